@@ -1,0 +1,19 @@
+#include "FileChooser.h"
+
+#include <QFileDialog>
+
+namespace {
+std::optional<QString> nextAnswer;
+}
+
+void FileChooser::setNextAnswer(const QString &fileName) { nextAnswer = fileName; }
+
+QString FileChooser::chooseFileToOpen(QWidget *parent) const
+{
+    if (nextAnswer) {
+        const QString answer = *nextAnswer;
+        nextAnswer.reset();
+        return answer;
+    }
+    return QFileDialog::getOpenFileName(parent, Title, QString(), Filter);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The main window's file-open dialog. Its file name is the one current state file
+// that every window opens for its passes; it changes only when a load succeeds.
+class FileChooser final
+{
+public:
+    static inline const QString Title = QStringLiteral("Open a Lumenward .zs* file");
+    static inline const QString Filter = QStringLiteral("ZSNES Save State (*.zs*)");
+
+    const QString &fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+
+    // Shows the dialog and returns the chosen path, or an empty text when cancelled.
+    QString chooseFileToOpen(QWidget *parent) const;
+
+    // Lets a test answer the next dialog without showing it; an empty text is a cancel.
+    static void setNextAnswer(const QString &fileName);
+
+private:
+    QString m_fileName;
+};

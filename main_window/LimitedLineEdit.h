@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+// A text box that limits how many characters the user can type or paste, while
+// text the program sets is shown whole. A paste is cut to fit, and deleting from a
+// value longer than the limit still works.
+class LimitedLineEdit final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit LimitedLineEdit(QWidget *parent = nullptr);
+
+    // 0 means no limit.
+    void setTypingLimit(int limit) { m_limit = limit; }
+    int typingLimit() const { return m_limit; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class TypingLimitValidator;
+    QValidator::State limitUserInput(QString &input, int &pos) const;
+
+    int m_limit = 0;
+    bool m_userInput = false; // true while a user action may change the text
+    QString m_textBefore;     // the text before the change being validated
+};

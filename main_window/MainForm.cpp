@@ -1,0 +1,399 @@
+#include "MainForm.h"
+
+#include "AboutBox.h"
+#include "BattleEditor.h"
+#include "CharacterTabBar.h"
+#include "ExtraStuff.h"
+#include "FieldInput.h"
+#include "ItemEditor.h"
+#include "LimitedLineEdit.h"
+#include "Lists.h"
+#include "MagicEditor.h"
+#include "Messages.h"
+#include "NumberRules.h"
+#include "PartyEditor.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+namespace {
+
+QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
+
+QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// A label over its box, in one cell of a grid.
+void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWidget *box)
+{
+    label->setBuddy(box);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row + 1, column);
+}
+
+} // namespace
+
+MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
+{
+#ifdef LUMENWARD_HAS_PICTURES
+    Q_INIT_RESOURCE(pictures);
+#endif
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Lumenward Save State Editor"));
+    createMenus();
+    createCharacterView();
+
+    // Nothing that touches the file can be used before a file is loaded.
+    setFileDependentEnabled(false);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::createMenus()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1StringView(name));
+        return action;
+    };
+
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(mnuFile, "mnuLoad", QStringLiteral("&Load")), &QAction::triggered, this, &MainForm::loadFile);
+    m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
+    connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
+    connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
+    mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
+    const std::array<std::pair<const char *, QString>, EditorCount> editorItems{{
+        {"mnuBattleEditor", QStringLiteral("Battle Editor")},
+        {"mnuItemEditor", QStringLiteral("Item Editor")},
+        {"mnuPartyEditor", QStringLiteral("Party Editor")},
+        {"mnuMagicEditor", QStringLiteral("Magic Editor")},
+        {"mnuExtraStuff", QStringLiteral("Extra Stuff")},
+    }};
+    for (int kind = 0; kind < EditorCount; ++kind) {
+        m_editorActions[kind] = addItem(mnuMisc, editorItems[kind].first, editorItems[kind].second);
+        connect(m_editorActions[kind], &QAction::triggered, this,
+                [this, kind] { showSideEditor(static_cast<EditorKind>(kind)); });
+    }
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addItem(mnuHelp, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this, &MainForm::showAbout);
+}
+
+void MainForm::createCharacterView()
+{
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setSpacing(0);
+
+    m_tbsOptions = new CharacterTabBar(central);
+    m_tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
+    m_tbsOptions->setAccessibleName(QStringLiteral("Character"));
+    m_tbsOptions->setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i < Region::CharacterCount; ++i) {
+        // ImageList1: one small picture per tab.
+        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)), text(Lists::Characters[i]));
+    }
+    centralLayout->addWidget(m_tbsOptions);
+
+    m_picture1 = new QWidget(central);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    centralLayout->addWidget(m_picture1);
+    auto *pictureLayout = new QVBoxLayout(m_picture1);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *fmeCharacter3 = new QGroupBox(QStringLiteral("Character's Stuff"), m_picture1);
+    fmeCharacter3->setObjectName(QStringLiteral("fmeCharacter3"));
+    pictureLayout->addWidget(fmeCharacter3);
+    auto *grid = new QGridLayout(fmeCharacter3);
+
+    // The statistic boxes, named, limited and labelled from the field table.
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        const CharacterField &field = CharacterFields[i];
+        auto *box = new LimitedLineEdit(this);
+        box->setObjectName(text(field.box));
+        box->setAccessibleName(text(field.label));
+        box->setTypingLimit(field.typingLimit);
+        m_boxes[i] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
+    }
+    auto box = [this](std::string_view key) {
+        for (int i = 0; i < CharacterFieldCount; ++i) {
+            if (CharacterFields[i].key == key)
+                return static_cast<QWidget *>(m_boxes[i]);
+        }
+        Q_UNREACHABLE();
+    };
+    // labels(0..10), in their order.
+    const std::array<QString, 11> labelCaptions{
+        QStringLiteral("HP"),     QStringLiteral("MP"),      QStringLiteral("Level"),
+        QStringLiteral("EXP to go"), QStringLiteral("Power"), QStringLiteral("Defence"),
+        QStringLiteral("Attack"), QStringLiteral("Wisdom"),  QStringLiteral("Agility"),
+        QStringLiteral("Stamina"), QStringLiteral("Will")};
+    std::array<QLabel *, 11> labels{};
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelCaptions[i], this);
+
+    // Top left: picture and name of the character, HP and MP as current / maximum.
+    auto *frame3 = new QGroupBox(QStringLiteral("HP && MP"), fmeCharacter3);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *frame3Layout = new QGridLayout(frame3);
+    for (int i = 0; i < Region::CharacterCount; ++i) {
+        m_imgPic[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), frame3);
+        m_imgPic[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait%1.png").arg(i)));
+        m_imgPic[i]->setFixedSize(84, 74);
+        m_imgPic[i]->setAccessibleName(text(Lists::Characters[i]));
+        m_lblCharaName[i] = namedLabel(QStringLiteral("lblCharaName%1").arg(i), text(Lists::Characters[i]), frame3);
+        QFont bold = m_lblCharaName[i]->font();
+        bold.setBold(true);
+        m_lblCharaName[i]->setFont(bold);
+        m_lblCharaName[i]->setAlignment(Qt::AlignHCenter);
+        frame3Layout->addWidget(m_imgPic[i], 0, 0, 3, 1, Qt::AlignTop);
+        frame3Layout->addWidget(m_lblCharaName[i], 3, 0, 2, 1, Qt::AlignTop);
+        m_imgPic[i]->setVisible(i == 0);
+        m_lblCharaName[i]->setVisible(i == 0);
+    }
+    auto addPair = [&](int row, QLabel *label, std::string_view current, std::string_view maximum,
+                       const QString &lineName) {
+        label->setBuddy(box(current));
+        frame3Layout->addWidget(label, row, 1, 1, 3);
+        frame3Layout->addWidget(box(current), row + 1, 1);
+        frame3Layout->addWidget(namedLabel(lineName, QStringLiteral("/"), frame3), row + 1, 2);
+        frame3Layout->addWidget(box(maximum), row + 1, 3);
+    };
+    addPair(0, labels[0], "HP", "MAXHP", QStringLiteral("Line1"));
+    addPair(2, labels[1], "MP", "MAXMP", QStringLiteral("lineCorraMP"));
+    frame3Layout->setRowStretch(4, 1);
+    grid->addWidget(frame3, 0, 0);
+
+    // Top right: the levels.
+    auto *frame4 = new QGroupBox(QStringLiteral("Levels"), fmeCharacter3);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto *frame4Layout = new QGridLayout(frame4);
+    addLabelOverBox(frame4Layout, 0, 0, labels[3], box("EXPTOGO"));
+    addLabelOverBox(frame4Layout, 2, 0, labels[2], box("LEVEL"));
+    frame4Layout->setRowStretch(4, 1);
+    grid->addWidget(frame4, 0, 1);
+
+    // Bottom left: the status values in three columns.
+    auto *status = new QGroupBox(QStringLiteral("Status"), fmeCharacter3);
+    status->setObjectName(QStringLiteral("fmeCorraStatus"));
+    auto *statusLayout = new QGridLayout(status);
+    addLabelOverBox(statusLayout, 0, 0, labels[6], box("ATTACK"));
+    addLabelOverBox(statusLayout, 0, 1, labels[5], box("DEFENCE"));
+    addLabelOverBox(statusLayout, 0, 2, labels[4], box("POWER"));
+    addLabelOverBox(statusLayout, 2, 0, labels[9], box("STAMINA"));
+    addLabelOverBox(statusLayout, 2, 1, labels[8], box("AGILITY"));
+    addLabelOverBox(statusLayout, 2, 2, labels[7], box("WISDOM"));
+    addLabelOverBox(statusLayout, 4, 0, labels[10], box("WILL"));
+    grid->addWidget(status, 1, 0);
+
+    // Bottom right: weapon and armour levels; the notes point to the README.
+    auto *frame5 = new QGroupBox(QStringLiteral("Weapons/Armour"), fmeCharacter3);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *frame5Layout = new QGridLayout(frame5);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), frame5), 0, 0);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), frame5), 1, 0);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), frame5), 0, 1);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), frame5), 1, 1);
+    addLabelOverBox(frame5Layout, 2, 0,
+                    namedLabel(QStringLiteral("CorrasLabels12"), QStringLiteral("W. Level"), frame5),
+                    box("WEAPONLEVEL"));
+    addLabelOverBox(frame5Layout, 2, 1,
+                    namedLabel(QStringLiteral("CorrasLabels11"), QStringLiteral("A. Level"), frame5),
+                    box("ARMOURLEVEL"));
+    grid->addWidget(frame5, 1, 1);
+
+    // Reading order for the keyboard: HP, max HP, MP, max MP, then the levels, the
+    // status values and the weapon and armour levels.
+    const std::array<std::string_view, CharacterFieldCount> focusOrder{
+        "HP",   "MAXHP",   "MP",      "MAXMP",  "EXPTOGO", "LEVEL",       "ATTACK",     "DEFENCE",
+        "POWER", "STAMINA", "AGILITY", "WISDOM", "WILL",    "WEAPONLEVEL", "ARMOURLEVEL"};
+    QWidget *previous = m_tbsOptions;
+    for (std::string_view key : focusOrder) {
+        setTabOrder(previous, box(key));
+        previous = box(key);
+    }
+
+    connect(m_tbsOptions, &QTabBar::currentChanged, this, &MainForm::showSelectedCharacter);
+    setCentralWidget(central);
+}
+
+void MainForm::setFileDependentEnabled(bool enabled)
+{
+    m_mnuSave->setEnabled(enabled);
+    m_editorActions[Battle]->setEnabled(enabled);
+    m_editorActions[Item]->setEnabled(enabled);
+    m_editorActions[Party]->setEnabled(enabled);
+    m_editorActions[Magic]->setEnabled(enabled);
+    m_picture1->setEnabled(enabled);
+    m_tbsOptions->setEnabled(enabled);
+    m_editorActions[Extra]->setEnabled(enabled);
+}
+
+void MainForm::loadFile()
+{
+    const QString chosen = m_comDlg.chooseFileToOpen(this);
+    if (chosen.isEmpty()) {
+        // A cancel after an earlier load keeps that file and everything shown.
+        if (m_comDlg.fileName().isEmpty())
+            Messages::information(this, QStringLiteral("You could want to open a file..."));
+        return;
+    }
+    if (!ReadCharaData(chosen))
+        return;
+    m_comDlg.setFileName(chosen);
+    setFileDependentEnabled(true);
+
+    // Open side editors read again, so that no window holds values of another file.
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor && !editor->Form_Load())
+            editor->close();
+    }
+}
+
+bool MainForm::ReadCharaData(const QString &path)
+{
+    SaveStateFile file(path);
+    std::optional<CharacterTable> table = readCharacterTable(file);
+    if (!table) {
+        Messages::warning(this, file.errorString());
+        return false;
+    }
+    m_table = *table;
+
+    // Every load shows character 1 under its own tab. When tab 1 is already
+    // selected, selecting it raises no notification, so fill the boxes here.
+    if (m_tbsOptions->currentIndex() != 0) {
+        m_tbsOptions->setCurrentIndex(0);
+    } else {
+        m_allowStore = false;
+        fillBoxes(1);
+    }
+    m_allowStore = true;
+    return true;
+}
+
+void MainForm::saveFile()
+{
+    SaveStateFile file(m_comDlg.fileName());
+    if (!writeCharacterTable(file, m_table))
+        Messages::warning(this, file.errorString());
+}
+
+void MainForm::showSelectedCharacter()
+{
+    for (int i = 0; i < m_tbsOptions->count(); ++i) {
+        const int selected = m_tbsOptions->currentIndex() + 1;
+        if (i == selected - 1) {
+            m_imgPic[i]->setVisible(true);
+            m_lblCharaName[i]->setVisible(true);
+            m_allowStore = false;
+            fillBoxes(selected);
+            m_allowStore = true;
+        } else {
+            m_imgPic[i]->setVisible(false);
+            m_lblCharaName[i]->setVisible(false);
+        }
+    }
+}
+
+void MainForm::fillBoxes(int n)
+{
+    const CharacterRecord &record = m_table.record(n);
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        m_boxes[i]->setText(QString::number(record.values[i]));
+        markInvalidInput(m_boxes[i], false);
+    }
+}
+
+void MainForm::onStatisticChanged(int field)
+{
+    if (!m_allowStore)
+        return;
+    if (const std::optional<int> maxVal = CharacterFields[field].maxVal)
+        ControlInput(m_boxes[field], *maxVal);
+    const auto character = static_cast<quint8>(m_tbsOptions->currentIndex() + 1);
+    StoreData(character, text(CharacterFields[field].key));
+}
+
+void MainForm::StoreData(quint8 storeto, const QString &whato)
+{
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        const CharacterField &field = CharacterFields[i];
+        if (whato != text(field.key))
+            continue;
+        if (storeto < 1 || storeto > Region::CharacterCount)
+            return;
+        // Text that is no whole number in the field's range keeps the last valid
+        // value in the record; the box is marked until it holds one again.
+        const std::optional<int> value =
+            wholeNumberValue(m_boxes[i]->text(), fieldMinimum(field), fieldMaximum(field));
+        markInvalidInput(m_boxes[i], !value, fieldMinimum(field), fieldMaximum(field));
+        if (value)
+            m_table.record(storeto).values[i] = *value;
+    }
+}
+
+void MainForm::showSideEditor(EditorKind kind)
+{
+    QPointer<SideEditor> &editor = m_editors[kind];
+    if (!editor) {
+        SideEditor *created = nullptr;
+        switch (kind) {
+        case Battle: created = new BattleEditor(m_comDlg, this); break;
+        case Item: created = new ItemEditor(m_comDlg, this); break;
+        case Party: created = new PartyEditor(m_comDlg, this); break;
+        case Magic: created = new MagicEditor(m_comDlg, this); break;
+        case Extra: created = new ExtraStuff(m_comDlg, this); break;
+        case EditorCount: Q_UNREACHABLE();
+        }
+        // A window whose fields cannot be read is not shown at all.
+        if (!created->Form_Load()) {
+            delete created;
+            return;
+        }
+        editor = created;
+        editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+void MainForm::showAbout()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    // The version numbers are the build's own.
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(LUMENWARD_VERSION_STRING));
+    m_aboutBox->fillTexts(version.majorVersion(), version.minorVersion(), version.microVersion());
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    // The side editors and the About box close with the main window.
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor)
+            editor->close();
+    }
+    if (m_aboutBox)
+        m_aboutBox->close();
+    event->accept();
+}

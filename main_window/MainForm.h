@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CharacterTable.h"
+#include "FileChooser.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class AboutBox;
+class CharacterTabBar;
+class LimitedLineEdit;
+class QAction;
+class QLabel;
+class SideEditor;
+
+// The program's main window: the menus, the character tabs and the fifteen
+// statistic boxes of the selected character.
+class MainForm final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainForm(QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    const FileChooser &comDlg() const { return m_comDlg; }
+    const CharacterTable &characterTable() const { return m_table; }
+    bool allowStore() const { return m_allowStore; }
+
+    // Reads the seven character blocks of path into the table and shows character 1.
+    // On a file that cannot serve, shows the message and changes nothing.
+    bool ReadCharaData(const QString &path);
+
+    // Copies one statistic box into one field of record storeto, chosen by its key.
+    void StoreData(quint8 storeto, const QString &whato);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum EditorKind { Battle, Item, Party, Magic, Extra, EditorCount };
+
+    void createMenus();
+    void createCharacterView();
+    void setFileDependentEnabled(bool enabled);
+    void loadFile();
+    void saveFile();
+    void showSelectedCharacter();
+    void fillBoxes(int n);
+    void onStatisticChanged(int field);
+    void showSideEditor(EditorKind kind);
+    void showAbout();
+
+    FileChooser m_comDlg;
+    CharacterTable m_table;
+    bool m_allowStore = false;
+
+    QAction *m_mnuSave = nullptr;
+    std::array<QAction *, EditorCount> m_editorActions{};
+    QWidget *m_picture1 = nullptr;
+    CharacterTabBar *m_tbsOptions = nullptr;
+    std::array<QLabel *, Region::CharacterCount> m_imgPic{};
+    std::array<QLabel *, Region::CharacterCount> m_lblCharaName{};
+    std::array<LimitedLineEdit *, CharacterFieldCount> m_boxes{};
+
+    std::array<QPointer<SideEditor>, EditorCount> m_editors;
+    QPointer<AboutBox> m_aboutBox;
+};

@@ -1,0 +1,93 @@
+#include "TestSupport.h"
+
+#include <QtEndian>
+
+namespace Fixture {
+
+QByteArray patterned(qint64 length)
+{
+    QByteArray bytes(length, '\0');
+    for (qint64 i = 0; i < length; ++i)
+        bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+    return bytes;
+}
+
+void putByte(QByteArray &bytes, qint64 offset, int value) { bytes[offset] = char(value & 0xFF); }
+
+void putWord(QByteArray &bytes, qint64 offset, int value)
+{
+    bytes[offset] = char(value & 0xFF);
+    bytes[offset + 1] = char((value >> 8) & 0xFF);
+}
+
+int byteAt(const QByteArray &bytes, qint64 offset) { return uchar(bytes[offset]); }
+
+int wordAt(const QByteArray &bytes, qint64 offset)
+{
+    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(bytes.constData() + offset));
+}
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::vector<qint64> differences(const QByteArray &a, const QByteArray &b)
+{
+    std::vector<qint64> at;
+    for (qint64 i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            at.push_back(i);
+    }
+    if (a.size() != b.size())
+        at.push_back(std::min(a.size(), b.size()));
+    return at;
+}
+
+} // namespace Fixture
+
+FailingFile::FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure)
+    : QFile(path), m_refuseWriting(refuseWriting), m_writesLeft(writesBeforeFailure)
+{
+}
+
+bool FailingFile::open(OpenMode mode)
+{
+    if (m_refuseWriting && (mode & QIODevice::WriteOnly)) {
+        setErrorString(QStringLiteral("Permission denied"));
+        return false;
+    }
+    return QFile::open(mode);
+}
+
+qint64 FailingFile::writeData(const char *data, qint64 length)
+{
+    if (m_writesLeft == 0) {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    if (m_writesLeft > 0)
+        --m_writesLeft;
+    return QFile::writeData(data, length);
+}
+
+ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure)
+{
+    SaveStateFile::setDeviceFactory([=](const QString &path) -> std::unique_ptr<QIODevice> {
+        return std::make_unique<FailingFile>(path, refuseWriting, writesBeforeFailure);
+    });
+}
+
+ScopedFailingDevice::~ScopedFailingDevice() { SaveStateFile::setDeviceFactory({}); }
