@@ -1,9 +1,106 @@
 #include "AboutBox.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    // "Exit" discards the box; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+
+    auto *image1 = namedLabel(QStringLiteral("Image1"), QString(), frame1);
+    image1->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
+    image1->setFixedSize(80, 80);
+
+    m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame1, true);
+    m_lblProgramType = namedLabel(QStringLiteral("lblProgramType"), QString(), frame1, true);
+    m_lblProgramVersion = namedLabel(QStringLiteral("lblProgramVersion"), QString(), frame1);
+    m_label6[0] =
+        namedLabel(QStringLiteral("Label60"), QStringLiteral("Programming: the Lumenward editor team"), frame1);
+    m_label6[1] =
+        namedLabel(QStringLiteral("Label61"), QStringLiteral("Pictures: the Lumenward editor team"), frame1);
+
+    m_cmdExit = new QPushButton(QStringLiteral("Exit"), frame1);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    m_label7 = namedLabel(QStringLiteral("Label7"), QString(), frame1);
+    m_label7->setWordWrap(true);
+
+    auto *label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("URL:"), frame1);
+    auto *label5 =
+        namedLabel(QStringLiteral("Label5"), QStringLiteral("https://lumenward-editor.example.org/"), frame1, true);
+    label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    const std::array<QString, 2> addresses{QStringLiteral("editor@lumenward-editor.example.org"),
+                                           QStringLiteral("pictures@lumenward-editor.example.org")};
+    for (int i = 0; i < 2; ++i) {
+        m_lblEmail1[i] = namedLabel(QStringLiteral("lblEmail1%1").arg(i), QStringLiteral("Email: "), frame1);
+        m_lblEmailAdress1[i] = namedLabel(QStringLiteral("lblEmailAdress1%1").arg(i), addresses[i], frame1);
+        m_lblEmailAdress1[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    // Picture top left, name, kind, version and credit beside it, "Exit" top right;
+    // the release text, the address and the e-mail rows across the width below.
+    auto *grid = new QGridLayout(frame1);
+    grid->addWidget(image1, 0, 0, 5, 1, Qt::AlignTop);
+    grid->addWidget(m_lblProgramName, 0, 1, 1, 2);
+    grid->addWidget(m_lblProgramType, 1, 1, 1, 2);
+    grid->addWidget(m_lblProgramVersion, 2, 1, 1, 2);
+    grid->addWidget(m_label6[0], 3, 1, 1, 2);
+    grid->addWidget(m_label6[1], 4, 1, 1, 2);
+    grid->addWidget(m_cmdExit, 0, 3, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(m_label7, 5, 0, 1, 4);
+    grid->addWidget(label4, 6, 0);
+    grid->addWidget(label5, 6, 1, 1, 3);
+    for (int i = 0; i < 2; ++i) {
+        grid->addWidget(m_lblEmail1[i], 7 + i, 0);
+        grid->addWidget(m_lblEmailAdress1[i], 7 + i, 1, 1, 3);
+    }
+    grid->setColumnStretch(2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
 }
 
-void AboutBox::fillTexts(int, int, int) {}
+void AboutBox::fillTexts(int major, int minor, int revision)
+{
+    m_lblProgramName->setText(QStringLiteral("Lumenward (SNES)"));
+    // Minor and revision are joined without a separator: 0, 7, 5 read "v0.75".
+    m_lblProgramVersion->setText(QStringLiteral("v") + QString::number(major) + QLatin1Char('.')
+                                 + QString::number(minor) + QString::number(revision));
+    m_lblProgramType->setText(QStringLiteral("Save State Editor"));
+    // Only one credit row and one e-mail row are shown.
+    m_label6[1]->hide();
+    m_lblEmail1[1]->hide();
+    m_lblEmailAdress1[1]->hide();
+    m_label7->setText(QStringList{QStringLiteral("Release #6"), QString(),
+                                  QStringLiteral("Thanks to the save-state cartographer for the state file offsets."),
+                                  QStringLiteral("Thanks to the Lumenward players' forum for testing every window.")}
+                          .join(QStringLiteral("\r\n")));
+}

@@ -2,6 +2,13 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// Names the program, its kind and version, and thanks its contributors. Opened
+// non-modally from Help, About; "Exit" closes and discards it.
 class AboutBox final : public QWidget
 {
     Q_OBJECT
@@ -10,4 +17,14 @@ public:
 
     // Sets the texts that the box shows, with the program's version numbers.
     void fillTexts(int major, int minor, int revision);
+
+private:
+    QLabel *m_lblProgramName = nullptr;
+    QLabel *m_lblProgramType = nullptr;
+    QLabel *m_lblProgramVersion = nullptr;
+    std::array<QLabel *, 2> m_label6{};
+    QLabel *m_label7 = nullptr;
+    std::array<QLabel *, 2> m_lblEmail1{};
+    std::array<QLabel *, 2> m_lblEmailAdress1{};
+    QPushButton *m_cmdExit = nullptr;
 };

@@ -1,8 +1,125 @@
 #include "BattleEditor.h"
 
+#include "FieldInput.h"
+#include "NumberRules.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxHp = 32767;
+
+// The six values in the order they are read and written: current HP of enemies
+// 1 to 3, then max HP of enemies 1 to 3.
+constexpr std::array<FieldAt, 2 * Region::EnemyCount> BattleFields{{
+    {Region::enemyHpOffset(0), Width::Word},
+    {Region::enemyHpOffset(1), Width::Word},
+    {Region::enemyHpOffset(2), Width::Word},
+    {Region::enemyMaxHpOffset(0), Width::Word},
+    {Region::enemyMaxHpOffset(1), Width::Word},
+    {Region::enemyMaxHpOffset(2), Width::Word},
+}};
+
+// The value a box saves: its leading number, halves to the even neighbour. The input
+// rule already keeps the text within 0 to 32767; the clamp only guarantees that the
+// word written is never outside that range.
+int savedValue(const QLineEdit *box)
+{
+    const double value = std::clamp(leadingNumberValue(box->text()), 0.0, double(MaxHp));
+    return roundHalfEven(value, 0, MaxHp).value_or(0);
+}
+
+} // namespace
+
 BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("BattleEditor"));
+    setWindowTitle(QStringLiteral("Battle Editor"));
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Battle Editor"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(frame1);
+
+    // One row per enemy: its label over "current / max".
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        const QString caption = QStringLiteral("Enemy #%1's HP").arg(i + 1);
+        auto *label = new QLabel(caption, frame1);
+        label->setObjectName(QStringLiteral("Label1%1").arg(i));
+
+        m_txtEnemyHP[i] = new QLineEdit(frame1);
+        m_txtEnemyHP[i]->setObjectName(QStringLiteral("txtEnemyHP%1").arg(i));
+        m_txtEnemyHP[i]->setAccessibleName(caption);
+        label->setBuddy(m_txtEnemyHP[i]);
+
+        m_txtEnemyMaxHP[i] = new QLineEdit(frame1);
+        m_txtEnemyMaxHP[i]->setObjectName(QStringLiteral("txtEnemyMaxHP%1").arg(i));
+        m_txtEnemyMaxHP[i]->setAccessibleName(QStringLiteral("Enemy #%1's max HP").arg(i + 1));
+
+        auto *line = new QLabel(QStringLiteral("/"), frame1);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+
+        grid->addWidget(label, 2 * i, 0, 1, 3);
+        grid->addWidget(m_txtEnemyHP[i], 2 * i + 1, 0);
+        grid->addWidget(line, 2 * i + 1, 1);
+        grid->addWidget(m_txtEnemyMaxHP[i], 2 * i + 1, 2);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    m_command1 = new QPushButton(QStringLiteral("Save to State"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(m_command1);
+
+    // Keyboard order: the current HP boxes, the button, then the max HP boxes.
+    QWidget *previous = m_txtEnemyHP[0];
+    for (QWidget *next : {static_cast<QWidget *>(m_txtEnemyHP[1]), static_cast<QWidget *>(m_txtEnemyHP[2]),
+                          static_cast<QWidget *>(m_command1), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
+                          static_cast<QWidget *>(m_txtEnemyMaxHP[1]), static_cast<QWidget *>(m_txtEnemyMaxHP[2])}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // textChanged also fires for the values the window fills in, so the rule runs on
+    // them as on typed text.
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyHP_Change(i); });
+        connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyMaxHP_Change(i); });
+    }
+    connect(m_command1, &QPushButton::clicked, this, &BattleEditor::Command1_Click);
 }
 
-bool BattleEditor::Form_Load() { return true; }
+bool BattleEditor::Form_Load()
+{
+    const std::optional<std::vector<int>> values = readPass(BattleFields);
+    if (!values)
+        return false;
+    for (int i = 0; i < Region::EnemyCount; ++i)
+        m_txtEnemyHP[i]->setText(QString::number((*values)[i]));
+    for (int i = 0; i < Region::EnemyCount; ++i)
+        m_txtEnemyMaxHP[i]->setText(QString::number((*values)[Region::EnemyCount + i]));
+    return true;
+}
+
+void BattleEditor::Command1_Click()
+{
+    std::array<FieldValue, BattleFields.size()> values;
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        values[i] = {BattleFields[i], savedValue(m_txtEnemyHP[i])};
+        values[Region::EnemyCount + i] = {BattleFields[Region::EnemyCount + i], savedValue(m_txtEnemyMaxHP[i])};
+    }
+    writePass(values);
+}
+
+void BattleEditor::txtEnemyHP_Change(int Index) { ControlInput(m_txtEnemyHP[Index], MaxHp); }
+
+void BattleEditor::txtEnemyMaxHP_Change(int Index) { ControlInput(m_txtEnemyMaxHP[Index], MaxHp); }

@@ -2,6 +2,15 @@
 
 #include "SideEditor.h"
 
+#include "RegionIndex.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+// Current and maximum HP of the three enemies of the stored battle. Every box is
+// held to 0 to 32767 by the input rule, also while the window fills it.
 class BattleEditor final : public SideEditor
 {
     Q_OBJECT
@@ -9,4 +18,13 @@ public:
     BattleEditor(const FileChooser &comDlg, QWidget *parent);
 
     bool Form_Load() override;
+
+private:
+    void Command1_Click();
+    void txtEnemyHP_Change(int Index);
+    void txtEnemyMaxHP_Change(int Index);
+
+    std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyHP{};
+    std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyMaxHP{};
+    QPushButton *m_command1 = nullptr;
 };

@@ -2,6 +2,16 @@
 
 #include "SideEditor.h"
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// Single-byte game settings: menu background with its preview, message speed,
+// window colour, sound, character sprite, the secret character and "Max Gold".
 class ExtraStuff final : public SideEditor
 {
     Q_OBJECT
@@ -9,4 +19,24 @@ public:
     ExtraStuff(const FileChooser &comDlg, QWidget *parent);
 
     bool Form_Load() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    static constexpr int BackgroundCount = 4;
+
+    void Command1_Click();
+    void tmrBG_Timer();
+
+    QCheckBox *m_chkMaxGold = nullptr;
+    QCheckBox *m_chkPippin = nullptr;
+    QComboBox *m_cmbSprite = nullptr;
+    QComboBox *m_cmbMessageSpeed = nullptr;
+    QComboBox *m_cmbWindow = nullptr;
+    QComboBox *m_cmbSound = nullptr;
+    QComboBox *m_cmbBackground = nullptr;
+    std::array<QLabel *, BackgroundCount> m_imgBackgrounds{};
+    QTimer *m_tmrBG = nullptr;
+    QPushButton *m_command1 = nullptr;
 };
