@@ -1,7 +1,15 @@
 #pragma once
 
+#include "RegionIndex.h"
 #include "SideEditor.h"
 
+#include <array>
+
+class LimitedLineEdit;
+class QComboBox;
+class QPushButton;
+
+// The party's 32 item slots: which item each holds and how many.
 class ItemEditor final : public SideEditor
 {
     Q_OBJECT
@@ -9,4 +17,10 @@ public:
     ItemEditor(const FileChooser &comDlg, QWidget *parent);
 
     bool Form_Load() override;
+    void Command1_Click();
+
+private:
+    std::array<QComboBox *, Region::ItemSlotCount> m_cmbItemEditor{};
+    std::array<LimitedLineEdit *, Region::ItemSlotCount> m_ItemAmmount{};
+    QPushButton *m_Command1 = nullptr;
 };

@@ -1,8 +1,117 @@
 #include "MagicEditor.h"
 
+#include "Lists.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
+
+QString frameCaption(const QString &name) { return QStringLiteral("Editing %1's Magic").arg(name); }
+
+} // namespace
+
 MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("MagicEditor"));
+    setWindowTitle(QStringLiteral("Magic Editor"));
+
+    auto *layout = new QVBoxLayout(this);
+
+    m_Frame1 = new QGroupBox(frameCaption(text(Lists::Characters[0])), this);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(m_Frame1);
+
+    auto *label1 = new QLabel(QStringLiteral("Edit Who's Magic?"), m_Frame1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(label1, 0, 0, 1, 2);
+
+    m_cmbMagicToEdit = new QComboBox(m_Frame1);
+    m_cmbMagicToEdit->setObjectName(QStringLiteral("cmbMagicToEdit"));
+    m_cmbMagicToEdit->setAccessibleName(label1->text());
+    m_cmbMagicToEdit->setEditable(false);
+    for (std::string_view name : Lists::Characters)
+        m_cmbMagicToEdit->addItem(text(name));
+    label1->setBuddy(m_cmbMagicToEdit);
+    grid->addWidget(m_cmbMagicToEdit, 1, 0);
+
+    m_ReadIt = new QPushButton(QStringLiteral("Read"), m_Frame1);
+    m_ReadIt->setObjectName(QStringLiteral("ReadIt"));
+    grid->addWidget(m_ReadIt, 1, 1);
+
+    // Six rows of two: slot 2r + 1 on the left, 2r + 2 on the right, each under its label.
+    for (int i = 0; i < Region::MagicSlotCount; ++i) {
+        const QString caption = QStringLiteral("Slot %1").arg(i + 1);
+        auto *label = new QLabel(caption, m_Frame1);
+        label->setObjectName(QStringLiteral("Label2%1").arg(i));
+        auto *list = new QComboBox(m_Frame1);
+        list->setObjectName(QStringLiteral("cmbMagic%1").arg(i));
+        list->setAccessibleName(caption);
+        list->setEditable(false);
+        for (std::string_view spell : Lists::Spells)
+            list->addItem(text(spell));
+        list->setCurrentIndex(-1);
+        label->setBuddy(list);
+        const int row = 2 + 2 * (i / 2);
+        grid->addWidget(label, row, i % 2);
+        grid->addWidget(list, row + 1, i % 2);
+        m_cmbMagic[i] = list;
+    }
+    layout->addWidget(m_Frame1);
+
+    m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_Command1);
+
+    // Choosing a character in the selector reads nothing until "Read" is pressed.
+    connect(m_ReadIt, &QPushButton::clicked, this, &MagicEditor::ReadIt_Click);
+    connect(m_Command1, &QPushButton::clicked, this, &MagicEditor::Command1_Click);
 }
 
-bool MagicEditor::Form_Load() { return true; }
+bool MagicEditor::Form_Load()
+{
+    if (!readSlotsOf(0))
+        return false;
+    m_cmbMagicToEdit->setCurrentIndex(0);
+    return true;
+}
+
+void MagicEditor::ReadIt_Click() { readSlotsOf(m_cmbMagicToEdit->currentIndex()); }
+
+bool MagicEditor::readSlotsOf(int row)
+{
+    std::vector<FieldAt> fields;
+    for (int i = 0; i < Region::MagicSlotCount; ++i)
+        fields.push_back({Region::magicSlotOffset(row + 1, i), Width::Byte});
+    const std::optional<std::vector<int>> values = readPass(fields);
+    if (!values)
+        return false;
+
+    for (int i = 0; i < Region::MagicSlotCount; ++i) {
+        // A spell without a row shows no row and keeps its byte at the next save.
+        const int spell = (*values)[i];
+        m_cmbMagic[i]->setCurrentIndex(spell < int(Lists::Spells.size()) ? spell : -1);
+    }
+    m_Frame1->setTitle(frameCaption(m_cmbMagicToEdit->itemText(row)));
+    return true;
+}
+
+void MagicEditor::Command1_Click()
+{
+    const int character = m_cmbMagicToEdit->currentIndex() + 1;
+    std::vector<FieldValue> values;
+    for (int i = 0; i < Region::MagicSlotCount; ++i) {
+        const int row = m_cmbMagic[i]->currentIndex();
+        if (row >= 0)
+            values.push_back({{Region::magicSlotOffset(character, i), Width::Byte}, row});
+    }
+    writePass(values);
+}

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "RegionIndex.h"
 #include "SideEditor.h"
 
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+// The twelve magic slots of one character at a time.
 class MagicEditor final : public SideEditor
 {
     Q_OBJECT
@@ -9,4 +17,17 @@ public:
     MagicEditor(const FileChooser &comDlg, QWidget *parent);
 
     bool Form_Load() override;
+    void ReadIt_Click();
+    void Command1_Click();
+
+private:
+    // Reads character (row + 1)'s slots into the lists and names that character in
+    // the frame caption; leaves everything as it was when the file cannot serve.
+    bool readSlotsOf(int row);
+
+    QComboBox *m_cmbMagicToEdit = nullptr;
+    QPushButton *m_ReadIt = nullptr;
+    QGroupBox *m_Frame1 = nullptr;
+    std::array<QComboBox *, Region::MagicSlotCount> m_cmbMagic{};
+    QPushButton *m_Command1 = nullptr;
 };

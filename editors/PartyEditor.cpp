@@ -1,8 +1,126 @@
 #include "PartyEditor.h"
 
+#include "Lists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
+
+// The fields of one pass, in the order they are written: the markers of characters
+// 1 to 7, then party slots 1 to 4.
+constexpr int markerField(int n) { return n - 1; }
+constexpr int slotField(int index) { return Region::CharacterCount + index; }
+
+std::vector<FieldAt> partyFields()
+{
+    std::vector<FieldAt> fields;
+    for (int n = 1; n <= Region::CharacterCount; ++n)
+        fields.push_back({Region::enabledMarkerOffset(n), Width::Byte});
+    for (int k = 0; k < Region::PartySlotCount; ++k)
+        fields.push_back({Region::partySlotOffset(k), Width::Byte});
+    return fields;
+}
+
+// Both 0 and 8 mean an empty slot; a byte above 8 has no row.
+int rowOfSlotByte(int value)
+{
+    if (value == 0 || value == 8)
+        return Lists::PartyEmptyRow;
+    if (value <= Lists::PartyEmptyRow)
+        return value - 1;
+    return -1;
+}
+
+int slotByteOfRow(int row) { return row == Lists::PartyEmptyRow ? 0 : row + 1; }
+
+} // namespace
+
 PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("PartyEditor"));
+    setWindowTitle(QStringLiteral("Party Editor"));
+
+    auto *layout = new QGridLayout(this);
+
+    auto *frame29 = new QGroupBox(QStringLiteral("Party"), this);
+    frame29->setObjectName(QStringLiteral("Frame29"));
+    auto *partyLayout = new QVBoxLayout(frame29);
+    for (int k = 0; k < Region::PartySlotCount; ++k) {
+        const QString caption = QStringLiteral("Party Member %1").arg(k + 1);
+        auto *label = new QLabel(caption, frame29);
+        label->setObjectName(QStringLiteral("Label7%1").arg(k));
+        auto *list = new QComboBox(frame29);
+        list->setObjectName(QStringLiteral("cmbPartyMember%1").arg(k));
+        list->setAccessibleName(caption);
+        list->setEditable(false);
+        for (std::string_view row : Lists::PartyMembers)
+            list->addItem(text(row));
+        list->setCurrentIndex(-1);
+        label->setBuddy(list);
+        partyLayout->addWidget(label);
+        partyLayout->addWidget(list);
+        m_cmbPartyMember[k] = list;
+    }
+    partyLayout->addStretch();
+    layout->addWidget(frame29, 0, 0);
+
+    auto *frame30 = new QGroupBox(QStringLiteral("Enabled Characters"), this);
+    frame30->setObjectName(QStringLiteral("Frame30"));
+    auto *enabledLayout = new QVBoxLayout(frame30);
+    for (int i = 0; i < Region::CharacterCount; ++i) {
+        auto *box = new QCheckBox(text(Lists::Characters[i]), frame30);
+        box->setObjectName(QStringLiteral("EnabledCharas%1").arg(i));
+        box->setAccessibleName(text(Lists::Characters[i]));
+        enabledLayout->addWidget(box);
+        m_EnabledCharas[i] = box;
+    }
+    enabledLayout->addStretch();
+    layout->addWidget(frame30, 0, 1);
+
+    m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_Command1, 1, 0, 1, 2);
+    connect(m_Command1, &QPushButton::clicked, this, &PartyEditor::Command1_Click);
 }
 
-bool PartyEditor::Form_Load() { return true; }
+bool PartyEditor::Form_Load()
+{
+    const std::vector<FieldAt> fields = partyFields();
+    const std::optional<std::vector<int>> values = readPass(fields);
+    if (!values)
+        return false;
+
+    for (int n = 1; n <= Region::CharacterCount; ++n)
+        m_EnabledCharas[n - 1]->setChecked((*values)[markerField(n)] == n);
+    for (int k = 0; k < Region::PartySlotCount; ++k)
+        m_cmbPartyMember[k]->setCurrentIndex(rowOfSlotByte((*values)[slotField(k)]));
+    return true;
+}
+
+void PartyEditor::Command1_Click()
+{
+    std::vector<FieldValue> values;
+    for (int n = 1; n <= Region::CharacterCount; ++n)
+        values.push_back({{Region::enabledMarkerOffset(n), Width::Byte}, m_EnabledCharas[n - 1]->isChecked() ? n : 0});
+    for (int k = 0; k < Region::PartySlotCount; ++k) {
+        // A slot showing no row keeps its stored byte until the user picks a row.
+        const int row = m_cmbPartyMember[k]->currentIndex();
+        if (row >= 0)
+            values.push_back({{Region::partySlotOffset(k), Width::Byte}, slotByteOfRow(row)});
+    }
+    if (!writePass(values))
+        return;
+
+    // Show what the file holds now.
+    Form_Load();
+}

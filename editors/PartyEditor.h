@@ -1,7 +1,15 @@
 #pragma once
 
+#include "RegionIndex.h"
 #include "SideEditor.h"
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+// The four members of the active party and which characters are enabled.
 class PartyEditor final : public SideEditor
 {
     Q_OBJECT
@@ -9,4 +17,10 @@ public:
     PartyEditor(const FileChooser &comDlg, QWidget *parent);
 
     bool Form_Load() override;
+    void Command1_Click();
+
+private:
+    std::array<QComboBox *, Region::PartySlotCount> m_cmbPartyMember{};
+    std::array<QCheckBox *, Region::CharacterCount> m_EnabledCharas{};
+    QPushButton *m_Command1 = nullptr;
 };
