@@ -1,0 +1,310 @@
+#include "FileChooser.h"
+#include "MagicEditor.h"
+#include "RegionIndex.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using namespace Fixture;
+
+namespace {
+
+const QStringList Names{"Corra", "Lisle", "Brenna", "Talon", "Morrow", "Grendt", "Sybel"};
+
+// A state file whose magic slots all hold spells with a row, distinct per character.
+QByteArray magicState()
+{
+    QByteArray bytes = patterned();
+    for (int n = 1; n <= 7; ++n) {
+        for (int i = 0; i < 12; ++i)
+            putByte(bytes, Region::magicSlotOffset(n, i), (n * 5 + i * 3) % 42);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestMagicEditor final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opening();
+    void readAndSaveEachCharacter_data();
+    void readAndSaveEachCharacter();
+    void selectorAloneReadsNothing();
+    void saveWithoutChangeRewritesOnlyItsBytes();
+    void loadingAgainShowsTheFirstCharacter();
+    void spellWithoutRow_data();
+    void spellWithoutRow();
+    void fileFailures_data();
+    void fileFailures();
+
+private:
+    void open(const QByteArray &bytes);
+    void click(const QString &button) const
+    {
+        QTest::mouseClick(m_editor->findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+    QComboBox *selector() const { return m_editor->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit")); }
+    QComboBox *slot(int index) const
+    {
+        return m_editor->findChild<QComboBox *>(QStringLiteral("cmbMagic%1").arg(index));
+    }
+    QString caption() const { return m_editor->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(); }
+    // The rows the twelve lists show.
+    QList<int> shownSlots() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < 12; ++i)
+            rows << slot(i)->currentIndex();
+        return rows;
+    }
+    static QList<int> slotsInFile(const QByteArray &bytes, qint64 first)
+    {
+        QList<int> values;
+        for (int i = 0; i < 12; ++i)
+            values << byteAt(bytes, first + i);
+        return values;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MessageRecorder> m_messages;
+    FileChooser m_comDlg;
+    std::unique_ptr<MagicEditor> m_editor;
+    QString m_path;
+};
+
+void TestMagicEditor::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_messages = std::make_unique<MessageRecorder>();
+}
+
+void TestMagicEditor::cleanup()
+{
+    m_editor.reset();
+    m_messages.reset();
+    m_dir.reset();
+}
+
+void TestMagicEditor::open(const QByteArray &bytes)
+{
+    m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
+    m_comDlg.setFileName(m_path);
+    m_editor = std::make_unique<MagicEditor>(m_comDlg, nullptr);
+    QVERIFY(m_editor->Form_Load());
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+}
+
+void TestMagicEditor::opening()
+{
+    QByteArray bytes = magicState();
+    putByte(bytes, 6662, 0);
+    putByte(bytes, 6673, 41);
+    open(bytes);
+
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Magic Editor"));
+    QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Edit Who's Magic?"));
+    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("ReadIt"))->text(), QStringLiteral("Read"));
+    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
+    QVERIFY(!selector()->isEditable());
+    QCOMPARE(selector()->accessibleName(), QStringLiteral("Edit Who's Magic?"));
+    QStringList rows;
+    for (int row = 0; row < selector()->count(); ++row)
+        rows << selector()->itemText(row);
+    QCOMPARE(rows, Names);
+
+    QCOMPARE(selector()->currentText(), QStringLiteral("Corra"));
+    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+    QCOMPARE(shownSlots(), slotsInFile(bytes, 6662));
+    QCOMPARE(slot(0)->currentText(), QStringLiteral("None"));
+
+    QSet<QString> spellNames;
+    for (int row = 0; row < slot(0)->count(); ++row)
+        spellNames << slot(0)->itemText(row);
+    QCOMPARE(slot(0)->count(), 42);
+    QCOMPARE(spellNames.size(), 42);
+    for (int i = 0; i < 12; ++i) {
+        auto *label = m_editor->findChild<QLabel *>(QStringLiteral("Label2%1").arg(i));
+        QCOMPARE(label->text(), QStringLiteral("Slot %1").arg(i + 1));
+        QCOMPARE(slot(i)->accessibleName(), label->text());
+        QVERIFY(!slot(i)->isEditable());
+        QCOMPARE(slot(i)->count(), 42);
+        // Label above its list; even indexes on the left, rows top to bottom.
+        QVERIFY(label->geometry().bottom() <= slot(i)->geometry().top());
+        if (i % 2 == 1)
+            QVERIFY(slot(i - 1)->geometry().right() < slot(i)->geometry().left());
+        if (i >= 2)
+            QVERIFY(slot(i - 2)->geometry().bottom() < slot(i)->geometry().top());
+    }
+}
+
+void TestMagicEditor::readAndSaveEachCharacter_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("first");
+
+    const qint64 firstSlots[7] = {6662, 6731, 6800, 6869, 6938, 7007, 7076};
+    for (int row = 0; row < 7; ++row)
+        QTest::newRow(qPrintable(Names[row])) << row << firstSlots[row];
+}
+
+void TestMagicEditor::readAndSaveEachCharacter()
+{
+    QFETCH(int, row);
+    QFETCH(qint64, first);
+
+    const QByteArray bytes = magicState();
+    open(bytes);
+    selector()->setCurrentIndex(row);
+    click(QStringLiteral("ReadIt"));
+    QCOMPARE(shownSlots(), slotsInFile(bytes, first));
+    QCOMPARE(caption(), QStringLiteral("Editing %1's Magic").arg(Names[row]));
+
+    // The same spell may stand in several slots.
+    slot(0)->setCurrentIndex(17);
+    slot(11)->setCurrentIndex(17);
+    click(QStringLiteral("Command1"));
+
+    QByteArray expected = bytes;
+    putByte(expected, first, 17);
+    putByte(expected, first + 11, 17);
+    QCOMPARE(differences(expected, read(m_path)), std::vector<qint64>{});
+    QVERIFY(m_messages->messages.empty());
+}
+
+void TestMagicEditor::selectorAloneReadsNothing()
+{
+    const QByteArray bytes = magicState();
+    open(bytes);
+    const QList<int> corras = shownSlots();
+
+    selector()->setCurrentIndex(1);
+    QCOMPARE(shownSlots(), corras);
+    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+
+    // Saving for Brenna without "Read" writes the slots on screen into Brenna's.
+    selector()->setCurrentIndex(2);
+    click(QStringLiteral("Command1"));
+    const QByteArray after = read(m_path);
+    QCOMPARE(slotsInFile(after, 6800), corras);
+    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+    QCOMPARE(shownSlots(), corras);
+    for (qint64 offset : differences(bytes, after))
+        QVERIFY(offset >= 6800 && offset <= 6811);
+}
+
+void TestMagicEditor::saveWithoutChangeRewritesOnlyItsBytes()
+{
+    const QByteArray bytes = magicState();
+    open(bytes);
+    selector()->setCurrentIndex(3);
+    click(QStringLiteral("ReadIt"));
+
+    // Another program overwrites Talon's slots: the save puts back the values shown.
+    QByteArray changed = bytes;
+    for (qint64 offset = 6869; offset <= 6880; ++offset)
+        putByte(changed, offset, 0);
+    write(*m_dir, QStringLiteral("state.zs1"), changed);
+
+    click(QStringLiteral("Command1"));
+    QCOMPARE(differences(bytes, read(m_path)), std::vector<qint64>{});
+}
+
+void TestMagicEditor::loadingAgainShowsTheFirstCharacter()
+{
+    const QByteArray bytes = magicState();
+    open(bytes);
+    selector()->setCurrentIndex(4);
+    click(QStringLiteral("ReadIt"));
+    QCOMPARE(caption(), QStringLiteral("Editing Morrow's Magic"));
+
+    // A fresh load names the character whose slots it shows.
+    QVERIFY(m_editor->Form_Load());
+    QCOMPARE(selector()->currentIndex(), 0);
+    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+    QCOMPARE(shownSlots(), slotsInFile(bytes, 6662));
+}
+
+void TestMagicEditor::spellWithoutRow_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("42 kept") << 42 << -1 << 42;
+    QTest::newRow("255 kept") << 255 << -1 << 255;
+    QTest::newRow("42 replaced by None") << 42 << 0 << 0;
+}
+
+void TestMagicEditor::spellWithoutRow()
+{
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(int, written);
+
+    QByteArray bytes = magicState();
+    putByte(bytes, Region::magicSlotOffset(6, 7), stored);
+    open(bytes);
+    selector()->setCurrentIndex(5);
+    click(QStringLiteral("ReadIt"));
+    QCOMPARE(slot(7)->currentIndex(), -1);
+    if (chosen >= 0)
+        slot(7)->setCurrentIndex(chosen);
+    click(QStringLiteral("Command1"));
+    QByteArray expected = bytes;
+    putByte(expected, Region::magicSlotOffset(6, 7), written);
+    QCOMPARE(differences(expected, read(m_path)), std::vector<qint64>{});
+}
+
+void TestMagicEditor::fileFailures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("deleted");
+
+    // Too short: one byte short of Lisle's slot 12.
+    QTest::newRow("Read on a file too short") << QStringLiteral("ReadIt") << false;
+    QTest::newRow("Save on a deleted file") << QStringLiteral("Command1") << true;
+}
+
+void TestMagicEditor::fileFailures()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, deleted);
+
+    const QByteArray bytes = magicState();
+    open(bytes);
+    slot(3)->setCurrentIndex(40);
+    const QList<int> shown = shownSlots();
+    selector()->setCurrentIndex(1);
+    if (deleted)
+        QVERIFY(QFile::remove(m_path));
+    else
+        write(*m_dir, QStringLiteral("state.zs1"), bytes.left(6742));
+
+    click(button);
+
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
+    QVERIFY2(m_messages->messages.front().text.contains(m_path), qPrintable(m_messages->messages.front().text));
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(shownSlots(), shown);
+    QCOMPARE(selector()->currentIndex(), 1);
+    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+    QCOMPARE(differences(deleted ? QByteArray() : bytes.left(6742), read(m_path)), std::vector<qint64>{});
+}
+
+QTEST_MAIN(TestMagicEditor)
+#include "tst_MagicEditor.moc"
