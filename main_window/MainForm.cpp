@@ -44,9 +44,8 @@ void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWid
 
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 {
-#ifdef LUMENWARD_HAS_PICTURES
+    // The pictures live in the GUI library, a static library.
     Q_INIT_RESOURCE(pictures);
-#endif
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Lumenward Save State Editor"));
     createMenus();
