@@ -96,6 +96,7 @@ private slots:
         QVERIFY(!first->isModal());
         QVERIFY(form.isEnabled());
         QCOMPARE(label(first, "lblProgramVersion")->text(), QStringLiteral("v0.75"));
+        QCOMPARE(label(first, "Image1")->pixmap().size(), QSize(80, 80));
         verifySecondRowsHidden(first);
 
         // A second opening refills and shows the same box.

@@ -315,8 +315,6 @@ private slots:
 
     void pictures()
     {
-        if (!QFile::exists(QStringLiteral(":/pictures/background0.png")))
-            QSKIP("the background pictures are not built into this program");
         QVERIFY(openEditor(plainState()));
         for (int k = 0; k < 4; ++k) {
             const QPixmap pixmap = control<QLabel>(QStringLiteral("imgBackgrounds%1").arg(k))->pixmap();
