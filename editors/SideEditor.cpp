@@ -21,8 +21,9 @@ std::optional<std::vector<int>> SideEditor::readPass(std::span<const FieldAt> fi
 bool SideEditor::writePass(std::span<const FieldValue> values)
 {
     SaveStateFile file(m_comDlg.fileName());
-    if (file.write(values))
-        return true;
-    Messages::warning(this, file.errorString());
-    return false;
+    const bool written = file.write(values);
+    emit fileWritten();
+    if (!written)
+        Messages::warning(this, file.errorString());
+    return written;
 }

@@ -24,6 +24,10 @@ public:
     // returns false.
     virtual bool Form_Load() = 0;
 
+signals:
+    // A write pass ran on the current file (whether or not it completed).
+    void fileWritten();
+
 protected:
     // One read pass or write pass on the current file; on failure the message is
     // shown and nothing is handed over.

@@ -14,6 +14,12 @@
 #include "PartyEditor.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +56,17 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Lumenward Save State Editor"));
     createMenus();
     createCharacterView();
+
+    m_lblFilePath = new QLabel(QStringLiteral("No file loaded"), this);
+    m_lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
+    m_lblFilePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblFileNotice = new QLabel(this);
+    m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
+    statusBar()->addWidget(m_lblFilePath, 1);
+    statusBar()->addPermanentWidget(m_lblFileNotice);
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
+    setAcceptDrops(true);
 
     // Nothing that touches the file can be used before a file is loaded.
     setFileDependentEnabled(false);
@@ -102,6 +119,7 @@ void MainForm::createCharacterView()
     m_tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
     m_tbsOptions->setAccessibleName(QStringLiteral("Character"));
     m_tbsOptions->setFocusPolicy(Qt::StrongFocus);
+    m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
         m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)), text(Lists::Characters[i]));
@@ -252,10 +270,16 @@ void MainForm::loadFile()
             Messages::information(this, QStringLiteral("You could want to open a file..."));
         return;
     }
+    loadChosenFile(chosen);
+}
+
+void MainForm::loadChosenFile(const QString &chosen)
+{
     if (!ReadCharaData(chosen))
         return;
     m_comDlg.setFileName(chosen);
     setFileDependentEnabled(true);
+    watchCurrentFile();
 
     // Open side editors read again, so that no window holds values of another file.
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -289,8 +313,64 @@ bool MainForm::ReadCharaData(const QString &path)
 void MainForm::saveFile()
 {
     SaveStateFile file(m_comDlg.fileName());
-    if (!writeCharacterTable(file, m_table))
+    const bool written = writeCharacterTable(file, m_table);
+    rememberFileState();
+    if (!written)
         Messages::warning(this, file.errorString());
+}
+
+void MainForm::watchCurrentFile()
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    m_watcher->addPath(m_comDlg.fileName());
+    m_lblFilePath->setText(QFileInfo(m_comDlg.fileName()).absoluteFilePath());
+    rememberFileState();
+}
+
+void MainForm::rememberFileState()
+{
+    const QFileInfo info(m_comDlg.fileName());
+    m_knownSize = info.exists() ? info.size() : -1;
+    m_knownModified = info.exists() ? info.lastModified() : QDateTime();
+    m_lblFileNotice->clear();
+}
+
+void MainForm::onFileChangedOnDisk()
+{
+    const QString path = m_comDlg.fileName();
+    QFileInfo info(path);
+    // A program that saves by replacing the file ends the watch; watch the new one.
+    if (info.exists() && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    const bool same = info.exists() ? info.size() == m_knownSize && info.lastModified() == m_knownModified
+                                    : m_knownSize == -1;
+    if (!same) {
+        m_lblFileNotice->setText(QStringLiteral("The file changed on disk since it was last read or written here; "
+                                                "File, Load reads it again."));
+    }
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.size() != 1) {
+        Messages::information(this, QStringLiteral("Drop one save state file at a time."));
+        return;
+    }
+    if (!urls.front().isLocalFile()) {
+        Messages::information(this, QStringLiteral("Only a save state file on this computer can be opened."));
+        return;
+    }
+    // A folder or a file that cannot serve gets the same message as File, Load.
+    loadChosenFile(urls.front().toLocalFile());
 }
 
 void MainForm::showSelectedCharacter()
@@ -366,6 +446,7 @@ void MainForm::showSideEditor(EditorKind kind)
             return;
         }
         editor = created;
+        connect(editor, &SideEditor::fileWritten, this, &MainForm::rememberFileState);
         editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
     }
     editor->show();

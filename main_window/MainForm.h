@@ -3,6 +3,7 @@
 #include "CharacterTable.h"
 #include "FileChooser.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -12,6 +13,7 @@ class AboutBox;
 class CharacterTabBar;
 class LimitedLineEdit;
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class SideEditor;
 
@@ -37,6 +39,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     enum EditorKind { Battle, Item, Party, Magic, Extra, EditorCount };
@@ -45,6 +49,10 @@ private:
     void createCharacterView();
     void setFileDependentEnabled(bool enabled);
     void loadFile();
+    void loadChosenFile(const QString &chosen);
+    void watchCurrentFile();
+    void rememberFileState();
+    void onFileChangedOnDisk();
     void saveFile();
     void showSelectedCharacter();
     void fillBoxes(int n);
@@ -66,4 +74,12 @@ private:
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
+
+    // The status bar names the current file and notices when another program
+    // (the emulator, say) writes it after this program last read or wrote it.
+    QLabel *m_lblFilePath = nullptr;
+    QLabel *m_lblFileNotice = nullptr;
+    QFileSystemWatcher *m_watcher = nullptr;
+    qint64 m_knownSize = -1;
+    QDateTime m_knownModified;
 };
