@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,9 @@ private slots:
     void storeDataIgnoresUnknownKeys();
     void roundTripChangesOnlyEditedFields();
     void exitAndCloseEndTheProgram();
+    void droppedFiles_data();
+    void droppedFiles();
+    void statusBarNamesFileAndNoticesOtherWriters();
 
 private:
     QLineEdit *box(const QString &key) const { return m_form->findChild<QLineEdit *>(boxName(key)); }
@@ -616,6 +620,75 @@ void TestMainForm::exitAndCloseEndTheProgram()
         QVERIFY(!timedOut);
         QVERIFY(!m_form->isVisible());
     }
+}
+
+void TestMainForm::droppedFiles_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one state file") << QStringList{"state.zs1"} << true << QString();
+    QTest::newRow("two files") << QStringList{"state.zs1", "state.zs1"} << false << "Drop one save state file at a time.";
+    QTest::newRow("a folder") << QStringList{"folder"} << false << "is a folder";
+    QTest::newRow("a short file") << QStringList{"short.zs2"} << false << "too short";
+    QTest::newRow("not on this computer") << QStringList{"http://host.example/state.zs1"} << false
+                                          << "Only a save state file on this computer";
+}
+
+void TestMainForm::droppedFiles()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, loads);
+    QFETCH(QString, message);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    write(*m_dir, QStringLiteral("short.zs2"), patterned(100));
+    QList<QUrl> urls;
+    for (const QString &name : names)
+        urls.append(name.startsWith(u"http") ? QUrl(name) : QUrl::fromLocalFile(m_dir->filePath(name)));
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &drop);
+
+    QCOMPARE(m_form->comDlg().fileName(), loads ? m_path : QString());
+    QCOMPARE(action("mnuSave")->isEnabled(), loads);
+    if (loads) {
+        QVERIFY(m_messages->messages.empty());
+        QCOMPARE(box(QStringLiteral("HP"))->text(), QStringLiteral("-1"));
+    } else {
+        QCOMPARE(m_messages->messages.size(), size_t(1));
+        QVERIFY2(m_messages->messages.front().text.contains(message), qPrintable(m_messages->messages.front().text));
+    }
+}
+
+void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
+{
+    auto *path = m_form->findChild<QLabel *>(QStringLiteral("lblFilePath"));
+    auto *notice = m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"));
+    load(m_path);
+    QCOMPARE(path->text(), QFileInfo(m_path).absoluteFilePath());
+    QVERIFY(notice->text().isEmpty());
+
+    // The program's own saves are no news; let the change notifications arrive.
+    QTest::qWait(50);
+    action("mnuSave")->trigger();
+    QTest::qWait(300);
+    QVERIFY(notice->text().isEmpty());
+
+    // Another program writes the file (a new modification time, on any file system clock).
+    QTest::qWait(50);
+    QByteArray other = m_bytes;
+    putByte(other, 5, byteAt(m_bytes, 5) ^ 1);
+    write(*m_dir, QStringLiteral("state.zs1"), other);
+    QTRY_VERIFY(notice->text().contains(QStringLiteral("File, Load reads it again")));
+    QCOMPARE(read(m_path), other); // nothing was read or written by itself
+
+    // Loading again clears the notice.
+    load(m_path);
+    QVERIFY(notice->text().isEmpty());
 }
 
 QTEST_MAIN(TestMainForm)
