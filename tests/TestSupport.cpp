@@ -56,7 +56,21 @@ std::vector<qint64> differences(const QByteArray &a, const QByteArray &b)
     return at;
 }
 
+QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expected)
+{
+    QByteArray text("bytes differ at");
+    for (qint64 offset : differences(actual, expected))
+        text += ' ' + QByteArray::number(offset);
+    return text;
+}
+
 } // namespace Fixture
+
+void loadThroughMenu(MainForm &form, const QString &path)
+{
+    FileChooser::setNextAnswer(path);
+    form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+}
 
 FailingFile::FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure)
     : QFile(path), m_refuseWriting(refuseWriting), m_writesLeft(writesBeforeFailure)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "MainForm.h"
 #include "Messages.h"
 #include "SaveStateFile.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -28,8 +30,25 @@ QByteArray read(const QString &path);
 
 // The offsets at which two byte arrays of the same length differ.
 std::vector<qint64> differences(const QByteArray &a, const QByteArray &b);
+// Those offsets as text, for a failure message.
+QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expected);
 
 } // namespace Fixture
+
+// A whole-file comparison that says where the files differ.
+#define COMPARE_BYTES(actual, expected)                                                                          \
+    QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                               \
+             Fixture::describeDifferences((actual), (expected)).constData())
+
+// Loads path in the main window as File, Load does with that file chosen.
+void loadThroughMenu(MainForm &form, const QString &path);
+
+// Chooses a Misc menu item and returns the editor window it opened, if any.
+template <class Editor> Editor *openThroughMenu(MainForm &form, const char *menuItem)
+{
+    form.findChild<QAction *>(QLatin1StringView(menuItem))->trigger();
+    return form.findChild<Editor *>();
+}
 
 // Records the messages the program would show while it lives.
 class MessageRecorder final

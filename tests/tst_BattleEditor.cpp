@@ -51,20 +51,7 @@ std::vector<qint64> fieldBytes()
     return bytes;
 }
 
-// Names the offsets at which two files differ, for a failure message.
-QByteArray differingOffsets(const QByteArray &actual, const QByteArray &expected)
-{
-    QByteArray text("bytes differ at");
-    for (qint64 offset : Fixture::differences(actual, expected))
-        text += ' ' + QByteArray::number(offset);
-    return text;
-}
-
 } // namespace
-
-// A whole-file comparison that says where the files differ.
-#define COMPARE_BYTES(actual, expected)                                                                          \
-    QVERIFY2(Fixture::differences((actual), (expected)).empty(), differingOffsets((actual), (expected)).constData())
 
 class tst_BattleEditor final : public QObject
 {
@@ -75,11 +62,7 @@ private:
     std::unique_ptr<MainForm> m_form;
     QString m_path;
 
-    void loadFile(const QString &path)
-    {
-        FileChooser::setNextAnswer(path);
-        m_form->findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
-    }
+    void loadFile(const QString &path) { loadThroughMenu(*m_form, path); }
 
     // Loads the bytes as a state file in a fresh main window and opens the editor.
     BattleEditor *openEditor(const QByteArray &bytes)
@@ -87,8 +70,7 @@ private:
         m_form = std::make_unique<MainForm>();
         m_path = Fixture::write(m_dir, QStringLiteral("battle.zs1"), bytes);
         loadFile(m_path);
-        m_form->findChild<QAction *>(QStringLiteral("mnuBattleEditor"))->trigger();
-        return m_form->findChild<BattleEditor *>();
+        return openThroughMenu<BattleEditor>(*m_form, "mnuBattleEditor");
     }
 
     QLineEdit *box(const char *name) const

@@ -43,19 +43,7 @@ QByteArray plainState()
     return bytes;
 }
 
-QByteArray differingOffsets(const QByteArray &actual, const QByteArray &expected)
-{
-    QByteArray text("bytes differ at");
-    for (qint64 offset : Fixture::differences(actual, expected))
-        text += ' ' + QByteArray::number(offset);
-    return text;
-}
-
 } // namespace
-
-// A whole-file comparison that says where the files differ.
-#define COMPARE_BYTES(actual, expected)                                                                          \
-    QVERIFY2(Fixture::differences((actual), (expected)).empty(), differingOffsets((actual), (expected)).constData())
 
 class tst_ExtraStuff final : public QObject
 {
@@ -66,11 +54,7 @@ private:
     std::unique_ptr<MainForm> m_form;
     QString m_path;
 
-    void loadFile(const QString &path)
-    {
-        FileChooser::setNextAnswer(path);
-        m_form->findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
-    }
+    void loadFile(const QString &path) { loadThroughMenu(*m_form, path); }
 
     // Loads the bytes as a state file in a fresh main window and opens the editor.
     ExtraStuff *openEditor(const QByteArray &bytes)
@@ -78,8 +62,7 @@ private:
         m_form = std::make_unique<MainForm>();
         m_path = Fixture::write(m_dir, QStringLiteral("extra.zs1"), bytes);
         loadFile(m_path);
-        m_form->findChild<QAction *>(QStringLiteral("mnuExtraStuff"))->trigger();
-        return m_form->findChild<ExtraStuff *>();
+        return openThroughMenu<ExtraStuff>(*m_form, "mnuExtraStuff");
     }
 
     ExtraStuff *editor() const { return m_form->findChild<ExtraStuff *>(); }
