@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <string_view>
 
 // The rows of the program's fixed-choice lists. A row's number is what the file
 // stores, except where a list says otherwise. Rows are never sorted or merged.
 namespace Lists {
+
+// A row's text as shown.
+inline QString text(std::string_view row) { return QString::fromLatin1(row.data(), qsizetype(row.size())); }
 
 // Character n (1 to 7) is row n - 1 wherever characters are listed.
 inline constexpr std::array<std::string_view, 7> Characters{

@@ -1,5 +1,6 @@
 #include "ExtraStuff.h"
 
+#include "FixedList.h"
 #include "Lists.h"
 #include "RegionIndex.h"
 
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
 
 constexpr int MaxGoldByte = 15;
 constexpr int SecretOn = 128;
@@ -34,20 +33,6 @@ constexpr std::array<FieldAt, 7> LoadFields{{
     {Region::SecretCharacter, Width::Byte},
     {Region::Sprite, Width::Byte},
 }};
-
-template <size_t N>
-QComboBox *fixedList(const char *name, const QString &accessibleName, const std::array<std::string_view, N> &rows,
-                     QWidget *parent)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QLatin1StringView(name));
-    list->setAccessibleName(accessibleName);
-    list->setEditable(false);
-    for (std::string_view row : rows)
-        list->addItem(text(row));
-    list->setCurrentIndex(-1);
-    return list;
-}
 
 QLabel *namedLabel(const char *name, const QString &caption, QWidget *buddy, QWidget *parent)
 {
@@ -83,7 +68,7 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     m_chkPippin = new QCheckBox(QStringLiteral("Enable Secret/Pippin"), frmMiscOptions0);
     m_chkPippin->setObjectName(QStringLiteral("chkPippin"));
     m_chkPippin->setAccessibleName(m_chkPippin->text());
-    m_cmbSprite = fixedList("cmbSprite", QStringLiteral("Character Sprite"), Lists::Sprites, frmMiscOptions0);
+    m_cmbSprite = createFixedList(QStringLiteral("cmbSprite"), QStringLiteral("Character Sprite"), Lists::Sprites, frmMiscOptions0);
     auto *miscLayout = new QVBoxLayout(frmMiscOptions0);
     miscLayout->addWidget(m_chkMaxGold);
     miscLayout->addWidget(m_chkPippin);
@@ -95,9 +80,9 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     auto *frmMiscOptions1 = new QGroupBox(QStringLiteral("System"), this);
     frmMiscOptions1->setObjectName(QStringLiteral("frmMiscOptions1"));
     m_cmbMessageSpeed =
-        fixedList("cmbMessageSpeed", QStringLiteral("Message Speed"), Lists::MessageSpeeds, frmMiscOptions1);
-    m_cmbWindow = fixedList("cmbWindow", QStringLiteral("Window"), Lists::WindowColours, frmMiscOptions1);
-    m_cmbSound = fixedList("cmbSound", QStringLiteral("Sound"), Lists::Sounds, frmMiscOptions1);
+        createFixedList(QStringLiteral("cmbMessageSpeed"), QStringLiteral("Message Speed"), Lists::MessageSpeeds, frmMiscOptions1);
+    m_cmbWindow = createFixedList(QStringLiteral("cmbWindow"), QStringLiteral("Window"), Lists::WindowColours, frmMiscOptions1);
+    m_cmbSound = createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, frmMiscOptions1);
     auto *systemLayout = new QVBoxLayout(frmMiscOptions1);
     systemLayout->addWidget(
         namedLabel("Label62", QStringLiteral("Message Speed"), m_cmbMessageSpeed, frmMiscOptions1));
@@ -115,7 +100,7 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     for (int k = 0; k < BackgroundCount; ++k) {
         auto *picture = new QLabel(frame31);
         picture->setObjectName(QStringLiteral("imgBackgrounds%1").arg(k));
-        picture->setAccessibleName(text(Lists::MenuBackgrounds[k]));
+        picture->setAccessibleName(Lists::text(Lists::MenuBackgrounds[k]));
         picture->setPixmap(QPixmap(QStringLiteral(":/pictures/background%1.png").arg(k)));
         picture->setFixedSize(PreviewSize);
         picture->hide();
@@ -123,7 +108,7 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
         m_imgBackgrounds[k] = picture;
     }
     auto *chooser = new QWidget(frame31);
-    m_cmbBackground = fixedList("cmbBackground", QStringLiteral("Menu BG"), Lists::MenuBackgrounds, chooser);
+    m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"), QStringLiteral("Menu BG"), Lists::MenuBackgrounds, chooser);
     auto *chooserLayout = new QVBoxLayout(chooser);
     chooserLayout->setContentsMargins(4, 4, 4, 4);
     chooserLayout->setSpacing(2);

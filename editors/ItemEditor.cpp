@@ -2,6 +2,7 @@
 
 #include "FieldInput.h"
 #include "LimitedLineEdit.h"
+#include "FixedList.h"
 #include "Lists.h"
 #include "Messages.h"
 #include "NumberRules.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
 
 constexpr int SlotsPerFrame = 16;
 constexpr int AmountTypingLimit = 2;
@@ -38,13 +37,8 @@ ItemEditor::ItemEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(
         auto *grid = new QGridLayout(frame);
         for (int i = f * SlotsPerFrame; i < (f + 1) * SlotsPerFrame; ++i) {
             const int slot = i + 1;
-            auto *list = new QComboBox(frame);
-            list->setObjectName(QStringLiteral("cmbItemEditor%1").arg(i));
-            list->setAccessibleName(QStringLiteral("Slot %1 item").arg(slot));
-            list->setEditable(false);
-            for (std::string_view row : Lists::Items)
-                list->addItem(text(row));
-            list->setCurrentIndex(-1);
+            auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
+                                         QStringLiteral("Slot %1 item").arg(slot), Lists::Items, frame);
             m_cmbItemEditor[i] = list;
 
             auto *amount = new LimitedLineEdit(frame);

@@ -1,5 +1,6 @@
 #include "MagicEditor.h"
 
+#include "FixedList.h"
 #include "Lists.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 
 namespace {
 
-QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
-
 QString frameCaption(const QString &name) { return QStringLiteral("Editing %1's Magic").arg(name); }
 
 } // namespace
@@ -26,7 +25,7 @@ MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
 
     auto *layout = new QVBoxLayout(this);
 
-    m_Frame1 = new QGroupBox(frameCaption(text(Lists::Characters[0])), this);
+    m_Frame1 = new QGroupBox(frameCaption(Lists::text(Lists::Characters[0])), this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(m_Frame1);
 
@@ -34,12 +33,8 @@ MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
     label1->setObjectName(QStringLiteral("Label1"));
     grid->addWidget(label1, 0, 0, 1, 2);
 
-    m_cmbMagicToEdit = new QComboBox(m_Frame1);
-    m_cmbMagicToEdit->setObjectName(QStringLiteral("cmbMagicToEdit"));
-    m_cmbMagicToEdit->setAccessibleName(label1->text());
-    m_cmbMagicToEdit->setEditable(false);
-    for (std::string_view name : Lists::Characters)
-        m_cmbMagicToEdit->addItem(text(name));
+    m_cmbMagicToEdit =
+        createFixedList(QStringLiteral("cmbMagicToEdit"), label1->text(), Lists::Characters, m_Frame1);
     label1->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
@@ -52,13 +47,7 @@ MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
         const QString caption = QStringLiteral("Slot %1").arg(i + 1);
         auto *label = new QLabel(caption, m_Frame1);
         label->setObjectName(QStringLiteral("Label2%1").arg(i));
-        auto *list = new QComboBox(m_Frame1);
-        list->setObjectName(QStringLiteral("cmbMagic%1").arg(i));
-        list->setAccessibleName(caption);
-        list->setEditable(false);
-        for (std::string_view spell : Lists::Spells)
-            list->addItem(text(spell));
-        list->setCurrentIndex(-1);
+        auto *list = createFixedList(QStringLiteral("cmbMagic%1").arg(i), caption, Lists::Spells, m_Frame1);
         label->setBuddy(list);
         const int row = 2 + 2 * (i / 2);
         grid->addWidget(label, row, i % 2);

@@ -1,5 +1,6 @@
 #include "PartyEditor.h"
 
+#include "FixedList.h"
 #include "Lists.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
 
 // The fields of one pass, in the order they are written: the markers of characters
 // 1 to 7, then party slots 1 to 4.
@@ -59,13 +58,7 @@ PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
         const QString caption = QStringLiteral("Party Member %1").arg(k + 1);
         auto *label = new QLabel(caption, frame29);
         label->setObjectName(QStringLiteral("Label7%1").arg(k));
-        auto *list = new QComboBox(frame29);
-        list->setObjectName(QStringLiteral("cmbPartyMember%1").arg(k));
-        list->setAccessibleName(caption);
-        list->setEditable(false);
-        for (std::string_view row : Lists::PartyMembers)
-            list->addItem(text(row));
-        list->setCurrentIndex(-1);
+        auto *list = createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers, frame29);
         label->setBuddy(list);
         partyLayout->addWidget(label);
         partyLayout->addWidget(list);
@@ -78,9 +71,9 @@ PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
     frame30->setObjectName(QStringLiteral("Frame30"));
     auto *enabledLayout = new QVBoxLayout(frame30);
     for (int i = 0; i < Region::CharacterCount; ++i) {
-        auto *box = new QCheckBox(text(Lists::Characters[i]), frame30);
+        auto *box = new QCheckBox(Lists::text(Lists::Characters[i]), frame30);
         box->setObjectName(QStringLiteral("EnabledCharas%1").arg(i));
-        box->setAccessibleName(text(Lists::Characters[i]));
+        box->setAccessibleName(Lists::text(Lists::Characters[i]));
         enabledLayout->addWidget(box);
         m_EnabledCharas[i] = box;
     }

@@ -29,8 +29,6 @@
 
 namespace {
 
-QString text(std::string_view view) { return QString::fromLatin1(view.data(), qsizetype(view.size())); }
-
 QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
@@ -122,7 +120,7 @@ void MainForm::createCharacterView()
     m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
-        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)), text(Lists::Characters[i]));
+        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)), Lists::text(Lists::Characters[i]));
     }
     centralLayout->addWidget(m_tbsOptions);
 
@@ -141,8 +139,8 @@ void MainForm::createCharacterView()
     for (int i = 0; i < CharacterFieldCount; ++i) {
         const CharacterField &field = CharacterFields[i];
         auto *box = new LimitedLineEdit(this);
-        box->setObjectName(text(field.box));
-        box->setAccessibleName(text(field.label));
+        box->setObjectName(Lists::text(field.box));
+        box->setAccessibleName(Lists::text(field.label));
         box->setTypingLimit(field.typingLimit);
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
@@ -172,8 +170,8 @@ void MainForm::createCharacterView()
         m_imgPic[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), frame3);
         m_imgPic[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait%1.png").arg(i)));
         m_imgPic[i]->setFixedSize(84, 74);
-        m_imgPic[i]->setAccessibleName(text(Lists::Characters[i]));
-        m_lblCharaName[i] = namedLabel(QStringLiteral("lblCharaName%1").arg(i), text(Lists::Characters[i]), frame3);
+        m_imgPic[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
+        m_lblCharaName[i] = namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), frame3);
         QFont bold = m_lblCharaName[i]->font();
         bold.setBold(true);
         m_lblCharaName[i]->setFont(bold);
@@ -406,14 +404,14 @@ void MainForm::onStatisticChanged(int field)
     if (const std::optional<int> maxVal = CharacterFields[field].maxVal)
         ControlInput(m_boxes[field], *maxVal);
     const auto character = static_cast<quint8>(m_tbsOptions->currentIndex() + 1);
-    StoreData(character, text(CharacterFields[field].key));
+    StoreData(character, Lists::text(CharacterFields[field].key));
 }
 
 void MainForm::StoreData(quint8 storeto, const QString &whato)
 {
     for (int i = 0; i < CharacterFieldCount; ++i) {
         const CharacterField &field = CharacterFields[i];
-        if (whato != text(field.key))
+        if (whato != Lists::text(field.key))
             continue;
         if (storeto < 1 || storeto > Region::CharacterCount)
             return;
