@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent, bool bold = false)
 {
@@ -40,8 +41,8 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame1, true);
     m_lblProgramType = namedLabel(QStringLiteral("lblProgramType"), QString(), frame1, true);
     m_lblProgramVersion = namedLabel(QStringLiteral("lblProgramVersion"), QString(), frame1);
-    m_label6[0] =
-        namedLabel(QStringLiteral("Label60"), QStringLiteral("Programming: the Lumenward editor team"), frame1);
+    m_label6[0] = namedLabel(QStringLiteral("Label60"),
+                             QStringLiteral("Programming: the Lumenward editor team"), frame1);
     m_label6[1] =
         namedLabel(QStringLiteral("Label61"), QStringLiteral("Pictures: the Lumenward editor team"), frame1);
 
@@ -53,8 +54,8 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_label7->setWordWrap(true);
 
     auto *label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("URL:"), frame1);
-    auto *label5 =
-        namedLabel(QStringLiteral("Label5"), QStringLiteral("https://lumenward-editor.example.org/"), frame1, true);
+    auto *label5 = namedLabel(QStringLiteral("Label5"),
+                              QStringLiteral("https://lumenward-editor.example.org/"), frame1, true);
     label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const std::array<QString, 2> addresses{QStringLiteral("editor@lumenward-editor.example.org"),
@@ -92,15 +93,16 @@ void AboutBox::fillTexts(int major, int minor, int revision)
 {
     m_lblProgramName->setText(QStringLiteral("Lumenward (SNES)"));
     // Minor and revision are joined without a separator: 0, 7, 5 read "v0.75".
-    m_lblProgramVersion->setText(QStringLiteral("v") + QString::number(major) + QLatin1Char('.')
-                                 + QString::number(minor) + QString::number(revision));
+    m_lblProgramVersion->setText(QStringLiteral("v") + QString::number(major) + QLatin1Char('.') +
+                                 QString::number(minor) + QString::number(revision));
     m_lblProgramType->setText(QStringLiteral("Save State Editor"));
     // Only one credit row and one e-mail row are shown.
     m_label6[1]->hide();
     m_lblEmail1[1]->hide();
     m_lblEmailAdress1[1]->hide();
-    m_label7->setText(QStringList{QStringLiteral("Release #6"), QString(),
-                                  QStringLiteral("Thanks to the save-state cartographer for the state file offsets."),
-                                  QStringLiteral("Thanks to the Lumenward players' forum for testing every window.")}
-                          .join(QStringLiteral("\r\n")));
+    m_label7->setText(
+        QStringList{QStringLiteral("Release #6"), QString(),
+                    QStringLiteral("Thanks to the save-state cartographer for the state file offsets."),
+                    QStringLiteral("Thanks to the Lumenward players' forum for testing every window.")}
+            .join(QStringLiteral("\r\n")));
 }

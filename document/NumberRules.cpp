@@ -5,11 +5,18 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace
+{
 
-bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The text without the characters that the leading-number rule skips.
 std::u16string compacted(QStringView text)
@@ -58,8 +65,8 @@ std::optional<double> scanDecimal(std::u16string_view text, bool allowExponent, 
         return std::nullopt;
 
     long exponent = 0;
-    if (allowExponent && i < text.size()
-        && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
+    if (allowExponent && i < text.size() &&
+        (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
         size_t j = i + 1;
         bool negative = false;
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {

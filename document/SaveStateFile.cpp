@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 SaveStateFile::DeviceFactory &deviceFactory()
 {
@@ -14,13 +15,19 @@ SaveStateFile::DeviceFactory &deviceFactory()
     return factory;
 }
 
-int widthOf(const FieldAt &field) { return static_cast<int>(field.width); }
+int widthOf(const FieldAt &field)
+{
+    return static_cast<int>(field.width);
+}
 
 } // namespace
 
 SaveStateFile::SaveStateFile(QString path) : m_path(std::move(path)) {}
 
-void SaveStateFile::setDeviceFactory(DeviceFactory factory) { deviceFactory() = std::move(factory); }
+void SaveStateFile::setDeviceFactory(DeviceFactory factory)
+{
+    deviceFactory() = std::move(factory);
+}
 
 qint64 SaveStateFile::requiredLength(std::span<const FieldAt> fields)
 {
@@ -57,14 +64,14 @@ std::unique_ptr<QIODevice> SaveStateFile::openChecked(bool forWriting, qint64 re
 
     // Unbuffered, so that a failing write is seen at the write that failed. A read
     // pass only reads, so a read-only file can still be looked at.
-    const QIODevice::OpenMode mode = forWriting
-        ? QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered
-        : QIODevice::ReadOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;
+    const QIODevice::OpenMode mode =
+        forWriting ? QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered
+                   : QIODevice::ReadOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered;
     if (!device->open(mode)) {
-        fail(forWriting ? QStringLiteral("The file \"%1\" cannot be opened for writing: %2")
-                              .arg(m_path, device->errorString())
-                        : QStringLiteral("The file \"%1\" cannot be opened: %2")
-                              .arg(m_path, device->errorString()));
+        fail(forWriting
+                 ? QStringLiteral("The file \"%1\" cannot be opened for writing: %2")
+                       .arg(m_path, device->errorString())
+                 : QStringLiteral("The file \"%1\" cannot be opened: %2").arg(m_path, device->errorString()));
         return nullptr;
     }
     if (device->size() < required) {
@@ -123,8 +130,8 @@ bool SaveStateFile::write(std::span<const FieldValue> values)
             Q_ASSERT(value.value >= -32768 && value.value <= 32767);
             qToLittleEndian<qint16>(static_cast<qint16>(value.value), bytes);
         }
-        if (!device->seek(value.at.offset)
-            || device->write(reinterpret_cast<const char *>(bytes), wanted) != wanted) {
+        if (!device->seek(value.at.offset) ||
+            device->write(reinterpret_cast<const char *>(bytes), wanted) != wanted) {
             return fail(QStringLiteral("Writing \"%1\" failed at byte %2: %3\nThe save did not complete; "
                                        "part of the values may have been written.")
                             .arg(m_path)

@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int MaxHp = 32767;
 
@@ -82,9 +83,10 @@ BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEdi
 
     // Keyboard order: the current HP boxes, the button, then the max HP boxes.
     QWidget *previous = m_txtEnemyHP[0];
-    for (QWidget *next : {static_cast<QWidget *>(m_txtEnemyHP[1]), static_cast<QWidget *>(m_txtEnemyHP[2]),
-                          static_cast<QWidget *>(m_command1), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
-                          static_cast<QWidget *>(m_txtEnemyMaxHP[1]), static_cast<QWidget *>(m_txtEnemyMaxHP[2])}) {
+    for (QWidget *next :
+         {static_cast<QWidget *>(m_txtEnemyHP[1]), static_cast<QWidget *>(m_txtEnemyHP[2]),
+          static_cast<QWidget *>(m_command1), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
+          static_cast<QWidget *>(m_txtEnemyMaxHP[1]), static_cast<QWidget *>(m_txtEnemyMaxHP[2])}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -115,11 +117,18 @@ void BattleEditor::Command1_Click()
     std::array<FieldValue, BattleFields.size()> values;
     for (int i = 0; i < Region::EnemyCount; ++i) {
         values[i] = {BattleFields[i], savedValue(m_txtEnemyHP[i])};
-        values[Region::EnemyCount + i] = {BattleFields[Region::EnemyCount + i], savedValue(m_txtEnemyMaxHP[i])};
+        values[Region::EnemyCount + i] = {BattleFields[Region::EnemyCount + i],
+                                          savedValue(m_txtEnemyMaxHP[i])};
     }
     writePass(values);
 }
 
-void BattleEditor::txtEnemyHP_Change(int Index) { ControlInput(m_txtEnemyHP[Index], MaxHp); }
+void BattleEditor::txtEnemyHP_Change(int Index)
+{
+    ControlInput(m_txtEnemyHP[Index], MaxHp);
+}
 
-void BattleEditor::txtEnemyMaxHP_Change(int Index) { ControlInput(m_txtEnemyMaxHP[Index], MaxHp); }
+void BattleEditor::txtEnemyMaxHP_Change(int Index)
+{
+    ControlInput(m_txtEnemyMaxHP[Index], MaxHp);
+}

@@ -15,7 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int MaxGoldByte = 15;
 constexpr int SecretOn = 128;
@@ -23,7 +24,15 @@ constexpr int SecretOff = 0;
 constexpr QSize PreviewSize(163, 118);
 
 // Read in this order; the indices name the values handed back by the pass.
-enum LoadedField { SoundField, WindowField, SpeedField, GoldField, BackgroundField, SecretField, SpriteField };
+enum LoadedField {
+    SoundField,
+    WindowField,
+    SpeedField,
+    GoldField,
+    BackgroundField,
+    SecretField,
+    SpriteField
+};
 constexpr std::array<FieldAt, 7> LoadFields{{
     {Region::Sound, Width::Byte},
     {Region::WindowColour, Width::Byte},
@@ -43,7 +52,10 @@ QLabel *namedLabel(const char *name, const QString &caption, QWidget *buddy, QWi
 }
 
 // The row for a stored value, or no row (-1) when the list has none for it.
-int rowFor(int value, int rowCount) { return value >= 0 && value < rowCount ? value : -1; }
+int rowFor(int value, int rowCount)
+{
+    return value >= 0 && value < rowCount ? value : -1;
+}
 
 // Adds a list's row to a save; with no row chosen that byte stays as it is.
 void addChosenRow(std::vector<FieldValue> &values, qint64 offset, const QComboBox *list, int valueOfRow0)
@@ -68,21 +80,25 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     m_chkPippin = new QCheckBox(QStringLiteral("Enable Secret/Pippin"), frmMiscOptions0);
     m_chkPippin->setObjectName(QStringLiteral("chkPippin"));
     m_chkPippin->setAccessibleName(m_chkPippin->text());
-    m_cmbSprite = createFixedList(QStringLiteral("cmbSprite"), QStringLiteral("Character Sprite"), Lists::Sprites, frmMiscOptions0);
+    m_cmbSprite = createFixedList(QStringLiteral("cmbSprite"), QStringLiteral("Character Sprite"),
+                                  Lists::Sprites, frmMiscOptions0);
     auto *miscLayout = new QVBoxLayout(frmMiscOptions0);
     miscLayout->addWidget(m_chkMaxGold);
     miscLayout->addWidget(m_chkPippin);
-    miscLayout->addWidget(namedLabel("CharSp", QStringLiteral("Character Sprite"), m_cmbSprite, frmMiscOptions0));
+    miscLayout->addWidget(
+        namedLabel("CharSp", QStringLiteral("Character Sprite"), m_cmbSprite, frmMiscOptions0));
     miscLayout->addWidget(m_cmbSprite);
     miscLayout->addStretch();
 
     // Middle: the system settings.
     auto *frmMiscOptions1 = new QGroupBox(QStringLiteral("System"), this);
     frmMiscOptions1->setObjectName(QStringLiteral("frmMiscOptions1"));
-    m_cmbMessageSpeed =
-        createFixedList(QStringLiteral("cmbMessageSpeed"), QStringLiteral("Message Speed"), Lists::MessageSpeeds, frmMiscOptions1);
-    m_cmbWindow = createFixedList(QStringLiteral("cmbWindow"), QStringLiteral("Window"), Lists::WindowColours, frmMiscOptions1);
-    m_cmbSound = createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, frmMiscOptions1);
+    m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), QStringLiteral("Message Speed"),
+                                        Lists::MessageSpeeds, frmMiscOptions1);
+    m_cmbWindow = createFixedList(QStringLiteral("cmbWindow"), QStringLiteral("Window"), Lists::WindowColours,
+                                  frmMiscOptions1);
+    m_cmbSound =
+        createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, frmMiscOptions1);
     auto *systemLayout = new QVBoxLayout(frmMiscOptions1);
     systemLayout->addWidget(
         namedLabel("Label62", QStringLiteral("Message Speed"), m_cmbMessageSpeed, frmMiscOptions1));
@@ -108,7 +124,8 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
         m_imgBackgrounds[k] = picture;
     }
     auto *chooser = new QWidget(frame31);
-    m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"), QStringLiteral("Menu BG"), Lists::MenuBackgrounds, chooser);
+    m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"), QStringLiteral("Menu BG"),
+                                      Lists::MenuBackgrounds, chooser);
     auto *chooserLayout = new QVBoxLayout(chooser);
     chooserLayout->setContentsMargins(4, 4, 4, 4);
     chooserLayout->setSpacing(2);
@@ -170,7 +187,8 @@ void ExtraStuff::Command1_Click()
     addChosenRow(values, Region::WindowColour, m_cmbWindow, 0);
     addChosenRow(values, Region::MessageSpeed, m_cmbMessageSpeed, 0);
     addChosenRow(values, Region::MenuBackground, m_cmbBackground, 0);
-    values.push_back({{Region::SecretCharacter, Width::Byte}, m_chkPippin->isChecked() ? SecretOn : SecretOff});
+    values.push_back(
+        {{Region::SecretCharacter, Width::Byte}, m_chkPippin->isChecked() ? SecretOn : SecretOff});
     // Unticked, the gold is left as it is: the switch never lowers it.
     if (m_chkMaxGold->isChecked()) {
         for (int i = 0; i < Region::GoldByteCount; ++i)

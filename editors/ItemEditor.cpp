@@ -1,8 +1,8 @@
 #include "ItemEditor.h"
 
 #include "FieldInput.h"
-#include "LimitedLineEdit.h"
 #include "FixedList.h"
+#include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
 #include "NumberRules.h"
@@ -15,7 +15,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int SlotsPerFrame = 16;
 constexpr int AmountTypingLimit = 2;
@@ -109,8 +110,8 @@ void ItemEditor::Command1_Click()
     // written half.
     if (!outOfRange.isEmpty()) {
         const QString message = outOfRange.size() == 1
-            ? QStringLiteral("Nothing was saved: %1 holds an amount outside 0 to %2.")
-            : QStringLiteral("Nothing was saved: %1 hold amounts outside 0 to %2.");
+                                    ? QStringLiteral("Nothing was saved: %1 holds an amount outside 0 to %2.")
+                                    : QStringLiteral("Nothing was saved: %1 hold amounts outside 0 to %2.");
         Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
         return;
     }

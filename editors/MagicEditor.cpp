@@ -12,9 +12,13 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
-QString frameCaption(const QString &name) { return QStringLiteral("Editing %1's Magic").arg(name); }
+QString frameCaption(const QString &name)
+{
+    return QStringLiteral("Editing %1's Magic").arg(name);
+}
 
 } // namespace
 
@@ -73,7 +77,10 @@ bool MagicEditor::Form_Load()
     return true;
 }
 
-void MagicEditor::ReadIt_Click() { readSlotsOf(m_cmbMagicToEdit->currentIndex()); }
+void MagicEditor::ReadIt_Click()
+{
+    readSlotsOf(m_cmbMagicToEdit->currentIndex());
+}
 
 bool MagicEditor::readSlotsOf(int row)
 {

@@ -13,12 +13,19 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The fields of one pass, in the order they are written: the markers of characters
 // 1 to 7, then party slots 1 to 4.
-constexpr int markerField(int n) { return n - 1; }
-constexpr int slotField(int index) { return Region::CharacterCount + index; }
+constexpr int markerField(int n)
+{
+    return n - 1;
+}
+constexpr int slotField(int index)
+{
+    return Region::CharacterCount + index;
+}
 
 std::vector<FieldAt> partyFields()
 {
@@ -40,7 +47,10 @@ int rowOfSlotByte(int value)
     return -1;
 }
 
-int slotByteOfRow(int row) { return row == Lists::PartyEmptyRow ? 0 : row + 1; }
+int slotByteOfRow(int row)
+{
+    return row == Lists::PartyEmptyRow ? 0 : row + 1;
+}
 
 } // namespace
 
@@ -58,7 +68,8 @@ PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
         const QString caption = QStringLiteral("Party Member %1").arg(k + 1);
         auto *label = new QLabel(caption, frame29);
         label->setObjectName(QStringLiteral("Label7%1").arg(k));
-        auto *list = createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers, frame29);
+        auto *list =
+            createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers, frame29);
         label->setBuddy(list);
         partyLayout->addWidget(label);
         partyLayout->addWidget(list);
@@ -104,7 +115,8 @@ void PartyEditor::Command1_Click()
 {
     std::vector<FieldValue> values;
     for (int n = 1; n <= Region::CharacterCount; ++n)
-        values.push_back({{Region::enabledMarkerOffset(n), Width::Byte}, m_EnabledCharas[n - 1]->isChecked() ? n : 0});
+        values.push_back(
+            {{Region::enabledMarkerOffset(n), Width::Byte}, m_EnabledCharas[n - 1]->isChecked() ? n : 0});
     for (int k = 0; k < Region::PartySlotCount; ++k) {
         // A slot showing no row keeps its stored byte until the user picks a row.
         const int row = m_cmbPartyMember[k]->currentIndex();

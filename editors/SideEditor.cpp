@@ -3,7 +3,8 @@
 #include "FileChooser.h"
 #include "Messages.h"
 
-SideEditor::SideEditor(const FileChooser &comDlg, QWidget *parent) : QWidget(parent, Qt::Window), m_comDlg(comDlg)
+SideEditor::SideEditor(const FileChooser &comDlg, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_comDlg(comDlg)
 {
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -13,7 +13,8 @@ void ControlInput(QLineEdit *Text, int MaxVal)
         Text->setText(QStringLiteral("0"));
 }
 
-namespace {
+namespace
+{
 const char *const InvalidProperty = "invalidInput";
 }
 
@@ -26,11 +27,15 @@ void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
         QPalette tinted = box->palette();
         tinted.setColor(QPalette::Base, QColor(255, 221, 221));
         box->setPalette(tinted);
-        box->setToolTip(QStringLiteral("Not stored: enter a whole number from %1 to %2.").arg(minimum).arg(maximum));
+        box->setToolTip(
+            QStringLiteral("Not stored: enter a whole number from %1 to %2.").arg(minimum).arg(maximum));
     } else {
         box->setPalette(QPalette());
         box->setToolTip(QString());
     }
 }
 
-bool isMarkedInvalid(const QLineEdit *box) { return box->property(InvalidProperty).toBool(); }
+bool isMarkedInvalid(const QLineEdit *box)
+{
+    return box->property(InvalidProperty).toBool();
+}

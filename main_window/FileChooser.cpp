@@ -2,11 +2,15 @@
 
 #include <QFileDialog>
 
-namespace {
+namespace
+{
 std::optional<QString> nextAnswer;
 }
 
-void FileChooser::setNextAnswer(const QString &fileName) { nextAnswer = fileName; }
+void FileChooser::setNextAnswer(const QString &fileName)
+{
+    nextAnswer = fileName;
+}
 
 QString FileChooser::chooseFileToOpen(QWidget *parent) const
 {

@@ -18,16 +18,17 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QMimeData>
-#include <QStatusBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
-namespace {
+namespace
+{
 
 QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -82,7 +83,8 @@ void MainForm::createMenus()
 
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(mnuFile, "mnuLoad", QStringLiteral("&Load")), &QAction::triggered, this, &MainForm::loadFile);
+    connect(addItem(mnuFile, "mnuLoad", QStringLiteral("&Load")), &QAction::triggered, this,
+            &MainForm::loadFile);
     m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
@@ -104,7 +106,8 @@ void MainForm::createMenus()
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(mnuHelp, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this, &MainForm::showAbout);
+    connect(addItem(mnuHelp, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
+            &MainForm::showAbout);
 }
 
 void MainForm::createCharacterView()
@@ -120,7 +123,8 @@ void MainForm::createCharacterView()
     m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
-        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)), Lists::text(Lists::Characters[i]));
+        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)),
+                             Lists::text(Lists::Characters[i]));
     }
     centralLayout->addWidget(m_tbsOptions);
 
@@ -154,10 +158,10 @@ void MainForm::createCharacterView()
     };
     // labels(0..10), in their order.
     const std::array<QString, 11> labelCaptions{
-        QStringLiteral("HP"),     QStringLiteral("MP"),      QStringLiteral("Level"),
-        QStringLiteral("EXP to go"), QStringLiteral("Power"), QStringLiteral("Defence"),
-        QStringLiteral("Attack"), QStringLiteral("Wisdom"),  QStringLiteral("Agility"),
-        QStringLiteral("Stamina"), QStringLiteral("Will")};
+        QStringLiteral("HP"),        QStringLiteral("MP"),     QStringLiteral("Level"),
+        QStringLiteral("EXP to go"), QStringLiteral("Power"),  QStringLiteral("Defence"),
+        QStringLiteral("Attack"),    QStringLiteral("Wisdom"), QStringLiteral("Agility"),
+        QStringLiteral("Stamina"),   QStringLiteral("Will")};
     std::array<QLabel *, 11> labels{};
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelCaptions[i], this);
@@ -171,7 +175,8 @@ void MainForm::createCharacterView()
         m_imgPic[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait%1.png").arg(i)));
         m_imgPic[i]->setFixedSize(84, 74);
         m_imgPic[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
-        m_lblCharaName[i] = namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), frame3);
+        m_lblCharaName[i] =
+            namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), frame3);
         QFont bold = m_lblCharaName[i]->font();
         bold.setBold(true);
         m_lblCharaName[i]->setFont(bold);
@@ -220,10 +225,14 @@ void MainForm::createCharacterView()
     auto *frame5 = new QGroupBox(QStringLiteral("Weapons/Armour"), fmeCharacter3);
     frame5->setObjectName(QStringLiteral("Frame5"));
     auto *frame5Layout = new QGridLayout(frame5);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), frame5), 0, 0);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), frame5), 1, 0);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), frame5), 0, 1);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), frame5), 1, 1);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), frame5), 0,
+                            0);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), frame5), 1,
+                            0);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), frame5), 0,
+                            1);
+    frame5Layout->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), frame5), 1,
+                            1);
     addLabelOverBox(frame5Layout, 2, 0,
                     namedLabel(QStringLiteral("CorrasLabels12"), QStringLiteral("W. Level"), frame5),
                     box("WEAPONLEVEL"));
@@ -235,7 +244,7 @@ void MainForm::createCharacterView()
     // Reading order for the keyboard: HP, max HP, MP, max MP, then the levels, the
     // status values and the weapon and armour levels.
     const std::array<std::string_view, CharacterFieldCount> focusOrder{
-        "HP",   "MAXHP",   "MP",      "MAXMP",  "EXPTOGO", "LEVEL",       "ATTACK",     "DEFENCE",
+        "HP",    "MAXHP",   "MP",      "MAXMP",  "EXPTOGO", "LEVEL",       "ATTACK",     "DEFENCE",
         "POWER", "STAMINA", "AGILITY", "WISDOM", "WILL",    "WEAPONLEVEL", "ARMOURLEVEL"};
     QWidget *previous = m_tbsOptions;
     for (std::string_view key : focusOrder) {
@@ -344,8 +353,9 @@ void MainForm::onFileChangedOnDisk()
     const bool same = info.exists() ? info.size() == m_knownSize && info.lastModified() == m_knownModified
                                     : m_knownSize == -1;
     if (!same) {
-        m_lblFileNotice->setText(QStringLiteral("The file changed on disk since it was last read or written here; "
-                                                "File, Load reads it again."));
+        m_lblFileNotice->setText(
+            QStringLiteral("The file changed on disk since it was last read or written here; "
+                           "File, Load reads it again."));
     }
 }
 
@@ -431,12 +441,23 @@ void MainForm::showSideEditor(EditorKind kind)
     if (!editor) {
         SideEditor *created = nullptr;
         switch (kind) {
-        case Battle: created = new BattleEditor(m_comDlg, this); break;
-        case Item: created = new ItemEditor(m_comDlg, this); break;
-        case Party: created = new PartyEditor(m_comDlg, this); break;
-        case Magic: created = new MagicEditor(m_comDlg, this); break;
-        case Extra: created = new ExtraStuff(m_comDlg, this); break;
-        case EditorCount: Q_UNREACHABLE();
+        case Battle:
+            created = new BattleEditor(m_comDlg, this);
+            break;
+        case Item:
+            created = new ItemEditor(m_comDlg, this);
+            break;
+        case Party:
+            created = new PartyEditor(m_comDlg, this);
+            break;
+        case Magic:
+            created = new MagicEditor(m_comDlg, this);
+            break;
+        case Extra:
+            created = new ExtraStuff(m_comDlg, this);
+            break;
+        case EditorCount:
+            Q_UNREACHABLE();
         }
         // A window whose fields cannot be read is not shown at all.
         if (!created->Form_Load()) {

@@ -1,14 +1,24 @@
 #include "Messages.h"
 
-namespace {
+namespace
+{
 std::vector<ShownMessage> *recorder = nullptr;
 }
 
-void Messages::recordInto(std::vector<ShownMessage> *sink) { recorder = sink; }
+void Messages::recordInto(std::vector<ShownMessage> *sink)
+{
+    recorder = sink;
+}
 
-void Messages::information(QWidget *parent, const QString &text) { show(parent, QMessageBox::Information, text); }
+void Messages::information(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Information, text);
+}
 
-void Messages::warning(QWidget *parent, const QString &text) { show(parent, QMessageBox::Warning, text); }
+void Messages::warning(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Warning, text);
+}
 
 void Messages::show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {

@@ -2,7 +2,8 @@
 
 #include <QtEndian>
 
-namespace Fixture {
+namespace Fixture
+{
 
 QByteArray patterned(qint64 length)
 {
@@ -12,7 +13,10 @@ QByteArray patterned(qint64 length)
     return bytes;
 }
 
-void putByte(QByteArray &bytes, qint64 offset, int value) { bytes[offset] = char(value & 0xFF); }
+void putByte(QByteArray &bytes, qint64 offset, int value)
+{
+    bytes[offset] = char(value & 0xFF);
+}
 
 void putWord(QByteArray &bytes, qint64 offset, int value)
 {
@@ -20,7 +24,10 @@ void putWord(QByteArray &bytes, qint64 offset, int value)
     bytes[offset + 1] = char((value >> 8) & 0xFF);
 }
 
-int byteAt(const QByteArray &bytes, qint64 offset) { return uchar(bytes[offset]); }
+int byteAt(const QByteArray &bytes, qint64 offset)
+{
+    return uchar(bytes[offset]);
+}
 
 int wordAt(const QByteArray &bytes, qint64 offset)
 {
@@ -104,4 +111,7 @@ ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFai
     });
 }
 
-ScopedFailingDevice::~ScopedFailingDevice() { SaveStateFile::setDeviceFactory({}); }
+ScopedFailingDevice::~ScopedFailingDevice()
+{
+    SaveStateFile::setDeviceFactory({});
+}

@@ -14,7 +14,8 @@
 
 // State files made in code: every byte carries a recognisable pattern, and a case
 // puts in the values it needs.
-namespace Fixture {
+namespace Fixture
+{
 
 // A full-sized state file: long enough for every region the editor touches.
 constexpr qint64 StateLength = 8212 + 64;
@@ -36,8 +37,8 @@ QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expec
 } // namespace Fixture
 
 // A whole-file comparison that says where the files differ.
-#define COMPARE_BYTES(actual, expected)                                                                          \
-    QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                               \
+#define COMPARE_BYTES(actual, expected)                                                                      \
+    QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                             \
              Fixture::describeDifferences((actual), (expected)).constData())
 
 // Loads path in the main window as File, Load does with that file chosen.

@@ -9,11 +9,18 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-QLabel *label(const QWidget *box, const char *name) { return box->findChild<QLabel *>(QLatin1StringView(name)); }
+QLabel *label(const QWidget *box, const char *name)
+{
+    return box->findChild<QLabel *>(QLatin1StringView(name));
+}
 
-bool isBold(const QLabel *label) { return label->font().bold(); }
+bool isBold(const QLabel *label)
+{
+    return label->font().bold();
+}
 
 // The second credit row and the second e-mail row are never shown.
 void verifySecondRowsHidden(const QWidget *box)

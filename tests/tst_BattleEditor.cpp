@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Box {
     const char *name;
@@ -80,8 +81,9 @@ private:
 
     void save() const
     {
-        QTest::mouseClick(m_form->findChild<BattleEditor *>()->findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            m_form->findChild<BattleEditor *>()->findChild<QPushButton *>(QStringLiteral("Command1")),
+            Qt::LeftButton);
     }
 
 private slots:
@@ -98,7 +100,8 @@ private slots:
             const QString hp = QStringLiteral("Enemy #%1's HP").arg(i + 1);
             QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("Label1%1").arg(i))->text(), hp);
             QCOMPARE(box(Boxes[i].name)->accessibleName(), hp);
-            QCOMPARE(box(Boxes[3 + i].name)->accessibleName(), QStringLiteral("Enemy #%1's max HP").arg(i + 1));
+            QCOMPARE(box(Boxes[3 + i].name)->accessibleName(),
+                     QStringLiteral("Enemy #%1's max HP").arg(i + 1));
             QVERIFY(editor->findChild<QLabel *>(QStringLiteral("Line%1").arg(i + 1)));
         }
     }
@@ -141,16 +144,36 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("saved");
-        QTest::newRow("above maximum") << "txtEnemyHP0" << "40000" << "32767" << 32767;
-        QTest::newRow("negative") << "txtEnemyMaxHP1" << "-3" << "0" << 0;
-        QTest::newRow("half down to even") << "txtEnemyHP2" << "12.5" << "12.5" << 12;
-        QTest::newRow("half up to even") << "txtEnemyMaxHP0" << "13.5" << "13.5" << 14;
-        QTest::newRow("half to zero") << "txtEnemyHP1" << "0.5" << "0.5" << 0;
-        QTest::newRow("half above maximum") << "txtEnemyMaxHP2" << "32767.5" << "32767" << 32767;
-        QTest::newRow("empty") << "txtEnemyHP0" << "" << "" << 0;
-        QTest::newRow("letters") << "txtEnemyMaxHP2" << "abc" << "abc" << 0;
-        QTest::newRow("lone minus") << "txtEnemyHP1" << "-" << "-" << 0;
-        QTest::newRow("leading number") << "txtEnemyHP2" << "77hp" << "77hp" << 77;
+        QTest::newRow("above maximum") << "txtEnemyHP0"
+                                       << "40000"
+                                       << "32767" << 32767;
+        QTest::newRow("negative") << "txtEnemyMaxHP1"
+                                  << "-3"
+                                  << "0" << 0;
+        QTest::newRow("half down to even") << "txtEnemyHP2"
+                                           << "12.5"
+                                           << "12.5" << 12;
+        QTest::newRow("half up to even") << "txtEnemyMaxHP0"
+                                         << "13.5"
+                                         << "13.5" << 14;
+        QTest::newRow("half to zero") << "txtEnemyHP1"
+                                      << "0.5"
+                                      << "0.5" << 0;
+        QTest::newRow("half above maximum") << "txtEnemyMaxHP2"
+                                            << "32767.5"
+                                            << "32767" << 32767;
+        QTest::newRow("empty") << "txtEnemyHP0"
+                               << ""
+                               << "" << 0;
+        QTest::newRow("letters") << "txtEnemyMaxHP2"
+                                 << "abc"
+                                 << "abc" << 0;
+        QTest::newRow("lone minus") << "txtEnemyHP1"
+                                    << "-"
+                                    << "-" << 0;
+        QTest::newRow("leading number") << "txtEnemyHP2"
+                                        << "77hp"
+                                        << "77hp" << 77;
     }
     void typedTextIsRuledAndSaved()
     {
@@ -208,8 +231,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"txtEnemyHP0", "txtEnemyHP1", "txtEnemyHP2", "Command1", "txtEnemyMaxHP0",
-                                       "txtEnemyMaxHP1", "txtEnemyMaxHP2", "txtEnemyHP0"}));
+        QCOMPARE(visited, (QStringList{"txtEnemyHP0", "txtEnemyHP1", "txtEnemyHP2", "Command1",
+                                       "txtEnemyMaxHP0", "txtEnemyMaxHP1", "txtEnemyMaxHP2", "txtEnemyHP0"}));
     }
 
     // A file that can no longer serve the save: one message naming it, the file

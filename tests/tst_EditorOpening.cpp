@@ -14,7 +14,8 @@
 
 using namespace Fixture;
 
-namespace {
+namespace
+{
 
 // One side editor as the main window opens it, and one list of it that shows a byte.
 struct EditorUnderTest {
@@ -166,7 +167,8 @@ void TestEditorOpening::loadReadsEveryOpenEditorAgain()
         QCOMPARE(shownRow(editor), editor.rowOfByte(5));
     }
     QCOMPARE(magic->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit"))->currentIndex(), 0);
-    QCOMPARE(magic->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Editing Corra's Magic"));
+    QCOMPARE(magic->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
+             QStringLiteral("Editing Corra's Magic"));
     QVERIFY(m_messages->messages.empty());
 }
 
@@ -177,7 +179,9 @@ void TestEditorOpening::saveWritesIntoTheCurrentFile()
 
     trigger(editor);
     load(m_pathB);
-    opened(editor)->findChild<QComboBox *>(QLatin1StringView(editor.list))->setCurrentIndex(editor.rowOfByte(6));
+    opened(editor)
+        ->findChild<QComboBox *>(QLatin1StringView(editor.list))
+        ->setCurrentIndex(editor.rowOfByte(6));
     QTest::mouseClick(opened(editor)->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
 
     QCOMPARE(byteAt(read(m_pathB), editor.offset), 6);

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Offsets of the fields, as the file lays them out.
 constexpr qint64 SecretAt = 6491;
@@ -90,8 +91,9 @@ private slots:
     {
         QVERIFY(openEditor(plainState()));
         QCOMPARE(editor()->windowTitle(), QStringLiteral("Extra Stuff"));
-        const QList<std::pair<QString, QString>> captions{
-            {"frmMiscOptions0", "Misc Options"}, {"frmMiscOptions1", "System"}, {"Frame31", "Menu Background"}};
+        const QList<std::pair<QString, QString>> captions{{"frmMiscOptions0", "Misc Options"},
+                                                          {"frmMiscOptions1", "System"},
+                                                          {"Frame31", "Menu Background"}};
         for (const auto &[name, caption] : captions)
             QCOMPARE(control<QGroupBox>(name)->title(), caption);
         const QList<std::pair<QString, QString>> labels{{"CharSp", "Character Sprite"},
@@ -105,8 +107,11 @@ private slots:
         QCOMPARE(checkBox(QStringLiteral("chkPippin"))->text(), QStringLiteral("Enable Secret/Pippin"));
         QCOMPARE(control<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
 
-        const QList<std::pair<QString, int>> rowCounts{
-            {"cmbSprite", 31}, {"cmbMessageSpeed", 3}, {"cmbWindow", 4}, {"cmbSound", 2}, {"cmbBackground", 4}};
+        const QList<std::pair<QString, int>> rowCounts{{"cmbSprite", 31},
+                                                       {"cmbMessageSpeed", 3},
+                                                       {"cmbWindow", 4},
+                                                       {"cmbSound", 2},
+                                                       {"cmbBackground", 4}};
         for (const auto &[name, rows] : rowCounts) {
             QCOMPARE(list(name)->count(), rows);
             QVERIFY(!list(name)->isEditable());
@@ -207,8 +212,8 @@ private slots:
         QTest::addColumn<int>("savedSecret");
         QTest::newRow("gold 15 0 0") << QByteArray("\x0F\x00\x00", 3) << 0 << true << false
                                      << QByteArray("\x0F\x0F\x0F", 3) << 0;
-        QTest::newRow("gold 14 15 15") << QByteArray("\x0E\x0F\x0F", 3) << 0 << false << false
-                                       << QByteArray("\x0E\x0F\x0F", 3) << 0;
+        QTest::newRow("gold 14 15 15")
+            << QByteArray("\x0E\x0F\x0F", 3) << 0 << false << false << QByteArray("\x0E\x0F\x0F", 3) << 0;
         QTest::newRow("secret 128") << QByteArray("\x01\x02\x03", 3) << 128 << false << true
                                     << QByteArray("\x01\x02\x03", 3) << 128;
         QTest::newRow("secret 1") << QByteArray("\x01\x02\x03", 3) << 1 << false << false

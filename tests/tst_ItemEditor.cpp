@@ -35,7 +35,10 @@ private slots:
 
 private:
     void open(const QByteArray &bytes);
-    void save() const { QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void save() const
+    {
+        QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
     QComboBox *item(int index) const
     {
         return m_editor->findChild<QComboBox *>(QStringLiteral("cmbItemEditor%1").arg(index));
@@ -93,7 +96,8 @@ void TestItemEditor::window()
     QCOMPARE(page2->title(), QStringLiteral("Special Item Editor (Page 2)"));
     QVERIFY(page1->isVisible() && page2->isVisible());
     QVERIFY(page1->geometry().right() < page2->geometry().left());
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
+    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("Save to State"));
 
     for (int i = 0; i < 32; ++i) {
         QGroupBox *frame = i < 16 ? page1 : page2;
@@ -183,7 +187,7 @@ void TestItemEditor::saveWithoutChangeRewritesOnlyItsBytes()
     putByte(bytes, Region::itemAmountOffset(2), 150);
     putByte(bytes, Region::itemAmountOffset(3), 255);
     putByte(bytes, Region::itemIdOffset(4), 31);
-    putByte(bytes, Region::itemIdOffset(5), 32);  // no row
+    putByte(bytes, Region::itemIdOffset(5), 32); // no row
     putByte(bytes, Region::itemIdOffset(31), 0);
     open(bytes);
     QCOMPARE(amount(2)->text(), QStringLiteral("150"));
@@ -259,7 +263,7 @@ void TestItemEditor::itemIdWithoutRow()
 
 void TestItemEditor::amountOutsideByteRefusesSave_data()
 {
-    QTest::addColumn<QList<int>>("offending");  // array indexes of the offending boxes
+    QTest::addColumn<QList<int>>("offending"); // array indexes of the offending boxes
     QTest::addColumn<QString>("named");
 
     QTest::newRow("negative in slot 5") << QList<int>{4} << QStringLiteral("Slot 5 ");
@@ -327,7 +331,8 @@ void TestItemEditor::fileFailure()
 
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
-    QVERIFY2(m_messages->messages.front().text.contains(m_path), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(m_path),
+             qPrintable(m_messages->messages.front().text));
     QCOMPARE(differences(bytes, read(m_path)), std::vector<qint64>{});
     QVERIFY(m_editor->isVisible());
     QCOMPARE(item(7)->currentIndex(), 2);

@@ -15,7 +15,8 @@
 
 using namespace Fixture;
 
-namespace {
+namespace
+{
 
 const QStringList Names{"Corra", "Lisle", "Brenna", "Talon", "Morrow", "Grendt", "Sybel"};
 
@@ -116,9 +117,11 @@ void TestMagicEditor::opening()
     open(bytes);
 
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Magic Editor"));
-    QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Edit Who's Magic?"));
+    QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Edit Who's Magic?"));
     QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("ReadIt"))->text(), QStringLiteral("Read"));
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
+    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("Save to State"));
     QVERIFY(!selector()->isEditable());
     QCOMPARE(selector()->accessibleName(), QStringLiteral("Edit Who's Magic?"));
     QStringList rows;
@@ -298,7 +301,8 @@ void TestMagicEditor::fileFailures()
 
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
-    QVERIFY2(m_messages->messages.front().text.contains(m_path), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(m_path),
+             qPrintable(m_messages->messages.front().text));
     QVERIFY(m_editor->isVisible());
     QCOMPARE(shownSlots(), shown);
     QCOMPARE(selector()->currentIndex(), 1);

@@ -18,7 +18,8 @@
 
 using namespace Fixture;
 
-namespace {
+namespace
+{
 
 const CharacterField &fieldOf(const QString &key)
 {
@@ -29,9 +30,15 @@ const CharacterField &fieldOf(const QString &key)
     qFatal("unknown key");
 }
 
-int indexOf(const QString &key) { return int(&fieldOf(key) - CharacterFields.data()); }
+int indexOf(const QString &key)
+{
+    return int(&fieldOf(key) - CharacterFields.data());
+}
 
-qint64 offsetOf(int n, const QString &key) { return Region::characterBlockOffset(n) + fieldOf(key).offsetInBlock; }
+qint64 offsetOf(int n, const QString &key)
+{
+    return Region::characterBlockOffset(n) + fieldOf(key).offsetInBlock;
+}
 
 void putField(QByteArray &bytes, int n, const QString &key, int value)
 {
@@ -43,10 +50,14 @@ void putField(QByteArray &bytes, int n, const QString &key, int value)
 
 int fieldInFile(const QByteArray &bytes, int n, const QString &key)
 {
-    return fieldOf(key).width == Width::Byte ? byteAt(bytes, offsetOf(n, key)) : wordAt(bytes, offsetOf(n, key));
+    return fieldOf(key).width == Width::Byte ? byteAt(bytes, offsetOf(n, key))
+                                             : wordAt(bytes, offsetOf(n, key));
 }
 
-QString boxName(const QString &key) { return QString::fromLatin1(fieldOf(key).box); }
+QString boxName(const QString &key)
+{
+    return QString::fromLatin1(fieldOf(key).box);
+}
 
 } // namespace
 
@@ -83,7 +94,10 @@ private slots:
 private:
     QLineEdit *box(const QString &key) const { return m_form->findChild<QLineEdit *>(boxName(key)); }
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
-    CharacterTabBar *tabs() const { return m_form->findChild<CharacterTabBar *>(QStringLiteral("tbsOptions")); }
+    CharacterTabBar *tabs() const
+    {
+        return m_form->findChild<CharacterTabBar *>(QStringLiteral("tbsOptions"));
+    }
     void load(const QString &path) const
     {
         FileChooser::setNextAnswer(path);
@@ -112,8 +126,9 @@ void TestMainForm::init()
     for (int n = 1; n <= 7; ++n) {
         for (const CharacterField &field : CharacterFields) {
             const QString key = QString::fromLatin1(field.key);
-            putField(m_bytes, n, key, field.width == Width::Byte ? 10 * n + field.offsetInBlock % 10
-                                                                : 100 * n + field.offsetInBlock);
+            putField(m_bytes, n, key,
+                     field.width == Width::Byte ? 10 * n + field.offsetInBlock % 10
+                                                : 100 * n + field.offsetInBlock);
         }
     }
     putField(m_bytes, 1, QStringLiteral("HP"), -1);       // FF FF
@@ -166,10 +181,14 @@ void TestMainForm::startState()
     for (const auto &[name, title] : menus)
         QCOMPARE(m_form->findChild<QMenu *>(QLatin1StringView(name))->title(), title);
     const std::vector<std::tuple<const char *, QString, bool>> items{
-        {"mnuLoad", "&Load", true},           {"mnuSave", "&Save", false},
-        {"mnuExit", "E&xit", true},           {"mnuBattleEditor", "Battle Editor", false},
-        {"mnuItemEditor", "Item Editor", false}, {"mnuPartyEditor", "Party Editor", false},
-        {"mnuMagicEditor", "Magic Editor", false}, {"mnuExtraStuff", "Extra Stuff", false},
+        {"mnuLoad", "&Load", true},
+        {"mnuSave", "&Save", false},
+        {"mnuExit", "E&xit", true},
+        {"mnuBattleEditor", "Battle Editor", false},
+        {"mnuItemEditor", "Item Editor", false},
+        {"mnuPartyEditor", "Party Editor", false},
+        {"mnuMagicEditor", "Magic Editor", false},
+        {"mnuExtraStuff", "Extra Stuff", false},
         {"mnuAbout", "About", true}};
     for (const auto &[name, caption, enabled] : items) {
         QCOMPARE(action(name)->text(), caption);
@@ -211,8 +230,8 @@ void TestMainForm::loadShowsCharacterOne()
     load(m_path);
     QVERIFY(m_messages->messages.empty());
     QCOMPARE(m_form->comDlg().fileName(), m_path);
-    for (const char *name : {"mnuSave", "mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor",
-                             "mnuExtraStuff"})
+    for (const char *name :
+         {"mnuSave", "mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor", "mnuExtraStuff"})
         QVERIFY2(action(name)->isEnabled(), name);
     QVERIFY(tabs()->isEnabled());
     QVERIFY(box(QStringLiteral("HP"))->isEnabled());
@@ -285,7 +304,8 @@ void TestMainForm::loadOfFileThatCannotServe()
     QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
     QCOMPARE(m_messages->messages.front().title, QStringLiteral("Lumenward"));
     QVERIFY(m_messages->messages.front().text.contains(bad));
-    QVERIFY2(m_messages->messages.front().text.contains(problem), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(problem),
+             qPrintable(m_messages->messages.front().text));
 
     QCOMPARE(m_form->comDlg().fileName(), loadedBefore ? m_path : QString());
     QVERIFY(m_form->characterTable() == tableBefore);
@@ -320,11 +340,16 @@ void TestMainForm::saveFailures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("deleted after load") << "deleted" << "does not exist";
-    QTest::newRow("replaced by a folder") << "folder" << "is a folder";
-    QTest::newRow("truncated after load") << "truncated" << "too short";
-    QTest::newRow("not writable") << "unwritable" << "cannot be opened for writing";
-    QTest::newRow("write fails midway") << "midway" << "The save did not complete";
+    QTest::newRow("deleted after load") << "deleted"
+                                        << "does not exist";
+    QTest::newRow("replaced by a folder") << "folder"
+                                          << "is a folder";
+    QTest::newRow("truncated after load") << "truncated"
+                                          << "too short";
+    QTest::newRow("not writable") << "unwritable"
+                                  << "cannot be opened for writing";
+    QTest::newRow("write fails midway") << "midway"
+                                        << "The save did not complete";
 }
 
 void TestMainForm::saveFailures()
@@ -358,7 +383,8 @@ void TestMainForm::saveFailures()
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
     QVERIFY(m_messages->messages.front().text.contains(m_path));
-    QVERIFY2(m_messages->messages.front().text.contains(problem), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(problem),
+             qPrintable(m_messages->messages.front().text));
     if (kind == u"deleted")
         QVERIFY(!QFileInfo::exists(m_path));
     else if (kind == u"folder")
@@ -451,7 +477,8 @@ void TestMainForm::loadSelectsTheFirstTab()
     // Edits now go to character 1.
     typeInto(box(QStringLiteral("WISDOM")), QStringLiteral("7"), false);
     QCOMPARE(m_form->characterTable().record(1).field("WISDOM"), 7);
-    QCOMPARE(m_form->characterTable().record(5).field("WISDOM"), fieldInFile(other, 5, QStringLiteral("WISDOM")));
+    QCOMPARE(m_form->characterTable().record(5).field("WISDOM"),
+             fieldInFile(other, 5, QStringLiteral("WISDOM")));
 }
 
 void TestMainForm::typedAndPastedValues_data()
@@ -461,19 +488,32 @@ void TestMainForm::typedAndPastedValues_data()
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
-    QTest::newRow("300 typed into Power") << "POWER" << "300" << false << "255" << 255;
-    QTest::newRow("-7 pasted into Agility") << "AGILITY" << "-7" << true << "0" << 0;
-    QTest::newRow("40000 typed into EXP to go") << "EXPTOGO" << "40000" << false << "32767" << 32767;
-    QTest::newRow("32767.4 typed into EXP to go") << "EXPTOGO" << "32767.4" << false << "32767" << 32767;
-    QTest::newRow("-1 pasted into EXP to go") << "EXPTOGO" << "-1" << true << "0" << 0;
-    QTest::newRow("&HFFFF pasted into EXP to go") << "EXPTOGO" << "&HFFFF" << true << "32767" << 32767;
-    QTest::newRow("1.5 in Power") << "POWER" << "1.5" << false << "1.5" << 2;
-    QTest::newRow("2.5 in Power") << "POWER" << "2.5" << false << "2.5" << 2;
-    QTest::newRow("99 in W. Level") << "WEAPONLEVEL" << "99" << false << "99" << 99;
-    QTest::newRow("-5 in HP") << "HP" << "-5" << false << "-5" << -5;
-    QTest::newRow("9999 in HP") << "HP" << "9999" << false << "9999" << 9999;
-    QTest::newRow("-99 in Attack") << "ATTACK" << "-99" << false << "-99" << -99;
-    QTest::newRow("5 in Level") << "LEVEL" << "5" << false << "5" << 5;
+    QTest::newRow("300 typed into Power") << "POWER"
+                                          << "300" << false << "255" << 255;
+    QTest::newRow("-7 pasted into Agility") << "AGILITY"
+                                            << "-7" << true << "0" << 0;
+    QTest::newRow("40000 typed into EXP to go") << "EXPTOGO"
+                                                << "40000" << false << "32767" << 32767;
+    QTest::newRow("32767.4 typed into EXP to go") << "EXPTOGO"
+                                                  << "32767.4" << false << "32767" << 32767;
+    QTest::newRow("-1 pasted into EXP to go") << "EXPTOGO"
+                                              << "-1" << true << "0" << 0;
+    QTest::newRow("&HFFFF pasted into EXP to go") << "EXPTOGO"
+                                                  << "&HFFFF" << true << "32767" << 32767;
+    QTest::newRow("1.5 in Power") << "POWER"
+                                  << "1.5" << false << "1.5" << 2;
+    QTest::newRow("2.5 in Power") << "POWER"
+                                  << "2.5" << false << "2.5" << 2;
+    QTest::newRow("99 in W. Level") << "WEAPONLEVEL"
+                                    << "99" << false << "99" << 99;
+    QTest::newRow("-5 in HP") << "HP"
+                              << "-5" << false << "-5" << -5;
+    QTest::newRow("9999 in HP") << "HP"
+                                << "9999" << false << "9999" << 9999;
+    QTest::newRow("-99 in Attack") << "ATTACK"
+                                   << "-99" << false << "-99" << -99;
+    QTest::newRow("5 in Level") << "LEVEL"
+                                << "5" << false << "5" << 5;
 }
 
 void TestMainForm::typedAndPastedValues()
@@ -503,8 +543,8 @@ void TestMainForm::invalidTextKeepsRecordAndMarksBox()
         const char *key;
         const char *text;
     };
-    const std::vector<Case> cases{
-        {"HP", ""}, {"HP", "-"}, {"MP", "ab"}, {"LEVEL", "-1"}, {"ATTACK", "1 2"}, {"MAXHP", "."}};
+    const std::vector<Case> cases{{"HP", ""},      {"HP", "-"},       {"MP", "ab"},
+                                  {"LEVEL", "-1"}, {"ATTACK", "1 2"}, {"MAXHP", "."}};
     for (const Case &c : cases) {
         const QString key = QLatin1StringView(c.key);
         const CharacterTable before = m_form->characterTable();
@@ -512,8 +552,9 @@ void TestMainForm::invalidTextKeepsRecordAndMarksBox()
         QCOMPARE(box(key)->text(), QLatin1StringView(c.text));
         QVERIFY2(m_form->characterTable() == before, c.text);
         QVERIFY2(isMarkedInvalid(box(key)), c.text);
-        QVERIFY(box(key)->toolTip().contains(fieldOf(key).width == Width::Byte ? QStringLiteral("0 to 255")
-                                                                            : QStringLiteral("-32768 to 32767")));
+        QVERIFY(box(key)->toolTip().contains(fieldOf(key).width == Width::Byte
+                                                 ? QStringLiteral("0 to 255")
+                                                 : QStringLiteral("-32768 to 32767")));
         typeInto(box(key), QStringLiteral("12"), false);
         QVERIFY(!isMarkedInvalid(box(key)));
         QVERIFY(box(key)->toolTip().isEmpty());
@@ -580,9 +621,11 @@ void TestMainForm::roundTripChangesOnlyEditedFields()
         const char *text;
         int value;
     };
-    const std::vector<Edit> edits{
-        {0, "LEVEL", "50", 50}, {2, "EXPTOGO", "1234", 1234}, {2, "ATTACK", "-2", -2},
-        {6, "ARMOURLEVEL", "7", 7}, {4, "MAXMP", "512", 512}};
+    const std::vector<Edit> edits{{0, "LEVEL", "50", 50},
+                                  {2, "EXPTOGO", "1234", 1234},
+                                  {2, "ATTACK", "-2", -2},
+                                  {6, "ARMOURLEVEL", "7", 7},
+                                  {4, "MAXMP", "512", 512}};
     QByteArray expected = m_bytes;
     for (const Edit &edit : edits) {
         tabs()->setCurrentIndex(edit.tab);
@@ -628,11 +671,12 @@ void TestMainForm::droppedFiles_data()
     QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("message");
     QTest::newRow("one state file") << QStringList{"state.zs1"} << true << QString();
-    QTest::newRow("two files") << QStringList{"state.zs1", "state.zs1"} << false << "Drop one save state file at a time.";
+    QTest::newRow("two files") << QStringList{"state.zs1", "state.zs1"} << false
+                               << "Drop one save state file at a time.";
     QTest::newRow("a folder") << QStringList{"folder"} << false << "is a folder";
     QTest::newRow("a short file") << QStringList{"short.zs2"} << false << "too short";
-    QTest::newRow("not on this computer") << QStringList{"http://host.example/state.zs1"} << false
-                                          << "Only a save state file on this computer";
+    QTest::newRow("not on this computer")
+        << QStringList{"http://host.example/state.zs1"} << false << "Only a save state file on this computer";
 }
 
 void TestMainForm::droppedFiles()
@@ -660,7 +704,8 @@ void TestMainForm::droppedFiles()
         QCOMPARE(box(QStringLiteral("HP"))->text(), QStringLiteral("-1"));
     } else {
         QCOMPARE(m_messages->messages.size(), size_t(1));
-        QVERIFY2(m_messages->messages.front().text.contains(message), qPrintable(m_messages->messages.front().text));
+        QVERIFY2(m_messages->messages.front().text.contains(message),
+                 qPrintable(m_messages->messages.front().text));
     }
 }
 

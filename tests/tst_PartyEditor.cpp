@@ -36,7 +36,10 @@ private slots:
 private:
     // Writes bytes to the state file and opens an editor on it.
     void open(const QByteArray &bytes);
-    void save() const { QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void save() const
+    {
+        QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
     QComboBox *member(int index) const
     {
         return m_editor->findChild<QComboBox *>(QStringLiteral("cmbPartyMember%1").arg(index));
@@ -81,8 +84,10 @@ void TestPartyEditor::window()
     open(patterned());
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Party Editor"));
     QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame29"))->title(), QStringLiteral("Party"));
-    QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->title(), QStringLiteral("Enabled Characters"));
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
+    QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->title(),
+             QStringLiteral("Enabled Characters"));
+    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("Save to State"));
     const QStringList rows{"Corra", "Lisle", "Brenna", "Talon", "Morrow", "Grendt", "Sybel", "Empty"};
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label7%1").arg(k))->text(),
@@ -96,8 +101,8 @@ void TestPartyEditor::window()
     }
     for (int i = 0; i < 7; ++i)
         QCOMPARE(enabled(i)->text(), rows[i]);
-    QVERIFY(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame29"))->geometry().right()
-            < m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->geometry().left());
+    QVERIFY(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame29"))->geometry().right() <
+            m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->geometry().left());
 }
 
 void TestPartyEditor::slotShownAndWritten_data()
@@ -198,11 +203,11 @@ void TestPartyEditor::choicesAreWritten()
     open(bytes);
     QCOMPARE(member(0)->currentText(), QStringLiteral("Brenna"));
 
-    member(0)->setCurrentIndex(6);           // Sybel
-    member(1)->setCurrentIndex(7);           // Empty
-    member(2)->setCurrentIndex(6);           // a slot without a row gets Sybel too
-    enabled(0)->click();                     // Corra off
-    enabled(1)->click();                     // Lisle on
+    member(0)->setCurrentIndex(6); // Sybel
+    member(1)->setCurrentIndex(7); // Empty
+    member(2)->setCurrentIndex(6); // a slot without a row gets Sybel too
+    enabled(0)->click();           // Corra off
+    enabled(1)->click();           // Lisle on
     save();
 
     const QByteArray after = read(m_path);
@@ -214,8 +219,9 @@ void TestPartyEditor::choicesAreWritten()
     QCOMPARE(byteAt(after, Region::enabledMarkerOffset(2)), 2);
     QCOMPARE(byteAt(after, Region::enabledMarkerOffset(3)), 3);
     QCOMPARE(differences(bytes, after),
-             (std::vector<qint64>{Region::partySlotOffset(0), Region::partySlotOffset(1), Region::partySlotOffset(2),
-                                  Region::enabledMarkerOffset(1), Region::enabledMarkerOffset(2)}));
+             (std::vector<qint64>{Region::partySlotOffset(0), Region::partySlotOffset(1),
+                                  Region::partySlotOffset(2), Region::enabledMarkerOffset(1),
+                                  Region::enabledMarkerOffset(2)}));
 }
 
 void TestPartyEditor::saveReadsTheFileAgain()
@@ -278,7 +284,8 @@ void TestPartyEditor::fileFailures()
 
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
-    QVERIFY2(m_messages->messages.front().text.contains(m_path), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(m_path),
+             qPrintable(m_messages->messages.front().text));
     QVERIFY(m_editor->isVisible());
     QCOMPARE(member(0)->currentText(), QStringLiteral("Sybel"));
     QCOMPARE(enabled(2)->isChecked(), thirdTicked);

@@ -21,11 +21,13 @@ void TestPictures::pictureHasItsNaturalSize_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     for (int i = 0; i < 7; ++i) {
-        QTest::addRow("portrait %d", i) << QStringLiteral(":/pictures/portrait%1.png").arg(i) << QSize(84, 74);
+        QTest::addRow("portrait %d", i)
+            << QStringLiteral(":/pictures/portrait%1.png").arg(i) << QSize(84, 74);
         QTest::addRow("tab %d", i) << QStringLiteral(":/pictures/tab%1.png").arg(i) << QSize(16, 16);
     }
     for (int i = 0; i < 4; ++i)
-        QTest::addRow("background %d", i) << QStringLiteral(":/pictures/background%1.png").arg(i) << QSize(163, 118);
+        QTest::addRow("background %d", i)
+            << QStringLiteral(":/pictures/background%1.png").arg(i) << QSize(163, 118);
     QTest::newRow("about") << QStringLiteral(":/pictures/about.png") << QSize(80, 80);
 }
 
@@ -43,8 +45,10 @@ void TestPictures::picturesDifferFromEachOther()
     for (const auto &[prefix, count] : {std::pair{"portrait", 7}, {"tab", 7}, {"background", 4}}) {
         for (int a = 0; a < count; ++a) {
             for (int b = a + 1; b < count; ++b) {
-                const QImage first(QStringLiteral(":/pictures/%1%2.png").arg(QLatin1StringView(prefix)).arg(a));
-                const QImage second(QStringLiteral(":/pictures/%1%2.png").arg(QLatin1StringView(prefix)).arg(b));
+                const QImage first(
+                    QStringLiteral(":/pictures/%1%2.png").arg(QLatin1StringView(prefix)).arg(a));
+                const QImage second(
+                    QStringLiteral(":/pictures/%1%2.png").arg(QLatin1StringView(prefix)).arg(b));
                 QVERIFY2(first != second, prefix);
             }
         }

@@ -7,7 +7,8 @@
 
 using namespace Fixture;
 
-namespace {
+namespace
+{
 
 // The index of a field in the character table, by key.
 int fieldIndex(std::string_view key)
@@ -106,7 +107,8 @@ void TestSaveStateFile::loadThenSaveLeavesFileIdentical()
         for (int i = 0; i < CharacterFieldCount; ++i) {
             const CharacterField &field = CharacterFields[i];
             const qint64 at = Region::characterBlockOffset(n) + field.offsetInBlock;
-            QCOMPARE(table->record(n).values[i], field.width == Width::Byte ? byteAt(bytes, at) : wordAt(bytes, at));
+            QCOMPARE(table->record(n).values[i],
+                     field.width == Width::Byte ? byteAt(bytes, at) : wordAt(bytes, at));
         }
     }
     QVERIFY(writeCharacterTable(file, *table));
@@ -178,11 +180,16 @@ void TestSaveStateFile::badFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << "missing" << "does not exist";
-    QTest::newRow("folder") << "folder" << "is a folder";
-    QTest::newRow("one byte short") << "short" << "too short";
-    QTest::newRow("empty") << "empty" << "too short";
-    QTest::newRow("not writable") << "unwritable" << "cannot be opened for writing";
+    QTest::newRow("missing") << "missing"
+                             << "does not exist";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder";
+    QTest::newRow("one byte short") << "short"
+                                    << "too short";
+    QTest::newRow("empty") << "empty"
+                           << "too short";
+    QTest::newRow("not writable") << "unwritable"
+                                  << "cannot be opened for writing";
 }
 
 void TestSaveStateFile::badFiles()
