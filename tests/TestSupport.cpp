@@ -79,8 +79,10 @@ void loadThroughMenu(MainForm &form, const QString &path)
     form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
 }
 
-FailingFile::FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure)
-    : QFile(path), m_refuseWriting(refuseWriting), m_writesLeft(writesBeforeFailure)
+FailingFile::FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure,
+                         std::shared_ptr<std::vector<std::pair<qint64, qint64>>> completed)
+    : QFile(path), m_refuseWriting(refuseWriting), m_writesLeft(writesBeforeFailure),
+      m_completed(std::move(completed))
 {
 }
 
@@ -101,14 +103,20 @@ qint64 FailingFile::writeData(const char *data, qint64 length)
     }
     if (m_writesLeft > 0)
         --m_writesLeft;
-    return QFile::writeData(data, length);
+    const qint64 at = pos();
+    const qint64 written = QFile::writeData(data, length);
+    if (m_completed && written > 0)
+        m_completed->emplace_back(at, written);
+    return written;
 }
 
 ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure)
+    : m_completed(std::make_shared<std::vector<std::pair<qint64, qint64>>>())
 {
-    SaveStateFile::setDeviceFactory([=](const QString &path) -> std::unique_ptr<QIODevice> {
-        return std::make_unique<FailingFile>(path, refuseWriting, writesBeforeFailure);
-    });
+    SaveStateFile::setDeviceFactory(
+        [=, completed = m_completed](const QString &path) -> std::unique_ptr<QIODevice> {
+            return std::make_unique<FailingFile>(path, refuseWriting, writesBeforeFailure, completed);
+        });
 }
 
 ScopedFailingDevice::~ScopedFailingDevice()

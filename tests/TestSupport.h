@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 // State files made in code: every byte carries a recognisable pattern, and a case
@@ -68,7 +70,8 @@ public:
 class FailingFile final : public QFile
 {
 public:
-    FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure);
+    FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure,
+                std::shared_ptr<std::vector<std::pair<qint64, qint64>>> completed = {});
 
     bool open(OpenMode mode) override;
 
@@ -78,6 +81,7 @@ protected:
 private:
     bool m_refuseWriting;
     int m_writesLeft;
+    std::shared_ptr<std::vector<std::pair<qint64, qint64>>> m_completed;
 };
 
 // Puts FailingFile behind every pass while it lives. A negative count never fails a write.
@@ -86,6 +90,12 @@ class ScopedFailingDevice final
 public:
     ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure = -1);
     ~ScopedFailingDevice();
+
+    // Offset and length of every write that went through, in order.
+    const std::vector<std::pair<qint64, qint64>> &completedWrites() const { return *m_completed; }
     ScopedFailingDevice(const ScopedFailingDevice &) = delete;
     ScopedFailingDevice &operator=(const ScopedFailingDevice &) = delete;
+
+private:
+    std::shared_ptr<std::vector<std::pair<qint64, qint64>>> m_completed;
 };

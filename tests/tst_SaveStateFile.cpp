@@ -3,7 +3,11 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Fixture;
 
@@ -41,6 +45,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void failureInTheMiddleOfAWritePass();
+    void fileTheSystemRefusesToWrite();
     void recordRefusesIndexOutsideOneToSeven();
 
 private:
@@ -252,6 +257,37 @@ void TestSaveStateFile::failureInTheMiddleOfAWritePass()
             putByte(expected, places[i].offset + 1, 0);
     }
     QCOMPARE(read(path), expected);
+}
+
+void TestSaveStateFile::fileTheSystemRefusesToWrite()
+{
+    // Besides the refusing device above: a file the operating system itself will not
+    // let this process write. Root ignores permissions, so root makes it immutable.
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("locked.zs5"), bytes);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+            QSKIP("this file system cannot make a file immutable; the refusing device covers the case");
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    }
+    const auto unlock = qScopeGuard([&] {
+        if (root)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        else
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table); // reading still works
+    CharacterTable changed = *table;
+    changed.record(1).values[0] = 1;
+    QVERIFY(!writeCharacterTable(file, changed));
+    QVERIFY2(file.errorString().contains(QStringLiteral("cannot be opened for writing")),
+             qPrintable(file.errorString()));
+    QCOMPARE(read(path), bytes);
 }
 
 void TestSaveStateFile::recordRefusesIndexOutsideOneToSeven()
