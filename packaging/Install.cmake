@@ -1,0 +1,51 @@
+# Installing the program with its desktop entry and icon, and packaging it for Debian.
+include(GNUInstallDirs)
+
+install(TARGETS lumenward RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The icon is the About picture's emblem at a standard size, made at build time.
+set(LUMENWARD_ICON_SIZE 64)
+set(lumenward_icon ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenward.png)
+add_executable(make_icon packaging/make_icon.cpp)
+target_link_libraries(make_icon PRIVATE Qt6::Gui)
+set_target_properties(make_icon PROPERTIES AUTOMOC OFF)
+target_compile_options(make_icon PRIVATE -Wall -Wextra -Wpedantic)
+add_custom_command(
+    OUTPUT ${lumenward_icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+    COMMAND make_icon ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png ${lumenward_icon} ${LUMENWARD_ICON_SIZE}
+    DEPENDS make_icon ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png
+    COMMENT "Making the desktop icon")
+add_custom_target(lumenward_icon ALL DEPENDS ${lumenward_icon})
+install(FILES ${lumenward_icon}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${LUMENWARD_ICON_SIZE}x${LUMENWARD_ICON_SIZE}/apps)
+
+if(BUILD_TESTING)
+    # The install tree holds the program, a valid desktop entry and the icon.
+    add_test(NAME install_tree
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install-tree.sh
+                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE})
+    set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
+endif()
+
+# cpack -G DEB in the build folder makes a Debian package; dpkg-shlibdeps finds the
+# Qt and system libraries the program needs.
+set(CPACK_PACKAGE_NAME lumenward)
+set(CPACK_PACKAGE_VENDOR "The Lumenward editor team")
+set(CPACK_PACKAGE_CONTACT "editor@lumenward-editor.example.org")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Save state editor for the SNES role-playing game Lumenward")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Opens a ZSNES save state of Lumenward and edits the characters' statistics, the party, \
+the items, the spells, the enemies of the stored battle and a few game settings, writing \
+each value back in place.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Lumenward editor team <editor@lumenward-editor.example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lumenward-editor.example.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
