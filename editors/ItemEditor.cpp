@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -56,16 +57,22 @@ ItemEditor::ItemEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(
         }
         layout->addWidget(frame, 0, f);
     }
-    // Keyboard order follows the slots.
-    for (int i = 1; i < Region::ItemSlotCount; ++i) {
-        setTabOrder(m_cmbItemEditor[i - 1], m_ItemAmmount[i - 1]);
-        setTabOrder(m_ItemAmmount[i - 1], m_cmbItemEditor[i]);
+    // Keyboard order follows the slots as each row reads, left to right: list and
+    // amount of the even slot, then amount and list of the odd slot beside it.
+    QWidget *previous = nullptr;
+    for (int i = 0; i < Region::ItemSlotCount; i += 2) {
+        for (QWidget *next : std::initializer_list<QWidget *>{m_cmbItemEditor[i], m_ItemAmmount[i],
+                                                              m_ItemAmmount[i + 1], m_cmbItemEditor[i + 1]}) {
+            if (previous)
+                setTabOrder(previous, next);
+            previous = next;
+        }
     }
 
     m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
     m_Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_Command1, 1, 0, 1, 2);
-    setTabOrder(m_ItemAmmount[Region::ItemSlotCount - 1], m_Command1);
+    setTabOrder(previous, m_Command1);
     connect(m_Command1, &QPushButton::clicked, this, &ItemEditor::Command1_Click);
 }
 
