@@ -111,8 +111,8 @@ void TestSample::mainWindowShowsEveryCharacter()
             const QString text = box(Lists::text(field.box))->text();
             bool whole = false;
             const int value = text.toInt(&whole);
-            QVERIFY2(whole && value >= 0, qPrintable(QString::fromLatin1(who) + u' ' + Lists::text(field.box) +
-                                                     QStringLiteral(": ") + text));
+            QVERIFY2(whole && value >= 0, qPrintable(QString::fromLatin1(who) + u' ' +
+                                                     Lists::text(field.box) + QStringLiteral(": ") + text));
         }
         QVERIFY2(number("txtLevel") >= 1 && number("txtLevel") <= 99, who.constData());
         QVERIFY2(number("txtHP") > 0 && number("txtHP") <= number("txtMaxHP"), who.constData());
@@ -129,7 +129,8 @@ void TestSample::partyEditorShowsAParty()
     QCOMPARE(shownMessages(), QString());
     int members = 0;
     for (int k = 0; k < Region::PartySlotCount; ++k) {
-        const int row = editor->findChild<QComboBox *>(QStringLiteral("cmbPartyMember%1").arg(k))->currentIndex();
+        const int row =
+            editor->findChild<QComboBox *>(QStringLiteral("cmbPartyMember%1").arg(k))->currentIndex();
         QVERIFY(row >= 0);
         if (row == Lists::PartyEmptyRow)
             continue;
@@ -147,8 +148,10 @@ void TestSample::itemEditorShowsSomeItems()
     QCOMPARE(shownMessages(), QString());
     int held = 0;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        const int item = editor->findChild<QComboBox *>(QStringLiteral("cmbItemEditor%1").arg(i))->currentIndex();
-        const int amount = editor->findChild<QLineEdit *>(QStringLiteral("ItemAmmount%1").arg(i))->text().toInt();
+        const int item =
+            editor->findChild<QComboBox *>(QStringLiteral("cmbItemEditor%1").arg(i))->currentIndex();
+        const int amount =
+            editor->findChild<QLineEdit *>(QStringLiteral("ItemAmmount%1").arg(i))->text().toInt();
         QVERIFY(item >= 0);
         // A slot holds something exactly when it holds at least one of it.
         QCOMPARE(item != 0, amount > 0);
@@ -183,7 +186,8 @@ void TestSample::battleEditorShowsTheEnemies()
     QCOMPARE(shownMessages(), QString());
     for (int i = 0; i < Region::EnemyCount; ++i) {
         const int hp = editor->findChild<QLineEdit *>(QStringLiteral("txtEnemyHP%1").arg(i))->text().toInt();
-        const int maxHp = editor->findChild<QLineEdit *>(QStringLiteral("txtEnemyMaxHP%1").arg(i))->text().toInt();
+        const int maxHp =
+            editor->findChild<QLineEdit *>(QStringLiteral("txtEnemyMaxHP%1").arg(i))->text().toInt();
         QVERIFY(hp > 0 && hp <= maxHp);
     }
 }
@@ -208,11 +212,16 @@ void TestSample::savingWithoutChangesKeepsTheFile_data()
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("editorName");
     QTest::newRow("File, Save") << "mnuSave" << QString();
-    QTest::newRow("Party Editor") << "mnuPartyEditor" << "PartyEditor";
-    QTest::newRow("Item Editor") << "mnuItemEditor" << "ItemEditor";
-    QTest::newRow("Magic Editor") << "mnuMagicEditor" << "MagicEditor";
-    QTest::newRow("Battle Editor") << "mnuBattleEditor" << "BattleEditor";
-    QTest::newRow("Extra Stuff") << "mnuExtraStuff" << "ExtraStuff";
+    QTest::newRow("Party Editor") << "mnuPartyEditor"
+                                  << "PartyEditor";
+    QTest::newRow("Item Editor") << "mnuItemEditor"
+                                 << "ItemEditor";
+    QTest::newRow("Magic Editor") << "mnuMagicEditor"
+                                  << "MagicEditor";
+    QTest::newRow("Battle Editor") << "mnuBattleEditor"
+                                   << "BattleEditor";
+    QTest::newRow("Extra Stuff") << "mnuExtraStuff"
+                                 << "ExtraStuff";
 }
 
 void TestSample::savingWithoutChangesKeepsTheFile()
