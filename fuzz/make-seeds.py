@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the seed files of the fuzz targets into fuzz/corpus/. The seeds are committed;
+run this only to make them again."""
+import os
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+
+def write(target, name, data):
+    folder = os.path.join(here, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+# Texts typed into number boxes.
+for name, text in {
+    "plain": "12", "negative-fraction": "-3.5", "hex": "&H1F", "octal": "&o17",
+    "spaced": " 1 2 .\t5 e\n3", "huge": "1e400", "tiny": "1d-400", "above-word": "40000",
+    "half": ".5", "trailing-letter": "4x", "lone-sign": "-", "many-digits": "9" * 40,
+}.items():
+    # The target takes its settings from the end of the input: Latin-1 text, blanks
+    # inserted at 1 and 3 (a blank and a tab), and a double of all zero bits.
+    settings = [0, 2, 0, 1, 0, 0, 3, 1] + [0] * 8
+    write("fuzz_number_rules", name, text.encode("latin-1") + bytes(reversed(settings)))
+
+# State files: the editors read and write bytes 6491 to 8211.
+LENGTH = 8212
+
+
+def patterned(length):
+    return bytearray((i * 37 + i // 251 + 11) & 0xFF for i in range(length))
+
+
+def put_word(data, offset, value):
+    data[offset] = value & 0xFF
+    data[offset + 1] = (value >> 8) & 0xFF
+
+
+write("fuzz_file_roundtrip", "zeros", bytes(LENGTH))
+write("fuzz_file_roundtrip", "ones", b"\xff" * LENGTH)
+write("fuzz_file_roundtrip", "patterned", bytes(patterned(LENGTH + 64)))
+
+# Values that the windows show in a way of their own.
+odd = patterned(LENGTH)
+odd[6625:6629] = bytes([8, 3, 9, 0])                      # party slots
+for n, marker in enumerate([1, 0, 3, 4, 255, 6, 8], start=1):
+    odd[6629 + 69 * (n - 1)] = marker                     # enabled markers
+odd[6491] = 1                                             # secret character
+odd[6551:6555] = bytes([2, 7, 9, 1])                      # speed, window, background, sound
+odd[6557:6560] = bytes([15, 0, 0])                        # gold
+odd[6560] = 0                                             # sprite
+odd[6561:6565] = bytes([40, 255, 31, 150])                # two item slots
+odd[6662:6665] = bytes([41, 42, 200])                     # magic slots of character 1
+for i, (hp, max_hp) in enumerate([(0x7FFF, 0x8000), (0xFFFF, 500), (100, 0)]):
+    put_word(odd, 8070 + 69 * i, hp)                      # enemy HP
+    put_word(odd, 8072 + 69 * i, max_hp)
+write("fuzz_file_roundtrip", "unusual-values", bytes(odd))
+
+# Short inputs are repeated to full length by the target.
+write("fuzz_file_roundtrip", "all-fifteen", b"\x0f")
+write("fuzz_file_roundtrip", "all-eight", b"\x08")
