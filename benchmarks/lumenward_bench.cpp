@@ -1,0 +1,426 @@
+// How fast the editor is where it can be: the character passes on a small and on a
+// huge state file and against the bare system calls they need, creating and showing
+// the windows against a bare main window, the peak memory of each, and the processor
+// time the idle program uses with and without the Extra Stuff window.
+//
+// Run through ./bench; every option of Google Benchmark works as usual.
+
+#include "CharacterTable.h"
+#include "FileChooser.h"
+#include "MainForm.h"
+#include "Messages.h"
+#include "ResultCollector.h"
+#include "SaveStateFile.h"
+#include "SideEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr qint64 SmallLength = 272 * 1024;
+constexpr qint64 HugeLength = qint64(1) << 30;
+
+const std::array<const char *, 5> EditorMenuItems{"mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor",
+                                                  "mnuMagicEditor", "mnuExtraStuff"};
+
+std::vector<ShownMessage> shownMessages;
+
+// The two state files, in a temporary folder that goes when the program ends. Both
+// hold the same first 272 KiB; the huge one is then stretched to 1 GiB without
+// writing the rest, so it takes almost no disk space.
+struct StateFiles {
+    QTemporaryDir folder;
+    QString small;
+    QString huge;
+
+    StateFiles()
+    {
+        QByteArray bytes(SmallLength, '\0');
+        for (qint64 i = 0; i < SmallLength; ++i)
+            bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+        small = create(QStringLiteral("small.zst"), bytes, SmallLength);
+        huge = create(QStringLiteral("huge.zst"), bytes, HugeLength);
+    }
+
+    QString create(const QString &name, const QByteArray &bytes, qint64 length) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.resize(length))
+            qFatal("cannot create %s", qPrintable(path));
+        return path;
+    }
+};
+
+StateFiles &stateFiles()
+{
+    static StateFiles files;
+    return files;
+}
+
+const QString &stateFile(bool huge)
+{
+    return huge ? stateFiles().huge : stateFiles().small;
+}
+
+// The character passes of the document layer, as File, Load and File, Save run them.
+void loadPass(benchmark::State &state, bool huge)
+{
+    const QString path = stateFile(huge);
+    for (auto _ : state) {
+        SaveStateFile file(path);
+        std::optional<CharacterTable> table = readCharacterTable(file);
+        if (!table) {
+            state.SkipWithError(qPrintable(file.errorString()));
+            break;
+        }
+        benchmark::DoNotOptimize(table);
+    }
+}
+
+void savePass(benchmark::State &state, bool huge)
+{
+    const QString path = stateFile(huge);
+    SaveStateFile reader(path);
+    const std::optional<CharacterTable> table = readCharacterTable(reader);
+    if (!table) {
+        state.SkipWithError(qPrintable(reader.errorString()));
+        return;
+    }
+    for (auto _ : state) {
+        SaveStateFile file(path);
+        if (!writeCharacterTable(file, *table)) {
+            state.SkipWithError(qPrintable(file.errorString()));
+            break;
+        }
+    }
+}
+
+// The floor: opening the file and the same 105 positioned reads or writes as bare
+// system calls, with nothing checked beyond their results. With separateSeek each
+// access is a seek and a read or write, two calls, as a file device makes them.
+bool readAt(int fd, uchar *bytes, size_t width, qint64 offset, bool separateSeek)
+{
+    if (separateSeek)
+        return ::lseek(fd, offset, SEEK_SET) == offset && ::read(fd, bytes, width) == ssize_t(width);
+    return ::pread(fd, bytes, width, offset) == ssize_t(width);
+}
+
+bool writeAt(int fd, const uchar *bytes, size_t width, qint64 offset, bool separateSeek)
+{
+    if (separateSeek)
+        return ::lseek(fd, offset, SEEK_SET) == offset && ::write(fd, bytes, width) == ssize_t(width);
+    return ::pwrite(fd, bytes, width, offset) == ssize_t(width);
+}
+
+void loadFloor(benchmark::State &state, bool huge, bool separateSeek)
+{
+    const QByteArray path = QFile::encodeName(stateFile(huge));
+    const auto fields = characterPassFields();
+    std::array<int, fields.size()> values{};
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        bool ok = fd >= 0;
+        for (size_t i = 0; ok && i < fields.size(); ++i) {
+            uchar bytes[2];
+            const auto width = static_cast<size_t>(fields[i].width);
+            ok = readAt(fd, bytes, width, fields[i].offset, separateSeek);
+            values[i] = fields[i].width == Width::Byte ? bytes[0] : qFromLittleEndian<qint16>(bytes);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            state.SkipWithError("reading failed");
+            break;
+        }
+        benchmark::DoNotOptimize(values);
+    }
+}
+
+void saveFloor(benchmark::State &state, bool huge, bool separateSeek)
+{
+    const QByteArray path = QFile::encodeName(stateFile(huge));
+    const auto fields = characterPassFields();
+    SaveStateFile reader(stateFile(huge));
+    const std::optional<std::vector<int>> values = reader.read(fields);
+    if (!values) {
+        state.SkipWithError(qPrintable(reader.errorString()));
+        return;
+    }
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        bool ok = fd >= 0;
+        for (size_t i = 0; ok && i < fields.size(); ++i) {
+            uchar bytes[2];
+            const auto width = static_cast<size_t>(fields[i].width);
+            if (fields[i].width == Width::Byte)
+                bytes[0] = uchar((*values)[i]);
+            else
+                qToLittleEndian<qint16>(qint16((*values)[i]), bytes);
+            ok = writeAt(fd, bytes, width, fields[i].offset, separateSeek);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            state.SkipWithError("writing failed");
+            break;
+        }
+    }
+}
+
+// Shows a window and lets it be exposed and painted, as the event loop would.
+void showAndSettle(QWidget *window)
+{
+    window->show();
+    for (int i = 0; i < 100 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QAction *menuItem(MainForm &form, const char *name)
+{
+    return form.findChild<QAction *>(QLatin1StringView(name));
+}
+
+// The main window with a state file loaded (the side editors can only be opened
+// then), and each of the five side editors opened from its menu and shown.
+std::unique_ptr<MainForm> showProgramWindows(const QString &path, bool withEditors)
+{
+    auto form = std::make_unique<MainForm>();
+    showAndSettle(form.get());
+    FileChooser::setNextAnswer(path);
+    menuItem(*form, "mnuLoad")->trigger();
+    if (withEditors) {
+        for (const char *item : EditorMenuItems)
+            menuItem(*form, item)->trigger();
+        for (SideEditor *editor : form->findChildren<SideEditor *>())
+            showAndSettle(editor);
+    }
+    return form;
+}
+
+void showBareMainWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        showAndSettle(window.get());
+    }
+}
+
+void showMainWindowAndEditors(benchmark::State &state)
+{
+    const QString path = stateFile(false);
+    for (auto _ : state) {
+        const std::unique_ptr<MainForm> form = showProgramWindows(path, true);
+        if (form->findChildren<SideEditor *>().size() != qsizetype(EditorMenuItems.size())) {
+            state.SkipWithError("a side editor did not open");
+            break;
+        }
+    }
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The program left alone for two seconds with the Extra Stuff window open, or after
+// it was opened and closed again.
+void idleTwoSeconds(benchmark::State &state, bool extraStuffOpen)
+{
+    const std::unique_ptr<MainForm> form = showProgramWindows(stateFile(false), false);
+    menuItem(*form, "mnuExtraStuff")->trigger();
+    if (SideEditor *extraStuff = form->findChild<SideEditor *>(QStringLiteral("ExtraStuff"))) {
+        showAndSettle(extraStuff);
+        if (!extraStuffOpen)
+            extraStuff->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool isOpen = form->findChild<SideEditor *>(QStringLiteral("ExtraStuff")) != nullptr;
+    if (isOpen != extraStuffOpen) {
+        state.SkipWithError("the Extra Stuff window is not as it should be");
+        return;
+    }
+
+    for (auto _ : state) {
+        const double before = processSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_ms"] = (processSeconds() - before) * 1000;
+    }
+}
+
+// Peak memory of a fresh process that shows nothing, a bare main window, or the main
+// window and the five side editors: the high-water mark of its resident set.
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+int measurePeakMemory(int argc, char **argv, const QByteArray &what, const QString &path)
+{
+    QApplication application(argc, argv);
+    Messages::recordInto(&shownMessages);
+    std::unique_ptr<QWidget> window;
+    if (what == "bare") {
+        window = std::make_unique<QMainWindow>();
+        showAndSettle(window.get());
+    } else if (what == "program") {
+        window = showProgramWindows(path, true);
+    }
+    std::printf("%ld\n", peakResidentKiB());
+    return 0;
+}
+
+long peakMemoryOfChild(const char *what, const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak-memory"), QLatin1StringView(what), path});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+void printComparison(const ResultCollector &results, const char *what, const std::string &measured,
+                     const std::string &reference, double goal)
+{
+    const auto a = results.result(measured);
+    const auto b = results.result(reference);
+    if (!a || !b || b->realSeconds <= 0) {
+        std::printf("  %-44s not measured\n", what);
+        return;
+    }
+    const double ratio = a->realSeconds / b->realSeconds;
+    std::printf("  %-44s %9.2f us vs %9.2f us  ratio %5.2f", what, a->realSeconds * 1e6, b->realSeconds * 1e6, ratio);
+    if (goal > 0)
+        std::printf("  goal <= %.2f: %s", goal, ratio <= goal ? "met" : "NOT met");
+    std::printf("\n");
+}
+
+} // namespace
+
+// The offscreen platform says at every window that it cannot raise it; that is
+// noise in the report.
+QtMessageHandler standardMessageHandler = nullptr;
+
+void quietOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        standardMessageHandler(type, context, message);
+}
+
+int main(int argc, char **argv)
+{
+    standardMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
+    if (argc == 4 && std::string(argv[1]) == "--peak-memory") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return measurePeakMemory(1, argv, argv[2], QString::fromLocal8Bit(argv[3]));
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication application(argc, argv);
+    Messages::recordInto(&shownMessages);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    for (const bool huge : {false, true}) {
+        const std::string size = huge ? "1 GiB" : "272 KiB";
+        benchmark::RegisterBenchmark(("load pass/" + size).c_str(), loadPass, huge)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("load floor/" + size).c_str(), loadFloor, huge, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("save pass/" + size).c_str(), savePass, huge)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("save floor/" + size).c_str(), saveFloor, huge, false)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    // Where the passes stand above the floor: the same accesses made as seek and read
+    // (or write) pairs.
+    benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("save seek+write/272 KiB", saveFloor, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
+        ->Unit(benchmark::kMillisecond);
+    // Two seconds each, once: the figure is the processor time, not the wall time.
+    for (const bool open : {false, true}) {
+        benchmark::RegisterBenchmark(open ? "idle 2 s/Extra Stuff open" : "idle 2 s/Extra Stuff closed",
+                                     idleTwoSeconds, open)
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+
+    // Colours only for a terminal, so that a saved report reads cleanly.
+    ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular : ResultCollector::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&results);
+
+    std::printf("\nSide by side (medians when repeated):\n");
+    for (const char *pass : {"load", "save"}) {
+        const std::string p(pass);
+        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB", p + " pass/272 KiB",
+                        1.10);
+        const std::string pairs = p == "load" ? "load seek+read/272 KiB" : "save seek+write/272 KiB";
+        printComparison(results, (p + " pass vs seek pairs, 272 KiB").c_str(), p + " pass/272 KiB", pairs, 0);
+        for (const char *size : {"272 KiB", "1 GiB"}) {
+            printComparison(results, (p + " pass vs its floor, " + size).c_str(), p + " pass/" + size,
+                            p + " floor/" + size, 1.5);
+        }
+    }
+    if (const auto full = results.result("show/main window + 5 editors"),
+        bare = results.result("show/bare QMainWindow");
+        full && bare) {
+        std::printf("  %-44s %9.2f ms vs %9.2f ms  ratio %5.1f\n", "show: main window + 5 editors vs bare",
+                    full->realSeconds * 1e3, bare->realSeconds * 1e3, full->realSeconds / bare->realSeconds);
+    }
+    const long none = peakMemoryOfChild("none", stateFile(false));
+    const long bare = peakMemoryOfChild("bare", stateFile(false));
+    const long program = peakMemoryOfChild("program", stateFile(false));
+    std::printf("  %-44s %6.1f MiB vs %6.1f MiB (application alone %.1f MiB)\n",
+                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0, none / 1024.0);
+    if (const auto open = results.result("idle 2 s/Extra Stuff open"),
+        closed = results.result("idle 2 s/Extra Stuff closed");
+        open && closed) {
+        std::printf("  %-44s %6.1f ms vs %6.1f ms of processor time (%.1f%% vs %.1f%% of one core)\n",
+                    "idle 2 s: Extra Stuff open vs closed", open->counters.at("cpu_ms").value,
+                    closed->counters.at("cpu_ms").value, open->counters.at("cpu_ms").value / 20.0,
+                    closed->counters.at("cpu_ms").value / 20.0);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
