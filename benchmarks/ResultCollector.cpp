@@ -3,8 +3,10 @@
 void ResultCollector::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
-        if (run.error_occurred)
+        if (run.error_occurred) {
+            m_anyError = true;
             continue;
+        }
         const std::string &name = run.run_name.function_name;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration;

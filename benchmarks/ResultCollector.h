@@ -26,7 +26,11 @@ public:
     // or reported an error.
     std::optional<Result> result(const std::string &name) const;
 
+    // Whether any benchmark reported an error instead of figures.
+    bool anyError() const { return m_anyError; }
+
 private:
     std::map<std::string, Result> m_results;
     std::map<std::string, bool> m_haveMedian;
+    bool m_anyError = false;
 };

@@ -422,5 +422,5 @@ int main(int argc, char **argv)
                     closed->counters.at("cpu_ms").value / 20.0);
     }
     benchmark::Shutdown();
-    return 0;
+    return results.anyError() || none < 0 || bare < 0 || program < 0 ? 1 : 0;
 }
