@@ -51,6 +51,7 @@ constexpr std::array<Editor, 5> Editors{{
 }};
 
 QApplication *application = nullptr;
+QtMessageHandler standardMessageHandler = nullptr;
 QTemporaryDir *folder = nullptr;
 MainForm *form = nullptr;
 std::vector<ShownMessage> shown;
@@ -133,10 +134,19 @@ void press(QWidget *window, const char *button)
     window->findChild<QPushButton *>(QLatin1StringView(button))->click();
 }
 
+// The offscreen platform says at every window that it cannot raise it; that is
+// noise in the log.
+void quietOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        standardMessageHandler(type, context, message);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    standardMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(*argc, *argv);
     Messages::recordInto(&shown);
