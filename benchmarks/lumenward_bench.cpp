@@ -359,15 +359,20 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    for (const bool huge : {false, true}) {
-        const std::string size = huge ? "1 GiB" : "272 KiB";
-        benchmark::RegisterBenchmark(("load pass/" + size).c_str(), loadPass, huge)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("load floor/" + size).c_str(), loadFloor, huge, false)
+    // Figures that are set side by side run next to each other, so that a change in
+    // the machine's load between them weighs little.
+    for (const bool huge : {false, true})
+        benchmark::RegisterBenchmark(huge ? "load pass/1 GiB" : "load pass/272 KiB", loadPass, huge)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("save pass/" + size).c_str(), savePass, huge)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("save floor/" + size).c_str(), saveFloor, huge, false)
+    for (const bool huge : {false, true})
+        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge, false)
             ->Unit(benchmark::kMicrosecond);
-    }
+    for (const bool huge : {false, true})
+        benchmark::RegisterBenchmark(huge ? "save pass/1 GiB" : "save pass/272 KiB", savePass, huge)
+            ->Unit(benchmark::kMicrosecond);
+    for (const bool huge : {false, true})
+        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge, false)
+            ->Unit(benchmark::kMicrosecond);
     // Where the passes stand above the floor: the same accesses made as seek and read
     // (or write) pairs.
     benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)->Unit(benchmark::kMicrosecond);
