@@ -5,6 +5,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace
 {
@@ -18,6 +21,50 @@ SaveStateFile::DeviceFactory &deviceFactory()
 int widthOf(const FieldAt &field)
 {
     return static_cast<int>(field.width);
+}
+
+// The open file's descriptor when positioned system calls can serve the pass (one call
+// an access), or -1 when a test has put a device of its own behind it.
+int descriptorOf(QIODevice &device)
+{
+    auto *file = qobject_cast<QFile *>(&device);
+    return deviceFactory() || !file ? -1 : file->handle();
+}
+
+bool readAt(QIODevice &device, qint64 offset, char *data, qint64 length, QString *error)
+{
+    if (const int fd = descriptorOf(device); fd >= 0) {
+        ssize_t got;
+        do
+            got = ::pread(fd, data, size_t(length), off_t(offset));
+        while (got < 0 && errno == EINTR);
+        if (got == length)
+            return true;
+        *error = got < 0 ? qt_error_string(errno) : QStringLiteral("the file ended early");
+        return false;
+    }
+    if (device.seek(offset) && device.read(data, length) == length)
+        return true;
+    *error = device.errorString();
+    return false;
+}
+
+bool writeAt(QIODevice &device, qint64 offset, const char *data, qint64 length, QString *error)
+{
+    if (const int fd = descriptorOf(device); fd >= 0) {
+        ssize_t put;
+        do
+            put = ::pwrite(fd, data, size_t(length), off_t(offset));
+        while (put < 0 && errno == EINTR);
+        if (put == length)
+            return true;
+        *error = put < 0 ? qt_error_string(errno) : QStringLiteral("only part of a value was written");
+        return false;
+    }
+    if (device.seek(offset) && device.write(data, length) == length)
+        return true;
+    *error = device.errorString();
+    return false;
 }
 
 } // namespace
@@ -96,12 +143,12 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     values.reserve(fields.size());
     for (const FieldAt &field : fields) {
         uchar bytes[2] = {0, 0};
-        const qint64 wanted = widthOf(field);
-        if (!device->seek(field.offset) || device->read(reinterpret_cast<char *>(bytes), wanted) != wanted) {
+        QString problem;
+        if (!readAt(*device, field.offset, reinterpret_cast<char *>(bytes), widthOf(field), &problem)) {
             fail(QStringLiteral("Reading \"%1\" failed at byte %2: %3")
                      .arg(m_path)
                      .arg(field.offset)
-                     .arg(device->errorString()));
+                     .arg(problem));
             return std::nullopt;
         }
         values.push_back(field.width == Width::Byte ? int(bytes[0]) : int(qFromLittleEndian<qint16>(bytes)));
@@ -122,7 +169,6 @@ bool SaveStateFile::write(std::span<const FieldValue> values)
 
     for (const FieldValue &value : values) {
         uchar bytes[2];
-        const qint64 wanted = widthOf(value.at);
         if (value.at.width == Width::Byte) {
             Q_ASSERT(value.value >= 0 && value.value <= 255);
             bytes[0] = static_cast<uchar>(value.value);
@@ -130,13 +176,14 @@ bool SaveStateFile::write(std::span<const FieldValue> values)
             Q_ASSERT(value.value >= -32768 && value.value <= 32767);
             qToLittleEndian<qint16>(static_cast<qint16>(value.value), bytes);
         }
-        if (!device->seek(value.at.offset) ||
-            device->write(reinterpret_cast<const char *>(bytes), wanted) != wanted) {
+        QString problem;
+        if (!writeAt(*device, value.at.offset, reinterpret_cast<const char *>(bytes), widthOf(value.at),
+                     &problem)) {
             return fail(QStringLiteral("Writing \"%1\" failed at byte %2: %3\nThe save did not complete; "
                                        "part of the values may have been written.")
                             .arg(m_path)
                             .arg(value.at.offset)
-                            .arg(device->errorString()));
+                            .arg(problem));
         }
     }
     device->close();

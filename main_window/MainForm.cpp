@@ -75,7 +75,7 @@ MainForm::~MainForm() = default;
 
 void MainForm::createMenus()
 {
-    auto addItem = [this](QMenu *menu, const char *name, const QString &caption) {
+    auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1StringView(name));
         return action;
