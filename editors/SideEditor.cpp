@@ -22,9 +22,10 @@ std::optional<std::vector<int>> SideEditor::readPass(std::span<const FieldAt> fi
 bool SideEditor::writePass(std::span<const FieldValue> values)
 {
     SaveStateFile file(m_comDlg.fileName());
-    const bool written = file.write(values);
-    emit fileWritten();
-    if (!written)
-        Messages::warning(this, file.errorString());
-    return written;
+    if (file.write(values)) {
+        emit fileWritten();
+        return true;
+    }
+    Messages::warning(this, file.errorString());
+    return false;
 }

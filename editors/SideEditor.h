@@ -25,7 +25,7 @@ public:
     virtual bool Form_Load() = 0;
 
 signals:
-    // A write pass ran on the current file (whether or not it completed).
+    // A write pass on the current file completed.
     void fileWritten();
 
 protected:

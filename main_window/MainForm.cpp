@@ -320,9 +320,11 @@ bool MainForm::ReadCharaData(const QString &path)
 void MainForm::saveFile()
 {
     SaveStateFile file(m_comDlg.fileName());
-    const bool written = writeCharacterTable(file, m_table);
-    rememberFileState();
-    if (!written)
+    // A save that did not complete leaves the file as no one meant it: the notice
+    // that it changed on disk stays until it is loaded again.
+    if (writeCharacterTable(file, m_table))
+        rememberFileState();
+    else
         Messages::warning(this, file.errorString());
 }
 

@@ -1,9 +1,11 @@
 #include "CharacterTabBar.h"
 #include "FieldInput.h"
 #include "MainForm.h"
+#include "PartyEditor.h"
 #include "RegionIndex.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -731,9 +733,25 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     QTRY_VERIFY(notice->text().contains(QStringLiteral("File, Load reads it again")));
     QCOMPARE(read(m_path), other); // nothing was read or written by itself
 
-    // Loading again clears the notice.
+    // A save that writes nothing does not make the file the program's own again.
+    {
+        const ScopedFailingDevice refusing(true);
+        action("mnuSave")->trigger();
+    }
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QTest::qWait(300);
+    QVERIFY(!notice->text().isEmpty());
+
+    // Loading again clears the notice, and a side editor's own save brings none.
     load(m_path);
     QVERIFY(notice->text().isEmpty());
+    QTest::qWait(50);
+    PartyEditor *partyEditor = openThroughMenu<PartyEditor>(*m_form, "mnuPartyEditor");
+    QVERIFY(partyEditor);
+    partyEditor->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    QTest::qWait(300);
+    QVERIFY(notice->text().isEmpty());
+    QCOMPARE(m_messages->messages.size(), size_t(1));
 }
 
 QTEST_MAIN(TestMainForm)
