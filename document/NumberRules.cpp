@@ -139,6 +139,17 @@ double leadingNumberValue(QStringView text)
     return scanDecimal(view, true).value_or(0.0);
 }
 
+QString inputRuleText(QStringView text, int maxVal)
+{
+    // The maximum first, then the minimum on the text as it stands after that; with
+    // maxVal >= 0 a replaced maximum is never below 0.
+    if (leadingNumberValue(text) > maxVal)
+        return QString::number(maxVal);
+    if (leadingNumberValue(text) < 0)
+        return QStringLiteral("0");
+    return text.toString();
+}
+
 std::optional<int> roundHalfEven(double value, int minimum, int maximum)
 {
     if (!std::isfinite(value))

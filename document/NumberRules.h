@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -12,6 +13,11 @@
 // &O (octal). Reading stops at the first character that does not fit; a text
 // that does not begin with a number is 0. Very large numbers give infinity.
 double leadingNumberValue(QStringView text);
+
+// The input rule of a guarded number box: a text whose leading number is above
+// maxVal becomes maxVal, one below 0 becomes "0"; any other text stays as typed
+// (fractions, leading zeros, blanks and trailing characters included). maxVal >= 0.
+QString inputRuleText(QStringView text, int maxVal);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour, and
 // accepts the result only within minimum to maximum.

@@ -136,6 +136,8 @@ void checkClamp(const QString &text, int maxVal)
         broken("the input rule did not replace a large value by its maximum", before);
     if (valueBefore < 0 && after != QStringLiteral("0"))
         broken("the input rule did not replace a negative value by 0", before);
+    if (inputRuleText(before, maxVal) != after)
+        broken("the box and the rule's own text disagree", before);
 }
 
 } // namespace

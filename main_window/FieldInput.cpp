@@ -7,10 +7,11 @@
 
 void ControlInput(QLineEdit *Text, int MaxVal)
 {
-    if (leadingNumberValue(Text->text()) > MaxVal)
-        Text->setText(QString::number(MaxVal));
-    if (leadingNumberValue(Text->text()) < 0)
-        Text->setText(QStringLiteral("0"));
+    // Replacing the text is a change of the box: its change handling runs at once,
+    // nested, and finds the corrected text within range.
+    const QString corrected = inputRuleText(Text->text(), MaxVal);
+    if (corrected != Text->text())
+        Text->setText(corrected);
 }
 
 namespace

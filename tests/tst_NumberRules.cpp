@@ -18,6 +18,8 @@ private slots:
     void wholeNumberValue();
     void itemAmountValue_data();
     void itemAmountValue();
+    void inputRuleText_data();
+    void inputRuleText();
 };
 
 void TestNumberRules::leadingNumberValue_data()
@@ -165,6 +167,33 @@ void TestNumberRules::itemAmountValue()
     QFETCH(int, amount);
     const std::optional<int> expected = amount < 0 ? std::nullopt : std::optional<int>(amount);
     QCOMPARE(::itemAmountValue(text), expected);
+}
+
+void TestNumberRules::inputRuleText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxVal");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("above a byte") << "300" << 255 << "255";
+    QTest::newRow("negative") << "-7" << 255 << "0";
+    QTest::newRow("fraction above a word") << "32767.4" << 32767 << "32767";
+    QTest::newRow("hex above a word") << "&HFFFF" << 32767 << "32767";
+    QTest::newRow("exponent above") << "1E9" << 32767 << "32767";
+    QTest::newRow("within, as typed") << "1.5" << 255 << "1.5";
+    QTest::newRow("leading zeros and letters stay") << "007x" << 255 << "007x";
+    QTest::newRow("empty stays") << "" << 255 << "";
+    QTest::newRow("lone minus stays") << "-" << 255 << "-";
+    QTest::newRow("minus zero point five") << "-0.5" << 255 << "0";
+    QTest::newRow("the maximum itself") << "255" << 255 << "255";
+    QTest::newRow("blanks inside count") << "2 5 6" << 255 << "255";
+}
+
+void TestNumberRules::inputRuleText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxVal);
+    QFETCH(QString, result);
+    QCOMPARE(::inputRuleText(text, maxVal), result);
 }
 
 QTEST_APPLESS_MAIN(TestNumberRules)
