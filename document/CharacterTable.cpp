@@ -20,30 +20,49 @@ std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> characterPassF
     return places;
 }
 
-std::optional<CharacterTable> readCharacterTable(SaveStateFile &file)
+CharacterTable characterTableOf(std::span<const int> values)
 {
-    const auto places = characterPassFields();
-    const auto values = file.read(places);
-    if (!values)
-        return std::nullopt;
     CharacterTable table;
     size_t at = 0;
     for (int n = 1; n <= Region::CharacterCount; ++n) {
         for (int &value : table.record(n).values)
-            value = (*values)[at++];
+            value = values[at++];
     }
     return table;
 }
 
-bool writeCharacterTable(SaveStateFile &file, const CharacterTable &table)
+std::vector<int> characterValuesOf(const CharacterTable &table)
 {
-    const auto places = characterPassFields();
-    std::vector<FieldValue> values;
-    values.reserve(places.size());
-    size_t at = 0;
-    for (int n = 1; n <= Region::CharacterCount; ++n) {
-        for (int value : table.record(n).values)
-            values.push_back({places[at++], value});
+    std::vector<int> values;
+    values.reserve(size_t(Region::CharacterCount * CharacterFieldCount));
+    for (int n = 1; n <= Region::CharacterCount; ++n)
+        values.insert(values.end(), table.record(n).values.begin(), table.record(n).values.end());
+    return values;
+}
+
+std::vector<FieldChange> characterChanges(const CharacterTable &baseline, const CharacterTable &edited)
+{
+    const std::vector<int> before = characterValuesOf(baseline);
+    const std::vector<int> after = characterValuesOf(edited);
+    std::vector<FieldChange> changes;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (after[i] != before[i])
+            changes.push_back({i, after[i]});
     }
-    return file.write(values);
+    return changes;
+}
+
+std::optional<CharacterTable> readCharacterTable(SaveStateFile &file)
+{
+    const auto values = file.read(characterPassFields());
+    if (!values)
+        return std::nullopt;
+    return characterTableOf(*values);
+}
+
+SaveStateFile::WriteOutcome writeCharacterTable(SaveStateFile &file, const CharacterTable &baseline,
+                                                const CharacterTable &table, bool overrideOtherChanges)
+{
+    return file.write(characterPassFields(), characterValuesOf(baseline), characterChanges(baseline, table),
+                      overrideOtherChanges);
 }

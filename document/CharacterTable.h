@@ -7,6 +7,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 // One character's fifteen statistics, in the order of CharacterFields. Byte
 // fields hold 0 to 255, word fields -32768 to 32767.
@@ -37,9 +39,18 @@ private:
 // places of the read pass and the write pass alike.
 std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> characterPassFields();
 
+// The table held by values in the order of characterPassFields(), and back.
+CharacterTable characterTableOf(std::span<const int> values);
+std::vector<int> characterValuesOf(const CharacterTable &table);
+
+// The fields of characterPassFields() in which edited differs from baseline.
+std::vector<FieldChange> characterChanges(const CharacterTable &baseline, const CharacterTable &edited);
+
 // Reads the seven character blocks. On failure returns nullopt and leaves the
 // reason in file.errorString().
 std::optional<CharacterTable> readCharacterTable(SaveStateFile &file);
 
-// Writes all seven records back in place.
-bool writeCharacterTable(SaveStateFile &file, const CharacterTable &table);
+// Writes the fields in which table differs from baseline, the table as it was last
+// read or written (see SaveStateFile::write).
+SaveStateFile::WriteOutcome writeCharacterTable(SaveStateFile &file, const CharacterTable &baseline,
+                                                const CharacterTable &table, bool overrideOtherChanges = false);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <span>
+#include <sys/types.h>
 #include <vector>
-
-class QIODevice;
 
 // How a value is stored: one unsigned byte, or two bytes little-endian signed.
 enum class Width : quint8 { Byte = 1, Word = 2 };
@@ -20,42 +18,84 @@ struct FieldAt {
     Width width = Width::Byte;
 };
 
-// A value to write at a place. Bytes take 0 to 255, words -32768 to 32767.
-struct FieldValue {
-    FieldAt at;
+// A new value for one field of a pass, named by its index in the pass's fields.
+// Bytes take 0 to 255, words -32768 to 32767.
+struct FieldChange {
+    size_t field = 0;
     int value = 0;
 };
 
+// The system calls every pass goes through. The program always calls them through
+// this table; a test may replace an entry to make the system fail below the pass.
+struct FileSystemCalls {
+    int (*open)(const char *path, int flags) = nullptr;
+    ssize_t (*pread)(int fd, void *buffer, size_t length, off_t offset) = nullptr;
+    ssize_t (*pwrite)(int fd, const void *buffer, size_t length, off_t offset) = nullptr;
+    int (*fdatasync)(int fd) = nullptr;
+    int (*close)(int fd) = nullptr;
+};
+FileSystemCalls &fileSystemCalls();
+// The calls of the system itself.
+FileSystemCalls systemFileCalls();
+
 // The save state on disk, named by its path. Every access is one pass: open the
-// existing file, positioned reads only or positioned writes only, close. A pass
-// checks before its first access that the file exists, is a file and is long
-// enough for the highest byte it addresses; it never creates, truncates or
-// extends the file. A read pass hands its values over only when every read
-// succeeded. errorString() says what went wrong, naming the file.
+// existing file, check it, read the span that holds the pass's fields with one
+// positioned read, and for a write pass write back only the bytes that change,
+// flush and close. A pass never creates, truncates or extends the file and never
+// follows the path into anything but a regular file. errorString() says what went
+// wrong, naming the file.
 class SaveStateFile final
 {
 public:
+    // Every ZSNES save state starts with these bytes.
+    static inline const QByteArray Header = QByteArrayLiteral("ZSNES Save State File");
+
     explicit SaveStateFile(QString path);
 
+    // A read pass: the fields' values, or nullopt when the file cannot serve.
     std::optional<std::vector<int>> read(std::span<const FieldAt> fields);
-    bool write(std::span<const FieldValue> values);
+
+    enum class WriteOutcome {
+        Written,  // every change is on disk and the file is closed
+        Conflict, // the file's fields differ from the baseline; nothing was written
+        Failed,   // see errorString(); the message says whether anything was written
+    };
+
+    // A write pass. baseline holds the value of every field as the window last read
+    // or wrote it; changes are the fields the user changed. The pass reads the fields
+    // first: when another program changed any of them since, it writes nothing and
+    // answers Conflict, unless overrideOtherChanges is set. Only bytes whose value
+    // changes are written; before the first write into a file during a run the whole
+    // file is copied to the backups folder.
+    WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
+                       std::span<const FieldChange> changes, bool overrideOtherChanges = false);
+
+    // The fields' values as the last pass found them in the file, before its changes.
+    const std::vector<int> &found() const { return m_found; }
+    // The backup the last write pass made, or empty when it needed none.
+    const QString &backupMade() const { return m_backupMade; }
+    // How many bytes the last write pass changed.
+    qint64 bytesWritten() const { return m_bytesWritten; }
 
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }
 
-    // The smallest file length that holds every field.
+    // The smallest file length that holds the header and every field.
     static qint64 requiredLength(std::span<const FieldAt> fields);
 
-    // Lets tests put a device of their own behind every pass (for example one that
-    // refuses to open for writing or fails in the middle of a pass). An empty
-    // function restores plain files.
-    using DeviceFactory = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
-    static void setDeviceFactory(DeviceFactory factory);
-
 private:
-    std::unique_ptr<QIODevice> openChecked(bool forWriting, qint64 requiredLength);
+    int openChecked(bool forWriting, qint64 requiredLength);
+    bool readSpan(int fd, qint64 length, QByteArray &bytes);
     bool fail(const QString &message);
 
     QString m_path;
     QString m_error;
+    std::vector<int> m_found;
+    QString m_backupMade;
+    qint64 m_bytesWritten = 0;
 };
+
+// Decodes one field from the bytes of a pass, which start at file offset 0.
+int decodeField(const QByteArray &bytes, const FieldAt &field);
+// Encodes a value into the bytes of a pass.
+void encodeField(QByteArray &bytes, const FieldAt &field, int value);

@@ -17,23 +17,12 @@ namespace
 
 constexpr int MaxHp = 32767;
 
-// The six values in the order they are read and written: current HP of enemies
-// 1 to 3, then max HP of enemies 1 to 3.
-constexpr std::array<FieldAt, 2 * Region::EnemyCount> BattleFields{{
-    {Region::enemyHpOffset(0), Width::Word},
-    {Region::enemyHpOffset(1), Width::Word},
-    {Region::enemyHpOffset(2), Width::Word},
-    {Region::enemyMaxHpOffset(0), Width::Word},
-    {Region::enemyMaxHpOffset(1), Width::Word},
-    {Region::enemyMaxHpOffset(2), Width::Word},
-}};
-
 // The value a box saves: its leading number, halves to the even neighbour. The input
 // rule already keeps the text within 0 to 32767; the clamp only guarantees that the
 // word written is never outside that range.
-int savedValue(const QLineEdit *box)
+int savedValue(const QString &text)
 {
-    const double value = std::clamp(leadingNumberValue(box->text()), 0.0, double(MaxHp));
+    const double value = std::clamp(leadingNumberValue(text), 0.0, double(MaxHp));
     return roundHalfEven(value, 0, MaxHp).value_or(0);
 }
 
@@ -42,7 +31,7 @@ int savedValue(const QLineEdit *box)
 BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("BattleEditor"));
-    setWindowTitle(QStringLiteral("Battle Editor"));
+    setWindowTitle(QStringLiteral("Battle Editor[*]"));
 
     auto *frame1 = new QGroupBox(QStringLiteral("Battle Editor"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -98,29 +87,19 @@ BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEdi
         connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyMaxHP_Change(i); });
     }
     connect(m_command1, &QPushButton::clicked, this, &BattleEditor::Command1_Click);
-}
 
-bool BattleEditor::Form_Load()
-{
-    const std::optional<std::vector<int>> values = readPass(BattleFields);
-    if (!values)
-        return false;
+    // Current HP of enemies 1 to 3, then their maximum HP.
+    std::vector<Binding> fields;
     for (int i = 0; i < Region::EnemyCount; ++i)
-        m_txtEnemyHP[i]->setText(QString::number((*values)[i]));
+        fields.push_back(numberBinding(m_txtEnemyHP[i], {Region::enemyHpOffset(i), Width::Word}, savedValue));
     for (int i = 0; i < Region::EnemyCount; ++i)
-        m_txtEnemyMaxHP[i]->setText(QString::number((*values)[Region::EnemyCount + i]));
-    return true;
+        fields.push_back(numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, savedValue));
+    setBindings(std::move(fields));
 }
 
 void BattleEditor::Command1_Click()
 {
-    std::array<FieldValue, BattleFields.size()> values;
-    for (int i = 0; i < Region::EnemyCount; ++i) {
-        values[i] = {BattleFields[i], savedValue(m_txtEnemyHP[i])};
-        values[Region::EnemyCount + i] = {BattleFields[Region::EnemyCount + i],
-                                          savedValue(m_txtEnemyMaxHP[i])};
-    }
-    writePass(values);
+    saveFields();
 }
 
 void BattleEditor::txtEnemyHP_Change(int Index)

@@ -17,8 +17,6 @@ class BattleEditor final : public SideEditor
 public:
     BattleEditor(const FileChooser &comDlg, QWidget *parent);
 
-    bool Form_Load() override;
-
 private:
     void Command1_Click();
     void txtEnemyHP_Change(int Index);

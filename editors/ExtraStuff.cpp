@@ -23,26 +23,6 @@ constexpr int SecretOn = 128;
 constexpr int SecretOff = 0;
 constexpr QSize PreviewSize(163, 118);
 
-// Read in this order; the indices name the values handed back by the pass.
-enum LoadedField {
-    SoundField,
-    WindowField,
-    SpeedField,
-    GoldField,
-    BackgroundField,
-    SecretField,
-    SpriteField
-};
-constexpr std::array<FieldAt, 7> LoadFields{{
-    {Region::Sound, Width::Byte},
-    {Region::WindowColour, Width::Byte},
-    {Region::MessageSpeed, Width::Byte},
-    {Region::Gold, Width::Byte},
-    {Region::MenuBackground, Width::Byte},
-    {Region::SecretCharacter, Width::Byte},
-    {Region::Sprite, Width::Byte},
-}};
-
 QLabel *namedLabel(const char *name, const QString &caption, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
@@ -51,17 +31,16 @@ QLabel *namedLabel(const char *name, const QString &caption, QWidget *buddy, QWi
     return label;
 }
 
-// The row for a stored value, or no row (-1) when the list has none for it.
-int rowFor(int value, int rowCount)
+// The sprite byte stores row + 1; a stored 0 stands for the first sprite.
+int spriteRowOfByte(int value)
 {
-    return value >= 0 && value < rowCount ? value : -1;
+    const int row = value == 0 ? 0 : value - 1;
+    return row < int(Lists::Sprites.size()) ? row : -1;
 }
 
-// Adds a list's row to a save; with no row chosen that byte stays as it is.
-void addChosenRow(std::vector<FieldValue> &values, qint64 offset, const QComboBox *list, int valueOfRow0)
+int spriteByteOfRow(int row)
 {
-    if (list->currentIndex() >= 0)
-        values.push_back({{offset, Width::Byte}, list->currentIndex() + valueOfRow0});
+    return row + 1;
 }
 
 } // namespace
@@ -69,7 +48,7 @@ void addChosenRow(std::vector<FieldValue> &values, qint64 offset, const QComboBo
 ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("ExtraStuff"));
-    setWindowTitle(QStringLiteral("Extra Stuff"));
+    setWindowTitle(QStringLiteral("Extra Stuff[*]"));
 
     // Left: the gold and secret character switches and the sprite.
     auto *frmMiscOptions0 = new QGroupBox(QStringLiteral("Misc Options"), this);
@@ -153,48 +132,36 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     m_tmrBG->setInterval(1);
     connect(m_tmrBG, &QTimer::timeout, this, &ExtraStuff::tmrBG_Timer);
     m_tmrBG->start();
-}
 
-bool ExtraStuff::Form_Load()
-{
-    const std::optional<std::vector<int>> values = readPass(LoadFields);
-    if (!values)
-        return false;
-    const std::vector<int> &v = *values;
-    m_cmbSound->setCurrentIndex(rowFor(v[SoundField], m_cmbSound->count()));
-    m_cmbWindow->setCurrentIndex(rowFor(v[WindowField], m_cmbWindow->count()));
-    m_cmbMessageSpeed->setCurrentIndex(rowFor(v[SpeedField], m_cmbMessageSpeed->count()));
-    m_chkMaxGold->setChecked(v[GoldField] == MaxGoldByte);
-    m_cmbBackground->setCurrentIndex(rowFor(v[BackgroundField], m_cmbBackground->count()));
-    // A reload from a file whose background has no row must not keep showing the
-    // preview of the file read before.
-    if (m_cmbBackground->currentIndex() < 0) {
-        for (QLabel *picture : m_imgBackgrounds)
-            picture->hide();
-    }
-    m_chkPippin->setChecked(v[SecretField] == SecretOn);
-    // The sprite byte stores row + 1; a stored 0 stands for the first sprite.
-    const int sprite = v[SpriteField] == 0 ? 1 : v[SpriteField];
-    m_cmbSprite->setCurrentIndex(rowFor(sprite - 1, m_cmbSprite->count()));
-    return true;
+    std::vector<Binding> fields;
+    fields.push_back(listBinding(m_cmbSound, {Region::Sound, Width::Byte}));
+    fields.push_back(listBinding(m_cmbWindow, {Region::WindowColour, Width::Byte}));
+    fields.push_back(listBinding(m_cmbMessageSpeed, {Region::MessageSpeed, Width::Byte}));
+    // Ticked when the three gold bytes all hold 15. Ticked, a save writes 15 into each;
+    // unticked, the gold is left as it is: the switch never lowers it.
+    std::vector<FieldAt> gold;
+    for (int i = 0; i < Region::GoldByteCount; ++i)
+        gold.push_back({Region::Gold + i, Width::Byte});
+    fields.push_back(tickBinding(m_chkMaxGold, std::move(gold), MaxGoldByte, std::nullopt));
+    Binding background = listBinding(m_cmbBackground, {Region::MenuBackground, Width::Byte});
+    background.show = [this](std::span<const int> stored) {
+        m_cmbBackground->setCurrentIndex(stored[0] < m_cmbBackground->count() ? stored[0] : -1);
+        // A reload from a file whose background has no row must not keep showing the
+        // preview of the file read before.
+        if (m_cmbBackground->currentIndex() < 0) {
+            for (QLabel *picture : m_imgBackgrounds)
+                picture->hide();
+        }
+    };
+    fields.push_back(std::move(background));
+    fields.push_back(tickBinding(m_chkPippin, {{Region::SecretCharacter, Width::Byte}}, SecretOn, SecretOff));
+    fields.push_back(listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
+    setBindings(std::move(fields));
 }
 
 void ExtraStuff::Command1_Click()
 {
-    std::vector<FieldValue> values;
-    addChosenRow(values, Region::Sprite, m_cmbSprite, 1);
-    addChosenRow(values, Region::Sound, m_cmbSound, 0);
-    addChosenRow(values, Region::WindowColour, m_cmbWindow, 0);
-    addChosenRow(values, Region::MessageSpeed, m_cmbMessageSpeed, 0);
-    addChosenRow(values, Region::MenuBackground, m_cmbBackground, 0);
-    values.push_back(
-        {{Region::SecretCharacter, Width::Byte}, m_chkPippin->isChecked() ? SecretOn : SecretOff});
-    // Unticked, the gold is left as it is: the switch never lowers it.
-    if (m_chkMaxGold->isChecked()) {
-        for (int i = 0; i < Region::GoldByteCount; ++i)
-            values.push_back({{Region::Gold + i, Width::Byte}, MaxGoldByte});
-    }
-    writePass(values);
+    saveFields();
 }
 
 void ExtraStuff::tmrBG_Timer()
@@ -212,6 +179,7 @@ void ExtraStuff::tmrBG_Timer()
 
 void ExtraStuff::closeEvent(QCloseEvent *event)
 {
-    m_tmrBG->stop();
     SideEditor::closeEvent(event);
+    if (event->isAccepted())
+        m_tmrBG->stop();
 }

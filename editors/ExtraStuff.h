@@ -18,8 +18,6 @@ class ExtraStuff final : public SideEditor
 public:
     ExtraStuff(const FileChooser &comDlg, QWidget *parent);
 
-    bool Form_Load() override;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 

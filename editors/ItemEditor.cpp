@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace
@@ -28,7 +29,7 @@ constexpr int AmountMaximum = 255;
 ItemEditor::ItemEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("ItemEditor"));
-    setWindowTitle(QStringLiteral("Item Editor"));
+    setWindowTitle(QStringLiteral("Item Editor[*]"));
 
     auto *layout = new QGridLayout(this);
     const std::array<QString, 2> frameCaptions{QStringLiteral("Item Editor (Page 1)"),
@@ -74,53 +75,42 @@ ItemEditor::ItemEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     layout->addWidget(m_Command1, 1, 0, 1, 2);
     setTabOrder(previous, m_Command1);
     connect(m_Command1, &QPushButton::clicked, this, &ItemEditor::Command1_Click);
+
+    std::vector<Binding> fields;
+    for (int i = 0; i < Region::ItemSlotCount; ++i) {
+        fields.push_back(listBinding(m_cmbItemEditor[i], {Region::itemIdOffset(i), Width::Byte}));
+        Binding amount = numberBinding(m_ItemAmmount[i], {Region::itemAmountOffset(i), Width::Byte},
+                                       [](const QString &text) { return itemAmountValue(text).value_or(0); });
+        amount.show = [box = m_ItemAmmount[i]](std::span<const int> stored) {
+            box->setText(QString::number(stored[0]));
+            markInvalidInput(box, false);
+        };
+        fields.push_back(std::move(amount));
+    }
+    setBindings(std::move(fields));
 }
 
-bool ItemEditor::Form_Load()
+bool ItemEditor::checkBeforeSave()
 {
-    std::vector<FieldAt> fields;
+    // An amount that fits no byte stops the whole save, so the slots are never
+    // written half. Only boxes the user changed can hold one.
+    QStringList outOfRange;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        fields.push_back({Region::itemIdOffset(i), Width::Byte});
-        fields.push_back({Region::itemAmountOffset(i), Width::Byte});
+        const bool valid = itemAmountValue(m_ItemAmmount[i]->text()).has_value();
+        markInvalidInput(m_ItemAmmount[i], !valid, 0, AmountMaximum);
+        if (!valid)
+            outOfRange.append(QStringLiteral("Slot %1").arg(i + 1));
     }
-    const std::optional<std::vector<int>> values = readPass(fields);
-    if (!values)
-        return false;
-
-    for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        // An id without a row shows no row and keeps its byte at the next save.
-        const int id = (*values)[2 * i];
-        m_cmbItemEditor[i]->setCurrentIndex(id < int(Lists::Items.size()) ? id : -1);
-        m_ItemAmmount[i]->setText(QString::number((*values)[2 * i + 1]));
-        markInvalidInput(m_ItemAmmount[i], false);
-    }
-    return true;
+    if (outOfRange.isEmpty())
+        return true;
+    const QString message = outOfRange.size() == 1
+                                ? QStringLiteral("Nothing was saved: %1 holds an amount outside 0 to %2.")
+                                : QStringLiteral("Nothing was saved: %1 hold amounts outside 0 to %2.");
+    Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
+    return false;
 }
 
 void ItemEditor::Command1_Click()
 {
-    std::vector<FieldValue> values;
-    QStringList outOfRange;
-    for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        const int row = m_cmbItemEditor[i]->currentIndex();
-        if (row >= 0)
-            values.push_back({{Region::itemIdOffset(i), Width::Byte}, row});
-        const std::optional<int> amount = itemAmountValue(m_ItemAmmount[i]->text());
-        markInvalidInput(m_ItemAmmount[i], !amount, 0, AmountMaximum);
-        if (amount)
-            values.push_back({{Region::itemAmountOffset(i), Width::Byte}, *amount});
-        else
-            outOfRange.append(QStringLiteral("Slot %1").arg(i + 1));
-    }
-
-    // An amount that fits no byte stops the whole save, so the slots are never
-    // written half.
-    if (!outOfRange.isEmpty()) {
-        const QString message = outOfRange.size() == 1
-                                    ? QStringLiteral("Nothing was saved: %1 holds an amount outside 0 to %2.")
-                                    : QStringLiteral("Nothing was saved: %1 hold amounts outside 0 to %2.");
-        Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
-        return;
-    }
-    writePass(values);
+    saveFields();
 }

@@ -16,8 +16,10 @@ class ItemEditor final : public SideEditor
 public:
     ItemEditor(const FileChooser &comDlg, QWidget *parent);
 
-    bool Form_Load() override;
     void Command1_Click();
+
+protected:
+    bool checkBeforeSave() override;
 
 private:
     std::array<QComboBox *, Region::ItemSlotCount> m_cmbItemEditor{};

@@ -25,7 +25,7 @@ QString frameCaption(const QString &name)
 MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("MagicEditor"));
-    setWindowTitle(QStringLiteral("Magic Editor"));
+    setWindowTitle(QStringLiteral("Magic Editor[*]"));
 
     auto *layout = new QVBoxLayout(this);
 
@@ -67,6 +67,11 @@ MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
     // Choosing a character in the selector reads nothing until "Read" is pressed.
     connect(m_ReadIt, &QPushButton::clicked, this, &MagicEditor::ReadIt_Click);
     connect(m_Command1, &QPushButton::clicked, this, &MagicEditor::Command1_Click);
+
+    std::vector<Binding> fields;
+    for (int i = 0; i < Region::MagicSlotCount; ++i)
+        fields.push_back(listBinding(m_cmbMagic[i], {Region::magicSlotOffset(1, i), Width::Byte}));
+    setBindings(std::move(fields));
 }
 
 bool MagicEditor::Form_Load()
@@ -82,32 +87,38 @@ void MagicEditor::ReadIt_Click()
     readSlotsOf(m_cmbMagicToEdit->currentIndex());
 }
 
+void MagicEditor::placeSlotsOf(int row)
+{
+    for (int i = 0; i < Region::MagicSlotCount; ++i)
+        bindings()[size_t(i)].fields = {{Region::magicSlotOffset(row + 1, i), Width::Byte}};
+}
+
 bool MagicEditor::readSlotsOf(int row)
 {
-    std::vector<FieldAt> fields;
-    for (int i = 0; i < Region::MagicSlotCount; ++i)
-        fields.push_back({Region::magicSlotOffset(row + 1, i), Width::Byte});
-    const std::optional<std::vector<int>> values = readPass(fields);
-    if (!values)
+    placeSlotsOf(row);
+    if (!readFields()) {
+        placeSlotsOf(m_shownCharacter);
         return false;
-
-    for (int i = 0; i < Region::MagicSlotCount; ++i) {
-        // A spell without a row shows no row and keeps its byte at the next save.
-        const int spell = (*values)[i];
-        m_cmbMagic[i]->setCurrentIndex(spell < int(Lists::Spells.size()) ? spell : -1);
     }
+    m_shownCharacter = row;
     m_Frame1->setTitle(frameCaption(m_cmbMagicToEdit->itemText(row)));
     return true;
 }
 
 void MagicEditor::Command1_Click()
 {
-    const int character = m_cmbMagicToEdit->currentIndex() + 1;
-    std::vector<FieldValue> values;
-    for (int i = 0; i < Region::MagicSlotCount; ++i) {
-        const int row = m_cmbMagic[i]->currentIndex();
-        if (row >= 0)
-            values.push_back({{Region::magicSlotOffset(character, i), Width::Byte}, row});
+    // Saving always writes to the character chosen in the list. When that is not the
+    // character whose slots were read, every slot showing a spell is written to it.
+    const int chosen = m_cmbMagicToEdit->currentIndex();
+    if (chosen == m_shownCharacter) {
+        saveFields();
+        return;
     }
-    writePass(values);
+    placeSlotsOf(chosen);
+    if (!saveFields(true)) {
+        placeSlotsOf(m_shownCharacter);
+        return;
+    }
+    m_shownCharacter = chosen;
+    m_Frame1->setTitle(frameCaption(m_cmbMagicToEdit->itemText(chosen)));
 }

@@ -24,6 +24,10 @@ private:
     // Reads character (row + 1)'s slots into the lists and names that character in
     // the frame caption; leaves everything as it was when the file cannot serve.
     bool readSlotsOf(int row);
+    // Points the slot lists at character (row + 1)'s slots in the file.
+    void placeSlotsOf(int row);
+
+    int m_shownCharacter = 0; // the row of the character whose slots were read
 
     QComboBox *m_cmbMagicToEdit = nullptr;
     QPushButton *m_ReadIt = nullptr;

@@ -16,27 +16,6 @@
 namespace
 {
 
-// The fields of one pass, in the order they are written: the markers of characters
-// 1 to 7, then party slots 1 to 4.
-constexpr int markerField(int n)
-{
-    return n - 1;
-}
-constexpr int slotField(int index)
-{
-    return Region::CharacterCount + index;
-}
-
-std::vector<FieldAt> partyFields()
-{
-    std::vector<FieldAt> fields;
-    for (int n = 1; n <= Region::CharacterCount; ++n)
-        fields.push_back({Region::enabledMarkerOffset(n), Width::Byte});
-    for (int k = 0; k < Region::PartySlotCount; ++k)
-        fields.push_back({Region::partySlotOffset(k), Width::Byte});
-    return fields;
-}
-
 // Both 0 and 8 mean an empty slot; a byte above 8 has no row.
 int rowOfSlotByte(int value)
 {
@@ -57,7 +36,7 @@ int slotByteOfRow(int row)
 PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
 {
     setObjectName(QStringLiteral("PartyEditor"));
-    setWindowTitle(QStringLiteral("Party Editor"));
+    setWindowTitle(QStringLiteral("Party Editor[*]"));
 
     auto *layout = new QGridLayout(this);
 
@@ -95,37 +74,20 @@ PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
     m_Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_Command1, 1, 0, 1, 2);
     connect(m_Command1, &QPushButton::clicked, this, &PartyEditor::Command1_Click);
-}
 
-bool PartyEditor::Form_Load()
-{
-    const std::vector<FieldAt> fields = partyFields();
-    const std::optional<std::vector<int>> values = readPass(fields);
-    if (!values)
-        return false;
-
+    // Character n's marker holds n when the character is enabled, 0 when not.
+    std::vector<Binding> fields;
     for (int n = 1; n <= Region::CharacterCount; ++n)
-        m_EnabledCharas[n - 1]->setChecked((*values)[markerField(n)] == n);
+        fields.push_back(tickBinding(m_EnabledCharas[n - 1], {{Region::enabledMarkerOffset(n), Width::Byte}}, n, 0));
     for (int k = 0; k < Region::PartySlotCount; ++k)
-        m_cmbPartyMember[k]->setCurrentIndex(rowOfSlotByte((*values)[slotField(k)]));
-    return true;
+        fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte}, rowOfSlotByte,
+                                     slotByteOfRow));
+    setBindings(std::move(fields));
 }
 
 void PartyEditor::Command1_Click()
 {
-    std::vector<FieldValue> values;
-    for (int n = 1; n <= Region::CharacterCount; ++n)
-        values.push_back(
-            {{Region::enabledMarkerOffset(n), Width::Byte}, m_EnabledCharas[n - 1]->isChecked() ? n : 0});
-    for (int k = 0; k < Region::PartySlotCount; ++k) {
-        // A slot showing no row keeps its stored byte until the user picks a row.
-        const int row = m_cmbPartyMember[k]->currentIndex();
-        if (row >= 0)
-            values.push_back({{Region::partySlotOffset(k), Width::Byte}, slotByteOfRow(row)});
-    }
-    if (!writePass(values))
-        return;
-
-    // Show what the file holds now.
-    Form_Load();
+    saveFields();
 }
+
+

@@ -16,7 +16,6 @@ class PartyEditor final : public SideEditor
 public:
     PartyEditor(const FileChooser &comDlg, QWidget *parent);
 
-    bool Form_Load() override;
     void Command1_Click();
 
 private:

@@ -2,6 +2,72 @@
 
 #include "FileChooser.h"
 #include "Messages.h"
+#include "SaveFlow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace
+{
+
+// What a control shows, to tell whether the user changed it since it was filled.
+QVariant stateOf(const QWidget *control)
+{
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentIndex();
+    if (const auto *box = qobject_cast<const QCheckBox *>(control))
+        return box->isChecked();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    return {};
+}
+
+} // namespace
+
+Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfByte,
+                    std::function<int(int)> byteOfRow)
+{
+    if (!rowOfByte)
+        rowOfByte = [list](int byte) { return byte < list->count() ? byte : -1; };
+    if (!byteOfRow)
+        byteOfRow = [](int row) { return row; };
+    return {list,
+            {at},
+            [list, rowOfByte](std::span<const int> stored) { list->setCurrentIndex(rowOfByte(stored[0])); },
+            [list, byteOfRow](std::span<const int>) -> std::optional<std::vector<int>> {
+                // With no row chosen the stored byte stays as it is.
+                if (list->currentIndex() < 0)
+                    return std::nullopt;
+                return std::vector<int>{byteOfRow(list->currentIndex())};
+            }};
+}
+
+Binding tickBinding(QCheckBox *box, std::vector<FieldAt> fields, int on, std::optional<int> off)
+{
+    return {box, std::move(fields),
+            [box, on](std::span<const int> stored) {
+                box->setChecked(std::all_of(stored.begin(), stored.end(), [on](int v) { return v == on; }));
+            },
+            [box, on, off](std::span<const int> stored) -> std::optional<std::vector<int>> {
+                if (box->isChecked())
+                    return std::vector<int>(stored.size(), on);
+                if (off)
+                    return std::vector<int>(stored.size(), *off);
+                return std::nullopt;
+            }};
+}
+
+Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QString &)> value)
+{
+    return {box,
+            {at},
+            [box](std::span<const int> stored) { box->setText(QString::number(stored[0])); },
+            [box, value](std::span<const int>) -> std::optional<std::vector<int>> {
+                return std::vector<int>{value(box->text())};
+            }};
+}
 
 SideEditor::SideEditor(const FileChooser &comDlg, QWidget *parent)
     : QWidget(parent, Qt::Window), m_comDlg(comDlg)
@@ -10,22 +76,156 @@ SideEditor::SideEditor(const FileChooser &comDlg, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-std::optional<std::vector<int>> SideEditor::readPass(std::span<const FieldAt> fields)
+void SideEditor::setBindings(std::vector<Binding> bindings)
 {
-    SaveStateFile file(m_comDlg.fileName());
-    auto values = file.read(fields);
-    if (!values)
-        Messages::warning(this, file.errorString());
-    return values;
+    m_bindings = std::move(bindings);
+    m_shownState.assign(m_bindings.size(), QVariant());
+    for (const Binding &binding : m_bindings) {
+        if (auto *list = qobject_cast<QComboBox *>(binding.control))
+            connect(list, &QComboBox::currentIndexChanged, this, &SideEditor::updateModified);
+        else if (auto *box = qobject_cast<QCheckBox *>(binding.control))
+            connect(box, &QCheckBox::toggled, this, &SideEditor::updateModified);
+        else if (auto *edit = qobject_cast<QLineEdit *>(binding.control))
+            connect(edit, &QLineEdit::textChanged, this, &SideEditor::updateModified);
+    }
 }
 
-bool SideEditor::writePass(std::span<const FieldValue> values)
+std::vector<FieldAt> SideEditor::allFields() const
+{
+    std::vector<FieldAt> fields;
+    for (const Binding &binding : m_bindings)
+        fields.insert(fields.end(), binding.fields.begin(), binding.fields.end());
+    return fields;
+}
+
+bool SideEditor::Form_Load()
+{
+    return readFields();
+}
+
+bool SideEditor::readFields()
 {
     SaveStateFile file(m_comDlg.fileName());
-    if (file.write(values)) {
-        emit fileWritten();
+    const std::optional<std::vector<int>> values = file.read(allFields());
+    if (!values) {
+        Messages::warning(this, file.errorString());
+        return false;
+    }
+    showValues(*values);
+    return true;
+}
+
+void SideEditor::showValues(std::span<const int> values)
+{
+    m_baseline.assign(values.begin(), values.end());
+    size_t at = 0;
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        const Binding &binding = m_bindings[b];
+        binding.show(values.subspan(at, binding.fields.size()));
+        at += binding.fields.size();
+        m_shownState[b] = stateOf(binding.control);
+    }
+    updateModified();
+}
+
+bool SideEditor::hasUnsavedValues() const
+{
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        if (stateOf(m_bindings[b].control) != m_shownState[b])
+            return true;
+    }
+    return false;
+}
+
+void SideEditor::updateModified()
+{
+    setWindowModified(hasUnsavedValues());
+}
+
+bool SideEditor::saveChanges()
+{
+    return saveFields();
+}
+
+bool SideEditor::saveFields(bool everyControlChanged)
+{
+    if (!checkBeforeSave())
+        return false;
+    const std::vector<FieldAt> fields = allFields();
+    SaveStateFile file(m_comDlg.fileName());
+    std::vector<int> baseline = m_baseline;
+    if (everyControlChanged) {
+        const std::optional<std::vector<int>> current = file.read(fields);
+        if (!current) {
+            Messages::warning(this, file.errorString());
+            return false;
+        }
+        baseline = *current;
+    }
+
+    std::vector<FieldChange> changes;
+    size_t at = 0;
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        const Binding &binding = m_bindings[b];
+        const std::span<const int> stored(baseline.data() + at, binding.fields.size());
+        if (everyControlChanged || stateOf(binding.control) != m_shownState[b]) {
+            if (const std::optional<std::vector<int>> wanted = binding.store(stored)) {
+                for (size_t i = 0; i < stored.size(); ++i) {
+                    if ((*wanted)[i] != stored[i])
+                        changes.push_back({at + i, (*wanted)[i]});
+                }
+            }
+        }
+        at += binding.fields.size();
+    }
+    if (changes.empty()) {
+        // Still show what the file holds for a control that was changed and changed back.
+        showValues(baseline);
+        emit notice(nothingToSaveNotice(windowTitle().remove(QStringLiteral("[*]"))));
         return true;
     }
-    Messages::warning(this, file.errorString());
+
+    switch (saveWithQuestion(this, file, fields, baseline, changes)) {
+    case SaveResult::Saved:
+        // The controls show what the file holds now, the values of other programs
+        // included; that is the new baseline.
+        showValues(valuesAfterSave(file.found(), changes));
+        emit fileWritten();
+        emit notice(savedNotice(file, changes.size()));
+        return true;
+    case SaveResult::Reload:
+        Form_Load();
+        return false;
+    case SaveResult::Cancelled:
+    case SaveResult::Failed:
+        break;
+    }
     return false;
+}
+
+void SideEditor::closeDiscarding()
+{
+    m_closeWithoutQuestion = true;
+    close();
+}
+
+void SideEditor::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeWithoutQuestion && hasUnsavedValues()) {
+        const QString title = windowTitle().remove(QStringLiteral("[*]"));
+        switch (askAboutUnsaved(this, {title})) {
+        case UnsavedAnswer::Save:
+            if (!saveChanges()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case UnsavedAnswer::Discard:
+            break;
+        case UnsavedAnswer::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }

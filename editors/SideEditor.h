@@ -2,17 +2,49 @@
 
 #include "SaveStateFile.h"
 
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 class FileChooser;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
-// A window beside the main window that edits one region of the state file. It
-// reads its fields when it is loaded and writes them on its "Save to State"
-// button; every pass opens the file the main window names at that moment.
+// One control of a side editor and the fields of the file it shows: how stored values
+// appear in the control, and what the control asks to store.
+struct Binding {
+    QWidget *control = nullptr;
+    std::vector<FieldAt> fields;
+    // Puts the stored values of the fields into the control.
+    std::function<void(std::span<const int> stored)> show;
+    // The values the control's state stands for, given what is stored; nullopt keeps
+    // the stored values (a list with no row chosen, say).
+    std::function<std::optional<std::vector<int>>(std::span<const int> stored)> store;
+};
+
+// A list whose row n stands for the byte byteOfRow(n); rowOfByte gives -1 for a byte
+// that has no row. By default the byte is the row number.
+Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfByte = {},
+                    std::function<int(int)> byteOfRow = {});
+// A check box, ticked when every field holds on. Ticked it stores on into every
+// field; unticked it stores off, or keeps the fields when there is no off value.
+Binding tickBinding(QCheckBox *box, std::vector<FieldAt> fields, int on, std::optional<int> off);
+// A text box showing a number; value gives the number its text stands for.
+Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QString &)> value);
+
+// A window beside the main window that edits one region of the state file. It reads
+// its fields when it is loaded and writes them on its "Save to State" button; every
+// pass opens the file the main window names at that moment.
+//
+// The window keeps the values it last read from or wrote to the file (its baseline)
+// and, for each control, the state it showed then. A save writes only what the
+// controls the user changed ask to store; when another program changed the window's
+// fields in the file since, the user is asked first.
 class SideEditor : public QWidget
 {
     Q_OBJECT
@@ -22,18 +54,48 @@ public:
     // Reads the window's fields from the current file into its controls. On a file
     // that cannot serve it shows the message, leaves the controls as they were and
     // returns false.
-    virtual bool Form_Load() = 0;
+    virtual bool Form_Load();
+
+    // Writes what the user changed; true when the file now holds every value the
+    // window shows. Shows its own messages.
+    virtual bool saveChanges();
+
+    // True while a control shows a value the user changed and did not save.
+    virtual bool hasUnsavedValues() const;
+
+    // Closes the window without asking about unsaved values.
+    void closeDiscarding();
 
 signals:
     // A write pass on the current file completed.
     void fileWritten();
+    // A short note for the status bar (what a save did).
+    void notice(const QString &text);
 
 protected:
-    // One read pass or write pass on the current file; on failure the message is
-    // shown and nothing is handed over.
-    std::optional<std::vector<int>> readPass(std::span<const FieldAt> fields);
-    bool writePass(std::span<const FieldValue> values);
+    // The window's controls and their fields; call once the controls exist.
+    void setBindings(std::vector<Binding> bindings);
+    std::vector<Binding> &bindings() { return m_bindings; }
+
+    // A read pass over every binding's fields; on success the controls show them.
+    bool readFields();
+    // A save of the changed controls. With everyControlChanged, every control counts
+    // as changed and the fields' values in the file count as the baseline (the fields
+    // are other ones than those read).
+    bool saveFields(bool everyControlChanged = false);
+    // Lets a window refuse a save before anything is written (it says why itself).
+    virtual bool checkBeforeSave() { return true; }
+
+    void updateModified();
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::vector<FieldAt> allFields() const;
+    void showValues(std::span<const int> values);
+
     const FileChooser &m_comDlg;
+    std::vector<Binding> m_bindings;
+    std::vector<int> m_baseline;        // every binding's fields, in order
+    std::vector<QVariant> m_shownState; // each control's state when the baseline was shown
+    bool m_closeWithoutQuestion = false;
 };

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "AboutBox.h"
+#include "Backups.h"
 #include "BattleEditor.h"
 #include "CharacterTabBar.h"
 #include "ExtraStuff.h"
@@ -12,8 +13,12 @@
 #include "Messages.h"
 #include "NumberRules.h"
 #include "PartyEditor.h"
+#include "SaveFlow.h"
+#include "UnusualValues.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -25,6 +30,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QUrl>
 #include <QVersionNumber>
 
 namespace
@@ -45,6 +51,35 @@ void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWid
     grid->addWidget(box, row + 1, column);
 }
 
+// The side editors, in the order of the Misc menu.
+struct EditorEntry {
+    const char *menuItem;
+    const char *caption;
+    SideEditor *(*create)(const FileChooser &comDlg, QWidget *parent);
+};
+template <class Editor> SideEditor *createEditor(const FileChooser &comDlg, QWidget *parent)
+{
+    return new Editor(comDlg, parent);
+}
+constexpr std::array<EditorEntry, 5> Editors{{
+    {"mnuBattleEditor", "Battle Editor", createEditor<BattleEditor>},
+    {"mnuItemEditor", "Item Editor", createEditor<ItemEditor>},
+    {"mnuPartyEditor", "Party Editor", createEditor<PartyEditor>},
+    {"mnuMagicEditor", "Magic Editor", createEditor<MagicEditor>},
+    {"mnuExtraStuff", "Extra Stuff", createEditor<ExtraStuff>},
+}};
+constexpr int ExtraStuffEditor = 4;
+
+// Every place the load reads: the character blocks, then the bytes the game's lists bound.
+std::vector<FieldAt> loadFields()
+{
+    const auto characters = characterPassFields();
+    std::vector<FieldAt> fields(characters.begin(), characters.end());
+    const std::vector<FieldAt> &checked = UnusualValues::fields();
+    fields.insert(fields.end(), checked.begin(), checked.end());
+    return fields;
+}
+
 } // namespace
 
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
@@ -52,14 +87,16 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     // The pictures live in the GUI library, a static library.
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Lumenward Save State Editor"));
+    setWindowTitle(QStringLiteral("Lumenward Save State Editor[*]"));
     createMenus();
     createCharacterView();
 
     m_lblFilePath = new QLabel(QStringLiteral("No file loaded"), this);
     m_lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
     m_lblFilePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblFilePath->setTextFormat(Qt::PlainText);
     m_lblFileNotice = new QLabel(this);
+    m_lblFileNotice->setTextFormat(Qt::PlainText);
     m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
     statusBar()->addWidget(m_lblFilePath, 1);
     statusBar()->addPermanentWidget(m_lblFileNotice);
@@ -88,20 +125,15 @@ void MainForm::createMenus()
     m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+    connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
+            this, &MainForm::openBackupsFolder);
 
     QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
-    const std::array<std::pair<const char *, QString>, EditorCount> editorItems{{
-        {"mnuBattleEditor", QStringLiteral("Battle Editor")},
-        {"mnuItemEditor", QStringLiteral("Item Editor")},
-        {"mnuPartyEditor", QStringLiteral("Party Editor")},
-        {"mnuMagicEditor", QStringLiteral("Magic Editor")},
-        {"mnuExtraStuff", QStringLiteral("Extra Stuff")},
-    }};
     for (int kind = 0; kind < EditorCount; ++kind) {
-        m_editorActions[kind] = addItem(mnuMisc, editorItems[kind].first, editorItems[kind].second);
-        connect(m_editorActions[kind], &QAction::triggered, this,
-                [this, kind] { showSideEditor(static_cast<EditorKind>(kind)); });
+        m_editorActions[kind] =
+            addItem(mnuMisc, Editors[kind].menuItem, QLatin1StringView(Editors[kind].caption));
+        connect(m_editorActions[kind], &QAction::triggered, this, [this, kind] { showSideEditor(kind); });
     }
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -258,14 +290,15 @@ void MainForm::createCharacterView()
 
 void MainForm::setFileDependentEnabled(bool enabled)
 {
+    // Menu items, then the character view, with Extra Stuff last.
     m_mnuSave->setEnabled(enabled);
-    m_editorActions[Battle]->setEnabled(enabled);
-    m_editorActions[Item]->setEnabled(enabled);
-    m_editorActions[Party]->setEnabled(enabled);
-    m_editorActions[Magic]->setEnabled(enabled);
+    for (int kind = 0; kind < EditorCount; ++kind) {
+        if (kind != ExtraStuffEditor)
+            m_editorActions[kind]->setEnabled(enabled);
+    }
     m_picture1->setEnabled(enabled);
     m_tbsOptions->setEnabled(enabled);
-    m_editorActions[Extra]->setEnabled(enabled);
+    m_editorActions[ExtraStuffEditor]->setEnabled(enabled);
 }
 
 void MainForm::loadFile()
@@ -282,16 +315,44 @@ void MainForm::loadFile()
 
 void MainForm::loadChosenFile(const QString &chosen)
 {
-    if (!ReadCharaData(chosen))
+    // Loading replaces the values of every window.
+    if (!settleUnsavedValues())
         return;
+
+    SaveStateFile file(chosen);
+    const std::vector<FieldAt> fields = loadFields();
+    const std::optional<std::vector<int>> values = file.read(fields);
+    if (!values) {
+        Messages::warning(this, file.errorString());
+        return;
+    }
+    // Bytes outside every list hint at another game's state or a damaged one; the user
+    // decides.
+    const std::span<const int> all(*values);
+    const QStringList unusual = UnusualValues::describe(all.subspan(characterPassFields().size()));
+    if (!unusual.isEmpty()) {
+        constexpr qsizetype Named = 5;
+        QString text = QStringLiteral("\"%1\" holds values that Lumenward's own lists do not have:\n\n")
+                           .arg(QDir::toNativeSeparators(chosen));
+        for (qsizetype i = 0; i < std::min(unusual.size(), Named); ++i)
+            text += QStringLiteral("- %1\n").arg(unusual[i]);
+        if (unusual.size() > Named)
+            text += QStringLiteral("- and %1 more\n").arg(unusual.size() - Named);
+        text += QStringLiteral("\nIt may be another game's state, or damaged. Open it anyway?");
+        if (Messages::ask(this, QMessageBox::Warning, text, {QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}) !=
+            0)
+            return;
+    }
+    showTable(characterTableOf(all.first(characterPassFields().size())));
     m_comDlg.setFileName(chosen);
     setFileDependentEnabled(true);
     watchCurrentFile();
+    statusBar()->clearMessage();
 
     // Open side editors read again, so that no window holds values of another file.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && !editor->Form_Load())
-            editor->close();
+            editor->closeDiscarding();
     }
 }
 
@@ -303,7 +364,14 @@ bool MainForm::ReadCharaData(const QString &path)
         Messages::warning(this, file.errorString());
         return false;
     }
-    m_table = *table;
+    showTable(*table);
+    return true;
+}
+
+void MainForm::showTable(const CharacterTable &table)
+{
+    m_table = table;
+    m_baseline = table;
 
     // Every load shows character 1 under its own tab. When tab 1 is already
     // selected, selecting it raises no notification, so fill the boxes here.
@@ -314,18 +382,94 @@ bool MainForm::ReadCharaData(const QString &path)
         fillBoxes(1);
     }
     m_allowStore = true;
-    return true;
+    updateModified();
 }
 
-void MainForm::saveFile()
+bool MainForm::saveFile()
 {
+    const std::vector<FieldChange> changes = characterChanges(m_baseline, m_table);
+    if (changes.empty()) {
+        showNotice(nothingToSaveNotice(QStringLiteral("the character statistics")));
+        return true;
+    }
     SaveStateFile file(m_comDlg.fileName());
-    // A save that did not complete leaves the file as no one meant it: the notice
-    // that it changed on disk stays until it is loaded again.
-    if (writeCharacterTable(file, m_table))
+    const auto fields = characterPassFields();
+    switch (saveWithQuestion(this, file, fields, characterValuesOf(m_baseline), changes)) {
+    case SaveResult::Saved: {
+        // Fields that only another program changed now show its values.
+        const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
+        const bool othersChanged = saved != m_table;
+        m_table = saved;
+        m_baseline = saved;
+        if (othersChanged) {
+            m_allowStore = false;
+            fillBoxes(m_tbsOptions->currentIndex() + 1);
+            m_allowStore = true;
+        }
         rememberFileState();
-    else
-        Messages::warning(this, file.errorString());
+        updateModified();
+        showNotice(savedNotice(file, changes.size()));
+        return true;
+    }
+    case SaveResult::Reload:
+        ReadCharaData(m_comDlg.fileName());
+        return false;
+    case SaveResult::Cancelled:
+    case SaveResult::Failed:
+        break;
+    }
+    return false;
+}
+
+bool MainForm::settleUnsavedValues()
+{
+    QStringList holders;
+    if (hasUnsavedValues())
+        holders << QStringLiteral("the main window");
+    std::vector<SideEditor *> unsavedEditors;
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor && editor->hasUnsavedValues()) {
+            holders << editor->windowTitle().remove(QStringLiteral("[*]"));
+            unsavedEditors.push_back(editor);
+        }
+    }
+    if (holders.isEmpty())
+        return true;
+    switch (askAboutUnsaved(this, holders)) {
+    case UnsavedAnswer::Save:
+        if (hasUnsavedValues() && !saveFile())
+            return false;
+        for (SideEditor *editor : unsavedEditors) {
+            if (!editor->saveChanges())
+                return false;
+        }
+        return true;
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainForm::updateModified()
+{
+    setWindowModified(hasUnsavedValues());
+}
+
+void MainForm::showNotice(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MainForm::openBackupsFolder()
+{
+    const QString folder = Backups::folder();
+    if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        Messages::information(this, QStringLiteral("The backups are kept in \"%1\"; it could not be shown "
+                                                   "in a file manager.")
+                                        .arg(QDir::toNativeSeparators(folder)));
+    }
 }
 
 void MainForm::watchCurrentFile()
@@ -333,7 +477,8 @@ void MainForm::watchCurrentFile()
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
     m_watcher->addPath(m_comDlg.fileName());
-    m_lblFilePath->setText(QFileInfo(m_comDlg.fileName()).absoluteFilePath());
+    m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_comDlg.fileName()).absoluteFilePath()));
+    m_lblFileNotice->clear();
     rememberFileState();
 }
 
@@ -342,7 +487,6 @@ void MainForm::rememberFileState()
     const QFileInfo info(m_comDlg.fileName());
     m_knownSize = info.exists() ? info.size() : -1;
     m_knownModified = info.exists() ? info.lastModified() : QDateTime();
-    m_lblFileNotice->clear();
 }
 
 void MainForm::onFileChangedOnDisk()
@@ -417,6 +561,7 @@ void MainForm::onStatisticChanged(int field)
         ControlInput(m_boxes[field], *maxVal);
     const auto character = static_cast<quint8>(m_tbsOptions->currentIndex() + 1);
     StoreData(character, Lists::text(CharacterFields[field].key));
+    updateModified();
 }
 
 void MainForm::StoreData(quint8 storeto, const QString &whato)
@@ -437,30 +582,11 @@ void MainForm::StoreData(quint8 storeto, const QString &whato)
     }
 }
 
-void MainForm::showSideEditor(EditorKind kind)
+void MainForm::showSideEditor(int kind)
 {
-    QPointer<SideEditor> &editor = m_editors[kind];
+    QPointer<SideEditor> &editor = m_editors[size_t(kind)];
     if (!editor) {
-        SideEditor *created = nullptr;
-        switch (kind) {
-        case Battle:
-            created = new BattleEditor(m_comDlg, this);
-            break;
-        case Item:
-            created = new ItemEditor(m_comDlg, this);
-            break;
-        case Party:
-            created = new PartyEditor(m_comDlg, this);
-            break;
-        case Magic:
-            created = new MagicEditor(m_comDlg, this);
-            break;
-        case Extra:
-            created = new ExtraStuff(m_comDlg, this);
-            break;
-        case EditorCount:
-            Q_UNREACHABLE();
-        }
+        SideEditor *created = Editors[size_t(kind)].create(m_comDlg, this);
         // A window whose fields cannot be read is not shown at all.
         if (!created->Form_Load()) {
             delete created;
@@ -468,6 +594,7 @@ void MainForm::showSideEditor(EditorKind kind)
         }
         editor = created;
         connect(editor, &SideEditor::fileWritten, this, &MainForm::rememberFileState);
+        connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
     }
     editor->show();
@@ -489,10 +616,15 @@ void MainForm::showAbout()
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
+    // One question for every window's unsaved values; Cancel keeps everything open.
+    if (!settleUnsavedValues()) {
+        event->ignore();
+        return;
+    }
     // The side editors and the About box close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
-            editor->close();
+            editor->closeDiscarding();
     }
     if (m_aboutBox)
         m_aboutBox->close();

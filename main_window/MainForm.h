@@ -34,6 +34,9 @@ public:
     // On a file that cannot serve, shows the message and changes nothing.
     bool ReadCharaData(const QString &path);
 
+    // True while the character table holds values the user changed and did not save.
+    bool hasUnsavedValues() const { return m_table != m_baseline; }
+
     // Copies one statistic box into one field of record storeto, chosen by its key.
     void StoreData(quint8 storeto, const QString &whato);
 
@@ -43,25 +46,31 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    enum EditorKind { Battle, Item, Party, Magic, Extra, EditorCount };
+    static constexpr int EditorCount = 5;
 
     void createMenus();
     void createCharacterView();
     void setFileDependentEnabled(bool enabled);
     void loadFile();
     void loadChosenFile(const QString &chosen);
+    void showTable(const CharacterTable &table);
+    bool settleUnsavedValues();
+    void updateModified();
+    void showNotice(const QString &text);
+    void openBackupsFolder();
     void watchCurrentFile();
     void rememberFileState();
     void onFileChangedOnDisk();
-    void saveFile();
+    bool saveFile();
     void showSelectedCharacter();
     void fillBoxes(int n);
     void onStatisticChanged(int field);
-    void showSideEditor(EditorKind kind);
+    void showSideEditor(int kind);
     void showAbout();
 
     FileChooser m_comDlg;
     CharacterTable m_table;
+    CharacterTable m_baseline; // the table as it was last read from or written to the file
     bool m_allowStore = false;
 
     QAction *m_mnuSave = nullptr;

@@ -25,20 +25,30 @@ LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent)
 
 QValidator::State LimitedLineEdit::limitUserInput(QString &input, int &pos) const
 {
-    if (!m_userInput || m_limit <= 0)
+    if (!m_userInput || m_limit <= 0 || input.size() <= m_limit)
         return QValidator::Acceptable;
-    // A value the program set may already be longer than the limit; edits that do
-    // not make it longer stay possible.
-    const qsizetype allowed = std::max<qsizetype>(m_limit, m_textBefore.size());
-    if (input.size() <= allowed)
+    // What the edit put in: the part of the new text between what it kept of the old
+    // text at the front and at the back.
+    const QString &before = m_textBefore;
+    qsizetype front = 0;
+    while (front < before.size() && front < input.size() && before[front] == input[front])
+        ++front;
+    qsizetype back = 0;
+    while (back < before.size() - front && back < input.size() - front &&
+           before[before.size() - 1 - back] == input[input.size() - 1 - back])
+        ++back;
+    const qsizetype inserted = input.size() - front - back;
+    // Deleting from a value the program set longer than the limit stays possible.
+    if (inserted <= 0)
         return QValidator::Acceptable;
-    const qsizetype excess = input.size() - allowed;
-    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
-    const qsizetype from = std::max<qsizetype>(0, cursor - excess);
-    input.remove(from, cursor - from);
-    if (input.size() > allowed)
-        input.truncate(allowed);
-    pos = static_cast<int>(std::min<qsizetype>(from, input.size()));
+    // What the user typed or pasted is cut to the room the limit leaves beside the
+    // kept text; with no room left the edit is refused and the box keeps its text.
+    const qsizetype room = m_limit - (front + back);
+    if (room <= 0)
+        return QValidator::Invalid;
+    if (inserted > room)
+        input.remove(front + room, inserted - room);
+    pos = static_cast<int>(front + std::min(inserted, room));
     return QValidator::Acceptable;
 }
 

@@ -1,0 +1,128 @@
+#include "Backups.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The state files backed up during this run, by absolute path.
+QSet<QString> &backedUp()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+QString systemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+// Copies every byte of the open file into target, then gives it the file's
+// modification time and flushes it.
+bool copyWhole(int fd, const struct stat &info, QFile &target, QString *error)
+{
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    off_t at = 0;
+    while (at < info.st_size) {
+        const ssize_t got = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            *error = got < 0 ? systemReason(errno) : QStringLiteral("the state file ended early");
+            return false;
+        }
+        if (target.write(buffer.constData(), got) != got) {
+            *error = target.errorString();
+            return false;
+        }
+        at += got;
+    }
+    if (!target.flush()) {
+        *error = target.errorString();
+        return false;
+    }
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    if (::futimens(target.handle(), times) != 0 || ::fsync(target.handle()) != 0) {
+        *error = systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+// Removes the oldest backups of one state file name beyond the number kept.
+void prune(QDir &dir, const QFileInfo &state)
+{
+    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
+    const QStringList names =
+        dir.entryList({state.completeBaseName() + QStringLiteral("-") + QString(8, u'?') + u'-' + QString(6, u'?') +
+                           u'*' + suffix}, QDir::Files,
+                      QDir::Name);
+    for (qsizetype i = 0; i + Backups::KeptPerName < names.size(); ++i)
+        dir.remove(names[i]);
+}
+
+} // namespace
+
+namespace Backups
+{
+
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/backups");
+}
+
+std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
+{
+    const QFileInfo state(path);
+    const QString key = state.absoluteFilePath();
+    if (backedUp().contains(key))
+        return QString();
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        *error = systemReason(errno);
+        return std::nullopt;
+    }
+    const QString where = folder();
+    QDir dir(where);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        *error = QStringLiteral("the folder \"%1\" cannot be made").arg(where);
+        return std::nullopt;
+    }
+
+    // Never over an older backup: a name taken already gets a number.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
+    QFile target;
+    for (int n = 1;; ++n) {
+        const QString number = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
+        target.setFileName(dir.filePath(state.completeBaseName() + u'-' + stamp + number + suffix));
+        if (target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!target.exists() || n > 1000) {
+            *error = QStringLiteral("\"%1\" cannot be written: %2").arg(target.fileName(), target.errorString());
+            return std::nullopt;
+        }
+    }
+    if (!copyWhole(fd, info, target, error)) {
+        *error = QStringLiteral("copying into \"%1\" failed: %2").arg(target.fileName(), *error);
+        target.remove();
+        return std::nullopt;
+    }
+    target.close();
+    backedUp().insert(key);
+    prune(dir, state);
+    return target.fileName();
+}
+
+} // namespace Backups

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Copies of state files as they were before this program first wrote into them
+// during a run. They live in the user's own data folder, one file a backup, named
+// after the state file and the time the copy was made; the newest KeptPerName per
+// state file name are kept.
+namespace Backups
+{
+
+constexpr int KeptPerName = 20;
+
+// The folder that holds the backups (it may not exist yet).
+QString folder();
+
+// Makes the backup of the file open on fd, named path, unless this run already made
+// one of it. Returns the backup's path, an empty text when none was needed, or
+// nullopt with the reason in *error when the copy could not be made whole.
+std::optional<QString> ensureBackup(int fd, const QString &path, QString *error);
+
+} // namespace Backups

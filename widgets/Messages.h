@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+// A message as the user would see it.
+struct ShownMessage {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QStringList buttons; // the buttons of a question, in order; empty for an OK box
+};
+
+// Every message box of the program goes through here, so that tests can record
+// what would have been shown instead of blocking on a modal box. Texts are always
+// shown as plain text: a file name is never read as markup.
+class Messages final
+{
+public:
+    static inline const QString Title = QStringLiteral("Lumenward");
+
+    // An OK box with the information icon.
+    static void information(QWidget *parent, const QString &text);
+    // An OK box with the warning icon, for a file that cannot serve.
+    static void warning(QWidget *parent, const QString &text);
+
+    // A question with the given buttons, the first being the default; returns the
+    // index of the button chosen. The last button is what Escape or closing the box
+    // chooses, so it must be the one that changes nothing.
+    static int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QStringList &buttons);
+
+    // While a sink is set, messages are appended to it and not shown; questions take
+    // their answers from the front of answers, and the last button when none is left.
+    static void recordInto(std::vector<ShownMessage> *sink, std::deque<int> *answers = nullptr);
+
+private:
+    static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+};

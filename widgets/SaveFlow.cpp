@@ -1,0 +1,66 @@
+#include "SaveFlow.h"
+
+#include "Messages.h"
+
+#include <QDir>
+
+SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
+                            std::span<const int> baseline, std::span<const FieldChange> changes)
+{
+    SaveStateFile::WriteOutcome outcome = file.write(fields, baseline, changes);
+    if (outcome == SaveStateFile::WriteOutcome::Conflict) {
+        size_t differing = 0;
+        for (size_t i = 0; i < baseline.size(); ++i)
+            differing += file.found()[i] != baseline[i] ? 1 : 0;
+        const QString text =
+            QStringLiteral("Another program changed %1 of this window's values in \"%2\" since they were "
+                           "read here.\n\nSave only the values you changed into the file as it is now, "
+                           "reload the file (the unsaved values of this window are lost), or cancel?")
+                .arg(differing)
+                .arg(QDir::toNativeSeparators(file.path()));
+        const int answer = Messages::ask(window, QMessageBox::Question, text,
+                                         {QStringLiteral("Save My Changes"), QStringLiteral("Reload"),
+                                          QStringLiteral("Cancel")});
+        if (answer == 1)
+            return SaveResult::Reload;
+        if (answer != 0)
+            return SaveResult::Cancelled;
+        outcome = file.write(fields, baseline, changes, true);
+    }
+    if (outcome == SaveStateFile::WriteOutcome::Written)
+        return SaveResult::Saved;
+    Messages::warning(window, file.errorString());
+    return SaveResult::Failed;
+}
+
+std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes)
+{
+    for (const FieldChange &change : changes)
+        found[change.field] = change.value;
+    return found;
+}
+
+QString savedNotice(const SaveStateFile &file, size_t changeCount)
+{
+    QString text = changeCount == 1 ? QStringLiteral("Saved 1 changed value.")
+                                    : QStringLiteral("Saved %1 changed values.").arg(changeCount);
+    if (!file.backupMade().isEmpty())
+        text += QStringLiteral(" Backup of the file as it was: %1").arg(QDir::toNativeSeparators(file.backupMade()));
+    return text;
+}
+
+QString nothingToSaveNotice(const QString &windowName)
+{
+    return QStringLiteral("Nothing to save: no value was changed in %1.").arg(windowName);
+}
+
+UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
+{
+    const QString text = windows.size() == 1
+                             ? QStringLiteral("The %1 holds unsaved values.").arg(windows.front())
+                             : QStringLiteral("These windows hold unsaved values: %1.").arg(windows.join(QStringLiteral(", ")));
+    const int answer =
+        Messages::ask(parent, QMessageBox::Warning, text + QStringLiteral(" Save them into the state file first?"),
+                      {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+    return answer == 0 ? UnsavedAnswer::Save : answer == 1 ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
+}

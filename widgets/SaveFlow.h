@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SaveStateFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QWidget;
+
+// How a save that a window asked for ended.
+enum class SaveResult {
+    Saved,     // every change is on disk; file.found() holds the fields as they were
+    Reload,    // another program changed the fields and the user chose to read them again
+    Cancelled, // another program changed the fields and the user chose to stop
+    Failed,    // the message has been shown; the window keeps its values
+};
+
+// Writes changes of a window into file. When another program changed the window's
+// fields since baseline was read, asks once whether to save only the changed values
+// into the file as it is now, to reload, or to cancel; nothing is written before the
+// answer.
+SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
+                            std::span<const int> baseline, std::span<const FieldChange> changes);
+
+// The values the file holds after a save: found, with the changes made.
+std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);
+
+// The status bar's note about a completed save.
+QString savedNotice(const SaveStateFile &file, size_t changeCount);
+QString nothingToSaveNotice(const QString &windowName);
+
+// What a window does with unsaved values it is about to lose.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+// Asks once about the unsaved values of the windows named.
+UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows);
