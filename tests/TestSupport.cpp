@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
+#include <QStandardPaths>
 #include <QtEndian>
+
+#include <cerrno>
+
+#include <fcntl.h>
 
 namespace Fixture
 {
@@ -10,6 +15,10 @@ QByteArray patterned(qint64 length)
     QByteArray bytes(length, '\0');
     for (qint64 i = 0; i < length; ++i)
         bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+    // A state file starts with the emulator's header.
+    const QByteArray header = SaveStateFile::Header;
+    for (qint64 i = 0; i < std::min<qint64>(length, header.size()); ++i)
+        bytes[i] = header[i];
     return bytes;
 }
 
@@ -79,47 +88,101 @@ void loadThroughMenu(MainForm &form, const QString &path)
     form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
 }
 
-FailingFile::FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure,
-                         std::shared_ptr<std::vector<std::pair<qint64, qint64>>> completed)
-    : QFile(path), m_refuseWriting(refuseWriting), m_writesLeft(writesBeforeFailure),
-      m_completed(std::move(completed))
+namespace
 {
-}
 
-bool FailingFile::open(OpenMode mode)
-{
-    if (m_refuseWriting && (mode & QIODevice::WriteOnly)) {
-        setErrorString(QStringLiteral("Permission denied"));
-        return false;
-    }
-    return QFile::open(mode);
-}
+FileFaults activeFaults;
+int writesLeft = -1;
+std::vector<std::pair<qint64, qint64>> writesDone;
+bool flushed = false;
 
-qint64 FailingFile::writeData(const char *data, qint64 length)
+int faultyOpen(const char *path, int flags)
 {
-    if (m_writesLeft == 0) {
-        setErrorString(QStringLiteral("No space left on device"));
+    if (activeFaults.refuseWriting && (flags & O_ACCMODE) != O_RDONLY) {
+        errno = EACCES;
         return -1;
     }
-    if (m_writesLeft > 0)
-        --m_writesLeft;
-    const qint64 at = pos();
-    const qint64 written = QFile::writeData(data, length);
-    if (m_completed && written > 0)
-        m_completed->emplace_back(at, written);
+    return systemFileCalls().open(path, flags);
+}
+
+ssize_t faultyPwrite(int fd, const void *buffer, size_t length, off_t offset)
+{
+    if (writesLeft == 0) {
+        errno = activeFaults.writeError;
+        return -1;
+    }
+    if (writesLeft > 0)
+        --writesLeft;
+    const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
+    if (written > 0)
+        writesDone.emplace_back(offset, written);
     return written;
 }
 
-ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure)
-    : m_completed(std::make_shared<std::vector<std::pair<qint64, qint64>>>())
+int faultyFdatasync(int fd)
 {
-    SaveStateFile::setDeviceFactory(
-        [=, completed = m_completed](const QString &path) -> std::unique_ptr<QIODevice> {
-            return std::make_unique<FailingFile>(path, refuseWriting, writesBeforeFailure, completed);
-        });
+    flushed = true;
+    if (activeFaults.flushError) {
+        errno = activeFaults.flushError;
+        return -1;
+    }
+    return systemFileCalls().fdatasync(fd);
+}
+
+int faultyClose(int fd)
+{
+    const int closed = systemFileCalls().close(fd);
+    // Only the close that ends a write pass fails, as a network file system reports a
+    // write-back error at close.
+    if (closed == 0 && flushed && activeFaults.closeError) {
+        flushed = false;
+        errno = activeFaults.closeError;
+        return -1;
+    }
+    flushed = false;
+    return closed;
+}
+
+} // namespace
+
+ScopedFailingDevice::ScopedFailingDevice(FileFaults faults)
+{
+    activeFaults = faults;
+    writesLeft = faults.writesBeforeFailure;
+    writesDone.clear();
+    flushed = false;
+    FileSystemCalls &calls = fileSystemCalls();
+    calls.open = faultyOpen;
+    calls.pwrite = faultyPwrite;
+    calls.fdatasync = faultyFdatasync;
+    calls.close = faultyClose;
+}
+
+ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure)
+    : ScopedFailingDevice(FileFaults{refuseWriting, writesBeforeFailure})
+{
 }
 
 ScopedFailingDevice::~ScopedFailingDevice()
 {
-    SaveStateFile::setDeviceFactory({});
+    fileSystemCalls() = systemFileCalls();
 }
+
+const std::vector<std::pair<qint64, qint64>> &ScopedFailingDevice::completedWrites() const
+{
+    return writesDone;
+}
+
+// Backups made by tests go to a folder of the test's own, never the user's. A message
+// or a file dialog that no test expected ends the run at once with its text, instead
+// of waiting for a click that never comes.
+static void setUpTestRun()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Messages::setUnexpectedHandler([](const ShownMessage &message) {
+        qFatal("unexpected message box: %s [%s]", qPrintable(message.text),
+               qPrintable(message.buttons.join(QStringLiteral(" | "))));
+    });
+    FileChooser::setUnexpectedHandler([] { qFatal("unexpected file dialog"); });
+}
+Q_CONSTRUCTOR_FUNCTION(setUpTestRun)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,45 +58,37 @@ template <class Editor> Editor *openThroughMenu(MainForm &form, const char *menu
 class MessageRecorder final
 {
 public:
-    MessageRecorder() { Messages::recordInto(&messages); }
+    MessageRecorder() { Messages::recordInto(&messages, &answers); }
     ~MessageRecorder() { Messages::recordInto(nullptr); }
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
     std::vector<ShownMessage> messages;
+    // The buttons to choose, by index, for the questions to come; when none is left a
+    // question is answered with its last button (Cancel).
+    std::deque<int> answers;
 };
 
-// A file device that fails like a real disk can: refusing to open for writing, or
-// failing a write in the middle of a pass.
-class FailingFile final : public QFile
-{
-public:
-    FailingFile(const QString &path, bool refuseWriting, int writesBeforeFailure,
-                std::shared_ptr<std::vector<std::pair<qint64, qint64>>> completed = {});
-
-    bool open(OpenMode mode) override;
-
-protected:
-    qint64 writeData(const char *data, qint64 length) override;
-
-private:
-    bool m_refuseWriting;
-    int m_writesLeft;
-    std::shared_ptr<std::vector<std::pair<qint64, qint64>>> m_completed;
+// Makes the system fail below the file passes while it lives, through the system
+// calls every pass goes through: opening for writing refused (EACCES), a write failing
+// (ENOSPC, or another error) once a number of writes went through, the flush or the
+// close failing. A negative count never fails a write.
+struct FileFaults {
+    bool refuseWriting = false;
+    int writesBeforeFailure = -1;
+    int writeError = 28; // ENOSPC
+    int flushError = 0;  // fdatasync fails with this when not 0
+    int closeError = 0;  // close (after a write pass's flush) fails with this when not 0
 };
-
-// Puts FailingFile behind every pass while it lives. A negative count never fails a write.
 class ScopedFailingDevice final
 {
 public:
+    explicit ScopedFailingDevice(FileFaults faults);
     ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure = -1);
     ~ScopedFailingDevice();
 
     // Offset and length of every write that went through, in order.
-    const std::vector<std::pair<qint64, qint64>> &completedWrites() const { return *m_completed; }
+    const std::vector<std::pair<qint64, qint64>> &completedWrites() const;
     ScopedFailingDevice(const ScopedFailingDevice &) = delete;
     ScopedFailingDevice &operator=(const ScopedFailingDevice &) = delete;
-
-private:
-    std::shared_ptr<std::vector<std::pair<qint64, qint64>>> m_completed;
 };

@@ -1,3 +1,4 @@
+#include "Backups.h"
 #include "CharacterTable.h"
 #include "RegionIndex.h"
 #include "TestSupport.h"
@@ -7,6 +8,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Fixture;
@@ -29,6 +34,27 @@ qint64 fieldOffset(int n, std::string_view key)
     return Region::characterBlockOffset(n) + CharacterFields[fieldIndex(key)].offsetInBlock;
 }
 
+using Outcome = SaveStateFile::WriteOutcome;
+
+// Writes table over the file whose fields held baseline.
+Outcome save(const QString &path, const CharacterTable &baseline, const CharacterTable &table,
+             bool overrideOtherChanges = false)
+{
+    SaveStateFile file(path);
+    return writeCharacterTable(file, baseline, table, overrideOtherChanges);
+}
+
+// Starts every backup case from an empty backups folder.
+void clearBackups()
+{
+    QDir(Backups::folder()).removeRecursively();
+}
+
+QStringList backups()
+{
+    return QDir(Backups::folder()).entryList(QDir::Files, QDir::Name);
+}
+
 } // namespace
 
 class TestSaveStateFile final : public QObject
@@ -41,11 +67,18 @@ private slots:
     void loadThenSaveLeavesFileIdentical();
     void oneChangedFieldChangesOnlyItsBytes_data();
     void oneChangedFieldChangesOnlyItsBytes();
-    void saveRestoresFieldsAndKeepsOthersGaps();
+    void untouchedFieldsAreNeverWritten();
+    void fieldsAnotherProgramChanged();
     void badFiles_data();
     void badFiles();
-    void failureInTheMiddleOfAWritePass();
+    void failuresBelowTheWritePass_data();
+    void failuresBelowTheWritePass();
     void fileTheSystemRefusesToWrite();
+    void firstWriteOfARunMakesABackup();
+    void saveStopsWhenNoBackupCanBeMade();
+    void backupsKeepTheNewestPerName();
+    void killedWhileSaving_data();
+    void killedWhileSaving();
     void recordRefusesIndexOutsideOneToSeven();
 
 private:
@@ -97,8 +130,11 @@ void TestSaveStateFile::wordValues()
     std::optional<CharacterTable> table = readCharacterTable(file);
     QVERIFY2(table, qPrintable(file.errorString()));
     QCOMPARE(table->record(3).field("MAXMP"), value);
-    QVERIFY(writeCharacterTable(file, *table));
-    QCOMPARE(read(path), bytes);
+    // Written back after a change of another field, the word keeps its two bytes.
+    CharacterTable changed = *table;
+    changed.record(3).values[fieldIndex("LEVEL")] ^= 1;
+    QCOMPARE(save(path, *table, changed), Outcome::Written);
+    QCOMPARE(wordAt(read(path), fieldOffset(3, "MAXMP")), value);
 }
 
 void TestSaveStateFile::loadThenSaveLeavesFileIdentical()
@@ -116,8 +152,11 @@ void TestSaveStateFile::loadThenSaveLeavesFileIdentical()
                      field.width == Width::Byte ? byteAt(bytes, at) : wordAt(bytes, at));
         }
     }
-    QVERIFY(writeCharacterTable(file, *table));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QCOMPARE(writeCharacterTable(file, *table, *table), Outcome::Written);
     QCOMPARE(read(path), bytes);
+    // Nothing changed, so nothing was written: the file keeps its time.
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
 }
 
 void TestSaveStateFile::oneChangedFieldChangesOnlyItsBytes_data()
@@ -144,8 +183,9 @@ void TestSaveStateFile::oneChangedFieldChangesOnlyItsBytes()
     std::optional<CharacterTable> table = readCharacterTable(file);
     QVERIFY(table);
     const int index = fieldIndex(key.toStdString());
-    table->record(character).values[index] = value;
-    QVERIFY(writeCharacterTable(file, *table));
+    CharacterTable changed = *table;
+    changed.record(character).values[index] = value;
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Written);
 
     QByteArray expected = bytes;
     const qint64 at = fieldOffset(character, key.toStdString());
@@ -158,7 +198,26 @@ void TestSaveStateFile::oneChangedFieldChangesOnlyItsBytes()
     QCOMPARE(after, expected);
 }
 
-void TestSaveStateFile::saveRestoresFieldsAndKeepsOthersGaps()
+void TestSaveStateFile::untouchedFieldsAreNeverWritten()
+{
+    // A value the table holds but the file does not (a normalised one, say) is written
+    // only when it differs from the baseline, so the unchanged character 5 keeps its
+    // bytes even though the table's record differs from them.
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("untouched.zs1"), bytes);
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table);
+    CharacterTable changed = *table;
+    changed.record(2).values[fieldIndex("POWER")] = 1;
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Written);
+    QByteArray expected = bytes;
+    putByte(expected, fieldOffset(2, "POWER"), 1);
+    COMPARE_BYTES(read(path), expected);
+    QCOMPARE(file.found(), characterValuesOf(*table));
+}
+
+void TestSaveStateFile::fieldsAnotherProgramChanged()
 {
     const QByteArray bytes = patterned();
     const QString path = write(m_dir, QStringLiteral("other.zs3"), bytes);
@@ -169,16 +228,25 @@ void TestSaveStateFile::saveRestoresFieldsAndKeepsOthersGaps()
     // Another program writes into a gap byte, a field and a byte outside the blocks.
     QByteArray changed = bytes;
     const qint64 gap = Region::characterBlockOffset(3) + 20;
-    const qint64 field = fieldOffset(3, "POWER");
+    const qint64 field = fieldOffset(1, "HP");
     putByte(changed, gap, byteAt(bytes, gap) ^ 0xFF);
-    putByte(changed, field, byteAt(bytes, field) ^ 0xFF);
+    putWord(changed, field, 1234);
     putByte(changed, 100, byteAt(bytes, 100) ^ 0xFF);
     write(m_dir, QStringLiteral("other.zs3"), changed);
 
-    QVERIFY(writeCharacterTable(file, *table));
+    // Our edit of character 2: nothing is written while the other program's field
+    // differs from what was read; the pass says what the file holds now.
+    CharacterTable edited = *table;
+    edited.record(2).values[fieldIndex("LEVEL")] = 42;
+    QCOMPARE(writeCharacterTable(file, *table, edited), Outcome::Conflict);
+    COMPARE_BYTES(read(path), changed);
+    QCOMPARE(characterTableOf(file.found()).record(1).field("HP"), 1234);
+
+    // Told to go on, only our changed field is written; the other program's values stay.
+    QCOMPARE(writeCharacterTable(file, *table, edited, true), Outcome::Written);
     QByteArray expected = changed;
-    putByte(expected, field, byteAt(bytes, field));
-    QCOMPARE(read(path), expected);
+    putByte(expected, fieldOffset(2, "LEVEL"), 42);
+    COMPARE_BYTES(read(path), expected);
 }
 
 void TestSaveStateFile::badFiles_data()
@@ -195,6 +263,18 @@ void TestSaveStateFile::badFiles_data()
                            << "too short";
     QTest::newRow("not writable") << "unwritable"
                                   << "cannot be opened for writing";
+    QTest::newRow("PNG bytes padded to size") << "png"
+                                              << "is not a ZSNES save state";
+    QTest::newRow("random bytes") << "random"
+                                  << "is not a ZSNES save state";
+    QTest::newRow("named pipe") << "fifo"
+                                << "is not a regular file";
+    QTest::newRow("link to /dev/zero") << "device"
+                                       << "is not a regular file";
+    QTest::newRow("symbolic link loop") << "loop"
+                                        << "Too many levels of symbolic links";
+    QTest::newRow("name longer than the system allows") << "long"
+                                                        << "File name too long";
 }
 
 void TestSaveStateFile::badFiles()
@@ -212,7 +292,31 @@ void TestSaveStateFile::badFiles()
         write(dir, QStringLiteral("bad.zst"), QByteArray());
     else if (kind == u"unwritable")
         write(dir, QStringLiteral("bad.zst"), full);
-    const QByteArray before = read(path);
+    else if (kind == u"png") {
+        QByteArray png = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+        png.append(full.size() - png.size(), '\0');
+        write(dir, QStringLiteral("bad.zst"), png);
+    } else if (kind == u"random") {
+        QByteArray random(full.size(), '\0');
+        quint32 seed = 12345;
+        for (char &byte : random) {
+            seed = seed * 1103515245 + 12345;
+            byte = char(seed >> 24);
+        }
+        write(dir, QStringLiteral("bad.zst"), random);
+    } else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == u"loop") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2")), path));
+        QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("loop2"))));
+    } else if (kind == u"long")
+        path = dir.filePath(QString(300, u'x'));
+    const QByteArray before = kind == u"fifo" || kind == u"device" ? QByteArray() : read(path);
+    // A pass that blocked on a named pipe would hang here for good: end the test instead.
+    ::alarm(20);
+    const auto noAlarm = qScopeGuard([] { ::alarm(0); });
 
     std::optional<ScopedFailingDevice> failing;
     if (kind == u"unwritable")
@@ -220,11 +324,14 @@ void TestSaveStateFile::badFiles()
 
     SaveStateFile file(path);
     const CharacterTable table;
-    QVERIFY(!writeCharacterTable(file, table));
+    CharacterTable changed;
+    changed.record(1).values[0] = 1;
+    QCOMPARE(writeCharacterTable(file, table, changed), Outcome::Failed);
     QVERIFY2(file.errorString().contains(problem), qPrintable(file.errorString()));
     QVERIFY(file.errorString().contains(path));
-    QCOMPARE(read(path), before);
-    QCOMPARE(QFileInfo(path).exists(), kind != u"missing");
+    if (kind != u"fifo" && kind != u"device")
+        QCOMPARE(read(path), before);
+    QCOMPARE(QFileInfo::exists(path), kind != u"missing" && kind != u"loop" && kind != u"long");
 
     if (kind != u"unwritable") {
         QVERIFY(!readCharacterTable(file));
@@ -235,28 +342,53 @@ void TestSaveStateFile::badFiles()
     }
 }
 
-void TestSaveStateFile::failureInTheMiddleOfAWritePass()
+void TestSaveStateFile::failuresBelowTheWritePass_data()
 {
-    const QByteArray bytes = patterned();
-    const QString path = write(m_dir, QStringLiteral("mid.zs4"), bytes);
-    SaveStateFile file(path);
-    const CharacterTable zeros;
-    {
-        const ScopedFailingDevice failing(false, 10);
-        QVERIFY(!writeCharacterTable(file, zeros));
-    }
-    QVERIFY(file.errorString().contains(QStringLiteral("The save did not complete")));
-    QVERIFY(file.errorString().contains(path));
+    QTest::addColumn<int>("writesBefore");
+    QTest::addColumn<int>("writeError");
+    QTest::addColumn<int>("flushError");
+    QTest::addColumn<int>("closeError");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("written"); // the changes reached the file before the failure
+    QTest::newRow("disk full at the first write") << 0 << ENOSPC << 0 << 0 << "No space left on device" << false;
+    QTest::newRow("I/O error at the second write") << 1 << EIO << 0 << 0 << "Input/output error" << false;
+    QTest::newRow("flush fails") << -1 << 0 << EIO << 0 << "flushed to the disk" << true;
+    QTest::newRow("close fails") << -1 << 0 << 0 << EIO << "when the file was closed" << true;
+}
 
-    // Exactly the first ten fields were written, each whole; nothing else changed.
-    QByteArray expected = bytes;
-    const auto places = characterPassFields();
-    for (size_t i = 0; i < 10; ++i) {
-        putByte(expected, places[i].offset, 0);
-        if (places[i].width == Width::Word)
-            putByte(expected, places[i].offset + 1, 0);
+void TestSaveStateFile::failuresBelowTheWritePass()
+{
+    QFETCH(int, writesBefore);
+    QFETCH(int, writeError);
+    QFETCH(int, flushError);
+    QFETCH(int, closeError);
+    QFETCH(QString, problem);
+    QFETCH(bool, written);
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("fault.zs4"), bytes);
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table);
+    // Two changes far enough apart to be two writes.
+    CharacterTable changed = *table;
+    changed.record(1).values[fieldIndex("HP")] = 1111;
+    changed.record(7).values[fieldIndex("ARMOURLEVEL")] = 7;
+    {
+        const ScopedFailingDevice failing(FileFaults{false, writesBefore, writeError, flushError, closeError});
+        QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Failed);
+        QCOMPARE(failing.completedWrites().size(), size_t(writesBefore < 0 ? 2 : writesBefore));
     }
-    QCOMPARE(read(path), expected);
+    QVERIFY2(file.errorString().contains(problem), qPrintable(file.errorString()));
+    QVERIFY(file.errorString().contains(path));
+    QVERIFY(file.errorString().contains(QStringLiteral("The save did not complete")));
+
+    // Whatever reached the file is whole fields: the first change only after one write.
+    QByteArray expected = bytes;
+    if (written || writesBefore > 0)
+        putWord(expected, fieldOffset(1, "HP"), 1111);
+    if (written)
+        putByte(expected, fieldOffset(7, "ARMOURLEVEL"), 7);
+    COMPARE_BYTES(read(path), expected);
 }
 
 void TestSaveStateFile::fileTheSystemRefusesToWrite()
@@ -284,10 +416,175 @@ void TestSaveStateFile::fileTheSystemRefusesToWrite()
     QVERIFY(table); // reading still works
     CharacterTable changed = *table;
     changed.record(1).values[0] = 1;
-    QVERIFY(!writeCharacterTable(file, changed));
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Failed);
     QVERIFY2(file.errorString().contains(QStringLiteral("cannot be opened for writing")),
              qPrintable(file.errorString()));
     QCOMPARE(read(path), bytes);
+}
+
+void TestSaveStateFile::firstWriteOfARunMakesABackup()
+{
+    clearBackups();
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("backed.zs6"), bytes);
+    const QDateTime then = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile stamp(path);
+        QVERIFY(stamp.open(QIODevice::ReadWrite));
+        QVERIFY(stamp.setFileTime(then, QFileDevice::FileModificationTime));
+    }
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table);
+    CharacterTable changed = *table;
+    changed.record(4).values[fieldIndex("HP")] = 400;
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Written);
+
+    // The backup holds the file as it was, byte for byte, with its time.
+    QCOMPARE(backups().size(), 1);
+    QCOMPARE(file.backupMade(), QDir(Backups::folder()).filePath(backups().front()));
+    QVERIFY2(backups().front().startsWith(QStringLiteral("backed-")) && backups().front().endsWith(u".zs6"),
+             qPrintable(backups().front()));
+    COMPARE_BYTES(read(file.backupMade()), bytes);
+    QCOMPARE(QFileInfo(file.backupMade()).lastModified().toSecsSinceEpoch(), then.toSecsSinceEpoch());
+
+    // Later saves of the same run make none.
+    CharacterTable again = changed;
+    again.record(4).values[fieldIndex("HP")] = 401;
+    QCOMPARE(writeCharacterTable(file, changed, again), Outcome::Written);
+    QVERIFY(file.backupMade().isEmpty());
+    QCOMPARE(backups().size(), 1);
+}
+
+void TestSaveStateFile::saveStopsWhenNoBackupCanBeMade()
+{
+    clearBackups();
+    // A file where the backups folder belongs: no backup can be made there.
+    QVERIFY(QDir().mkpath(QFileInfo(Backups::folder()).path()));
+    {
+        QFile blocker(Backups::folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const auto unblock = qScopeGuard([] { QFile::remove(Backups::folder()); });
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("nobackup.zs7"), bytes);
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table);
+    CharacterTable changed = *table;
+    changed.record(1).values[fieldIndex("MP")] = 5;
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Failed);
+    QVERIFY2(file.errorString().contains(QStringLiteral("a backup of it could not be made")),
+             qPrintable(file.errorString()));
+    COMPARE_BYTES(read(path), bytes);
+}
+
+void TestSaveStateFile::backupsKeepTheNewestPerName()
+{
+    clearBackups();
+    QDir dir(Backups::folder());
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    // Older backups of this name, one of another name.
+    for (int i = 0; i < Backups::KeptPerName + 3; ++i) {
+        QFile old(dir.filePath(QStringLiteral("kept-2020010%1-00000%2.zs8").arg(i / 10).arg(i % 10)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    QFile other(dir.filePath(QStringLiteral("other-20200101-000000.zs8")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("kept.zs8"), bytes);
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY(table);
+    CharacterTable changed = *table;
+    changed.record(1).values[fieldIndex("MP")] = 6;
+    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Written);
+
+    const QStringList kept = dir.entryList({QStringLiteral("kept-*")}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), Backups::KeptPerName);
+    QVERIFY(kept.contains(QFileInfo(file.backupMade()).fileName()));
+    QVERIFY(!kept.contains(QStringLiteral("kept-20200100-000000.zs8")));
+    QVERIFY(dir.exists(QStringLiteral("other-20200101-000000.zs8")));
+}
+
+void TestSaveStateFile::killedWhileSaving_data()
+{
+    QTest::addColumn<int>("killAfterWrite"); // 0: after the flush
+    QTest::newRow("at the first write") << 1;
+    QTest::newRow("at a middle write") << 2;
+    QTest::newRow("at the last write") << 3;
+    QTest::newRow("after the flush") << 0;
+}
+
+namespace
+{
+int killCountdown = 0;
+ssize_t pwriteThenDie(int fd, const void *buffer, size_t length, off_t offset)
+{
+    const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
+    if (--killCountdown == 0)
+        ::raise(SIGKILL);
+    return written;
+}
+int flushThenDie(int fd)
+{
+    const int flushed = systemFileCalls().fdatasync(fd);
+    ::raise(SIGKILL);
+    return flushed;
+}
+} // namespace
+
+void TestSaveStateFile::killedWhileSaving()
+{
+    QFETCH(int, killAfterWrite);
+    clearBackups();
+    const QByteArray bytes = patterned();
+    const QString path = write(m_dir, QStringLiteral("killed.zs9"), bytes);
+    // Three word fields far apart: three writes. Each new value differs from the old one
+    // in both bytes, so half a field would show.
+    const std::array<FieldAt, 3> fields{{{1000, Width::Word}, {4000, Width::Word}, {8000, Width::Word}}};
+    SaveStateFile reader(path);
+    const std::optional<std::vector<int>> old = reader.read(fields);
+    QVERIFY(old);
+    std::vector<FieldChange> changes;
+    std::vector<int> wanted;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        wanted.push_back(qint16(quint16((*old)[i]) ^ 0xFFFF));
+        changes.push_back({i, wanted.back()});
+    }
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        killCountdown = killAfterWrite;
+        if (killAfterWrite > 0)
+            fileSystemCalls().pwrite = pwriteThenDie;
+        else
+            fileSystemCalls().fdatasync = flushThenDie;
+        SaveStateFile file(path);
+        file.write(fields, *old, changes);
+        ::_exit(0); // not reached: the save is killed
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving process was not killed");
+
+    const QByteArray after = read(path);
+    const std::optional<std::vector<int>> now = reader.read(fields);
+    QVERIFY(now);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const bool done = killAfterWrite == 0 || int(i) < killAfterWrite;
+        QCOMPARE((*now)[i], done ? wanted[i] : (*old)[i]);
+    }
+    // Nothing but the fields changed, and the backup is the file as it was.
+    QByteArray expected = bytes;
+    for (size_t i = 0; i < fields.size(); ++i)
+        putWord(expected, fields[i].offset, (*now)[i]);
+    COMPARE_BYTES(after, expected);
+    QCOMPARE(backups().size(), 1);
+    COMPARE_BYTES(read(QDir(Backups::folder()).filePath(backups().front())), bytes);
 }
 
 void TestSaveStateFile::recordRefusesIndexOutsideOneToSeven()

@@ -5,6 +5,12 @@
 namespace
 {
 std::optional<QString> nextAnswer;
+void (*unexpected)() = nullptr;
+} // namespace
+
+void FileChooser::setUnexpectedHandler(void (*handler)())
+{
+    unexpected = handler;
 }
 
 void FileChooser::setNextAnswer(const QString &fileName)
@@ -19,5 +25,7 @@ QString FileChooser::chooseFileToOpen(QWidget *parent) const
         nextAnswer.reset();
         return answer;
     }
+    if (unexpected)
+        unexpected();
     return QFileDialog::getOpenFileName(parent, Title, QString(), Filter);
 }

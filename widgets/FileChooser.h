@@ -22,6 +22,9 @@ public:
 
     // Lets a test answer the next dialog without showing it; an empty text is a cancel.
     static void setNextAnswer(const QString &fileName);
+    // Called instead of showing the dialog when no answer is set, when set: lets a test
+    // run fail at once instead of waiting for a choice.
+    static void setUnexpectedHandler(void (*handler)());
 
 private:
     QString m_fileName;

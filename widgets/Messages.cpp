@@ -6,7 +6,13 @@ namespace
 {
 std::vector<ShownMessage> *recorder = nullptr;
 std::deque<int> *recordedAnswers = nullptr;
+Messages::UnexpectedHandler unexpected = nullptr;
 } // namespace
+
+void Messages::setUnexpectedHandler(UnexpectedHandler handler)
+{
+    unexpected = handler;
+}
 
 void Messages::recordInto(std::vector<ShownMessage> *sink, std::deque<int> *answers)
 {
@@ -30,6 +36,8 @@ void Messages::show(QWidget *parent, QMessageBox::Icon icon, const QString &text
         recorder->push_back({icon, Title, text, {}});
         return;
     }
+    if (unexpected)
+        unexpected({icon, Title, text, {}});
     QMessageBox box(icon, Title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -47,6 +55,8 @@ int Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, 
         recordedAnswers->pop_front();
         return answer;
     }
+    if (unexpected)
+        unexpected({icon, Title, text, buttons});
     QMessageBox box(icon, Title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton *> pushButtons;

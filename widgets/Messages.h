@@ -39,6 +39,11 @@ public:
     // their answers from the front of answers, and the last button when none is left.
     static void recordInto(std::vector<ShownMessage> *sink, std::deque<int> *answers = nullptr);
 
+    // Called instead of showing a box while no sink is set, when set: lets a test run
+    // fail at once on a message it did not expect instead of waiting for a click.
+    using UnexpectedHandler = void (*)(const ShownMessage &message);
+    static void setUnexpectedHandler(UnexpectedHandler handler);
+
 private:
     static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text);
 };
