@@ -64,16 +64,19 @@ const std::vector<FieldAt> &fields()
     return places;
 }
 
+bool isUsual(size_t index, int value)
+{
+    const CheckedByte &byte = checkedBytes().at(index);
+    return byte.marker >= 0 ? value == 0 || value == byte.marker : value >= 0 && value <= byte.highest;
+}
+
 QStringList describe(std::span<const int> values)
 {
     QStringList found;
     const std::vector<CheckedByte> &bytes = checkedBytes();
     for (size_t i = 0; i < bytes.size() && i < values.size(); ++i) {
-        const int value = values[i];
-        const bool usual = bytes[i].marker >= 0 ? value == 0 || value == bytes[i].marker
-                                                : value <= bytes[i].highest;
-        if (!usual)
-            found << QStringLiteral("%1 holds %2").arg(bytes[i].what).arg(value);
+        if (!isUsual(i, values[i]))
+            found << QStringLiteral("%1 holds %2").arg(bytes[i].what).arg(values[i]);
     }
     return found;
 }

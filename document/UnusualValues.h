@@ -16,6 +16,9 @@ namespace UnusualValues
 // The places checked, in a fixed order.
 const std::vector<FieldAt> &fields();
 
+// Whether value lies within the bounds of the place fields()[index].
+bool isUsual(size_t index, int value);
+
 // What is unusual about the values read from fields(), one line for each value
 // outside its bounds, in the order of fields().
 QStringList describe(std::span<const int> values);

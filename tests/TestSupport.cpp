@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "UnusualValues.h"
+
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -19,6 +21,17 @@ QByteArray patterned(qint64 length)
     const QByteArray header = SaveStateFile::Header;
     for (qint64 i = 0; i < std::min<qint64>(length, header.size()); ++i)
         bytes[i] = header[i];
+    // The bytes the game's lists bound stay within them (halved until they do), so a
+    // load asks no question; a case that wants an unusual value puts it in.
+    const std::vector<FieldAt> &bounded = UnusualValues::fields();
+    for (size_t i = 0; i < bounded.size(); ++i) {
+        if (bounded[i].offset >= length)
+            continue;
+        int value = byteAt(bytes, bounded[i].offset);
+        while (!UnusualValues::isUsual(i, value))
+            value /= 2;
+        putByte(bytes, bounded[i].offset, value);
+    }
     return bytes;
 }
 
