@@ -119,6 +119,7 @@ void MagicEditor::Command1_Click()
         placeSlotsOf(m_shownCharacter);
         return;
     }
+    // The lists now stand for the chosen character's slots; the caption keeps naming
+    // the character last read, as "Read" alone changes it.
     m_shownCharacter = chosen;
-    m_Frame1->setTitle(frameCaption(m_cmbMagicToEdit->itemText(chosen)));
 }

@@ -111,20 +111,24 @@ bool SideEditor::readFields()
         Messages::warning(this, file.errorString());
         return false;
     }
-    showValues(*values);
+    showValues(*values, false);
     return true;
 }
 
-void SideEditor::showValues(std::span<const int> values)
+void SideEditor::showValues(std::span<const int> values, bool keepChangedControls)
 {
-    m_baseline.assign(values.begin(), values.end());
     size_t at = 0;
     for (size_t b = 0; b < m_bindings.size(); ++b) {
         const Binding &binding = m_bindings[b];
-        binding.show(values.subspan(at, binding.fields.size()));
+        const std::span<const int> stored = values.subspan(at, binding.fields.size());
         at += binding.fields.size();
+        // A control the user changed keeps what the user put in: it is what was saved.
+        const bool changed = stateOf(binding.control) != m_shownState[b];
+        if (!keepChangedControls || !changed)
+            binding.show(stored);
         m_shownState[b] = stateOf(binding.control);
     }
+    m_baseline.assign(values.begin(), values.end());
     updateModified();
 }
 
@@ -179,17 +183,17 @@ bool SideEditor::saveFields(bool everyControlChanged)
         at += binding.fields.size();
     }
     if (changes.empty()) {
-        // Still show what the file holds for a control that was changed and changed back.
-        showValues(baseline);
+        // A control changed only in form (an amount typed as "05", say) keeps its text.
+        showValues(baseline, true);
         emit notice(nothingToSaveNotice(windowTitle().remove(QStringLiteral("[*]"))));
         return true;
     }
 
     switch (saveWithQuestion(this, file, fields, baseline, changes)) {
     case SaveResult::Saved:
-        // The controls show what the file holds now, the values of other programs
-        // included; that is the new baseline.
-        showValues(valuesAfterSave(file.found(), changes));
+        // What the file holds now is the new baseline; controls the user did not change
+        // show it, with the values of other programs.
+        showValues(valuesAfterSave(file.found(), changes), true);
         emit fileWritten();
         emit notice(savedNotice(file, changes.size()));
         return true;

@@ -91,7 +91,9 @@ protected:
 
 private:
     std::vector<FieldAt> allFields() const;
-    void showValues(std::span<const int> values);
+    // Makes values the baseline and shows them; with keepChangedControls a control the
+    // user changed keeps its state.
+    void showValues(std::span<const int> values, bool keepChangedControls);
 
     const FileChooser &m_comDlg;
     std::vector<Binding> m_bindings;

@@ -3,6 +3,7 @@
 #include "UnusualValues.h"
 
 #include <QStandardPaths>
+#include <QTest>
 #include <QtEndian>
 
 #include <cerrno>
@@ -95,10 +96,27 @@ QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expec
 
 } // namespace Fixture
 
+QString shownTitle(const QWidget *window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 void loadThroughMenu(MainForm &form, const QString &path)
 {
     FileChooser::setNextAnswer(path);
     form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+}
+
+void loadOpeningAnyway(MainForm &form, const QString &path)
+{
+    MessageRecorder recorder;
+    recorder.answers = {0};
+    loadThroughMenu(form, path);
+    for (const ShownMessage &message : recorder.messages) {
+        if (message.buttons != QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")})
+            QFAIL(qPrintable(QStringLiteral("unexpected message at load: ") + message.text));
+    }
 }
 
 namespace

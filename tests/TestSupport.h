@@ -44,6 +44,9 @@ QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expec
     QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                             \
              Fixture::describeDifferences((actual), (expected)).constData())
 
+// A window's title as shown: "[*]" becomes "*" while it holds unsaved values.
+QString shownTitle(const QWidget *window);
+
 // Loads path in the main window as File, Load does with that file chosen.
 void loadThroughMenu(MainForm &form, const QString &path);
 
@@ -54,12 +57,24 @@ template <class Editor> Editor *openThroughMenu(MainForm &form, const char *menu
     return form.findChild<Editor *>();
 }
 
-// Records the messages the program would show while it lives.
+// Records the messages the program would show while it lives; the recorder it
+// replaced records again afterwards.
 class MessageRecorder final
 {
 public:
-    MessageRecorder() { Messages::recordInto(&messages, &answers); }
-    ~MessageRecorder() { Messages::recordInto(nullptr); }
+    MessageRecorder() : m_previous(s_current)
+    {
+        s_current = this;
+        Messages::recordInto(&messages, &answers);
+    }
+    ~MessageRecorder()
+    {
+        s_current = m_previous;
+        if (m_previous)
+            Messages::recordInto(&m_previous->messages, &m_previous->answers);
+        else
+            Messages::recordInto(nullptr);
+    }
     MessageRecorder(const MessageRecorder &) = delete;
     MessageRecorder &operator=(const MessageRecorder &) = delete;
 
@@ -67,7 +82,15 @@ public:
     // The buttons to choose, by index, for the questions to come; when none is left a
     // question is answered with its last button (Cancel).
     std::deque<int> answers;
+
+private:
+    static inline MessageRecorder *s_current = nullptr;
+    MessageRecorder *m_previous;
 };
+
+// Loads path as File, Load does, choosing "Open Anyway" when the file holds values
+// outside the game's lists. Fails the test on any other message.
+void loadOpeningAnyway(MainForm &form, const QString &path);
 
 // Makes the system fail below the file passes while it lives, through the system
 // calls every pass goes through: opening for writing refused (EACCES), a write failing

@@ -93,7 +93,7 @@ private slots:
     {
         BattleEditor *editor = openEditor(Fixture::patterned());
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("Battle Editor"));
+        QCOMPARE(shownTitle(editor), QStringLiteral("Battle Editor"));
         QCOMPARE(editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
                  QStringLiteral("Save to State"));
         for (int i = 0; i < 3; ++i) {
@@ -106,24 +106,23 @@ private slots:
         }
     }
 
-    // A stored value passes through the input rule when it is shown, and a save
-    // writes what the box shows.
+    // A stored value passes through the input rule when it is shown; a box the user
+    // did not change writes nothing, so the stored value stays as the game left it,
+    // also when another box of the window is saved.
     void storedValueIsRuled_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("saved");
-        QTest::newRow("0x7FFF") << 0x7FFF << QStringLiteral("32767") << 32767;
-        QTest::newRow("0x8000") << 0x8000 << QStringLiteral("0") << 0;
-        QTest::newRow("0xFFFF") << 0xFFFF << QStringLiteral("0") << 0;
-        QTest::newRow("zero") << 0 << QStringLiteral("0") << 0;
-        QTest::newRow("1234") << 1234 << QStringLiteral("1234") << 1234;
+        QTest::newRow("0x7FFF") << 0x7FFF << QStringLiteral("32767");
+        QTest::newRow("0x8000") << 0x8000 << QStringLiteral("0");
+        QTest::newRow("0xFFFF") << 0xFFFF << QStringLiteral("0");
+        QTest::newRow("zero") << 0 << QStringLiteral("0");
+        QTest::newRow("1234") << 1234 << QStringLiteral("1234");
     }
     void storedValueIsRuled()
     {
         QFETCH(int, stored);
         QFETCH(QString, shown);
-        QFETCH(int, saved);
         QByteArray bytes = Fixture::patterned();
         for (const Box &b : Boxes)
             Fixture::putWord(bytes, b.offset, stored);
@@ -132,9 +131,13 @@ private slots:
             QCOMPARE(box(b.name)->text(), shown);
 
         save();
+        COMPARE_BYTES(Fixture::read(m_path), bytes);
+
+        // A change of one box writes that field alone.
+        box("txtEnemyMaxHP1")->setText(QStringLiteral("7"));
+        save();
         QByteArray expected = bytes;
-        for (const Box &b : Boxes)
-            Fixture::putWord(expected, b.offset, saved);
+        Fixture::putWord(expected, Boxes[4].offset, 7);
         COMPARE_BYTES(Fixture::read(m_path), expected);
     }
 
@@ -288,7 +291,15 @@ private slots:
         for (const Box &b : Boxes)
             Fixture::putWord(second, b.offset, 222);
         const QString secondPath = Fixture::write(m_dir, QStringLiteral("second.zs2"), second);
-        loadFile(secondPath);
+        {
+            // The unsaved 5 is given up when asked.
+            MessageRecorder recorder;
+            recorder.answers = {1};
+            loadFile(secondPath);
+            QCOMPARE(recorder.messages.size(), size_t(1));
+            QCOMPARE(recorder.messages[0].buttons,
+                     (QStringList{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
+        }
         QCOMPARE(box("txtEnemyHP1")->text(), QStringLiteral("222"));
 
         box("txtEnemyHP1")->setText(QStringLiteral("333"));

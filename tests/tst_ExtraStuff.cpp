@@ -55,7 +55,7 @@ private:
     std::unique_ptr<MainForm> m_form;
     QString m_path;
 
-    void loadFile(const QString &path) { loadThroughMenu(*m_form, path); }
+    void loadFile(const QString &path) { loadOpeningAnyway(*m_form, path); }
 
     // Loads the bytes as a state file in a fresh main window and opens the editor.
     ExtraStuff *openEditor(const QByteArray &bytes)
@@ -90,7 +90,7 @@ private slots:
     void windowAndControls()
     {
         QVERIFY(openEditor(plainState()));
-        QCOMPARE(editor()->windowTitle(), QStringLiteral("Extra Stuff"));
+        QCOMPARE(shownTitle(editor()), QStringLiteral("Extra Stuff"));
         const QList<std::pair<QString, QString>> captions{{"frmMiscOptions0", "Misc Options"},
                                                           {"frmMiscOptions1", "System"},
                                                           {"Frame31", "Menu Background"}};
@@ -124,28 +124,27 @@ private slots:
         QVERIFY(timer->isActive());
     }
 
-    // What a list shows for a stored byte, and what a save without touching the
-    // window writes into that byte.
+    // What a list shows for a stored byte; a save without touching the window
+    // writes nothing, so the byte stays as the game left it.
     void storedByteInList_data()
     {
         QTest::addColumn<QString>("listName");
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("saved");
-        QTest::newRow("sprite 0") << "cmbSprite" << SpriteAt << 0 << "Corra" << 1;
-        QTest::newRow("sprite 1") << "cmbSprite" << SpriteAt << 1 << "Corra" << 1;
-        QTest::newRow("sprite 31") << "cmbSprite" << SpriteAt << 31 << "Giant Demon 2" << 31;
-        QTest::newRow("sprite 32") << "cmbSprite" << SpriteAt << 32 << "" << 32;
-        QTest::newRow("sprite 255") << "cmbSprite" << SpriteAt << 255 << "" << 255;
-        QTest::newRow("sound 1") << "cmbSound" << SoundAt << 1 << "Stereo" << 1;
-        QTest::newRow("sound 2") << "cmbSound" << SoundAt << 2 << "" << 2;
-        QTest::newRow("window 3") << "cmbWindow" << WindowAt << 3 << "Rd" << 3;
-        QTest::newRow("window 4") << "cmbWindow" << WindowAt << 4 << "" << 4;
-        QTest::newRow("speed 0") << "cmbMessageSpeed" << SpeedAt << 0 << "Fast" << 0;
-        QTest::newRow("speed 3") << "cmbMessageSpeed" << SpeedAt << 3 << "" << 3;
-        QTest::newRow("background 2") << "cmbBackground" << BackgroundAt << 2 << "Lisle" << 2;
-        QTest::newRow("background 9") << "cmbBackground" << BackgroundAt << 9 << "" << 9;
+        QTest::newRow("sprite 0") << "cmbSprite" << SpriteAt << 0 << "Corra";
+        QTest::newRow("sprite 1") << "cmbSprite" << SpriteAt << 1 << "Corra";
+        QTest::newRow("sprite 31") << "cmbSprite" << SpriteAt << 31 << "Giant Demon 2";
+        QTest::newRow("sprite 32") << "cmbSprite" << SpriteAt << 32 << "";
+        QTest::newRow("sprite 255") << "cmbSprite" << SpriteAt << 255 << "";
+        QTest::newRow("sound 1") << "cmbSound" << SoundAt << 1 << "Stereo";
+        QTest::newRow("sound 2") << "cmbSound" << SoundAt << 2 << "";
+        QTest::newRow("window 3") << "cmbWindow" << WindowAt << 3 << "Rd";
+        QTest::newRow("window 4") << "cmbWindow" << WindowAt << 4 << "";
+        QTest::newRow("speed 0") << "cmbMessageSpeed" << SpeedAt << 0 << "Fast";
+        QTest::newRow("speed 3") << "cmbMessageSpeed" << SpeedAt << 3 << "";
+        QTest::newRow("background 2") << "cmbBackground" << BackgroundAt << 2 << "Lisle";
+        QTest::newRow("background 9") << "cmbBackground" << BackgroundAt << 9 << "";
     }
     void storedByteInList()
     {
@@ -153,7 +152,6 @@ private slots:
         QFETCH(qint64, offset);
         QFETCH(int, stored);
         QFETCH(QString, shown);
-        QFETCH(int, saved);
         QByteArray bytes = plainState();
         Fixture::putByte(bytes, offset, stored);
         QVERIFY(openEditor(bytes));
@@ -161,9 +159,7 @@ private slots:
         QCOMPARE(list(listName)->currentIndex() < 0, shown.isEmpty());
 
         save();
-        QByteArray expected = bytes;
-        Fixture::putByte(expected, offset, saved);
-        COMPARE_BYTES(Fixture::read(m_path), expected);
+        COMPARE_BYTES(Fixture::read(m_path), bytes);
     }
 
     // Picking a row writes it, also into a byte that had no row, and nothing else
@@ -210,16 +206,20 @@ private slots:
         QTest::addColumn<bool>("pippinTicked");
         QTest::addColumn<QByteArray>("savedGold");
         QTest::addColumn<int>("savedSecret");
-        QTest::newRow("gold 15 0 0") << QByteArray("\x0F\x00\x00", 3) << 0 << true << false
-                                     << QByteArray("\x0F\x0F\x0F", 3) << 0;
+        // Untouched, neither box writes anything: a first gold byte of 15 alone does
+        // not tick "Max Gold", and the secret byte keeps its other bits.
+        QTest::newRow("gold 15 0 0") << QByteArray("\x0F\x00\x00", 3) << 0 << false << false
+                                     << QByteArray("\x0F\x00\x00", 3) << 0;
+        QTest::newRow("gold 15 15 15") << QByteArray("\x0F\x0F\x0F", 3) << 0 << true << false
+                                       << QByteArray("\x0F\x0F\x0F", 3) << 0;
         QTest::newRow("gold 14 15 15")
             << QByteArray("\x0E\x0F\x0F", 3) << 0 << false << false << QByteArray("\x0E\x0F\x0F", 3) << 0;
         QTest::newRow("secret 128") << QByteArray("\x01\x02\x03", 3) << 128 << false << true
                                     << QByteArray("\x01\x02\x03", 3) << 128;
         QTest::newRow("secret 1") << QByteArray("\x01\x02\x03", 3) << 1 << false << false
-                                  << QByteArray("\x01\x02\x03", 3) << 0;
-        QTest::newRow("secret 255") << QByteArray("\x01\x02\x03", 3) << 255 << false << false
-                                    << QByteArray("\x01\x02\x03", 3) << 0;
+                                  << QByteArray("\x01\x02\x03", 3) << 1;
+        QTest::newRow("secret 0x81") << QByteArray("\x01\x02\x03", 3) << 0x81 << false << false
+                                     << QByteArray("\x01\x02\x03", 3) << 0x81;
     }
     void checkBoxes()
     {

@@ -25,7 +25,7 @@ private slots:
     void itemRows();
     void amountRule_data();
     void amountRule();
-    void saveWithoutChangeRewritesOnlyItsBytes();
+    void saveWithoutChangeWritesNothing();
     void choicesAreWritten();
     void itemIdWithoutRow_data();
     void itemIdWithoutRow();
@@ -89,7 +89,7 @@ void TestItemEditor::open(const QByteArray &bytes)
 void TestItemEditor::window()
 {
     open(patterned());
-    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Item Editor"));
+    QCOMPARE(shownTitle(&*m_editor), QStringLiteral("Item Editor"));
     auto *page1 = m_editor->findChild<QGroupBox *>(QStringLiteral("Frame320"));
     auto *page2 = m_editor->findChild<QGroupBox *>(QStringLiteral("Frame321"));
     QCOMPARE(page1->title(), QStringLiteral("Item Editor (Page 1)"));
@@ -179,7 +179,7 @@ void TestItemEditor::amountRule()
     QVERIFY(m_messages->messages.empty());
 }
 
-void TestItemEditor::saveWithoutChangeRewritesOnlyItsBytes()
+void TestItemEditor::saveWithoutChangeWritesNothing()
 {
     QByteArray bytes = patterned();
     for (int i = 0; i < 32; ++i)
@@ -195,19 +195,17 @@ void TestItemEditor::saveWithoutChangeRewritesOnlyItsBytes()
     QCOMPARE(item(4)->currentText(), QStringLiteral("Item 31"));
     QCOMPARE(item(31)->currentText(), QStringLiteral("Nothing"));
 
-    // Another program overwrites the whole item region: the save puts back every value
-    // shown, keeps the id that has no row as the file now holds it, and nothing else.
+    // The game used up an item after the window read the slots: a save with nothing
+    // changed brings nothing back.
     QByteArray changed = bytes;
-    for (qint64 offset = 6561; offset <= 6624; ++offset)
-        putByte(changed, offset, 7);
+    putByte(changed, Region::itemIdOffset(6), 0);
+    putByte(changed, Region::itemAmountOffset(6), 0);
     write(*m_dir, QStringLiteral("state.zs1"), changed);
 
     save();
-
-    QByteArray expected = bytes;
-    putByte(expected, 6571, 7);
-    QCOMPARE(differences(expected, read(m_path)), std::vector<qint64>{});
+    COMPARE_BYTES(read(m_path), changed);
     QVERIFY(m_messages->messages.empty());
+    QCOMPARE(amount(2)->text(), QStringLiteral("150"));
 }
 
 void TestItemEditor::choicesAreWritten()
@@ -267,7 +265,7 @@ void TestItemEditor::amountOutsideByteRefusesSave_data()
     QTest::addColumn<QString>("named");
 
     QTest::newRow("negative in slot 5") << QList<int>{4} << QStringLiteral("Slot 5 ");
-    QTest::newRow("shown 250 edited to 259 in slot 20") << QList<int>{19} << QStringLiteral("Slot 20 ");
+    QTest::newRow("shown 250 retyped to -9 in slot 20") << QList<int>{19} << QStringLiteral("Slot 20 ");
     QTest::newRow("both") << QList<int>{4, 19} << QStringLiteral("Slot 5, Slot 20 ");
 }
 
@@ -285,11 +283,14 @@ void TestItemEditor::amountOutsideByteRefusesSave()
         if (index == 4) {
             typeInto(amount(4), QStringLiteral("-1"));
         } else {
+            // A shown three-digit value cannot be edited to a larger one: the typing
+            // limit refuses a digit typed over one of its digits.
             amount(19)->setFocus();
             QTest::keyClick(amount(19), Qt::Key_End);
             QTest::keyClick(amount(19), Qt::Key_Left, Qt::ShiftModifier);
             QTest::keyClick(amount(19), Qt::Key_9);
-            QCOMPARE(amount(19)->text(), QStringLiteral("259"));
+            QCOMPARE(amount(19)->text(), QStringLiteral("250"));
+            typeInto(amount(19), QStringLiteral("-9"));
         }
     }
 

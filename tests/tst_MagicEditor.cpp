@@ -44,7 +44,7 @@ private slots:
     void readAndSaveEachCharacter_data();
     void readAndSaveEachCharacter();
     void selectorAloneReadsNothing();
-    void saveWithoutChangeRewritesOnlyItsBytes();
+    void saveWithoutChangeWritesNothing();
     void loadingAgainShowsTheFirstCharacter();
     void spellWithoutRow_data();
     void spellWithoutRow();
@@ -116,7 +116,7 @@ void TestMagicEditor::opening()
     putByte(bytes, 6673, 41);
     open(bytes);
 
-    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Magic Editor"));
+    QCOMPARE(shownTitle(&*m_editor), QStringLiteral("Magic Editor"));
     QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Edit Who's Magic?"));
     QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("ReadIt"))->text(), QStringLiteral("Read"));
@@ -209,21 +209,36 @@ void TestMagicEditor::selectorAloneReadsNothing()
         QVERIFY(offset >= 6800 && offset <= 6811);
 }
 
-void TestMagicEditor::saveWithoutChangeRewritesOnlyItsBytes()
+void TestMagicEditor::saveWithoutChangeWritesNothing()
 {
     const QByteArray bytes = magicState();
     open(bytes);
     selector()->setCurrentIndex(3);
     click(QStringLiteral("ReadIt"));
 
-    // Another program overwrites Talon's slots: the save puts back the values shown.
+    // Another program overwrites Talon's slots: a save with nothing changed writes
+    // nothing.
     QByteArray changed = bytes;
     for (qint64 offset = 6869; offset <= 6880; ++offset)
         putByte(changed, offset, 0);
     write(*m_dir, QStringLiteral("state.zs1"), changed);
-
     click(QStringLiteral("Command1"));
-    QCOMPARE(differences(bytes, read(m_path)), std::vector<qint64>{});
+    COMPARE_BYTES(read(m_path), changed);
+    QVERIFY(m_messages->messages.empty());
+
+    // With slot 1 changed, the save asks first, and on "Save My Changes" writes that
+    // slot alone; the other lists then show what the other program left.
+    slot(0)->setCurrentIndex(41);
+    m_messages->answers = {0};
+    click(QStringLiteral("Command1"));
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(m_messages->messages[0].buttons.front(), QStringLiteral("Save My Changes"));
+    QByteArray expected = changed;
+    putByte(expected, 6869, 41);
+    COMPARE_BYTES(read(m_path), expected);
+    QCOMPARE(slot(0)->currentIndex(), 41);
+    QCOMPARE(slot(5)->currentIndex(), 0);
+    QVERIFY(!m_editor->isWindowModified());
 }
 
 void TestMagicEditor::loadingAgainShowsTheFirstCharacter()

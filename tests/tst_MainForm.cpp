@@ -177,7 +177,7 @@ int TestMainForm::visibleElement(const char *prefix) const
 
 void TestMainForm::startState()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumenward Save State Editor"));
+    QCOMPARE(shownTitle(m_form), QStringLiteral("Lumenward Save State Editor"));
     const std::vector<std::pair<const char *, QString>> menus{
         {"mnuFile", "&File"}, {"mnuMisc", "&Misc"}, {"mnuHelp", "&Help"}};
     for (const auto &[name, title] : menus)

@@ -27,7 +27,7 @@ private slots:
     void slotShownAndWritten();
     void markerShownAndWritten_data();
     void markerShownAndWritten();
-    void saveWithoutChangeRewritesOnlyItsBytes();
+    void saveWithoutChangeWritesNothing();
     void choicesAreWritten();
     void saveReadsTheFileAgain();
     void fileFailures_data();
@@ -82,7 +82,7 @@ void TestPartyEditor::open(const QByteArray &bytes)
 void TestPartyEditor::window()
 {
     open(patterned());
-    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Party Editor"));
+    QCOMPARE(shownTitle(&*m_editor), QStringLiteral("Party Editor"));
     QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame29"))->title(), QStringLiteral("Party"));
     QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->title(),
              QStringLiteral("Enabled Characters"));
@@ -112,7 +112,7 @@ void TestPartyEditor::slotShownAndWritten_data()
     QTest::addColumn<int>("written");
 
     QTest::newRow("0 is Empty") << 0 << 7 << 0;
-    QTest::newRow("8 is Empty and becomes 0") << 8 << 7 << 0;
+    QTest::newRow("8 is Empty and stays 8 untouched") << 8 << 7 << 8;
     QTest::newRow("1 is Corra") << 1 << 0 << 1;
     QTest::newRow("3 is Brenna") << 3 << 2 << 3;
     QTest::newRow("7 is Sybel") << 7 << 6 << 7;
@@ -148,10 +148,11 @@ void TestPartyEditor::markerShownAndWritten_data()
 
     QTest::newRow("Corra enabled") << 1 << 1 << true << 1;
     QTest::newRow("Corra not enabled") << 1 << 0 << false << 0;
-    QTest::newRow("Lisle holding 3") << 2 << 3 << false << 0;
+    // Untouched, a stray marker stays as the game left it.
+    QTest::newRow("Lisle holding 3") << 2 << 3 << false << 3;
     QTest::newRow("Sybel enabled") << 7 << 7 << true << 7;
-    QTest::newRow("Sybel holding 1") << 7 << 1 << false << 0;
-    QTest::newRow("Talon holding 255") << 4 << 255 << false << 0;
+    QTest::newRow("Sybel holding 1") << 7 << 1 << false << 1;
+    QTest::newRow("Talon holding 255") << 4 << 255 << false << 255;
 }
 
 void TestPartyEditor::markerShownAndWritten()
@@ -169,7 +170,7 @@ void TestPartyEditor::markerShownAndWritten()
     QCOMPARE(byteAt(read(m_path), Region::enabledMarkerOffset(n)), written);
 }
 
-void TestPartyEditor::saveWithoutChangeRewritesOnlyItsBytes()
+void TestPartyEditor::saveWithoutChangeWritesNothing()
 {
     QByteArray bytes = patterned();
     const int slotBytes[4] = {0, 8, 3, 200};
@@ -180,15 +181,12 @@ void TestPartyEditor::saveWithoutChangeRewritesOnlyItsBytes()
         putByte(bytes, 6629 + 69 * (n - 1), markers[n - 1]);
     open(bytes);
 
+    const QDateTime modified = QFileInfo(m_path).lastModified();
     save();
 
-    // Only 8 in a slot and markers holding neither 0 nor their number change.
-    QByteArray expected = bytes;
-    putByte(expected, 6626, 0);
-    putByte(expected, 6905, 0); // Morrow's marker held 9
-    const QByteArray after = read(m_path);
-    QCOMPARE(differences(expected, after), std::vector<qint64>{});
-    QCOMPARE(differences(bytes, after), (std::vector<qint64>{6626, 6905}));
+    // Neither the 8 in a slot nor a marker holding neither 0 nor its number changes.
+    COMPARE_BYTES(read(m_path), bytes);
+    QCOMPARE(QFileInfo(m_path).lastModified(), modified);
     QVERIFY(m_messages->messages.empty());
 }
 
@@ -233,17 +231,21 @@ void TestPartyEditor::saveReadsTheFileAgain()
     QCOMPARE(member(0)->currentText(), QStringLiteral("Empty"));
     QCOMPARE(member(3)->currentIndex(), -1);
 
-    // Another program puts Talon into the slot this window shows without a row; the
-    // save leaves that byte, and the window then shows what the file holds.
+    // Another program puts Talon into the slot this window shows without a row. A save
+    // of the user's choice for slot 1 asks first; "Save My Changes" writes that slot,
+    // leaves the other program's byte, and the window then shows what the file holds.
     QByteArray changed = read(m_path);
     putByte(changed, Region::partySlotOffset(3), 4);
     write(*m_dir, QStringLiteral("state.zs1"), changed);
+    member(0)->setCurrentIndex(1);
 
+    m_messages->answers = {0};
     save();
+    QCOMPARE(m_messages->messages.size(), size_t(1));
     const QByteArray after = read(m_path);
-    QCOMPARE(byteAt(after, Region::partySlotOffset(0)), 0);
+    QCOMPARE(byteAt(after, Region::partySlotOffset(0)), 2);
     QCOMPARE(byteAt(after, Region::partySlotOffset(3)), 4);
-    QCOMPARE(member(0)->currentText(), QStringLiteral("Empty"));
+    QCOMPARE(member(0)->currentText(), QStringLiteral("Lisle"));
     QCOMPARE(member(3)->currentText(), QStringLiteral("Talon"));
 }
 
