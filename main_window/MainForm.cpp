@@ -425,7 +425,7 @@ bool MainForm::settleUnsavedValues()
 {
     QStringList holders;
     if (hasUnsavedValues())
-        holders << QStringLiteral("the main window");
+        holders << QStringLiteral("main window");
     std::vector<SideEditor *> unsavedEditors;
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && editor->hasUnsavedValues()) {

@@ -1,7 +1,12 @@
 // Every file pass of the program against every way a file can fail it: the user is
 // told once, in a message naming the file and the problem; no byte changes (or, for a
-// write that fails midway, only whole fields did and the message says so); nothing
-// in memory or on screen changes; and the next action works once the file is back.
+// save whose flush or close fails, only whole fields did and the message says the save
+// did not complete); nothing in memory or on screen changes; and the next action works
+// once the file is back.
+//
+// The faults are made below the passes: real files, a read-only bind mount and a full
+// tmpfs in a private mount namespace of this test, and failing system calls (write,
+// flush, close) through the table every pass calls them through.
 
 #include "BattleEditor.h"
 #include "ExtraStuff.h"
@@ -18,16 +23,96 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <array>
+#include <cerrno>
 #include <functional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Fixture;
 
 namespace
 {
 
-enum class Fault { Missing, Folder, OneByteShort, Unwritable, MidPass };
+enum class Fault {
+    Missing,
+    Folder,
+    OneByteShort,
+    NotAState,
+    Fifo,
+    ReadOnlyMount,
+    DiskFull,
+    WriteFails,
+    FlushFails,
+    CloseFails,
+};
+constexpr std::array<Fault, 10> AllFaults{Fault::Missing,       Fault::Folder,   Fault::OneByteShort,
+                                          Fault::NotAState,     Fault::Fifo,     Fault::ReadOnlyMount,
+                                          Fault::DiskFull,      Fault::WriteFails, Fault::FlushFails,
+                                          Fault::CloseFails};
+bool onlyForWrites(Fault fault)
+{
+    return fault >= Fault::ReadOnlyMount;
+}
+
+// Set when this test could not make its own mount namespace, with the reason.
+QString namespaceProblem;
+
+// Mounts and bind mounts of this test stay its own.
+void enterPrivateMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        namespaceProblem = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        namespaceProblem = QStringLiteral("making mounts private: ") + qt_error_string(errno);
+}
+Q_CONSTRUCTOR_FUNCTION(enterPrivateMountNamespace)
+
+bool mountTmpfs(const QString &where, const char *size)
+{
+    const QByteArray options = QByteArrayLiteral("size=") + size;
+    return ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+bool mountReadOnlyOverItself(const QString &where)
+{
+    const QByteArray path = QFile::encodeName(where);
+    return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+void unmount(const QString &where)
+{
+    ::umount2(QFile::encodeName(where).constData(), MNT_DETACH);
+}
+
+// Writes the state with a hole (no blocks) over the page that holds every field but
+// the last enemy's, then fills the file system: a write into the hole needs a block
+// there is no room for.
+bool writeOverHoleAndFill(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    constexpr qint64 HoleStart = 4096;
+    constexpr qint64 HoleEnd = 8192;
+    QFile state(dir + u'/' + name);
+    if (!state.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        state.write(bytes.left(HoleStart)) != HoleStart || !state.seek(HoleEnd) ||
+        state.write(bytes.mid(HoleEnd)) != bytes.size() - HoleEnd || !state.flush())
+        return false;
+    state.close();
+    QFile filler(dir + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    return true;
+}
 
 struct Pass {
     const char *name;
@@ -93,15 +178,32 @@ template <class Editor> Pass openingPass(const char *name, qint64 needed, const 
             [](MainForm &form) { return editorOf<Editor>(form) != nullptr; }};
 }
 
-template <class Editor> Pass savePass(const char *name, qint64 needed, const char *menuItem)
+// Changes a control, so that a save has something to write.
+void nudge(QWidget *control)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->click();
+    else if (auto *list = qobject_cast<QComboBox *>(control))
+        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(edit->text() == u"5" ? QStringLiteral("6") : QStringLiteral("5"));
+}
+
+// A save of the editor after a change of its control changed.
+template <class Editor>
+Pass savePass(const char *name, qint64 needed, const char *menuItem, const char *changed)
 {
     return {name,
             true,
             needed,
             menuItem,
-            [menuItem](MainForm &form) { QVERIFY(openThroughMenu<Editor>(form, menuItem)); },
+            [menuItem, changed](MainForm &form) {
+                QVERIFY(openThroughMenu<Editor>(form, menuItem));
+                nudge(editorOf<Editor>(form)->template findChild<QWidget *>(QLatin1StringView(changed)));
+                QVERIFY(editorOf<Editor>(form)->isWindowModified());
+            },
             [](MainForm &form) { button<Editor>(form, "Command1")->click(); },
-            [](MainForm &) { return true; }};
+            [](MainForm &form) { return !editorOf<Editor>(form)->isWindowModified(); }};
 }
 
 std::vector<Pass> passes()
@@ -121,11 +223,11 @@ std::vector<Pass> passes()
              form.findChild<QLineEdit *>(QStringLiteral("txtWill"))->setText(QStringLiteral("3"));
          },
          [](MainForm &form) { form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger(); },
-         [](MainForm &) { return true; }},
+         [](MainForm &form) { return !form.hasUnsavedValues(); }},
         openingPass<PartyEditor>("party editor: opening", 7044, "mnuPartyEditor"),
-        savePass<PartyEditor>("party editor: Save to State", 7044, "mnuPartyEditor"),
+        savePass<PartyEditor>("party editor: Save to State", 7044, "mnuPartyEditor", "EnabledCharas0"),
         openingPass<ItemEditor>("item editor: opening", 6625, "mnuItemEditor"),
-        savePass<ItemEditor>("item editor: Save to State", 6625, "mnuItemEditor"),
+        savePass<ItemEditor>("item editor: Save to State", 6625, "mnuItemEditor", "cmbItemEditor31"),
         openingPass<MagicEditor>("magic editor: opening", 6674, "mnuMagicEditor"),
         {"magic editor: Read (Sybel)", false, 7088, "mnuMagicEditor", selectSybel,
          [](MainForm &form) { button<MagicEditor>(form, "ReadIt")->click(); },
@@ -133,11 +235,11 @@ std::vector<Pass> passes()
              return editorOf<MagicEditor>(form)->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title() ==
                     QStringLiteral("Editing Sybel's Magic");
          }},
-        savePass<MagicEditor>("magic editor: Save to State", 6674, "mnuMagicEditor"),
+        savePass<MagicEditor>("magic editor: Save to State", 6674, "mnuMagicEditor", "cmbMagic11"),
         openingPass<BattleEditor>("battle editor: opening", 8212, "mnuBattleEditor"),
-        savePass<BattleEditor>("battle editor: Save to State", 8212, "mnuBattleEditor"),
+        savePass<BattleEditor>("battle editor: Save to State", 8212, "mnuBattleEditor", "txtEnemyHP0"),
         openingPass<ExtraStuff>("extra stuff: opening", 6561, "mnuExtraStuff"),
-        savePass<ExtraStuff>("extra stuff: Save to State", 6561, "mnuExtraStuff"),
+        savePass<ExtraStuff>("extra stuff: Save to State", 6561, "mnuExtraStuff", "chkPippin"),
     };
 }
 
@@ -176,10 +278,20 @@ QString faultName(Fault fault, bool writes)
     case Fault::OneByteShort:
         return writes ? QStringLiteral("truncated after read, one byte short")
                       : QStringLiteral("one byte short");
-    case Fault::Unwritable:
-        return QStringLiteral("not writable");
-    case Fault::MidPass:
-        return QStringLiteral("write fails midway");
+    case Fault::NotAState:
+        return writes ? QStringLiteral("header overwritten after read") : QStringLiteral("no ZSNES header");
+    case Fault::Fifo:
+        return writes ? QStringLiteral("replaced by a named pipe after read") : QStringLiteral("a named pipe");
+    case Fault::ReadOnlyMount:
+        return QStringLiteral("read-only mount");
+    case Fault::DiskFull:
+        return QStringLiteral("file system full, no block under the field");
+    case Fault::WriteFails:
+        return QStringLiteral("I/O error at the first write");
+    case Fault::FlushFails:
+        return QStringLiteral("I/O error at the flush");
+    case Fault::CloseFails:
+        return QStringLiteral("I/O error at the close");
     }
     return {};
 }
@@ -193,10 +305,18 @@ QString problemOf(Fault fault)
         return QStringLiteral("is a folder");
     case Fault::OneByteShort:
         return QStringLiteral("too short");
-    case Fault::Unwritable:
-        return QStringLiteral("cannot be opened for writing");
-    case Fault::MidPass:
-        return QStringLiteral("The save did not complete");
+    case Fault::NotAState:
+        return QStringLiteral("is not a ZSNES save state");
+    case Fault::Fifo:
+        return QStringLiteral("is not a regular file");
+    case Fault::ReadOnlyMount:
+        return QStringLiteral("Read-only file system");
+    case Fault::DiskFull:
+        return QStringLiteral("No space left on device");
+    case Fault::WriteFails:
+    case Fault::FlushFails:
+    case Fault::CloseFails:
+        return QStringLiteral("Input/output error");
     }
     return {};
 }
@@ -221,9 +341,8 @@ void TestFaultMatrix::everyPassAgainstEveryFault_data()
     QTest::addColumn<int>("fault");
     const std::vector<Pass> all = passes();
     for (size_t p = 0; p < all.size(); ++p) {
-        for (Fault fault :
-             {Fault::Missing, Fault::Folder, Fault::OneByteShort, Fault::Unwritable, Fault::MidPass}) {
-            if (!all[p].writes && (fault == Fault::Unwritable || fault == Fault::MidPass))
+        for (Fault fault : AllFaults) {
+            if (!all[p].writes && onlyForWrites(fault))
                 continue;
             QTest::addRow("%s / %s", all[p].name, qPrintable(faultName(fault, all[p].writes)))
                 << int(p) << int(fault);
@@ -238,10 +357,22 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     const std::vector<Pass> all = passes();
     const Pass &p = all[size_t(pass)];
     const auto kind = static_cast<Fault>(fault);
+    const bool mounts = kind == Fault::ReadOnlyMount || kind == Fault::DiskFull;
+    if (mounts)
+        QVERIFY2(namespaceProblem.isEmpty(), qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
 
     QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (kind == Fault::DiskFull)
+        QVERIFY2(mountTmpfs(dir.path(), "64k"), qPrintable(qt_error_string(errno)));
+    const auto unmountAtEnd = qScopeGuard([&] {
+        if (mounts)
+            unmount(dir.path());
+    });
     const QByteArray bytes = soundState();
     const QString good = write(dir, Good, bytes);
+    if (kind == Fault::DiskFull)
+        QVERIFY(writeOverHoleAndFill(dir.path(), Good, bytes));
     // A load reads the file it is given; every other pass reads or writes the
     // file loaded before.
     const bool isLoad = p.menuItem == nullptr && !p.writes;
@@ -251,16 +382,24 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     MainForm form;
     form.setProperty("otherPath", dir.filePath(Other));
     loadThroughMenu(form, good);
+    const QByteArray loaded = read(good);
     p.prepare(form);
     QVERIFY(messages.messages.empty());
     const QStringList before = snapshot(form);
 
-    // The file reference a midway failure is checked against: the same pass on a copy.
+    // What a save whose flush or close fails leaves: the same save, in another window,
+    // on a sound copy of the file.
     QByteArray reference;
-    if (kind == Fault::MidPass) {
-        p.run(form);
-        reference = read(good);
-        write(dir, Good, bytes);
+    const bool writesFirst = kind == Fault::FlushFails || kind == Fault::CloseFails;
+    if (writesFirst) {
+        QTemporaryDir copyDir;
+        const QString copy = write(copyDir, Good, loaded);
+        MainForm other;
+        loadThroughMenu(other, copy);
+        p.prepare(other);
+        p.run(other);
+        reference = read(copy);
+        QVERIFY(reference != loaded);
         QVERIFY(messages.messages.empty());
     }
 
@@ -276,18 +415,37 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     case Fault::OneByteShort:
         write(dir, QFileInfo(target).fileName(), bytes.left(p.needed - 1));
         break;
-    case Fault::Unwritable:
-        failing.emplace(true);
-        break;
-    case Fault::MidPass:
-        failing.emplace(false, 1);
+    case Fault::NotAState: {
+        QByteArray damaged = bytes;
+        damaged[0] = 'X';
+        write(dir, QFileInfo(target).fileName(), damaged);
         break;
     }
-    const QByteArray onDisk = read(target);
+    case Fault::Fifo:
+        QFile::remove(target);
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        break;
+    case Fault::ReadOnlyMount:
+        QVERIFY2(mountReadOnlyOverItself(dir.path()), qPrintable(qt_error_string(errno)));
+        break;
+    case Fault::DiskFull:
+        break;
+    case Fault::WriteFails:
+        failing.emplace(FileFaults{false, 0, EIO, 0, 0});
+        break;
+    case Fault::FlushFails:
+        failing.emplace(FileFaults{false, -1, 0, EIO, 0});
+        break;
+    case Fault::CloseFails:
+        failing.emplace(FileFaults{false, -1, 0, 0, EIO});
+        break;
+    }
+    const QByteArray onDisk = kind == Fault::Fifo ? QByteArray() : read(target);
 
+    // A pass that blocked on the named pipe would hang here for good: end the test.
+    ::alarm(30);
     p.run(form);
-    const std::vector<std::pair<qint64, qint64>> written =
-        failing ? failing->completedWrites() : std::vector<std::pair<qint64, qint64>>{};
+    ::alarm(0);
     failing.reset();
 
     // One message, naming the file and the problem.
@@ -297,36 +455,36 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QCOMPARE(message.title, QStringLiteral("Lumenward"));
     QVERIFY2(message.text.contains(target), qPrintable(message.text));
     QVERIFY2(message.text.contains(problemOf(kind)), qPrintable(message.text));
+    if (p.writes && onlyForWrites(kind) && kind != Fault::ReadOnlyMount)
+        QVERIFY2(message.text.contains(QStringLiteral("The save did not complete")), qPrintable(message.text));
 
-    // The file: untouched, or for a midway failure whole fields of the pass only.
+    // The file: untouched, or after a failing flush or close as the save made it.
     if (kind == Fault::Missing)
         QVERIFY(!QFileInfo::exists(target));
     else if (kind == Fault::Folder)
         QVERIFY(QFileInfo(target).isDir());
-    QByteArray expected = onDisk;
-    for (const auto &[offset, length] : written) {
-        QVERIFY(length == 1 || length == 2);
-        expected.replace(offset, length, reference.mid(offset, length));
-    }
-    if (kind == Fault::MidPass)
-        QCOMPARE(written.size(), size_t(1));
-    COMPARE_BYTES(read(target), expected);
+    else if (kind != Fault::Fifo)
+        COMPARE_BYTES(read(target), writesFirst ? reference : onDisk);
 
-    // Memory and controls as before.
+    // Memory and controls as before: the window still holds the user's values.
     QCOMPARE(snapshot(form), before);
 
     // Usable: with the file back, the same action works without a message.
+    if (kind == Fault::ReadOnlyMount)
+        unmount(dir.path());
+    if (kind == Fault::DiskFull)
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
     if (kind == Fault::Folder)
         QVERIFY(QDir().rmdir(target));
-    write(dir, QFileInfo(target).fileName(), bytes);
+    QFile::remove(target);
+    write(dir, QFileInfo(target).fileName(), isLoad ? bytes : loaded);
     p.run(form);
-    QCOMPARE(messages.messages.size(), size_t(1));
+    QVERIFY2(messages.messages.size() == 1, qPrintable(messages.messages.back().text));
     QVERIFY(p.succeeded(form));
 
     m_matrix << QStringLiteral("| %1 | %2 | %3 | %4 | unchanged | yes |")
                     .arg(QLatin1StringView(p.name), faultName(kind, p.writes), problemOf(kind),
-                         kind == Fault::MidPass ? QStringLiteral("first field only")
-                                                : QStringLiteral("unchanged"));
+                         writesFirst ? QStringLiteral("whole fields of the save") : QStringLiteral("unchanged"));
 }
 
 void TestFaultMatrix::cleanupTestCase()

@@ -177,7 +177,7 @@ int TestMainForm::visibleElement(const char *prefix) const
 
 void TestMainForm::startState()
 {
-    QCOMPARE(shownTitle(m_form), QStringLiteral("Lumenward Save State Editor"));
+    QCOMPARE(shownTitle(m_form.get()), QStringLiteral("Lumenward Save State Editor"));
     const std::vector<std::pair<const char *, QString>> menus{
         {"mnuFile", "&File"}, {"mnuMisc", "&Misc"}, {"mnuHelp", "&Help"}};
     for (const auto &[name, title] : menus)
@@ -301,13 +301,17 @@ void TestMainForm::loadOfFileThatCannotServe()
     const QString willBefore = box(QStringLiteral("WILL"))->text();
     const int tabBefore = tabs()->currentIndex();
 
+    // The unsaved Will is given up when asked; the load then fails all the same.
+    const size_t asked = loadedBefore ? 1 : 0;
+    if (loadedBefore)
+        m_messages->answers = {1};
     load(bad);
-    QCOMPARE(m_messages->messages.size(), size_t(1));
-    QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
-    QCOMPARE(m_messages->messages.front().title, QStringLiteral("Lumenward"));
-    QVERIFY(m_messages->messages.front().text.contains(bad));
-    QVERIFY2(m_messages->messages.front().text.contains(problem),
-             qPrintable(m_messages->messages.front().text));
+    QCOMPARE(m_messages->messages.size(), asked + 1);
+    const ShownMessage &shown = m_messages->messages.back();
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QCOMPARE(shown.title, QStringLiteral("Lumenward"));
+    QVERIFY(shown.text.contains(bad));
+    QVERIFY2(shown.text.contains(problem), qPrintable(shown.text));
 
     QCOMPARE(m_form->comDlg().fileName(), loadedBefore ? m_path : QString());
     QVERIFY(m_form->characterTable() == tableBefore);
@@ -317,8 +321,10 @@ void TestMainForm::loadOfFileThatCannotServe()
     QCOMPARE(tabs()->isEnabled(), loadedBefore);
 
     // The window stays usable: the next load works.
+    if (loadedBefore)
+        m_messages->answers = {1};
     load(m_path);
-    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(m_messages->messages.size(), 2 * asked + 1);
     QCOMPARE(m_form->comDlg().fileName(), m_path);
     QCOMPARE(box(QStringLiteral("HP"))->text(), QStringLiteral("-1"));
 }
@@ -717,6 +723,7 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     auto *notice = m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"));
     load(m_path);
     QCOMPARE(path->text(), QFileInfo(m_path).absoluteFilePath());
+    QCOMPARE(path->textFormat(), Qt::PlainText);
     QVERIFY(notice->text().isEmpty());
 
     // The program's own saves are no news; let the change notifications arrive.
@@ -728,12 +735,13 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     // Another program writes the file (a new modification time, on any file system clock).
     QTest::qWait(50);
     QByteArray other = m_bytes;
-    putByte(other, 5, byteAt(m_bytes, 5) ^ 1);
+    putByte(other, 100, byteAt(m_bytes, 100) ^ 1);
     write(*m_dir, QStringLiteral("state.zs1"), other);
     QTRY_VERIFY(notice->text().contains(QStringLiteral("File, Load reads it again")));
     QCOMPARE(read(m_path), other); // nothing was read or written by itself
 
     // A save that writes nothing does not make the file the program's own again.
+    typeInto(box(QStringLiteral("WILL")), QStringLiteral("9"), false);
     {
         const ScopedFailingDevice refusing(true);
         action("mnuSave")->trigger();
@@ -742,16 +750,21 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     QTest::qWait(300);
     QVERIFY(!notice->text().isEmpty());
 
-    // Loading again clears the notice, and a side editor's own save brings none.
+    // Loading again (giving up the unsaved Will) clears the notice, and a side
+    // editor's own save brings none.
+    m_messages->answers = {1};
     load(m_path);
+    QCOMPARE(m_messages->messages.size(), size_t(2));
     QVERIFY(notice->text().isEmpty());
     QTest::qWait(50);
     PartyEditor *partyEditor = openThroughMenu<PartyEditor>(*m_form, "mnuPartyEditor");
     QVERIFY(partyEditor);
+    partyEditor->findChild<QAbstractButton *>(QStringLiteral("EnabledCharas0"))->click();
     partyEditor->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(read(m_path) != other);
     QTest::qWait(300);
     QVERIFY(notice->text().isEmpty());
-    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QVERIFY2(m_messages->messages.size() == 2, qPrintable(m_messages->messages.back().text));
 }
 
 QTEST_MAIN(TestMainForm)
