@@ -124,6 +124,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 required)
         fail(problem);
         return -1;
     }
+    m_identity = {quint64(info.st_dev), quint64(info.st_ino)};
     return fd;
 }
 
@@ -182,6 +183,7 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     m_found.clear();
     m_backupMade.clear();
     m_bytesWritten = 0;
+    m_replaced = false;
     const qint64 length = requiredLength(fields);
     const int fd = openChecked(true, length);
     if (fd < 0)
@@ -204,7 +206,8 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         m_found.push_back(decodeField(before, fields[i]));
         otherChanges = otherChanges || m_found.back() != baseline[i];
     }
-    if (otherChanges && !overrideOtherChanges) {
+    m_replaced = m_expected && *m_expected != m_identity;
+    if ((otherChanges || m_replaced) && !overrideOtherChanges) {
         fileSystemCalls().close(fd);
         return WriteOutcome::Conflict;
     }

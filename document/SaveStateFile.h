@@ -38,6 +38,13 @@ FileSystemCalls &fileSystemCalls();
 // The calls of the system itself.
 FileSystemCalls systemFileCalls();
 
+// Which file a path led to when a pass opened it: its device and inode.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
 // The save state on disk, named by its path. Every access is one pass: open the
 // existing file, check it, read the span that holds the pass's fields with one
 // positioned read, and for a write pass write back only the bytes that change,
@@ -70,6 +77,14 @@ public:
     WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
                        std::span<const FieldChange> changes, bool overrideOtherChanges = false);
 
+    // Makes the next write pass answer Conflict, too, when the path no longer leads to
+    // this file (another file was renamed over it, or a link planted there).
+    void expectIdentity(FileIdentity identity) { m_expected = identity; }
+    // The file the last pass opened.
+    FileIdentity identity() const { return m_identity; }
+    // Whether the last write pass found another file than the one expected.
+    bool replaced() const { return m_replaced; }
+
     // The fields' values as the last pass found them in the file, before its changes.
     const std::vector<int> &found() const { return m_found; }
     // The backup the last write pass made, or empty when it needed none.
@@ -93,6 +108,9 @@ private:
     std::vector<int> m_found;
     QString m_backupMade;
     qint64 m_bytesWritten = 0;
+    FileIdentity m_identity;
+    std::optional<FileIdentity> m_expected;
+    bool m_replaced = false;
 };
 
 // Decodes one field from the bytes of a pass, which start at file offset 0.

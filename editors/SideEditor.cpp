@@ -111,6 +111,7 @@ bool SideEditor::readFields()
         Messages::warning(this, file.errorString());
         return false;
     }
+    m_identity = file.identity();
     showValues(*values, false);
     return true;
 }
@@ -158,6 +159,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     const std::vector<FieldAt> fields = allFields();
     SaveStateFile file(m_comDlg.fileName());
     std::vector<int> baseline = m_baseline;
+    FileIdentity identity = m_identity;
     if (everyControlChanged) {
         const std::optional<std::vector<int>> current = file.read(fields);
         if (!current) {
@@ -165,6 +167,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
             return false;
         }
         baseline = *current;
+        identity = file.identity();
     }
 
     std::vector<FieldChange> changes;
@@ -189,8 +192,9 @@ bool SideEditor::saveFields(bool everyControlChanged)
         return true;
     }
 
-    switch (saveWithQuestion(this, file, fields, baseline, changes)) {
+    switch (saveWithQuestion(this, file, fields, baseline, identity, changes)) {
     case SaveResult::Saved:
+        m_identity = file.identity();
         // What the file holds now is the new baseline; controls the user did not change
         // show it, with the values of other programs.
         showValues(valuesAfterSave(file.found(), changes), true);

@@ -98,6 +98,7 @@ private:
     const FileChooser &m_comDlg;
     std::vector<Binding> m_bindings;
     std::vector<int> m_baseline;        // every binding's fields, in order
+    FileIdentity m_identity;            // the file the baseline was read from
     std::vector<QVariant> m_shownState; // each control's state when the baseline was shown
     bool m_closeWithoutQuestion = false;
 };

@@ -344,6 +344,7 @@ void MainForm::loadChosenFile(const QString &chosen)
             return;
     }
     showTable(characterTableOf(all.first(characterPassFields().size())));
+    m_identity = file.identity();
     m_comDlg.setFileName(chosen);
     setFileDependentEnabled(true);
     watchCurrentFile();
@@ -365,6 +366,7 @@ bool MainForm::ReadCharaData(const QString &path)
         return false;
     }
     showTable(*table);
+    m_identity = file.identity();
     return true;
 }
 
@@ -394,8 +396,9 @@ bool MainForm::saveFile()
     }
     SaveStateFile file(m_comDlg.fileName());
     const auto fields = characterPassFields();
-    switch (saveWithQuestion(this, file, fields, characterValuesOf(m_baseline), changes)) {
+    switch (saveWithQuestion(this, file, fields, characterValuesOf(m_baseline), m_identity, changes)) {
     case SaveResult::Saved: {
+        m_identity = file.identity();
         // Fields that only another program changed now show its values.
         const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
         const bool othersChanged = saved != m_table;

@@ -71,6 +71,7 @@ private:
     FileChooser m_comDlg;
     CharacterTable m_table;
     CharacterTable m_baseline; // the table as it was last read from or written to the file
+    FileIdentity m_identity;   // the file the baseline belongs to
     bool m_allowStore = false;
 
     QAction *m_mnuSave = nullptr;

@@ -476,10 +476,20 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
     if (kind == Fault::Folder)
         QVERIFY(QDir().rmdir(target));
-    QFile::remove(target);
+    if (kind == Fault::Fifo)
+        QVERIFY(QFile::remove(target));
     write(dir, QFileInfo(target).fileName(), isLoad ? bytes : loaded);
+    // A save into a file made anew at the path asks first when the system gave it
+    // another inode than the one read (it may reuse the freed one): go on.
+    messages.answers = {0};
     p.run(form);
-    QVERIFY2(messages.messages.size() == 1, qPrintable(messages.messages.back().text));
+    const bool asked = messages.messages.size() == 2;
+    QVERIFY2(messages.messages.size() == 1 || asked, qPrintable(messages.messages.back().text));
+    if (asked) {
+        QVERIFY(p.writes && (kind == Fault::Missing || kind == Fault::Folder || kind == Fault::Fifo));
+        QVERIFY2(messages.messages.back().text.contains(QStringLiteral("is no longer the file this window read")),
+                 qPrintable(messages.messages.back().text));
+    }
     QVERIFY(p.succeeded(form));
 
     m_matrix << QStringLiteral("| %1 | %2 | %3 | %4 | unchanged | yes |")

@@ -5,19 +5,29 @@
 #include <QDir>
 
 SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes)
+                            std::span<const int> baseline, FileIdentity identity,
+                            std::span<const FieldChange> changes)
 {
+    file.expectIdentity(identity);
     SaveStateFile::WriteOutcome outcome = file.write(fields, baseline, changes);
     if (outcome == SaveStateFile::WriteOutcome::Conflict) {
         size_t differing = 0;
         for (size_t i = 0; i < baseline.size(); ++i)
             differing += file.found()[i] != baseline[i] ? 1 : 0;
-        const QString text =
-            QStringLiteral("Another program changed %1 of this window's values in \"%2\" since they were "
-                           "read here.\n\nSave only the values you changed into the file as it is now, "
-                           "reload the file (the unsaved values of this window are lost), or cancel?")
-                .arg(differing)
-                .arg(QDir::toNativeSeparators(file.path()));
+        const QString name = QDir::toNativeSeparators(file.path());
+        const QString what =
+            file.replaced()
+                ? QStringLiteral("\"%1\" is no longer the file this window read: another file was put in its "
+                                 "place (%2 of this window's values differ in it).")
+                      .arg(name)
+                      .arg(differing)
+                : QStringLiteral("Another program changed %1 of this window's values in \"%2\" since they "
+                                 "were read here.")
+                      .arg(differing)
+                      .arg(name);
+        const QString text = what + QStringLiteral("\n\nSave only the values you changed into the file as it "
+                                                   "is now, reload the file (the unsaved values of this window "
+                                                   "are lost), or cancel?");
         const int answer = Messages::ask(window, QMessageBox::Question, text,
                                          {QStringLiteral("Save My Changes"), QStringLiteral("Reload"),
                                           QStringLiteral("Cancel")});

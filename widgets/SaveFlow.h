@@ -21,8 +21,10 @@ enum class SaveResult {
 // fields since baseline was read, asks once whether to save only the changed values
 // into the file as it is now, to reload, or to cancel; nothing is written before the
 // answer.
+// The file a window read is expected to be the one still at the path (identity).
 SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes);
+                            std::span<const int> baseline, FileIdentity identity,
+                            std::span<const FieldChange> changes);
 
 // The values the file holds after a save: found, with the changes made.
 std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);
