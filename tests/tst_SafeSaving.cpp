@@ -1,0 +1,628 @@
+// Saving next to a running emulator: another program's changes are never overwritten
+// without a question, untouched controls write nothing, files that are no save state
+// are refused, unsaved values are never lost without a question, and every save is
+// backed up and reported.
+
+#include "Backups.h"
+#include "BattleEditor.h"
+#include "ExtraStuff.h"
+#include "ItemEditor.h"
+#include "MagicEditor.h"
+#include "PartyEditor.h"
+#include "RegionIndex.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Fixture;
+
+namespace
+{
+
+qint64 statOffset(int n, std::string_view key)
+{
+    for (const CharacterField &field : CharacterFields) {
+        if (field.key == key)
+            return Region::characterBlockOffset(n) + field.offsetInBlock;
+    }
+    qFatal("unknown key");
+}
+
+template <class T> T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+const QStringList SaveDiscardCancel{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")};
+
+// Receives the folder the program asks the desktop to show.
+class UrlCatcher final : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class TestSafeSaving final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void otherProgramChangedTheFile_data();
+    void otherProgramChangedTheFile();
+    void untouchedControlsWriteNothing();
+    void refusedFiles_data();
+    void refusedFiles();
+    void unusualValuesAreNamedAtLoad();
+    void unsavedValuesAreAskedAbout_data();
+    void unsavedValuesAreAskedAbout();
+    void typingLimitHoldsForEveryEdit_data();
+    void typingLimitHoldsForEveryEdit();
+    void messagesShowFileNamesAsText();
+    void savesAreReportedAndBackedUp();
+
+private:
+    QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
+    QLineEdit *statBox(const char *name) const { return control<QLineEdit>(m_form.get(), QLatin1StringView(name)); }
+    void drop(const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainForm> m_form;
+    QString m_path;
+    QByteArray m_bytes;
+};
+
+void TestSafeSaving::initTestCase()
+{
+    // Closing the main window in a case must not end the test run.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestSafeSaving::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_bytes = patterned();
+    putWord(m_bytes, statOffset(1, "HP"), 300);
+    putByte(m_bytes, Region::itemIdOffset(0), 4);
+    putByte(m_bytes, Region::itemAmountOffset(2), 10);
+    m_path = write(*m_dir, QStringLiteral("state.zs1"), m_bytes);
+    m_form = std::make_unique<MainForm>();
+    m_form->show();
+}
+
+void TestSafeSaving::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestSafeSaving::drop(const QString &path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_form.get(), &event);
+}
+
+void TestSafeSaving::otherProgramChangedTheFile_data()
+{
+    QTest::addColumn<bool>("sideEditor"); // the item editor, or the main window
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer"); // 0 save my changes, 1 reload, 2 cancel
+    const QStringList changes{QStringLiteral("rewritten in place"), QStringLiteral("another state renamed over it"),
+                              QStringLiteral("symbolic link to another state"),
+                              QStringLiteral("truncated and grown back")};
+    const QStringList answers{QStringLiteral("save"), QStringLiteral("reload"), QStringLiteral("cancel")};
+    for (bool side : {false, true}) {
+        for (const QString &change : changes) {
+            for (int answer = 0; answer < 3; ++answer) {
+                QTest::addRow("%s, %s, %s", side ? "item editor" : "main window", qPrintable(change),
+                              qPrintable(answers[answer]))
+                    << side << change << answer;
+            }
+        }
+    }
+}
+
+void TestSafeSaving::otherProgramChangedTheFile()
+{
+    QFETCH(bool, sideEditor);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    loadThroughMenu(*m_form, m_path);
+    ItemEditor *items = sideEditor ? openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor") : nullptr;
+
+    // The user's change: Lisle's Power, or slot 3's amount.
+    qint64 mine = 0;
+    if (sideEditor) {
+        control<QLineEdit>(items, QStringLiteral("ItemAmmount2"))->setText(QStringLiteral("77"));
+        mine = Region::itemAmountOffset(2);
+    } else {
+        m_form->findChild<QTabBar *>(QStringLiteral("tbsOptions"))->setCurrentIndex(1);
+        statBox("txtPo")->setText(QStringLiteral("77"));
+        mine = statOffset(2, "POWER");
+    }
+    QWidget *window = sideEditor ? static_cast<QWidget *>(items) : m_form.get();
+    QVERIFY(window->isWindowModified());
+
+    // The emulator saves again: character 1's HP and slot 1's item change.
+    QByteArray theirs = m_bytes;
+    putWord(theirs, statOffset(1, "HP"), 4321);
+    putByte(theirs, Region::itemIdOffset(0), 9);
+    const QByteArray mainPath = QFile::encodeName(m_path);
+    if (change == u"rewritten in place") {
+        write(*m_dir, QStringLiteral("state.zs1"), theirs);
+    } else if (change == u"another state renamed over it") {
+        const QString other = write(*m_dir, QStringLiteral("new.zs1"), theirs);
+        QCOMPARE(std::rename(QFile::encodeName(other).constData(), mainPath.constData()), 0);
+    } else if (change == u"symbolic link to another state") {
+        const QString other = write(*m_dir, QStringLiteral("elsewhere.zs1"), theirs);
+        QVERIFY(QFile::remove(m_path));
+        QVERIFY(QFile::link(other, m_path));
+    } else {
+        QVERIFY(QFile::resize(m_path, 100));
+        QFile grown(m_path);
+        QVERIFY(grown.open(QIODevice::ReadWrite));
+        QVERIFY(grown.seek(100));
+        QCOMPARE(grown.write(theirs.mid(100)), theirs.size() - 100);
+    }
+    QCOMPARE(read(m_path), theirs);
+
+    MessageRecorder recorder;
+    recorder.answers = {answer};
+    if (sideEditor)
+        control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+    else
+        action("mnuSave")->trigger();
+
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QCOMPARE(recorder.messages[0].buttons, (QStringList{QStringLiteral("Save My Changes"),
+                                                        QStringLiteral("Reload"), QStringLiteral("Cancel")}));
+    QVERIFY2(recorder.messages[0].text.contains(m_path), qPrintable(recorder.messages[0].text));
+    QByteArray expected = theirs;
+    if (answer == 0)
+        putByte(expected, mine, 77);
+    COMPARE_BYTES(read(m_path), expected);
+    QCOMPARE(window->isWindowModified(), answer == 2);
+
+    // What the window shows afterwards: the user's value unless reloaded, and the other
+    // program's values unless cancelled.
+    if (sideEditor) {
+        QCOMPARE(control<QLineEdit>(items, QStringLiteral("ItemAmmount2"))->text(),
+                 answer == 1 ? QStringLiteral("10") : QStringLiteral("77"));
+        QCOMPARE(control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->currentIndex(), answer == 2 ? 4 : 9);
+    } else {
+        QCOMPARE(m_form->characterTable().record(2).field("POWER"),
+                 answer == 1 ? byteAt(m_bytes, mine) : 77);
+        QCOMPARE(m_form->characterTable().record(1).field("HP"), answer == 2 ? 300 : 4321);
+    }
+
+    // Saved or reloaded, the window and the file agree again: a further save asks nothing.
+    if (answer != 2) {
+        recorder.answers.clear();
+        if (sideEditor)
+            control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+        else
+            action("mnuSave")->trigger();
+        QCOMPARE(recorder.messages.size(), size_t(1));
+        COMPARE_BYTES(read(m_path), expected);
+    }
+}
+
+void TestSafeSaving::untouchedControlsWriteNothing()
+{
+    // Values the windows show otherwise than they are stored, or cannot show at all.
+    QByteArray bytes = patterned();
+    putByte(bytes, Region::partySlotOffset(1), 8);
+    putByte(bytes, Region::enabledMarkerOffset(2), 5);
+    putByte(bytes, Region::enabledMarkerOffset(6), 1);
+    putByte(bytes, Region::Sprite, 0);
+    putByte(bytes, Region::SecretCharacter, 0x81);
+    putByte(bytes, Region::Gold, 15);
+    putByte(bytes, Region::Gold + 1, 0);
+    putByte(bytes, Region::Gold + 2, 0);
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        putWord(bytes, Region::enemyHpOffset(i), -32768);
+        putWord(bytes, Region::enemyMaxHpOffset(i), -1);
+    }
+    const QString path = write(*m_dir, QStringLiteral("odd.zs1"), bytes);
+    loadOpeningAnyway(*m_form, path);
+    QCOMPARE(m_form->comDlg().fileName(), path);
+
+    MessageRecorder recorder;
+    QByteArray expected = bytes;
+    auto saveAndCompare = [&](QWidget *editor) {
+        if (editor)
+            control<QAbstractButton>(editor, QStringLiteral("Command1"))->click();
+        else
+            action("mnuSave")->trigger();
+        COMPARE_BYTES(read(path), expected);
+    };
+
+    statBox("txtWill")->setText(QStringLiteral("9"));
+    putByte(expected, statOffset(1, "WILL"), 9);
+    saveAndCompare(nullptr);
+
+    auto *party = openThroughMenu<PartyEditor>(*m_form, "mnuPartyEditor");
+    control<QComboBox>(party, QStringLiteral("cmbPartyMember0"))->setCurrentIndex(2);
+    putByte(expected, Region::partySlotOffset(0), 3);
+    saveAndCompare(party);
+
+    auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    control<QLineEdit>(items, QStringLiteral("ItemAmmount5"))->setText(QStringLiteral("42"));
+    putByte(expected, Region::itemAmountOffset(5), 42);
+    saveAndCompare(items);
+
+    auto *magic = openThroughMenu<MagicEditor>(*m_form, "mnuMagicEditor");
+    control<QComboBox>(magic, QStringLiteral("cmbMagic3"))->setCurrentIndex(7);
+    putByte(expected, Region::magicSlotOffset(1, 3), 7);
+    saveAndCompare(magic);
+
+    auto *battle = openThroughMenu<BattleEditor>(*m_form, "mnuBattleEditor");
+    QCOMPARE(control<QLineEdit>(battle, QStringLiteral("txtEnemyHP0"))->text(), QStringLiteral("0"));
+    control<QLineEdit>(battle, QStringLiteral("txtEnemyMaxHP2"))->setText(QStringLiteral("123"));
+    putWord(expected, Region::enemyMaxHpOffset(2), 123);
+    saveAndCompare(battle);
+
+    auto *extra = openThroughMenu<ExtraStuff>(*m_form, "mnuExtraStuff");
+    QVERIFY(!control<QCheckBox>(extra, QStringLiteral("chkMaxGold"))->isChecked());
+    auto *sound = control<QComboBox>(extra, QStringLiteral("cmbSound"));
+    sound->setCurrentIndex(1 - sound->currentIndex());
+    putByte(expected, Region::Sound, sound->currentIndex());
+    saveAndCompare(extra);
+
+    QVERIFY(recorder.messages.empty());
+}
+
+void TestSafeSaving::refusedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("loadedBefore");
+    QTest::addColumn<QString>("problem");
+    for (bool before : {false, true}) {
+        const char *when = before ? "after a load" : "as the first load";
+        QTest::addRow("PNG bytes padded to size, %s", when) << "png" << before << "is not a ZSNES save state";
+        QTest::addRow("random bytes, %s", when) << "random" << before << "is not a ZSNES save state";
+        QTest::addRow("a header with nothing else valid, %s", when)
+            << "header" << before << "values that Lumenward's own lists do not have";
+        QTest::addRow("named pipe, %s", when) << "fifo" << before << "is not a regular file";
+        QTest::addRow("link to /dev/zero, %s", when) << "zero" << before << "is not a regular file";
+    }
+}
+
+void TestSafeSaving::refusedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, loadedBefore);
+    QFETCH(QString, problem);
+    const QString bad = m_dir->filePath(QStringLiteral("bad.zs3"));
+    QByteArray junk(m_bytes.size(), '\0');
+    quint32 seed = 99;
+    for (char &byte : junk) {
+        seed = seed * 1664525 + 1013904223;
+        byte = char(seed >> 24);
+    }
+    if (kind == u"png") {
+        QByteArray png = QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+        png.append(m_bytes.size() - png.size(), '\0');
+        write(*m_dir, QStringLiteral("bad.zs3"), png);
+    } else if (kind == u"random") {
+        write(*m_dir, QStringLiteral("bad.zs3"), junk);
+    } else if (kind == u"header") {
+        junk.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
+        write(*m_dir, QStringLiteral("bad.zs3"), junk);
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bad));
+    }
+    const bool regular = kind != u"fifo" && kind != u"zero";
+    const QByteArray badBefore = regular ? read(bad) : QByteArray();
+
+    if (loadedBefore)
+        loadThroughMenu(*m_form, m_path);
+    const QString current = m_form->comDlg().fileName();
+
+    MessageRecorder recorder;
+    // A load that blocked on the named pipe would hang here for good: end the test.
+    ::alarm(20);
+    loadThroughMenu(*m_form, bad);
+    ::alarm(0);
+
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QVERIFY2(recorder.messages[0].text.contains(problem), qPrintable(recorder.messages[0].text));
+    QVERIFY2(recorder.messages[0].text.contains(bad), qPrintable(recorder.messages[0].text));
+    QCOMPARE(m_form->comDlg().fileName(), current);
+    QCOMPARE(action("mnuSave")->isEnabled(), loadedBefore);
+    for (const char *item :
+         {"mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor", "mnuExtraStuff"})
+        QCOMPARE(action(item)->isEnabled(), loadedBefore);
+    if (regular)
+        COMPARE_BYTES(read(bad), badBefore);
+    COMPARE_BYTES(read(m_path), m_bytes);
+}
+
+void TestSafeSaving::unusualValuesAreNamedAtLoad()
+{
+    QByteArray bytes = m_bytes;
+    putByte(bytes, Region::partySlotOffset(0), 9);
+    putByte(bytes, Region::enabledMarkerOffset(3), 2);
+    putByte(bytes, Region::itemIdOffset(4), 40);
+    putByte(bytes, Region::magicSlotOffset(2, 0), 42);
+    putByte(bytes, Region::MessageSpeed, 3);
+    putByte(bytes, Region::WindowColour, 4);
+    putByte(bytes, Region::Sprite, 32);
+    const QString path = write(*m_dir, QStringLiteral("unusual.zs1"), bytes);
+
+    // Cancel keeps everything as it was.
+    MessageRecorder recorder;
+    loadThroughMenu(*m_form, path);
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    const ShownMessage &question = recorder.messages[0];
+    QCOMPARE(question.buttons, (QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}));
+    for (const char *named : {"party slot 1 holds 9", "the enabled marker of Brenna holds 2",
+                              "the item of slot 5 holds 40", "Lisle's magic slot 1 holds 42",
+                              "the message speed holds 3", "and 2 more"})
+        QVERIFY2(question.text.contains(QLatin1StringView(named)), qPrintable(question.text));
+    QVERIFY(m_form->comDlg().fileName().isEmpty());
+    QVERIFY(!action("mnuSave")->isEnabled());
+
+    // Opened anyway, it is the current file.
+    recorder.answers = {0};
+    loadThroughMenu(*m_form, path);
+    QCOMPARE(recorder.messages.size(), size_t(2));
+    QCOMPARE(m_form->comDlg().fileName(), path);
+    COMPARE_BYTES(read(path), bytes);
+}
+
+void TestSafeSaving::unsavedValuesAreAskedAbout_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    const QStringList ways{QStringLiteral("closing the main window"), QStringLiteral("File, Exit"),
+                           QStringLiteral("File, Load of another file"), QStringLiteral("dropping another file"),
+                           QStringLiteral("closing the side editor")};
+    for (const QString &way : ways) {
+        for (int answer = 0; answer < 3; ++answer)
+            QTest::addRow("%s, %s", qPrintable(way), qPrintable(SaveDiscardCancel[answer])) << way << answer;
+    }
+}
+
+void TestSafeSaving::unsavedValuesAreAskedAbout()
+{
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    const QString other = write(*m_dir, QStringLiteral("other.zs2"), m_bytes);
+    loadThroughMenu(*m_form, m_path);
+    QVERIFY(!m_form->isWindowModified());
+    QCOMPARE(shownTitle(m_form.get()), QStringLiteral("Lumenward Save State Editor"));
+
+    // The unsaved value: Corra's Will in the main window, or Corra enabled in the party
+    // editor (whose unsaved values also count when the main window goes).
+    const bool inEditor = way == u"closing the side editor" || way == u"File, Load of another file";
+    QPointer<PartyEditor> party;
+    qint64 changed = 0;
+    int value = 0;
+    if (inEditor) {
+        party = openThroughMenu<PartyEditor>(*m_form, "mnuPartyEditor");
+        auto *corra = control<QCheckBox>(party, QStringLiteral("EnabledCharas0"));
+        corra->click();
+        changed = Region::enabledMarkerOffset(1);
+        value = corra->isChecked() ? 1 : 0;
+        QVERIFY(party->isWindowModified());
+        QCOMPARE(shownTitle(party), QStringLiteral("Party Editor*"));
+    } else {
+        statBox("txtWill")->setText(QStringLiteral("9"));
+        changed = statOffset(1, "WILL");
+        value = 9;
+        QVERIFY(m_form->isWindowModified());
+        QCOMPARE(shownTitle(m_form.get()), QStringLiteral("Lumenward Save State Editor*"));
+    }
+
+    MessageRecorder recorder;
+    recorder.answers = {answer};
+    if (way == u"closing the main window")
+        m_form->close();
+    else if (way == u"File, Exit")
+        action("mnuExit")->trigger();
+    else if (way == u"File, Load of another file")
+        loadThroughMenu(*m_form, other);
+    else if (way == u"dropping another file")
+        drop(other);
+    else
+        party->close();
+
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QCOMPARE(recorder.messages[0].buttons, SaveDiscardCancel);
+    QVERIFY2(recorder.messages[0].text.contains(inEditor ? QStringLiteral("Party Editor")
+                                                         : QStringLiteral("main window")),
+             qPrintable(recorder.messages[0].text));
+
+    // Saved, the value is in the file; otherwise the file is as it was.
+    QByteArray expected = m_bytes;
+    if (answer == 0)
+        putByte(expected, changed, value);
+    COMPARE_BYTES(read(m_path), expected);
+    COMPARE_BYTES(read(other), m_bytes);
+
+    // Cancelled, everything stays; otherwise the action went ahead.
+    const bool wentAhead = answer != 2;
+    if (way == u"closing the main window" || way == u"File, Exit") {
+        QCOMPARE(m_form->isVisible(), !wentAhead);
+    } else if (way == u"closing the side editor") {
+        QTRY_COMPARE(party.isNull(), wentAhead);
+    } else {
+        QCOMPARE(m_form->comDlg().fileName(), wentAhead ? other : m_path);
+        QVERIFY(m_form->isVisible());
+    }
+    if (!wentAhead) {
+        QVERIFY(inEditor ? party->isWindowModified() : m_form->isWindowModified());
+        if (!inEditor)
+            QCOMPARE(statBox("txtWill")->text(), QStringLiteral("9"));
+    }
+}
+
+void TestSafeSaving::typingLimitHoldsForEveryEdit_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("shown");     // the value the program put into the box
+    QTest::addColumn<QString>("edit");  // "type" or "paste"
+    QTest::addColumn<int>("selectFrom"); // the selection the edit replaces
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    // Level takes two characters, HP four.
+    QTest::newRow("typing over one digit of a shown 150")
+        << "txtLevel" << 150 << "type" << 0 << 1 << "2" << "150";
+    QTest::newRow("typing after a shown 150") << "txtLevel" << 150 << "type" << 3 << 0 << "7" << "150";
+    QTest::newRow("deleting from a shown 150") << "txtLevel" << 150 << "type" << 0 << 1 << "" << "50";
+    QTest::newRow("pasting 30000 over a shown 12345")
+        << "txtHP" << 12345 << "paste" << 0 << 5 << "30000" << "3000";
+    QTest::newRow("pasting over two digits of a shown 12345, cut to the room left")
+        << "txtHP" << 12345 << "paste" << 1 << 2 << "99" << "1945";
+    QTest::newRow("pasting into the room left") << "txtHP" << 12 << "paste" << 2 << 0 << "3456" << "1234";
+}
+
+void TestSafeSaving::typingLimitHoldsForEveryEdit()
+{
+    QFETCH(QString, boxName);
+    QFETCH(int, shown);
+    QFETCH(QString, edit);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QByteArray bytes = m_bytes;
+    const std::string key = boxName == u"txtLevel" ? "LEVEL" : "HP";
+    if (key == "LEVEL")
+        putByte(bytes, statOffset(1, key), shown);
+    else
+        putWord(bytes, statOffset(1, key), shown);
+    write(*m_dir, QStringLiteral("state.zs1"), bytes);
+    loadThroughMenu(*m_form, m_path);
+    QLineEdit *box = statBox(qPrintable(boxName));
+    QCOMPARE(box->text(), QString::number(shown));
+
+    box->setFocus();
+    box->setSelection(selectFrom, selectLength);
+    if (edit == u"paste") {
+        QApplication::clipboard()->setText(input);
+        QTest::keySequence(box, QKeySequence::Paste);
+    } else if (input.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, input);
+    }
+    QCOMPARE(box->text(), result);
+    QCOMPARE(m_form->characterTable().record(1).field(key), result.toInt());
+}
+
+void TestSafeSaving::messagesShowFileNamesAsText()
+{
+    // A file name that reads as markup, and a save that fails on it.
+    const QString path = write(*m_dir, QStringLiteral("<b>x<!--.zs1"), m_bytes);
+    loadThroughMenu(*m_form, path);
+    statBox("txtWill")->setText(QStringLiteral("9"));
+    QVERIFY(QFile::remove(path));
+
+    // The real message box, closed by the test once it shows.
+    Messages::setUnexpectedHandler(nullptr);
+    const auto restore = qScopeGuard([] {
+        Messages::setUnexpectedHandler([](const ShownMessage &message) {
+            qFatal("unexpected message box: %s", qPrintable(message.text));
+        });
+    });
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            format = box->textFormat();
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    action("mnuSave")->trigger();
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(text.contains(QStringLiteral("<b>x<!--.zs1\" does not exist")), qPrintable(text));
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFilePath"))->textFormat(), Qt::PlainText);
+}
+
+void TestSafeSaving::savesAreReportedAndBackedUp()
+{
+    QDir(Backups::folder()).removeRecursively();
+    loadThroughMenu(*m_form, m_path);
+    MessageRecorder recorder;
+
+    // Nothing changed: nothing written, and the status bar says so.
+    action("mnuSave")->trigger();
+    QVERIFY2(m_form->statusBar()->currentMessage().contains(QStringLiteral("Nothing to save")),
+             qPrintable(m_form->statusBar()->currentMessage()));
+    QVERIFY(!QDir(Backups::folder()).exists());
+
+    // The first save of the run copies the file first and names the copy.
+    statBox("txtWill")->setText(QStringLiteral("9"));
+    action("mnuSave")->trigger();
+    const QStringList made = QDir(Backups::folder()).entryList(QDir::Files);
+    QCOMPARE(made.size(), 1);
+    const QString backup = QDir(Backups::folder()).filePath(made.front());
+    COMPARE_BYTES(read(backup), m_bytes);
+    const QString notice = m_form->statusBar()->currentMessage();
+    QVERIFY2(notice.contains(QStringLiteral("Saved 1 changed value")) && notice.contains(backup),
+             qPrintable(notice));
+
+    // A side editor's save is reported in the same status bar.
+    auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    control<QLineEdit>(items, QStringLiteral("ItemAmmount0"))->setText(QStringLiteral("3"));
+    control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+    QVERIFY2(m_form->statusBar()->currentMessage().startsWith(QStringLiteral("Saved 1 changed value.")),
+             qPrintable(m_form->statusBar()->currentMessage()));
+    QCOMPARE(QDir(Backups::folder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(recorder.messages.empty());
+
+    // File, Open Backups Folder, after the other File items, shows that folder.
+    const QList<QAction *> fileItems = m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+    QCOMPARE(fileItems.back(), action("mnuOpenBackups"));
+    QCOMPARE(fileItems.back()->text(), QStringLiteral("Open &Backups Folder"));
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    action("mnuOpenBackups")->trigger();
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(Backups::folder())});
+}
+
+QTEST_MAIN(TestSafeSaving)
+#include "tst_SafeSaving.moc"
