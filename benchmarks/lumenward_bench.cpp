@@ -1,10 +1,12 @@
 // How fast the editor is where it can be: the character passes on a small and on a
-// huge state file and against the bare system calls they need, creating and showing
+// huge state file and against the bare system calls they need (one positioned read of
+// the span; for a save also the write of the changed field and the flush), creating and showing
 // the windows against a bare main window, the peak memory of each, and the processor
 // time the idle program uses with and without the Extra Stuff window.
 //
 // Run through ./bench; every option of Google Benchmark works as usual.
 
+#include "Backups.h"
 #include "CharacterTable.h"
 #include "FileChooser.h"
 #include "MainForm.h"
@@ -12,13 +14,16 @@
 #include "ResultCollector.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
+#include "UnusualValues.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -60,6 +65,10 @@ struct StateFiles {
         QByteArray bytes(SmallLength, '\0');
         for (qint64 i = 0; i < SmallLength; ++i)
             bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+        // A ZSNES state whose list bytes are all within the game's lists.
+        bytes.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
+        for (const FieldAt &field : UnusualValues::fields())
+            bytes[field.offset] = 0;
         small = create(QStringLiteral("small.zst"), bytes, SmallLength);
         huge = create(QStringLiteral("huge.zst"), bytes, HugeLength);
     }
@@ -100,89 +109,71 @@ void loadPass(benchmark::State &state, bool huge)
     }
 }
 
+// A save of one changed field (character 4's HP), flushed: each run writes the other of
+// two values, so that every run changes the file.
 void savePass(benchmark::State &state, bool huge)
 {
     const QString path = stateFile(huge);
     SaveStateFile reader(path);
-    const std::optional<CharacterTable> table = readCharacterTable(reader);
+    std::optional<CharacterTable> table = readCharacterTable(reader);
     if (!table) {
         state.SkipWithError(qPrintable(reader.errorString()));
         return;
     }
+    // The first save of a run backs the file up; that is not what is measured.
+    CharacterTable edited = *table;
+    edited.record(4).values[0] ^= 1;
+    SaveStateFile first(path);
+    if (writeCharacterTable(first, *table, edited) != SaveStateFile::WriteOutcome::Written) {
+        state.SkipWithError(qPrintable(first.errorString()));
+        return;
+    }
+    std::swap(*table, edited);
     for (auto _ : state) {
         SaveStateFile file(path);
-        if (!writeCharacterTable(file, *table)) {
+        if (writeCharacterTable(file, *table, edited) != SaveStateFile::WriteOutcome::Written) {
             state.SkipWithError(qPrintable(file.errorString()));
             break;
         }
+        std::swap(*table, edited);
     }
 }
 
-// The floor: opening the file and the same 105 positioned reads or writes as bare
-// system calls, with nothing checked beyond their results. With separateSeek each
-// access is a seek and a read or write, two calls, as a file device makes them.
-bool readAt(int fd, uchar *bytes, size_t width, qint64 offset, bool separateSeek)
-{
-    if (separateSeek)
-        return ::lseek(fd, offset, SEEK_SET) == offset && ::read(fd, bytes, width) == ssize_t(width);
-    return ::pread(fd, bytes, width, offset) == ssize_t(width);
-}
+// The floors: the system calls a pass cannot do without, with nothing checked beyond
+// their results. A load opens the file, reads the span that holds the header and the
+// fields with one positioned read and closes it; a save also writes the changed field
+// and flushes.
+constexpr qint64 CharacterSpan = 7072;
+constexpr qint64 ChangedField = 6837; // character 4's HP
 
-bool writeAt(int fd, const uchar *bytes, size_t width, qint64 offset, bool separateSeek)
-{
-    if (separateSeek)
-        return ::lseek(fd, offset, SEEK_SET) == offset && ::write(fd, bytes, width) == ssize_t(width);
-    return ::pwrite(fd, bytes, width, offset) == ssize_t(width);
-}
-
-void loadFloor(benchmark::State &state, bool huge, bool separateSeek)
+void loadFloor(benchmark::State &state, bool huge)
 {
     const QByteArray path = QFile::encodeName(stateFile(huge));
-    const auto fields = characterPassFields();
-    std::array<int, fields.size()> values{};
+    QByteArray span(CharacterSpan, Qt::Uninitialized);
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        bool ok = fd >= 0;
-        for (size_t i = 0; ok && i < fields.size(); ++i) {
-            uchar bytes[2];
-            const auto width = static_cast<size_t>(fields[i].width);
-            ok = readAt(fd, bytes, width, fields[i].offset, separateSeek);
-            values[i] = fields[i].width == Width::Byte ? bytes[0] : qFromLittleEndian<qint16>(bytes);
-        }
+        const bool ok = fd >= 0 && ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
         if (fd >= 0)
             ::close(fd);
         if (!ok) {
             state.SkipWithError("reading failed");
             break;
         }
-        benchmark::DoNotOptimize(values);
+        benchmark::DoNotOptimize(span.data());
     }
 }
 
-void saveFloor(benchmark::State &state, bool huge, bool separateSeek)
+void saveFloor(benchmark::State &state, bool huge)
 {
     const QByteArray path = QFile::encodeName(stateFile(huge));
-    const auto fields = characterPassFields();
-    SaveStateFile reader(stateFile(huge));
-    const std::optional<std::vector<int>> values = reader.read(fields);
-    if (!values) {
-        state.SkipWithError(qPrintable(reader.errorString()));
-        return;
-    }
+    QByteArray span(CharacterSpan, Qt::Uninitialized);
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-        bool ok = fd >= 0;
-        for (size_t i = 0; ok && i < fields.size(); ++i) {
-            uchar bytes[2];
-            const auto width = static_cast<size_t>(fields[i].width);
-            if (fields[i].width == Width::Byte)
-                bytes[0] = uchar((*values)[i]);
-            else
-                qToLittleEndian<qint16>(qint16((*values)[i]), bytes);
-            ok = writeAt(fd, bytes, width, fields[i].offset, separateSeek);
-        }
+        bool ok = fd >= 0 && ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
+        span[ChangedField] = char(span[ChangedField] ^ 1);
+        ok = ok && ::pwrite(fd, span.constData() + ChangedField, 2, ChangedField) == 2 && ::fdatasync(fd) == 0;
         if (fd >= 0)
-            ::close(fd);
+            ok = ::close(fd) == 0 && ok;
         if (!ok) {
             state.SkipWithError("writing failed");
             break;
@@ -345,6 +336,8 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext &context, co
 int main(int argc, char **argv)
 {
     standardMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
+    // The backups the save benchmarks make go to a folder of their own, removed at the end.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc == 4 && std::string(argv[1]) == "--peak-memory") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return measurePeakMemory(1, argv, argv[2], QString::fromLocal8Bit(argv[3]));
@@ -365,18 +358,14 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(huge ? "load pass/1 GiB" : "load pass/272 KiB", loadPass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge, false)
+        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
         benchmark::RegisterBenchmark(huge ? "save pass/1 GiB" : "save pass/272 KiB", savePass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge, false)
+        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge)
             ->Unit(benchmark::kMicrosecond);
-    // Where the passes stand above the floor: the same accesses made as seek and read
-    // (or write) pairs.
-    benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("save seek+write/272 KiB", saveFloor, false, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
         ->Unit(benchmark::kMillisecond);
@@ -400,8 +389,6 @@ int main(int argc, char **argv)
         const std::string p(pass);
         printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB", p + " pass/272 KiB",
                         1.10);
-        const std::string pairs = p == "load" ? "load seek+read/272 KiB" : "save seek+write/272 KiB";
-        printComparison(results, (p + " pass vs seek pairs, 272 KiB").c_str(), p + " pass/272 KiB", pairs, 0);
         for (const char *size : {"272 KiB", "1 GiB"}) {
             printComparison(results, (p + " pass vs its floor, " + size).c_str(), p + " pass/" + size,
                             p + " floor/" + size, 1.5);
@@ -427,5 +414,6 @@ int main(int argc, char **argv)
                     closed->counters.at("cpu_ms").value / 20.0);
     }
     benchmark::Shutdown();
+    QDir(Backups::folder()).removeRecursively();
     return results.anyError() || none < 0 || bare < 0 || program < 0 ? 1 : 0;
 }

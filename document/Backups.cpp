@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,31 +31,50 @@ QString systemReason(int error)
 }
 
 // Copies every byte of the open file into target, then gives it the file's
-// modification time and flushes it.
+// modification time and flushes it. Holes of a sparse file stay holes (they read as
+// zeros all the same), so a huge sparse file costs only what it holds.
 bool copyWhole(int fd, const struct stat &info, QFile &target, QString *error)
 {
+    const int out = target.handle();
+    if (::ftruncate(out, info.st_size) != 0) {
+        *error = systemReason(errno);
+        return false;
+    }
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     off_t at = 0;
     while (at < info.st_size) {
-        const ssize_t got = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            *error = got < 0 ? systemReason(errno) : QStringLiteral("the state file ended early");
-            return false;
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break; // only a hole is left
+        if (data < 0)
+            data = at; // the file system cannot tell: copy everything
+        off_t end = ::lseek(fd, data, SEEK_HOLE);
+        if (end < 0)
+            end = info.st_size;
+        while (data < end) {
+            const ssize_t got = ::pread(fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                *error = got < 0 ? systemReason(errno) : QStringLiteral("the state file ended early");
+                return false;
+            }
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t put = ::pwrite(out, buffer.constData() + done, size_t(got - done), data + done);
+                if (put < 0 && errno == EINTR)
+                    continue;
+                if (put <= 0) {
+                    *error = systemReason(put < 0 ? errno : EIO);
+                    return false;
+                }
+                done += put;
+            }
+            data += got;
         }
-        if (target.write(buffer.constData(), got) != got) {
-            *error = target.errorString();
-            return false;
-        }
-        at += got;
-    }
-    if (!target.flush()) {
-        *error = target.errorString();
-        return false;
+        at = end;
     }
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (::futimens(target.handle(), times) != 0 || ::fsync(target.handle()) != 0) {
+    if (::futimens(out, times) != 0 || ::fsync(out) != 0) {
         *error = systemReason(errno);
         return false;
     }

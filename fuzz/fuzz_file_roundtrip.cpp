@@ -1,11 +1,12 @@
 // Random state files through every read pass followed by its save, driven through the
 // real windows offscreen: File, Load and File, Save of the main window, and the load
 // and "Save to State" of each side editor (the magic editor's Read for every
-// character). The file must come back byte for byte as worked out here from the raw
-// bytes: unchanged except for the normalisations the editors document.
+// character). No control is touched, so the file must come back byte for byte as it
+// was, whatever the windows show for its values.
 
 #include "MainForm.h"
 #include "Messages.h"
+#include "SaveStateFile.h"
 #include "SideEditor.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <vector>
 
 namespace
@@ -26,17 +28,6 @@ namespace
 
 // The highest byte any window addresses is the second byte of enemy 3's max HP.
 constexpr qsizetype MinimumLength = 8212;
-
-// Places in the file, as the game lays it out; worked out here on purpose rather
-// than taken from the program, so that the two are checked against each other.
-constexpr int SecretCharacter = 6491;
-constexpr int Gold = 6557;
-constexpr int Sprite = 6560;
-constexpr int PartySlots = 6625;
-constexpr int EnabledMarkers = 6629;
-constexpr int CharacterStride = 69;
-constexpr int EnemyRecords = 8070;
-constexpr int EnemyStride = 69;
 
 struct Editor {
     const char *menuItem;
@@ -55,52 +46,11 @@ QtMessageHandler standardMessageHandler = nullptr;
 QTemporaryDir *folder = nullptr;
 MainForm *form = nullptr;
 std::vector<ShownMessage> shown;
+std::deque<int> answers;
 
-void setByte(QByteArray &bytes, int offset, int value)
-{
-    bytes[offset] = char(value);
-}
 int byteAt(const QByteArray &bytes, int offset)
 {
     return uchar(bytes[offset]);
-}
-
-// What the file holds after every pass has read it and written it back unchanged.
-QByteArray expectedAfterRoundTrip(QByteArray bytes)
-{
-    // Party editor: a slot holding 8 shows "Empty" and is saved as 0; a marker that
-    // holds neither 0 nor its character's number shows a clear box and is saved as 0.
-    for (int k = 0; k < 4; ++k) {
-        if (byteAt(bytes, PartySlots + k) == 8)
-            setByte(bytes, PartySlots + k, 0);
-    }
-    for (int n = 1; n <= 7; ++n) {
-        const int marker = EnabledMarkers + CharacterStride * (n - 1);
-        if (byteAt(bytes, marker) != 0 && byteAt(bytes, marker) != n)
-            setByte(bytes, marker, 0);
-    }
-    // Extra stuff: sprite 0 is taken as the first sprite and saved as 1; a secret
-    // byte other than 0 and 128 shows a clear box and is saved as 0; a first gold
-    // byte of 15 shows "Max Gold" ticked and the save writes 15 into all three.
-    if (byteAt(bytes, Sprite) == 0)
-        setByte(bytes, Sprite, 1);
-    if (byteAt(bytes, SecretCharacter) != 0 && byteAt(bytes, SecretCharacter) != 128)
-        setByte(bytes, SecretCharacter, 0);
-    if (byteAt(bytes, Gold) == 15) {
-        setByte(bytes, Gold + 1, 15);
-        setByte(bytes, Gold + 2, 15);
-    }
-    // Battle editor: a negative HP (high byte 0x80 or more) is shown as "0" by the
-    // input rule and saved as 0.
-    for (int i = 0; i < 3; ++i) {
-        for (int word : {EnemyRecords + EnemyStride * i, EnemyRecords + EnemyStride * i + 2}) {
-            if (byteAt(bytes, word + 1) >= 0x80) {
-                setByte(bytes, word, 0);
-                setByte(bytes, word + 1, 0);
-            }
-        }
-    }
-    return bytes;
 }
 
 [[noreturn]] void broken(const char *what, const QByteArray &given, const QByteArray &actual,
@@ -149,7 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     standardMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(*argc, *argv);
-    Messages::recordInto(&shown);
+    Messages::recordInto(&shown, &answers);
     folder = new QTemporaryDir;
     form = new MainForm;
     form->show();
@@ -164,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         given = QByteArray(MinimumLength, '\0');
     while (given.size() < MinimumLength)
         given += given.left(MinimumLength - given.size());
+    // Only a ZSNES state is opened at all.
+    given.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
 
     const QString path = folder->filePath(QStringLiteral("state.zs1"));
     QFile file(path);
@@ -171,11 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     file.close();
 
-    // The first byte, which no window addresses, also says whether the open editors
+    // The byte after the header, which no window addresses, says whether the open editors
     // are closed first (and so created afresh after the load) or kept open (and so
     // read again by File, Load). Creating the windows costs most of a run, so it is
     // done for one first byte in sixteen.
-    if ((given[0] & 0x0F) == 0) {
+    if ((given[SaveStateFile::Header.size()] & 0x0F) == 0) {
         for (const Editor &editor : Editors) {
             if (SideEditor *window = openEditor(editor))
                 window->close();
@@ -184,8 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     shown.clear();
+    // Values outside the game's lists are named in a question at load: open anyway.
+    answers = {0};
     FileChooser::setNextAnswer(path);
     action("mnuLoad")->trigger();
+    if (!shown.empty() && shown.front().buttons.size() == 2)
+        shown.erase(shown.begin());
     for (const Editor &editor : Editors)
         action(editor.menuItem)->trigger();
 
@@ -206,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     action("mnuSave")->trigger();
 
-    const QByteArray expected = expectedAfterRoundTrip(given);
+    const QByteArray &expected = given;
     const QByteArray actual = [&] {
         QFile result(path);
         return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
