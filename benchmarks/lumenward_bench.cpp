@@ -163,7 +163,7 @@ void loadFloor(benchmark::State &state, bool huge)
     }
 }
 
-void saveFloor(benchmark::State &state, bool huge)
+void saveFloor(benchmark::State &state, bool huge, bool flush)
 {
     const QByteArray path = QFile::encodeName(stateFile(huge));
     QByteArray span(CharacterSpan, Qt::Uninitialized);
@@ -171,7 +171,7 @@ void saveFloor(benchmark::State &state, bool huge)
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
         bool ok = fd >= 0 && ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
         span[ChangedField] = char(span[ChangedField] ^ 1);
-        ok = ok && ::pwrite(fd, span.constData() + ChangedField, 2, ChangedField) == 2 && ::fdatasync(fd) == 0;
+        ok = ok && ::pwrite(fd, span.constData() + ChangedField, 2, ChangedField) == 2 && (!flush || ::fdatasync(fd) == 0);
         if (fd >= 0)
             ok = ::close(fd) == 0 && ok;
         if (!ok) {
@@ -364,8 +364,11 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(huge ? "save pass/1 GiB" : "save pass/272 KiB", savePass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge)
+        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge, true)
             ->Unit(benchmark::kMicrosecond);
+    // What the flush costs: the floor without it.
+    benchmark::RegisterBenchmark("save floor without flush/272 KiB", saveFloor, false, false)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
         ->Unit(benchmark::kMillisecond);
@@ -394,6 +397,8 @@ int main(int argc, char **argv)
                             p + " floor/" + size, 1.5);
         }
     }
+    printComparison(results, "save floor with vs without flush, 272 KiB", "save floor/272 KiB",
+                    "save floor without flush/272 KiB", 0);
     if (const auto full = results.result("show/main window + 5 editors"),
         bare = results.result("show/bare QMainWindow");
         full && bare) {
