@@ -13,6 +13,8 @@
 #include "Messages.h"
 #include "NumberRules.h"
 #include "PartyEditor.h"
+#include "Places.h"
+#include "RecentFilesMenu.h"
 #include "SaveFlow.h"
 #include "UnusualValues.h"
 
@@ -106,6 +108,7 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 
     // Nothing that touches the file can be used before a file is loaded.
     setFileDependentEnabled(false);
+    Places::rememberGeometry(this);
 }
 
 MainForm::~MainForm() = default;
@@ -127,6 +130,7 @@ void MainForm::createMenus()
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
     connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
             this, &MainForm::openBackupsFolder);
+    createRecentFilesMenu(mnuFile);
 
     QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
@@ -345,6 +349,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     showTable(characterTableOf(all.first(characterPassFields().size())));
     m_comDlg.setFileName(chosen);
+    rememberLoadedFile(chosen);
     setFileDependentEnabled(true);
     watchCurrentFile();
     statusBar()->clearMessage();
@@ -596,6 +601,7 @@ void MainForm::showSideEditor(int kind)
         connect(editor, &SideEditor::fileWritten, this, &MainForm::rememberFileState);
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
+        Places::rememberGeometry(editor);
     }
     editor->show();
     editor->raise();
@@ -604,14 +610,36 @@ void MainForm::showSideEditor(int kind)
 
 void MainForm::showAbout()
 {
-    if (!m_aboutBox)
+    if (!m_aboutBox) {
         m_aboutBox = new AboutBox(this);
+        Places::rememberGeometry(m_aboutBox);
+    }
     // The version numbers are the build's own.
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(LUMENWARD_VERSION_STRING));
     m_aboutBox->fillTexts(version.majorVersion(), version.minorVersion(), version.microVersion());
     m_aboutBox->show();
     m_aboutBox->raise();
     m_aboutBox->activateWindow();
+}
+
+void MainForm::openFile(const QString &path)
+{
+    loadChosenFile(path);
+}
+
+// File, Open Recent comes after the menu's other items.
+void MainForm::createRecentFilesMenu(QMenu *mnuFile)
+{
+    m_mnuOpenRecent = new RecentFilesMenu(this);
+    mnuFile->addMenu(m_mnuOpenRecent);
+    connect(m_mnuOpenRecent, &RecentFilesMenu::fileChosen, this, &MainForm::openFile);
+}
+
+// A loaded file goes first on File, Open Recent, and the file dialog opens in its folder.
+void MainForm::rememberLoadedFile(const QString &path)
+{
+    m_mnuOpenRecent->add(path);
+    Places::setLastFolder(QFileInfo(path).absolutePath());
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
