@@ -4,6 +4,13 @@ include(GNUInstallDirs)
 install(TARGETS lumenward RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The state file type, so that file managers offer the program for states; the Debian
+# packages of shared-mime-info and desktop-file-utils update their caches by trigger.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME lumenward.xml)
+# What software centres show: summary, description, screenshots and releases.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.example.lumenward_editor.lumenward.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon is the About picture's emblem at a standard size, made at build time.
 set(LUMENWARD_ICON_SIZE 64)
@@ -23,10 +30,12 @@ install(FILES ${lumenward_icon}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${LUMENWARD_ICON_SIZE}x${LUMENWARD_ICON_SIZE}/apps)
 
 if(BUILD_TESTING)
-    # The install tree holds the program, a valid desktop entry and the icon.
+    # The install tree holds the program, a valid desktop entry, the icon, the state file
+    # type and valid metainfo.
     add_test(NAME install_tree
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install-tree.sh
-                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE})
+                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/samples/demo.zs1)
     set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
 endif()
 
