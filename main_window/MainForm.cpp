@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "NumberRules.h"
 #include "PartyEditor.h"
+#include "Pictures.h"
 #include "Places.h"
 #include "RecentFilesMenu.h"
 #include "SaveFlow.h"
@@ -159,7 +160,7 @@ void MainForm::createCharacterView()
     m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
-        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)),
+        m_tbsOptions->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
                              Lists::text(Lists::Characters[i]));
     }
     centralLayout->addWidget(m_tbsOptions);
@@ -208,7 +209,8 @@ void MainForm::createCharacterView()
     auto *frame3Layout = new QGridLayout(frame3);
     for (int i = 0; i < Region::CharacterCount; ++i) {
         m_imgPic[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), frame3);
-        m_imgPic[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait%1.png").arg(i)));
+        m_imgPic[i]->setPixmap(
+            Pictures::pixmap(QStringLiteral("portrait%1").arg(i), m_imgPic[i]->devicePixelRatioF()));
         m_imgPic[i]->setFixedSize(84, 74);
         m_imgPic[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
         m_lblCharaName[i] =
