@@ -16,9 +16,8 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.example.lumenward_editor
 set(LUMENWARD_ICON_SIZE 64)
 set(lumenward_icon ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenward.png)
 add_executable(make_icon packaging/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE Qt6::Gui)
+target_link_libraries(make_icon PRIVATE Qt6::Gui project_options)
 set_target_properties(make_icon PROPERTIES AUTOMOC OFF)
-target_compile_options(make_icon PRIVATE -Wall -Wextra -Wpedantic)
 add_custom_command(
     OUTPUT ${lumenward_icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
