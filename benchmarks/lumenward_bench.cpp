@@ -324,7 +324,8 @@ void printComparison(const ResultCollector &results, const char *what, const std
         return;
     }
     const double ratio = a->realSeconds / b->realSeconds;
-    std::printf("  %-44s %9.2f us vs %9.2f us  ratio %5.2f", what, a->realSeconds * 1e6, b->realSeconds * 1e6, ratio);
+    std::printf("  %-44s %9.2f us vs %9.2f us  ratio %5.2f", what, a->realSeconds * 1e6, b->realSeconds * 1e6,
+                ratio);
     if (goal > 0)
         std::printf("  goal <= %.2f: %s", goal, ratio <= goal ? "met" : "NOT met");
     std::printf("\n");
@@ -375,8 +376,10 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMicrosecond);
     // Where the passes stand above the floor: the same accesses made as seek and read
     // (or write) pairs.
-    benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("save seek+write/272 KiB", saveFloor, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("save seek+write/272 KiB", saveFloor, false, true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
         ->Unit(benchmark::kMillisecond);
@@ -392,14 +395,15 @@ int main(int argc, char **argv)
     }
 
     // Colours only for a terminal, so that a saved report reads cleanly.
-    ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular : ResultCollector::OO_Tabular);
+    ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular
+                                                  : ResultCollector::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&results);
 
     std::printf("\nSide by side (medians when repeated):\n");
     for (const char *pass : {"load", "save"}) {
         const std::string p(pass);
-        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB", p + " pass/272 KiB",
-                        1.10);
+        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB",
+                        p + " pass/272 KiB", 1.10);
         const std::string pairs = p == "load" ? "load seek+read/272 KiB" : "save seek+write/272 KiB";
         printComparison(results, (p + " pass vs seek pairs, 272 KiB").c_str(), p + " pass/272 KiB", pairs, 0);
         for (const char *size : {"272 KiB", "1 GiB"}) {
@@ -417,7 +421,8 @@ int main(int argc, char **argv)
     const long bare = peakMemoryOfChild("bare", stateFile(false));
     const long program = peakMemoryOfChild("program", stateFile(false));
     std::printf("  %-44s %6.1f MiB vs %6.1f MiB (application alone %.1f MiB)\n",
-                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0, none / 1024.0);
+                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0,
+                none / 1024.0);
     if (const auto open = results.result("idle 2 s/Extra Stuff open"),
         closed = results.result("idle 2 s/Extra Stuff closed");
         open && closed) {
