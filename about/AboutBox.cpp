@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "Pictures.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +37,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     frame1->setObjectName(QStringLiteral("Frame1"));
 
     auto *image1 = namedLabel(QStringLiteral("Image1"), QString(), frame1);
-    image1->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
+    image1->setPixmap(Pictures::pixmap(QStringLiteral("about"), image1->devicePixelRatioF()));
     image1->setFixedSize(80, 80);
 
     m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame1, true);

@@ -1,13 +1,87 @@
 #include "MainForm.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace
+{
+
+void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumenward"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumenward Save State Editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMENWARD_VERSION_STRING));
+}
+
+// What the command line asks for: the state file to open, if any. --help and --version
+// print and end the program here, and so does a command line it cannot follow, so none
+// of them needs a display.
+struct CommandLine {
+    std::optional<QString> file;
+    std::optional<int> exitCode; // set when the program ends without a window
+};
+
+CommandLine parseCommandLine(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    setApplicationNames();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the characters, party, items, spells and settings of Lumenward save states."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("The save state to open, as File, Load would."),
+                                 QStringLiteral("[FILE]"));
+    // The options Qt's application object takes for itself (-platform offscreen, -style
+    // Fusion, ...) are spelled with one dash and known here, so that they are not taken
+    // for files or refused; the application object reads them later.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
+                             "name", "visual", "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.process(core); // answers --help, --version and unknown options, and exits
+
+    const QStringList files = parser.positionalArguments();
+    CommandLine line;
+    if (files.size() > 1) {
+        std::fprintf(stderr, "lumenward: opens one save state at a time, not %d files\n", int(files.size()));
+        line.exitCode = 1;
+        return line;
+    }
+    if (!files.isEmpty())
+        line.file = QFileInfo(files.front()).absoluteFilePath();
+    return line;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine line = parseCommandLine(argc, argv);
+    if (line.exitCode)
+        return *line.exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumenward Save State Editor"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMENWARD_VERSION_STRING));
+    setApplicationNames();
     MainForm window;
     window.show();
+    // A file that cannot serve gets File, Load's message; the window stays open, empty.
+    if (line.file)
+        window.openFile(*line.file);
     return QApplication::exec();
 }

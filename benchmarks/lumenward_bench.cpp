@@ -315,7 +315,8 @@ void printComparison(const ResultCollector &results, const char *what, const std
         return;
     }
     const double ratio = a->realSeconds / b->realSeconds;
-    std::printf("  %-44s %9.2f us vs %9.2f us  ratio %5.2f", what, a->realSeconds * 1e6, b->realSeconds * 1e6, ratio);
+    std::printf("  %-44s %9.2f us vs %9.2f us  ratio %5.2f", what, a->realSeconds * 1e6, b->realSeconds * 1e6,
+                ratio);
     if (goal > 0)
         std::printf("  goal <= %.2f: %s", goal, ratio <= goal ? "met" : "NOT met");
     std::printf("\n");
@@ -384,7 +385,8 @@ int main(int argc, char **argv)
     }
 
     // Colours only for a terminal, so that a saved report reads cleanly.
-    ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular : ResultCollector::OO_Tabular);
+    ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular
+                                                  : ResultCollector::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&results);
 
     std::printf("\nSide by side (medians when repeated):\n");
@@ -409,7 +411,8 @@ int main(int argc, char **argv)
     const long bare = peakMemoryOfChild("bare", stateFile(false));
     const long program = peakMemoryOfChild("program", stateFile(false));
     std::printf("  %-44s %6.1f MiB vs %6.1f MiB (application alone %.1f MiB)\n",
-                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0, none / 1024.0);
+                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0,
+                none / 1024.0);
     if (const auto open = results.result("idle 2 s/Extra Stuff open"),
         closed = results.result("idle 2 s/Extra Stuff closed");
         open && closed) {

@@ -2,6 +2,7 @@
 
 #include "FixedList.h"
 #include "Lists.h"
+#include "Pictures.h"
 #include "RegionIndex.h"
 
 #include <QCheckBox>
@@ -96,7 +97,8 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
         auto *picture = new QLabel(frame31);
         picture->setObjectName(QStringLiteral("imgBackgrounds%1").arg(k));
         picture->setAccessibleName(Lists::text(Lists::MenuBackgrounds[k]));
-        picture->setPixmap(QPixmap(QStringLiteral(":/pictures/background%1.png").arg(k)));
+        picture->setPixmap(
+            Pictures::pixmap(QStringLiteral("background%1").arg(k), picture->devicePixelRatioF()));
         picture->setFixedSize(PreviewSize);
         picture->hide();
         previewLayout->addWidget(picture, 0, 0, Qt::AlignCenter);

@@ -60,11 +60,12 @@ int byteAt(const QByteArray &bytes, int offset)
     for (const ShownMessage &message : shown)
         std::fprintf(stderr, "Message shown: %s\n", qPrintable(message.text));
     if (actual.size() != expected.size())
-        std::fprintf(stderr, "Length %lld, expected %lld\n", qlonglong(actual.size()), qlonglong(expected.size()));
+        std::fprintf(stderr, "Length %lld, expected %lld\n", qlonglong(actual.size()),
+                     qlonglong(expected.size()));
     for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i) {
         if (actual[i] != expected[i])
-            std::fprintf(stderr, "Byte %lld: was %d, is %d, expected %d\n", qlonglong(i), byteAt(given, int(i)),
-                         byteAt(actual, int(i)), byteAt(expected, int(i)));
+            std::fprintf(stderr, "Byte %lld: was %d, is %d, expected %d\n", qlonglong(i),
+                         byteAt(given, int(i)), byteAt(actual, int(i)), byteAt(expected, int(i)));
     }
     std::abort();
 }

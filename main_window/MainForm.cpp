@@ -13,6 +13,9 @@
 #include "Messages.h"
 #include "NumberRules.h"
 #include "PartyEditor.h"
+#include "Pictures.h"
+#include "Places.h"
+#include "RecentFilesMenu.h"
 #include "SaveFlow.h"
 #include "UnusualValues.h"
 
@@ -106,6 +109,7 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 
     // Nothing that touches the file can be used before a file is loaded.
     setFileDependentEnabled(false);
+    Places::rememberGeometry(this);
 }
 
 MainForm::~MainForm() = default;
@@ -127,6 +131,7 @@ void MainForm::createMenus()
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
     connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
             this, &MainForm::openBackupsFolder);
+    createRecentFilesMenu(mnuFile);
 
     QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
@@ -155,7 +160,7 @@ void MainForm::createCharacterView()
     m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
-        m_tbsOptions->addTab(QIcon(QStringLiteral(":/pictures/tab%1.png").arg(i)),
+        m_tbsOptions->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
                              Lists::text(Lists::Characters[i]));
     }
     centralLayout->addWidget(m_tbsOptions);
@@ -204,7 +209,8 @@ void MainForm::createCharacterView()
     auto *frame3Layout = new QGridLayout(frame3);
     for (int i = 0; i < Region::CharacterCount; ++i) {
         m_imgPic[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), frame3);
-        m_imgPic[i]->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait%1.png").arg(i)));
+        m_imgPic[i]->setPixmap(
+            Pictures::pixmap(QStringLiteral("portrait%1").arg(i), m_imgPic[i]->devicePixelRatioF()));
         m_imgPic[i]->setFixedSize(84, 74);
         m_imgPic[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
         m_lblCharaName[i] =
@@ -346,6 +352,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     showTable(characterTableOf(all.first(characterPassFields().size())));
     m_identity = file.identity();
     m_comDlg.setFileName(chosen);
+    rememberLoadedFile(chosen);
     setFileDependentEnabled(true);
     watchCurrentFile();
     statusBar()->clearMessage();
@@ -599,6 +606,7 @@ void MainForm::showSideEditor(int kind)
         connect(editor, &SideEditor::fileWritten, this, &MainForm::rememberFileState);
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
+        Places::rememberGeometry(editor);
     }
     editor->show();
     editor->raise();
@@ -607,14 +615,36 @@ void MainForm::showSideEditor(int kind)
 
 void MainForm::showAbout()
 {
-    if (!m_aboutBox)
+    if (!m_aboutBox) {
         m_aboutBox = new AboutBox(this);
+        Places::rememberGeometry(m_aboutBox);
+    }
     // The version numbers are the build's own.
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(LUMENWARD_VERSION_STRING));
     m_aboutBox->fillTexts(version.majorVersion(), version.minorVersion(), version.microVersion());
     m_aboutBox->show();
     m_aboutBox->raise();
     m_aboutBox->activateWindow();
+}
+
+void MainForm::openFile(const QString &path)
+{
+    loadChosenFile(path);
+}
+
+// File, Open Recent comes after the menu's other items.
+void MainForm::createRecentFilesMenu(QMenu *mnuFile)
+{
+    m_mnuOpenRecent = new RecentFilesMenu(this);
+    mnuFile->addMenu(m_mnuOpenRecent);
+    connect(m_mnuOpenRecent, &RecentFilesMenu::fileChosen, this, &MainForm::openFile);
+}
+
+// A loaded file goes first on File, Open Recent, and the file dialog opens in its folder.
+void MainForm::rememberLoadedFile(const QString &path)
+{
+    m_mnuOpenRecent->add(path);
+    Places::setLastFolder(QFileInfo(path).absolutePath());
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

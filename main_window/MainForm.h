@@ -15,6 +15,7 @@ class LimitedLineEdit;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
+class RecentFilesMenu;
 class SideEditor;
 
 // The program's main window: the menus, the character tabs and the fifteen
@@ -39,6 +40,10 @@ public:
 
     // Copies one statistic box into one field of record storeto, chosen by its key.
     void StoreData(quint8 storeto, const QString &whato);
+
+    // Loads path as File, Load does once the file is chosen: the same checks, questions
+    // and messages. The command line and File, Open Recent open files this way.
+    void openFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +72,8 @@ private:
     void onStatisticChanged(int field);
     void showSideEditor(int kind);
     void showAbout();
+    void createRecentFilesMenu(QMenu *mnuFile);
+    void rememberLoadedFile(const QString &path);
 
     FileChooser m_comDlg;
     CharacterTable m_table;
@@ -84,6 +91,7 @@ private:
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
+    RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
     // The status bar names the current file and notices when another program
     // (the emulator, say) writes it after this program last read or wrote it.

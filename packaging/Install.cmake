@@ -4,14 +4,20 @@ include(GNUInstallDirs)
 install(TARGETS lumenward RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The state file type, so that file managers offer the program for states; the Debian
+# packages of shared-mime-info and desktop-file-utils update their caches by trigger.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME lumenward.xml)
+# What software centres show: summary, description, screenshots and releases.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.example.lumenward_editor.lumenward.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon is the About picture's emblem at a standard size, made at build time.
 set(LUMENWARD_ICON_SIZE 64)
 set(lumenward_icon ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenward.png)
 add_executable(make_icon packaging/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE Qt6::Gui)
+target_link_libraries(make_icon PRIVATE Qt6::Gui project_options)
 set_target_properties(make_icon PROPERTIES AUTOMOC OFF)
-target_compile_options(make_icon PRIVATE -Wall -Wextra -Wpedantic)
 add_custom_command(
     OUTPUT ${lumenward_icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
@@ -23,10 +29,12 @@ install(FILES ${lumenward_icon}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${LUMENWARD_ICON_SIZE}x${LUMENWARD_ICON_SIZE}/apps)
 
 if(BUILD_TESTING)
-    # The install tree holds the program, a valid desktop entry and the icon.
+    # The install tree holds the program, a valid desktop entry, the icon, the state file
+    # type and valid metainfo.
     add_test(NAME install_tree
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install-tree.sh
-                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE})
+                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/samples/demo.zs1)
     set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
 endif()
 

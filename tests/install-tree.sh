@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs: the
-# program, a valid desktop entry that starts it, and its icon at the size given.
+# program, a valid desktop entry that starts it with a file, its icon at the size given,
+# the state file type that the sample state is recognised as, and valid metainfo.
 #
-# Usage: install-tree.sh <cmake> <build folder> <icon size>
+# Usage: install-tree.sh <cmake> <build folder> <icon size> <sample state>
 set -euo pipefail
 
 cmake_command=$1
 build=$2
 size=$3
+sample=$4
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -24,7 +26,7 @@ program="$prefix/bin/lumenward"
 
 entry="$prefix/share/applications/lumenward.desktop"
 [ -f "$entry" ] || fail "no desktop entry $entry"
-command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (tools/ensure-packages installs it)"
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (tools/ensure-packages --test installs it)"
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry: $report"
 [ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
 for key in Name Comment Icon Exec Categories; do
@@ -32,6 +34,7 @@ for key in Name Comment Icon Exec Categories; do
 done
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ "$exec_name" = "$(basename "$program")" ] || fail "Exec=$exec_name does not start the installed program"
+grep -q '^Exec=[^ ]* %f$' "$entry" || fail "Exec does not pass the chosen file (%f)"
 
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon_name.png"
@@ -42,4 +45,41 @@ width=$(( 16#$(od -An -tx1 -j16 -N4 "$icon" | tr -d ' \n') ))
 height=$(( 16#$(od -An -tx1 -j20 -N4 "$icon" | tr -d ' \n') ))
 [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "icon is ${width}x$height, not ${size}x$size"
 
-echo "install tree complete: $program, $entry, $icon"
+# The state file type: a file manager's database built from the installed package
+# recognises the sample, and the desktop entry offers the program for it.
+mime_type=application/x-zsnes-savestate
+mime_package="$prefix/share/mime/packages/lumenward.xml"
+[ -f "$mime_package" ] || fail "no shared-mime-info package $mime_package"
+grep -q "^MimeType=.*$mime_type;" "$entry" || fail "the desktop entry does not offer the program for $mime_type"
+for tool in update-mime-database xdg-mime gio appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/ensure-packages --test installs it)"
+done
+report=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database rejects $mime_package: $report"
+states="$prefix/states"
+mkdir -p "$states"
+cp "$sample" "$states/demo.zs1"
+cp "$sample" "$states/demo.zst" # *.zst is also a Zstandard archive: the header decides
+filetype() {
+    # xdg-mime asks GLib's gio on a GNOME desktop; GLib reads the scratch database first.
+    XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share:/usr/share" \
+        xdg-mime query filetype "$1"
+}
+for state in "$states/demo.zs1" "$states/demo.zst"; do
+    found=$(filetype "$state") || fail "xdg-mime query filetype failed on $state"
+    [ "$found" = "$mime_type" ] || fail "$state is $found, not $mime_type"
+done
+# A Zstandard archive keeps its own type.
+printf '\x28\xb5\x2f\xfd\x04\x00' >"$states/archive.zst"
+found=$(filetype "$states/archive.zst") || true
+[ "$found" != "$mime_type" ] || fail "a Zstandard archive is taken for a state"
+
+metainfo="$prefix/share/metainfo/org.example.lumenward_editor.lumenward.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli rejects the metainfo: $report"
+case "$report" in
+*"Validation was successful."*) ;;
+*) fail "appstreamcli has remarks: $report" ;;
+esac
+grep -q '<release version="0.7.5"' "$metainfo" || fail "the metainfo names no release 0.7.5"
+
+echo "install tree complete: $program, $entry, $icon, $mime_package, $metainfo"

@@ -2,6 +2,7 @@
 
 #include "NumberRules.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -19,6 +20,18 @@ namespace
 const char *const InvalidProperty = "invalidInput";
 }
 
+QColor invalidTint(const QPalette &palette)
+{
+    // A light red over a light box; over a dark box a deeper red that the light text
+    // stays readable on.
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const bool dark = base.lightnessF() < 0.5;
+    const QColor red = dark ? QColor(200, 40, 40) : QColor(255, 0, 0);
+    const float share = dark ? 0.35f : 34.0f / 255.0f;
+    auto mix = [share](int from, int to) { return qRound(float(from) + (float(to) - float(from)) * share); };
+    return QColor(mix(base.red(), red.red()), mix(base.green(), red.green()), mix(base.blue(), red.blue()));
+}
+
 void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
 {
     if (isMarkedInvalid(box) == invalid)
@@ -26,7 +39,7 @@ void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
     box->setProperty(InvalidProperty, invalid);
     if (invalid) {
         QPalette tinted = box->palette();
-        tinted.setColor(QPalette::Base, QColor(255, 221, 221));
+        tinted.setColor(QPalette::Base, invalidTint(tinted));
         box->setPalette(tinted);
         box->setToolTip(
             QStringLiteral("Not stored: enter a whole number from %1 to %2.").arg(minimum).arg(maximum));

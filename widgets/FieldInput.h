@@ -1,6 +1,8 @@
 #pragma once
 
+class QColor;
 class QLineEdit;
+class QPalette;
 class QString;
 
 // Applies the input rule (inputRuleText) to a guarded number box. A replacement is a
@@ -12,3 +14,7 @@ void ControlInput(QLineEdit *Text, int MaxVal);
 // its tooltip; clears both when valid is true.
 void markInvalidInput(QLineEdit *box, bool invalid, int minimum = 0, int maximum = 0);
 bool isMarkedInvalid(const QLineEdit *box);
+
+// The background of a marked box: the palette's own box colour tinted red, so that the
+// box stays readable in light and dark palettes alike.
+QColor invalidTint(const QPalette &palette);

@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "Places.h"
+
 #include <QFileDialog>
 
 namespace
@@ -27,5 +29,6 @@ QString FileChooser::chooseFileToOpen(QWidget *parent) const
     }
     if (unexpected)
         unexpected();
-    return QFileDialog::getOpenFileName(parent, Title, QString(), Filter);
+    // The dialog opens in the folder of the file opened last.
+    return QFileDialog::getOpenFileName(parent, Title, Places::lastFolder(), Filter);
 }

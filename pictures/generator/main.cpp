@@ -21,7 +21,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 constexpr int PortraitWidth = 84;
 constexpr int PortraitHeight = 74;
@@ -144,6 +145,14 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+// A transparent picture of the given natural size, drawn scale times as large.
+QImage canvas(int width, int height, int scale)
+{
+    QImage img(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QPainterPath starPath(QPointF c, qreal outer, qreal inner, int points, qreal rotationDegrees = -90)
 {
     QPainterPath path;
@@ -195,11 +204,11 @@ struct Face {
     bool feminine = false;
     bool blush = false;
     bool mouth = true;
-    qreal smile = 1.0;      // how far the mouth curves up
-    qreal browTilt = 0.0;   // positive: inner ends lower (determined look)
+    qreal smile = 1.0;    // how far the mouth curves up
+    qreal browTilt = 0.0; // positive: inner ends lower (determined look)
     qreal browWidth = 0.9;
     qreal eyeSpacing = 5.2;
-    qreal eyeDrop = 2.0;    // eye line below the head centre
+    qreal eyeDrop = 2.0; // eye line below the head centre
 };
 
 QPainterPath headPath(QPointF c, qreal w, qreal h)
@@ -220,7 +229,8 @@ void drawHead(QPainter &p, const Face &f)
 {
     const QColor line = f.skin.darker(150);
     for (int side : {-1, 1}) {
-        const QPainterPath ear = ellipsePath(f.centre.x() + side * (f.halfWidth - 0.4), f.centre.y() + 2.5, 2.6, 3.6);
+        const QPainterPath ear =
+            ellipsePath(f.centre.x() + side * (f.halfWidth - 0.4), f.centre.y() + 2.5, 2.6, 3.6);
         fillPath(p, ear, f.skin.darker(106), line, 0.7);
     }
     QRadialGradient g(f.centre.x() - f.halfWidth * 0.3, f.centre.y() - f.halfHeight * 0.3, f.halfWidth * 1.9);
@@ -265,7 +275,8 @@ void drawFeatures(QPainter &p, const Face &f)
             fillPath(p, ellipsePath(e.x() - side * 0.2, e.y() + 0.2, 1.6, 1.95), ig);
             fillPath(p, ellipsePath(e.x() - side * 0.2, e.y() + 0.2, 0.75, 0.9), QColor("#1a1212"));
             p.restore();
-            fillPath(p, ellipsePath(e.x() - side * 0.2 + 0.6, e.y() - 0.5, 0.5, 0.5), QColor(255, 255, 255, 230));
+            fillPath(p, ellipsePath(e.x() - side * 0.2 + 0.6, e.y() - 0.5, 0.5, 0.5),
+                     QColor(255, 255, 255, 230));
             QPainterPath lid;
             lid.moveTo(e.x() - rx - 0.3, e.y() + 0.3);
             lid.quadTo(e.x(), e.y() - ry * 1.75, e.x() + rx + 0.3, e.y() + 0.3);
@@ -343,7 +354,7 @@ struct Character {
     const char *name;
     QColor backgroundTop;
     QColor backgroundBottom;
-    QColor emblem;  // the character's own colour, used for the tab icon
+    QColor emblem; // the character's own colour, used for the tab icon
     Face face;
     void (*behind)(QPainter &);          // things behind the body (weapons, ponytail, hood)
     QPainterPath (*clothes)(QPainter &); // shoulders and chest; returns the clothing outline
@@ -379,9 +390,9 @@ QPainterPath corraFringe()
     path.quadTo(60, 15.5, 63, 20);
     path.quadTo(59, 20.5, 57, 22.5);
     path.lineTo(56.8, 34);
-    for (const QPointF &pt : {QPointF(55, 28), QPointF(52.5, 21.5), QPointF(49.5, 26), QPointF(46.5, 20),
-                              QPointF(43, 25.5), QPointF(40, 20), QPointF(36.5, 26), QPointF(33.5, 20.5),
-                              QPointF(30.5, 28), QPointF(29.2, 35)})
+    for (const QPointF &pt :
+         {QPointF(55, 28), QPointF(52.5, 21.5), QPointF(49.5, 26), QPointF(46.5, 20), QPointF(43, 25.5),
+          QPointF(40, 20), QPointF(36.5, 26), QPointF(33.5, 20.5), QPointF(30.5, 28), QPointF(29.2, 35)})
         path.lineTo(pt);
     path.closeSubpath();
     return path;
@@ -569,7 +580,8 @@ QPainterPath brennaClothes(QPainter &p)
     for (int side : {-1, 1}) {
         const qreal x = 42 + side * 28;
         fillPath(p, rotatedEllipse(x, 62, 13.5, 7.5, side * 24), steel, QColor("#454c58"), 0.8);
-        fillPath(p, rotatedEllipse(x - side * 1.5, 58.3, 11.5, 6.2, side * 24), steel, QColor("#454c58"), 0.8);
+        fillPath(p, rotatedEllipse(x - side * 1.5, 58.3, 11.5, 6.2, side * 24), steel, QColor("#454c58"),
+                 0.8);
         fillPath(p, ellipsePath(x - side * 5, 56.3, 0.8, 0.8), QColor("#e8c250"), QColor("#7a5a20"), 0.4);
     }
     return body;
@@ -612,9 +624,22 @@ void talonBehind(QPainter &p)
 void talonFront(QPainter &p)
 {
     fillPath(p,
-             polygonPath({{28.8, 33}, {29, 24}, {33, 18.5}, {42, 16.5}, {51, 18.5}, {55, 24}, {55.2, 33},
-                          {53, 27.5}, {50.5, 22.5}, {47.5, 26}, {44.5, 21}, {41, 25.5}, {37.5, 21.5},
-                          {34.5, 26.5}, {31.5, 23}, {30, 32}}),
+             polygonPath({{28.8, 33},
+                          {29, 24},
+                          {33, 18.5},
+                          {42, 16.5},
+                          {51, 18.5},
+                          {55, 24},
+                          {55.2, 33},
+                          {53, 27.5},
+                          {50.5, 22.5},
+                          {47.5, 26},
+                          {44.5, 21},
+                          {41, 25.5},
+                          {37.5, 21.5},
+                          {34.5, 26.5},
+                          {31.5, 23},
+                          {30, 32}}),
              hairGradient(TalonHair, 16, 33), QColor("#120c0a"), 0.7);
     QPainterPath rim = ellipsePath(42, 30.2, 15.9, 19).subtracted(ellipsePath(42, 33.8, 13.7, 16.6));
     QPainterPath upper;
@@ -831,8 +856,8 @@ QPainterPath grendtClothes(QPainter &p)
         fillPath(p, rotatedEllipse(x, 59, 15, 9.5, side * 20), steel, QColor("#353c46"), 0.9);
         strokePath(p, rotatedEllipse(x, 59, 12.5, 7.5, side * 20), withAlpha(Brass, 220), 1.0);
         for (int k = -1; k <= 1; ++k)
-            fillPath(p, ellipsePath(x + k * 5 - side * 1.5, 56.5 + k * side * 1.8, 0.9, 0.9), QColor("#fff2c0"),
-                     QColor("#6e5018"), 0.4);
+            fillPath(p, ellipsePath(x + k * 5 - side * 1.5, 56.5 + k * side * 1.8, 0.9, 0.9),
+                     QColor("#fff2c0"), QColor("#6e5018"), 0.4);
     }
     return body;
 }
@@ -854,8 +879,7 @@ void sybelBackHair(QPainter &p)
     half.lineTo(41.5, 40);
     half.closeSubpath();
     fillPath(p, symmetric(half, 42), hairGradient(SybelHair, 14, 72), QColor("#110c1c"));
-    for (int side : {-1, 1})
-    {
+    for (int side : {-1, 1}) {
         QPainterPath sheen;
         sheen.moveTo(42 + side * 16.2, 38);
         sheen.cubicTo(42 + side * 16.6, 50, 42 + side * 17.6, 60, 42 + side * 19.2, 68);
@@ -885,7 +909,8 @@ void sybelFront(QPainter &p)
 
     // hat: brim, then the cone with its tip flopping over
     QPainterPath brim = rotatedEllipse(42, 18.2, 25, 5.2, -4);
-    fillPath(p, brim, vertical(13, 23.5, SybelHat.lighter(120), SybelHat.darker(140)), SybelHat.darker(200), 0.8);
+    fillPath(p, brim, vertical(13, 23.5, SybelHat.lighter(120), SybelHat.darker(140)), SybelHat.darker(200),
+             0.8);
     QPainterPath cone;
     cone.moveTo(30, 18);
     cone.cubicTo(33.5, 9, 40, 1.5, 51, -0.5);
@@ -911,7 +936,8 @@ QPainterPath sybelClothes(QPainter &p)
     fillPath(p, body, shaded(50, 75, SybelRobe), SybelRobe.darker(190));
     const QColor collar("#8a5ad0");
     QPainterPath half = polygonPath({{31.5, 55.8}, {25, 44.5}, {28.5, 53}, {24.5, 52.5}, {30, 57}});
-    fillPath(p, pair(half, 42), vertical(44, 57, collar.lighter(125), collar.darker(120)), collar.darker(200), 0.7);
+    fillPath(p, pair(half, 42), vertical(44, 57, collar.lighter(125), collar.darker(120)), collar.darker(200),
+             0.7);
     QPainterPath trim;
     trim.moveTo(29, 54.2);
     trim.quadTo(42, 62, 55, 54.2);
@@ -944,34 +970,34 @@ const Character *characters()
 
     Face corra = makeFace("#f6d3b2", "#6a3c1c", CorraHair.darker(150), false);
     corra.browTilt = 0.5;
-    party[0] = {"Corra", QColor("#dcebfc"), QColor("#86acdf"), CorraCloth, corra, nothing,
-                corraClothes, corraBackHair, corraFront};
+    party[0] = {"Corra", QColor("#dcebfc"), QColor("#86acdf"), CorraCloth, corra,
+                nothing, corraClothes,      corraBackHair,     corraFront};
 
     Face lisle = makeFace("#fbe2cf", "#2f9a80", LisleHair.darker(160), true);
     lisle.lips = QColor("#d0706e");
-    party[1] = {"Lisle", QColor("#e6f7ec"), QColor("#97d4b2"), LisleTeal, lisle, nothing, lisleClothes,
-                lisleBackHair, lisleFront};
+    party[1] = {"Lisle", QColor("#e6f7ec"), QColor("#97d4b2"), LisleTeal, lisle,
+                nothing, lisleClothes,      lisleBackHair,     lisleFront};
 
     Face brenna = makeFace("#e0aa82", "#4a7e32", BrennaHair.darker(150), true);
     brenna.blush = false;
     brenna.browTilt = 0.8;
     brenna.smile = 0.6;
     brenna.lips = QColor("#a8504a");
-    party[2] = {"Brenna", QColor("#fde5d8"), QColor("#e49a86"), BrennaCloth, brenna, brennaBehind,
-                brennaClothes, brennaBackHair, brennaFront};
+    party[2] = {"Brenna",     QColor("#fde5d8"), QColor("#e49a86"), BrennaCloth, brenna,
+                brennaBehind, brennaClothes,     brennaBackHair,    brennaFront};
 
     Face talon = makeFace("#b9835a", "#3f8a4a", TalonHair, false);
     talon.browTilt = 0.4;
     talon.smile = 0.3;
-    party[3] = {"Talon", QColor("#e8eed5"), QColor("#a5b581"), TalonHood, talon, talonBehind, talonClothes,
-                nothing, talonFront};
+    party[3] = {"Talon",     QColor("#e8eed5"), QColor("#a5b581"), TalonHood, talon,
+                talonBehind, talonClothes,      nothing,           talonFront};
 
     Face morrow = makeFace("#f0c9a8", "#5a4a3a", MorrowWhite.darker(105), false);
     morrow.eyes = EyeStyle::Smiling;
     morrow.mouth = false;
     morrow.browWidth = 1.6;
-    party[4] = {"Morrow", QColor("#f8f0da"), QColor("#d6bb80"), MorrowRobe, morrow, nothing, morrowClothes,
-                nothing, morrowFront};
+    party[4] = {"Morrow", QColor("#f8f0da"), QColor("#d6bb80"), MorrowRobe, morrow,
+                nothing,  morrowClothes,     nothing,           morrowFront};
 
     Face grendt = makeFace("#e2a07e", "#34406a", GrendtBeard.darker(115), false);
     grendt.centre = QPointF(42, 33);
@@ -981,14 +1007,14 @@ const Character *characters()
     grendt.browWidth = 2.0;
     grendt.browTilt = 0.7;
     grendt.mouth = false;
-    party[5] = {"Grendt", QColor("#e6eaf0"), QColor("#96a3b5"), GrendtArmour, grendt, nothing, grendtClothes,
-                nothing, grendtFront};
+    party[5] = {"Grendt", QColor("#e6eaf0"), QColor("#96a3b5"), GrendtArmour, grendt,
+                nothing,  grendtClothes,     nothing,           grendtFront};
 
     Face sybel = makeFace("#f8e2d6", "#8a4ad0", SybelHair, true);
     sybel.lips = QColor("#a04a7a");
     sybel.smile = 0.7;
-    party[6] = {"Sybel", QColor("#f0e6fb"), QColor("#b096d6"), QColor("#7d4bc0"), sybel, nothing,
-                sybelClothes, sybelBackHair, sybelFront};
+    party[6] = {"Sybel", QColor("#f0e6fb"), QColor("#b096d6"), QColor("#7d4bc0"), sybel,
+                nothing, sybelClothes,      sybelBackHair,     sybelFront};
     return party;
 }
 
@@ -999,19 +1025,20 @@ void drawHeadLayers(QPainter &p, const Character &ch)
     ch.front(p);
 }
 
-QImage portrait(int index)
+QImage portrait(int index, int scale)
 {
     const Character &ch = characters()[index];
-    QImage img(PortraitWidth, PortraitHeight, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(PortraitWidth, PortraitHeight, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    const QRect area(0, 0, PortraitWidth, PortraitHeight);
 
-    p.fillRect(img.rect(), vertical(0, PortraitHeight, ch.backgroundTop, ch.backgroundBottom));
+    p.fillRect(area, vertical(0, PortraitHeight, ch.backgroundTop, ch.backgroundBottom));
     QRadialGradient glow(42, 28, 38);
     glow.setColorAt(0, QColor(255, 255, 255, 120));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(area, glow);
 
     // The clothes sit a little higher and the head a little lower than the
     // shapes are written, which keeps the neck short.
@@ -1054,16 +1081,16 @@ QImage portrait(int index)
 // ---------------------------------------------------------------------------
 // Tab icons
 
-QImage tabIcon(int index)
+QImage tabIcon(int index, int scale)
 {
     const QColor c = characters()[index].emblem;
     const QColor rim = c.darker(230);
     const QColor wood("#8a5a30");
     const QColor woodRim("#3a2414");
-    QImage img(TabSize, TabSize, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(TabSize, TabSize, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     switch (index) {
     case 0: { // sword
@@ -1074,7 +1101,8 @@ QImage tabIcon(int index)
         blade.setColorAt(1, QColor("#9cb0d4"));
         fillPath(p, polygonPath({{0, -9.6}, {1.5, -7.6}, {1.5, 2.6}, {-1.5, 2.6}, {-1.5, -7.6}}), blade,
                  QColor("#26304a"), 0.8);
-        fillPath(p, polygonPath({{-4.4, 2.4}, {4.4, 2.4}, {4.4, 4.2}, {-4.4, 4.2}}), shaded(2.4, 4.2, c), rim, 0.8);
+        fillPath(p, polygonPath({{-4.4, 2.4}, {4.4, 2.4}, {4.4, 4.2}, {-4.4, 4.2}}), shaded(2.4, 4.2, c), rim,
+                 0.8);
         fillPath(p, polygonPath({{-0.9, 4.2}, {0.9, 4.2}, {0.9, 7.4}, {-0.9, 7.4}}), wood, woodRim, 0.7);
         fillPath(p, ellipsePath(0, 8.4, 1.4, 1.4), c.lighter(120), rim, 0.7);
         break;
@@ -1102,8 +1130,8 @@ QImage tabIcon(int index)
         edge.moveTo(4.4, -6.6);
         edge.quadTo(6.6, -3.8, 4.4, -0.6);
         strokePath(p, edge, QColor("#eef2f6"), 0.9);
-        fillPath(p, polygonPath({{-0.8, -5.6}, {-3.4, -4.2}, {-0.8, -2.8}}), QColor("#b4bcc6"), QColor("#3c434e"),
-                 0.6);
+        fillPath(p, polygonPath({{-0.8, -5.6}, {-3.4, -4.2}, {-0.8, -2.8}}), QColor("#b4bcc6"),
+                 QColor("#3c434e"), 0.6);
         break;
     }
     case 3: { // bow and arrow
@@ -1116,7 +1144,8 @@ QImage tabIcon(int index)
         strokePath(p, limb, c.lighter(115), 1.7);
         strokeLine(p, QPointF(0.6, -7.2), QPointF(0.6, 7.2), QColor("#f6f0e0"), 0.6);
         strokeLine(p, QPointF(-6.8, 0), QPointF(3.8, 0), QColor("#3a2414"), 0.9);
-        fillPath(p, polygonPath({{-8.2, 0}, {-5.6, -1.5}, {-5.6, 1.5}}), QColor("#dfe4ea"), QColor("#3c434e"), 0.5);
+        fillPath(p, polygonPath({{-8.2, 0}, {-5.6, -1.5}, {-5.6, 1.5}}), QColor("#dfe4ea"), QColor("#3c434e"),
+                 0.5);
         fillPath(p, polygonPath({{2.2, 0}, {4.6, -1.6}, {5.4, -1.6}, {4.2, 0}, {5.4, 1.6}, {4.6, 1.6}}),
                  QColor("#e04a3a"), QColor("#5a1a14"), 0.5);
         break;
@@ -1144,13 +1173,14 @@ QImage tabIcon(int index)
         QPainterPath head;
         head.addRoundedRect(QRectF(-5.6, -8.2, 11.2, 5.6), 1.0, 1.0);
         fillPath(p, head, shaded(-8.2, -2.6, c), rim, 0.8);
-        fillPath(p, polygonPath({{-1.2, -8.2}, {1.2, -8.2}, {1.2, -2.6}, {-1.2, -2.6}}), Brass, QColor("#6e5018"),
-                 0.6);
+        fillPath(p, polygonPath({{-1.2, -8.2}, {1.2, -8.2}, {1.2, -2.6}, {-1.2, -2.6}}), Brass,
+                 QColor("#6e5018"), 0.6);
         strokeLine(p, QPointF(-4.6, -7.2), QPointF(4.6, -7.2), QColor(255, 255, 255, 120), 0.6);
         break;
     }
     default: { // crescent moon with a sparkle
-        const QPainterPath moon = ellipsePath(7.6, 8.4, 6.4, 6.4).subtracted(ellipsePath(10.6, 6.2, 5.4, 5.4));
+        const QPainterPath moon =
+            ellipsePath(7.6, 8.4, 6.4, 6.4).subtracted(ellipsePath(10.6, 6.2, 5.4, 5.4));
         QLinearGradient g(2, 2, 12, 15);
         g.setColorAt(0, c.lighter(160));
         g.setColorAt(1, c);
@@ -1238,7 +1268,8 @@ void drawRabbit(QPainter &p)
         const qreal x = i == 0 ? 93 : 102;
         const qreal tilt = i == 0 ? -14 : 8;
         fillPath(p, rotatedEllipse(x, 44, 5.6, 16, tilt), furShade, line, 1.0);
-        fillPath(p, rotatedEllipse(x, 45, 2.6, 11.5, tilt), vertical(34, 56, pink.lighter(110), pink), QColor());
+        fillPath(p, rotatedEllipse(x, 45, 2.6, 11.5, tilt), vertical(34, 56, pink.lighter(110), pink),
+                 QColor());
     }
     // body, tail, hind foot
     fillPath(p, ellipsePath(134, 91, 6.5, 6), QColor("#ffffff"), line, 1.0);
@@ -1309,7 +1340,8 @@ void drawBoots(QPainter &p, qreal cx, const QColor &leather, qreal top)
         boot.quadTo(x + side * 2.5 + 3, 104, x + side * 2.5 + 3, 106.5);
         boot.lineTo(x - 3.2 + (side < 0 ? side * 2.5 : 0), 106.5);
         boot.closeSubpath();
-        fillPath(p, boot, vertical(top, 107, leather.lighter(120), leather.darker(120)), leather.darker(180), 0.8);
+        fillPath(p, boot, vertical(top, 107, leather.lighter(120), leather.darker(120)), leather.darker(180),
+                 0.8);
     }
 }
 
@@ -1325,10 +1357,10 @@ void drawCorraFigure(QPainter &p, qreal cx)
     QLinearGradient blade(-1.5, 0, 1.5, 0);
     blade.setColorAt(0, QColor("#ffffff"));
     blade.setColorAt(1, QColor("#a6b6d2"));
-    fillPath(p, polygonPath({{-1.5, -4}, {1.5, -4}, {1.5, -30}, {0, -33.5}, {-1.5, -30}}), blade, QColor("#26304a"),
-             0.8);
-    fillPath(p, polygonPath({{-4.5, -4.6}, {4.5, -4.6}, {4.5, -2.8}, {-4.5, -2.8}}), shaded(-4.6, -2.8, CorraCloth),
-             CorraCloth.darker(200), 0.7);
+    fillPath(p, polygonPath({{-1.5, -4}, {1.5, -4}, {1.5, -30}, {0, -33.5}, {-1.5, -30}}), blade,
+             QColor("#26304a"), 0.8);
+    fillPath(p, polygonPath({{-4.5, -4.6}, {4.5, -4.6}, {4.5, -2.8}, {-4.5, -2.8}}),
+             shaded(-4.6, -2.8, CorraCloth), CorraCloth.darker(200), 0.7);
     fillPath(p, ellipsePath(0, 3.6, 1.4, 1.4), CorraCloth.lighter(120), CorraCloth.darker(200), 0.6);
     p.restore();
     // legs and boots
@@ -1345,17 +1377,17 @@ void drawCorraFigure(QPainter &p, qreal cx)
     tunic.quadTo(cx, 85, cx - 11, 83);
     tunic.closeSubpath();
     fillPath(p, tunic, shaded(55, 85, CorraCloth), CorraCloth.darker(180), 0.8);
-    fillPath(p, polygonPath({{cx - 10.1, 73}, {cx + 10.1, 73}, {cx + 10.3, 76}, {cx - 10.3, 76}}), QColor("#70462a"),
-             QColor("#3e2616"), 0.6);
+    fillPath(p, polygonPath({{cx - 10.1, 73}, {cx + 10.1, 73}, {cx + 10.3, 76}, {cx - 10.3, 76}}),
+             QColor("#70462a"), QColor("#3e2616"), 0.6);
     fillPath(p, polygonPath({{cx - 1.6, 72.6}, {cx + 1.6, 72.6}, {cx + 1.6, 76.4}, {cx - 1.6, 76.4}}),
              QColor("#e2c05a"), QColor("#6e5018"), 0.5);
     drawArm(p, QPointF(cx + 7, 59), QPointF(cx + 12.6, 74), CorraCloth.darker(110), skin);
-    fillPath(p, rotatedEllipse(cx + 8, 57.5, 5.2, 3.6, 20), vertical(54, 61, QColor("#f4f6fa"), QColor("#7d8896")),
-             QColor("#4a5260"), 0.7);
+    fillPath(p, rotatedEllipse(cx + 8, 57.5, 5.2, 3.6, 20),
+             vertical(54, 61, QColor("#f4f6fa"), QColor("#7d8896")), QColor("#4a5260"), 0.7);
     // scarf
     const QColor red("#cc3a3a");
-    fillPath(p, polygonPath({{cx - 4.5, 56}, {cx - 1.5, 56.5}, {cx - 5.5, 67}, {cx - 8.5, 65.5}}), red.darker(110),
-             red.darker(170), 0.6);
+    fillPath(p, polygonPath({{cx - 4.5, 56}, {cx - 1.5, 56.5}, {cx - 5.5, 67}, {cx - 8.5, 65.5}}),
+             red.darker(110), red.darker(170), 0.6);
     fillPath(p, ellipsePath(cx, 55.3, 6.8, 2.8), vertical(52, 58, red.lighter(115), red.darker(115)),
              red.darker(170), 0.6);
     drawFigureHead(p, ch, cx, 42.5, false);
@@ -1377,7 +1409,8 @@ void drawLisleFigure(QPainter &p, qreal cx)
     fillPath(p, starPath(QPointF(cx + 14, 30.5), 3.8, 1.6, 5), glow, LisleTeal.darker(170), 0.6);
     // shoes and robe
     for (int side : {-1, 1})
-        fillPath(p, ellipsePath(cx + side * 4, 105.5, 3.4, 1.9), LisleTeal.darker(120), LisleTeal.darker(200), 0.6);
+        fillPath(p, ellipsePath(cx + side * 4, 105.5, 3.4, 1.9), LisleTeal.darker(120), LisleTeal.darker(200),
+                 0.6);
     drawArm(p, QPointF(cx - 6, 59), QPointF(cx - 11, 77), QColor("#f4f4ee"), skin);
     QPainterPath robe;
     robe.moveTo(cx - 7.5, 55);
@@ -1392,13 +1425,19 @@ void drawLisleFigure(QPainter &p, qreal cx)
     p.fillRect(QRectF(cx - 20, 99, 40, 10), LisleTeal);
     strokeLine(p, QPointF(cx - 20, 98.8), QPointF(cx + 20, 98.8), QColor("#f0d474"), 0.8);
     p.restore();
-    fillPath(p, polygonPath({{cx - 7.5, 55}, {cx - 4, 55}, {cx, 64}, {cx + 4, 55}, {cx + 7.5, 55}, {cx + 1.6, 71},
-                             {cx - 1.6, 71}}),
+    fillPath(p,
+             polygonPath({{cx - 7.5, 55},
+                          {cx - 4, 55},
+                          {cx, 64},
+                          {cx + 4, 55},
+                          {cx + 7.5, 55},
+                          {cx + 1.6, 71},
+                          {cx - 1.6, 71}}),
              shaded(55, 71, LisleTeal), LisleTeal.darker(180), 0.6);
     fillPath(p, polygonPath({{cx - 9.4, 70}, {cx + 9.4, 70}, {cx + 9.6, 72.6}, {cx - 9.6, 72.6}}), LisleTeal,
              LisleTeal.darker(180), 0.6);
-    fillPath(p, polygonPath({{cx - 2.8, 72}, {cx - 0.6, 72}, {cx - 1.4, 84}, {cx - 3.8, 83}}), LisleTeal.darker(110),
-             LisleTeal.darker(180), 0.6);
+    fillPath(p, polygonPath({{cx - 2.8, 72}, {cx - 0.6, 72}, {cx - 1.4, 84}, {cx - 3.8, 83}}),
+             LisleTeal.darker(110), LisleTeal.darker(180), 0.6);
     drawArm(p, QPointF(cx + 6, 59), QPointF(cx + 13.6, 70), QColor("#f4f4ee"), skin);
     drawFigureHead(p, ch, cx, 42.5, false);
 }
@@ -1413,8 +1452,8 @@ void drawBrennaFigure(QPainter &p, qreal cx)
     p.save();
     p.translate(cx + 12.5, 73);
     p.rotate(28);
-    fillPath(p, polygonPath({{-1.1, 6}, {1.1, 6}, {1.1, -36}, {-1.1, -36}}), QColor("#8a5a30"), QColor("#3a2414"),
-             0.7);
+    fillPath(p, polygonPath({{-1.1, 6}, {1.1, 6}, {1.1, -36}, {-1.1, -36}}), QColor("#8a5a30"),
+             QColor("#3a2414"), 0.7);
     QPainterPath head;
     head.moveTo(1, -34.5);
     head.lineTo(5, -37);
@@ -1454,8 +1493,11 @@ void drawBrennaFigure(QPainter &p, qreal cx)
     plate.closeSubpath();
     fillPath(p, plate, steel, QColor("#454c58"), 0.7);
     for (int i = -1; i <= 1; ++i)
-        fillPath(p, polygonPath({{cx + i * 6 - 2.8, 75}, {cx + i * 6 + 2.8, 75}, {cx + i * 6 + 2.6, 82},
-                                 {cx + i * 6 - 2.6, 82}}),
+        fillPath(p,
+                 polygonPath({{cx + i * 6 - 2.8, 75},
+                              {cx + i * 6 + 2.8, 75},
+                              {cx + i * 6 + 2.6, 82},
+                              {cx + i * 6 - 2.6, 82}}),
                  steel, QColor("#454c58"), 0.6);
     drawArm(p, QPointF(cx + 7.5, 59), QPointF(cx + 12.5, 73), skin, skin);
     for (int side : {-1, 1}) {
@@ -1466,16 +1508,18 @@ void drawBrennaFigure(QPainter &p, qreal cx)
     drawFigureHead(p, ch, cx, 42.5, false);
 }
 
-QImage background(int index)
+QImage background(int index, int scale)
 {
     static const QColor fields[BackgroundCount] = {QColor("#f4c9d6"), QColor("#bcd8f2"), QColor("#d9cdef"),
                                                    QColor("#f0dca8")};
     const QColor field = fields[index];
-    QImage img(BackgroundWidth, BackgroundHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(BackgroundWidth, BackgroundHeight, scale);
     img.fill(field);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(img.rect(), vertical(0, BackgroundHeight, field.lighter(104), field.darker(103)));
+    p.scale(scale, scale);
+    p.fillRect(QRect(0, 0, BackgroundWidth, BackgroundHeight),
+               vertical(0, BackgroundHeight, field.lighter(104), field.darker(103)));
 
     const qreal figureX = 100;
     switch (index) {
@@ -1500,12 +1544,12 @@ QImage background(int index)
 // ---------------------------------------------------------------------------
 // About emblem: a floppy disk whose label carries a crystal marked "L"
 
-QImage aboutEmblem()
+QImage aboutEmblem(int scale)
 {
-    QImage img(AboutSize, AboutSize, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(AboutSize, AboutSize, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     QPainterPath body;
     body.moveTo(11, 5);
@@ -1550,8 +1594,8 @@ QImage aboutEmblem()
     }
 
     // crystal
-    const QPointF top(40, 37.5), upperRight(50.5, 45.5), lowerRight(47.5, 63), bottom(40, 70), lowerLeft(32.5, 63),
-        upperLeft(29.5, 45.5), table(40, 46.5);
+    const QPointF top(40, 37.5), upperRight(50.5, 45.5), lowerRight(47.5, 63), bottom(40, 70),
+        lowerLeft(32.5, 63), upperLeft(29.5, 45.5), table(40, 46.5);
     QLinearGradient gem(30, 38, 50, 70);
     gem.setColorAt(0, QColor("#b8f6ff"));
     gem.setColorAt(0.5, QColor("#3f8ee6"));
@@ -1566,7 +1610,8 @@ QImage aboutEmblem()
     fillPath(p, crystal, Qt::NoBrush, QColor("#1c2a6a"), 1.1);
 
     // the "L"
-    const QPainterPath glyph = polygonPath({{35.6, 47}, {40, 47}, {40, 59.2}, {45.4, 59.2}, {45.4, 63}, {35.6, 63}});
+    const QPainterPath glyph =
+        polygonPath({{35.6, 47}, {40, 47}, {40, 59.2}, {45.4, 59.2}, {45.4, 63}, {35.6, 63}});
     fillPath(p, glyph, QColor("#1c2a6a"), QColor("#1c2a6a"), 2.2);
     fillPath(p, glyph, vertical(47, 63, QColor("#ffffff"), QColor("#ffe9a0")));
 
@@ -1617,15 +1662,20 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Every picture at its natural size, then at twice that size for screens scaled to
+    // 200%: Qt picks "name@2x.png" by itself where the scale asks for it.
     QStringList written;
     bool ok = true;
-    for (int i = 0; i < CharacterCount; ++i)
-        ok &= save(portrait(i), dir, QStringLiteral("portrait%1.png").arg(i), written);
-    for (int i = 0; i < CharacterCount; ++i)
-        ok &= save(tabIcon(i), dir, QStringLiteral("tab%1.png").arg(i), written);
-    for (int i = 0; i < BackgroundCount; ++i)
-        ok &= save(background(i), dir, QStringLiteral("background%1.png").arg(i), written);
-    ok &= save(aboutEmblem(), dir, QStringLiteral("about.png"), written);
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        for (int i = 0; i < CharacterCount; ++i)
+            ok &= save(portrait(i, scale), dir, QStringLiteral("portrait%1").arg(i) + suffix, written);
+        for (int i = 0; i < CharacterCount; ++i)
+            ok &= save(tabIcon(i, scale), dir, QStringLiteral("tab%1").arg(i) + suffix, written);
+        for (int i = 0; i < BackgroundCount; ++i)
+            ok &= save(background(i, scale), dir, QStringLiteral("background%1").arg(i) + suffix, written);
+        ok &= save(aboutEmblem(scale), dir, QStringLiteral("about") + suffix, written);
+    }
     if (!ok)
         return 1;
     if (!writeResourceFile(dir, written)) {

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPalette>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -45,6 +48,27 @@ void settle()
     loop.exec();
 }
 
+// A dark palette as a desktop's dark theme gives it: light text on dark boxes.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 56));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 32));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    return dark;
+}
+
 int fail(const QString &text)
 {
     std::fprintf(stderr, "lumenward_screenshots: %s\n", qPrintable(text));
@@ -56,6 +80,10 @@ int fail(const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Every window at its first-run place and size, and the user's settings untouched.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("lumenward-screenshots"));
+    QSettings().clear();
     if (argc != 3)
         return fail(QStringLiteral("usage: lumenward_screenshots <state file> <output folder>"));
     // The same look wherever the pictures are made.
@@ -98,6 +126,15 @@ int main(int argc, char *argv[])
         if (window != &form)
             window->close();
     }
+
+    // The main window once more, in a dark palette.
+    QApplication::setPalette(darkPalette());
+    settle();
+    const QString dark = output.filePath(QStringLiteral("main-window-dark.png"));
+    if (!form.grab().save(dark, "PNG"))
+        return fail(QStringLiteral("cannot write %1").arg(dark));
+    std::printf("%s\n", qPrintable(dark));
+
     Messages::recordInto(nullptr);
     QFile::remove(state);
     return 0;

@@ -1,0 +1,194 @@
+#include "Places.h"
+#include "TestSupport.h"
+
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+using namespace Fixture;
+
+// File, Open Recent, the file dialog's folder and the windows' places, kept in the
+// settings of a test organisation under Qt's test folder, never the user's.
+class TestPlaces final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openRecentComesLastInFileMenu();
+    void latestFirstWithoutRepeats();
+    void keepsAtMostEight();
+    void choosingAnItemLoadsIt();
+    void missingFileIsTakenOff();
+    void refusedFileIsNotAdded();
+    void clearEmptiesTheList();
+    void dialogOpensInFolderOfLastFile();
+    void windowsComeBackWhereTheyWere();
+
+private:
+    QString state(const QString &name) const { return write(*m_dir, name, patterned()); }
+    QAction *action(const QString &name) const { return m_form->findChild<QAction *>(name); }
+    QStringList shownRecentFiles() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<MainForm> m_form;
+};
+
+void TestPlaces::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("lumenward-tests"));
+    const QString settings = QSettings().fileName();
+    QVERIFY2(settings.contains(QStringLiteral("/.qttest/")), qPrintable(settings));
+}
+
+void TestPlaces::init()
+{
+    QSettings().clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_messages = std::make_unique<MessageRecorder>();
+    m_form = std::make_unique<MainForm>();
+}
+
+void TestPlaces::cleanup()
+{
+    m_form.reset();
+    m_messages.reset();
+    m_dir.reset();
+    QSettings().clear();
+}
+
+QStringList TestPlaces::shownRecentFiles() const
+{
+    QStringList files;
+    for (int i = 0; QAction *item = action(QStringLiteral("mnuRecentFile%1").arg(i)); ++i)
+        files << item->text().section(QLatin1Char(' '), 1).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return files;
+}
+
+void TestPlaces::openRecentComesLastInFileMenu()
+{
+    const QList<QAction *> items = m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+    QStringList names;
+    for (const QAction *item : items)
+        names << item->objectName();
+    QCOMPARE(names.last(), QStringLiteral("mnuOpenRecent"));
+    QVERIFY(names.indexOf(QStringLiteral("mnuOpenBackups")) < names.indexOf(QStringLiteral("mnuOpenRecent")));
+    QCOMPARE(items.last()->menu(), m_form->findChild<QMenu *>(QStringLiteral("mnuOpenRecent")));
+    // Nothing to offer before the first load.
+    QVERIFY(!items.last()->isEnabled());
+}
+
+void TestPlaces::latestFirstWithoutRepeats()
+{
+    const QString a = state(QStringLiteral("a.zs1")), b = state(QStringLiteral("b & c.zs2")),
+                  c = state(QStringLiteral("c.zst"));
+    for (const QString &path : {a, b, c, b})
+        loadThroughMenu(*m_form, path);
+    QCOMPARE(shownRecentFiles(), (QStringList{b, c, a}));
+    QVERIFY(action(QStringLiteral("mnuOpenRecent"))->isEnabled());
+    // Another window of the program sees the same list.
+    MainForm other;
+    QCOMPARE(other.findChild<QAction *>(QStringLiteral("mnuRecentFile0"))->text(),
+             action(QStringLiteral("mnuRecentFile0"))->text());
+}
+
+void TestPlaces::keepsAtMostEight()
+{
+    QStringList loaded;
+    for (int i = 0; i < 10; ++i) {
+        loaded.prepend(state(QStringLiteral("s%1.zs1").arg(i)));
+        loadThroughMenu(*m_form, loaded.front());
+    }
+    QCOMPARE(shownRecentFiles(), loaded.mid(0, 8));
+    QCOMPARE(Places::recentFiles(), loaded.mid(0, 8));
+}
+
+void TestPlaces::choosingAnItemLoadsIt()
+{
+    const QString a = state(QStringLiteral("a.zs1")), b = state(QStringLiteral("b.zs1"));
+    loadThroughMenu(*m_form, a);
+    loadThroughMenu(*m_form, b);
+    action(QStringLiteral("mnuRecentFile1"))->trigger();
+    QVERIFY(m_messages->messages.empty());
+    QCOMPARE(m_form->comDlg().fileName(), a);
+    QCOMPARE(shownRecentFiles(), (QStringList{a, b}));
+}
+
+void TestPlaces::missingFileIsTakenOff()
+{
+    const QString a = state(QStringLiteral("a.zs1")), b = state(QStringLiteral("b.zs1"));
+    loadThroughMenu(*m_form, a);
+    loadThroughMenu(*m_form, b);
+    QVERIFY(QFile::remove(a));
+    action(QStringLiteral("mnuRecentFile1"))->trigger();
+
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QVERIFY2(m_messages->messages.front().text.contains(a), qPrintable(m_messages->messages.front().text));
+    QCOMPARE(m_form->comDlg().fileName(), b);
+    QCOMPARE(shownRecentFiles(), QStringList{b});
+    QCOMPARE(Places::recentFiles(), QStringList{b});
+}
+
+void TestPlaces::refusedFileIsNotAdded()
+{
+    const QString a = state(QStringLiteral("a.zs1"));
+    const QString tooShort = write(*m_dir, QStringLiteral("short.zs1"), patterned(100));
+    loadThroughMenu(*m_form, a);
+    loadThroughMenu(*m_form, tooShort);
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(shownRecentFiles(), QStringList{a});
+}
+
+void TestPlaces::clearEmptiesTheList()
+{
+    loadThroughMenu(*m_form, state(QStringLiteral("a.zs1")));
+    loadThroughMenu(*m_form, state(QStringLiteral("b.zs1")));
+    action(QStringLiteral("mnuClearRecent"))->trigger();
+    QCOMPARE(shownRecentFiles(), QStringList());
+    QVERIFY(Places::recentFiles().isEmpty());
+    QVERIFY(!action(QStringLiteral("mnuOpenRecent"))->isEnabled());
+    QVERIFY(!action(QStringLiteral("mnuClearRecent"))->isEnabled());
+}
+
+void TestPlaces::dialogOpensInFolderOfLastFile()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("deeper")));
+    const QString deeper = write(*m_dir, QStringLiteral("deeper/a.zs1"), patterned());
+    loadThroughMenu(*m_form, state(QStringLiteral("b.zs1")));
+    QCOMPARE(Places::lastFolder(), m_dir->path());
+    // A dropped file or one from the command line counts as well.
+    m_form->openFile(deeper);
+    QCOMPARE(Places::lastFolder(), m_dir->filePath(QStringLiteral("deeper")));
+    // A refused load changes nothing.
+    m_form->openFile(QStringLiteral("/nonexistent/x.zs1"));
+    QCOMPARE(Places::lastFolder(), m_dir->filePath(QStringLiteral("deeper")));
+}
+
+void TestPlaces::windowsComeBackWhereTheyWere()
+{
+    loadThroughMenu(*m_form, state(QStringLiteral("a.zs1")));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->setGeometry(120, 90, 640, 430);
+    m_form->findChild<QAction *>(QStringLiteral("mnuPartyEditor"))->trigger();
+    QWidget *party = m_form->findChild<QWidget *>(QStringLiteral("PartyEditor"));
+    QVERIFY(party);
+    party->move(700, 150);
+    const QRect formPlace = m_form->geometry();
+    const QRect partyPlace = party->geometry();
+    m_form->close();
+
+    MainForm next;
+    QCOMPARE(next.geometry(), formPlace);
+    loadThroughMenu(next, state(QStringLiteral("b.zs1")));
+    next.findChild<QAction *>(QStringLiteral("mnuPartyEditor"))->trigger();
+    QWidget *nextParty = next.findChild<QWidget *>(QStringLiteral("PartyEditor"));
+    QVERIFY(nextParty);
+    QCOMPARE(nextParty->geometry(), partyPlace);
+}
+
+QTEST_MAIN(TestPlaces)
+#include "tst_Places.moc"

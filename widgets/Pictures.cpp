@@ -1,0 +1,33 @@
+#include "Pictures.h"
+
+namespace
+{
+
+QString path(const QString &name, int scale)
+{
+    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
+                      : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(scale);
+}
+
+} // namespace
+
+namespace Pictures
+{
+
+QIcon icon(const QString &name)
+{
+    QIcon icon;
+    icon.addPixmap(pixmap(name, 1));
+    icon.addPixmap(pixmap(name, 2));
+    return icon;
+}
+
+QPixmap pixmap(const QString &name, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1 ? 2 : 1;
+    QPixmap picture(path(name, scale));
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+
+} // namespace Pictures

@@ -1,0 +1,88 @@
+#include "Places.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QWidget>
+
+namespace
+{
+
+const QString RecentKey = QStringLiteral("places/recentFiles");
+const QString FolderKey = QStringLiteral("places/lastFolder");
+
+QString geometryKey(const QWidget *window)
+{
+    return QStringLiteral("geometry/%1").arg(window->objectName());
+}
+
+// Saves the window's geometry whenever it is hidden: closing it, or ending the program
+// by closing the main window, hides it.
+class GeometryKeeper final : public QObject
+{
+public:
+    explicit GeometryKeeper(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide)
+            QSettings().setValue(geometryKey(m_window), m_window->saveGeometry());
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+namespace Places
+{
+
+QStringList recentFiles()
+{
+    QStringList files = QSettings().value(RecentKey).toStringList();
+    files.removeAll(QString());
+    files.removeDuplicates();
+    return files.mid(0, RecentCount);
+}
+
+void addRecentFile(const QString &path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    QSettings().setValue(RecentKey, files.mid(0, RecentCount));
+}
+
+void removeRecentFile(const QString &path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    QSettings().setValue(RecentKey, files);
+}
+
+void clearRecentFiles()
+{
+    QSettings().remove(RecentKey);
+}
+
+QString lastFolder()
+{
+    return QSettings().value(FolderKey).toString();
+}
+
+void setLastFolder(const QString &folder)
+{
+    QSettings().setValue(FolderKey, folder);
+}
+
+void rememberGeometry(QWidget *window)
+{
+    const QByteArray saved = QSettings().value(geometryKey(window)).toByteArray();
+    if (!saved.isEmpty())
+        window->restoreGeometry(saved);
+    window->installEventFilter(new GeometryKeeper(window));
+}
+
+} // namespace Places
