@@ -171,7 +171,8 @@ void saveFloor(benchmark::State &state, bool huge, bool flush)
         const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
         bool ok = fd >= 0 && ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
         span[ChangedField] = char(span[ChangedField] ^ 1);
-        ok = ok && ::pwrite(fd, span.constData() + ChangedField, 2, ChangedField) == 2 && (!flush || ::fdatasync(fd) == 0);
+        ok = ok && ::pwrite(fd, span.constData() + ChangedField, 2, ChangedField) == 2 &&
+             (!flush || ::fdatasync(fd) == 0);
         if (fd >= 0)
             ok = ::close(fd) == 0 && ok;
         if (!ok) {
@@ -392,8 +393,8 @@ int main(int argc, char **argv)
     std::printf("\nSide by side (medians when repeated):\n");
     for (const char *pass : {"load", "save"}) {
         const std::string p(pass);
-        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB", p + " pass/272 KiB",
-                        1.10);
+        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB",
+                        p + " pass/272 KiB", 1.10);
         for (const char *size : {"272 KiB", "1 GiB"}) {
             printComparison(results, (p + " pass vs its floor, " + size).c_str(), p + " pass/" + size,
                             p + " floor/" + size, 1.5);

@@ -52,7 +52,8 @@ bool copyWhole(int fd, const struct stat &info, QFile &target, QString *error)
         if (end < 0)
             end = info.st_size;
         while (data < end) {
-            const ssize_t got = ::pread(fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
+            const ssize_t got =
+                ::pread(fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0) {
@@ -85,10 +86,9 @@ bool copyWhole(int fd, const struct stat &info, QFile &target, QString *error)
 void prune(QDir &dir, const QFileInfo &state)
 {
     const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
-    const QStringList names =
-        dir.entryList({state.completeBaseName() + QStringLiteral("-") + QString(8, u'?') + u'-' + QString(6, u'?') +
-                           u'*' + suffix}, QDir::Files,
-                      QDir::Name);
+    const QStringList names = dir.entryList({state.completeBaseName() + QStringLiteral("-") +
+                                             QString(8, u'?') + u'-' + QString(6, u'?') + u'*' + suffix},
+                                            QDir::Files, QDir::Name);
     for (qsizetype i = 0; i + Backups::KeptPerName < names.size(); ++i)
         dir.remove(names[i]);
 }
@@ -100,7 +100,8 @@ namespace Backups
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/backups");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/backups");
 }
 
 std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
@@ -110,7 +111,8 @@ std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
     if (backedUp().contains(key))
         return QString();
 
-    struct stat info {};
+    struct stat info {
+    };
     if (::fstat(fd, &info) != 0) {
         *error = systemReason(errno);
         return std::nullopt;
@@ -132,7 +134,8 @@ std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
         if (target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
         if (!target.exists() || n > 1000) {
-            *error = QStringLiteral("\"%1\" cannot be written: %2").arg(target.fileName(), target.errorString());
+            *error =
+                QStringLiteral("\"%1\" cannot be written: %2").arg(target.fileName(), target.errorString());
             return std::nullopt;
         }
     }

@@ -53,4 +53,5 @@ std::optional<CharacterTable> readCharacterTable(SaveStateFile &file);
 // Writes the fields in which table differs from baseline, the table as it was last
 // read or written (see SaveStateFile::write).
 SaveStateFile::WriteOutcome writeCharacterTable(SaveStateFile &file, const CharacterTable &baseline,
-                                                const CharacterTable &table, bool overrideOtherChanges = false);
+                                                const CharacterTable &table,
+                                                bool overrideOtherChanges = false);

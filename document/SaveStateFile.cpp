@@ -103,10 +103,12 @@ int SaveStateFile::openChecked(bool forWriting, qint64 required)
         return -1;
     }
 
-    struct stat info {};
+    struct stat info {
+    };
     QString problem;
     if (::fstat(fd, &info) != 0)
-        problem = QStringLiteral("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno));
+        problem =
+            QStringLiteral("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno));
     else if (S_ISDIR(info.st_mode))
         problem = QStringLiteral("\"%1\" is a folder, not a save state file.").arg(m_path);
     else if (!S_ISREG(info.st_mode))
@@ -140,9 +142,9 @@ bool SaveStateFile::readSpan(int fd, qint64 length, QByteArray &bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            return fail(QStringLiteral("Reading \"%1\" failed: %2.")
-                            .arg(m_path, got < 0 ? qt_error_string(errno)
-                                                 : QStringLiteral("the file ended early")));
+            return fail(
+                QStringLiteral("Reading \"%1\" failed: %2.")
+                    .arg(m_path, got < 0 ? qt_error_string(errno) : QStringLiteral("the file ended early")));
         }
         done += got;
     }
@@ -175,7 +177,8 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     return values;
 }
 
-SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields, std::span<const int> baseline,
+SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields,
+                                                 std::span<const int> baseline,
                                                  std::span<const FieldChange> changes,
                                                  bool overrideOtherChanges)
 {
@@ -252,7 +255,8 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
             if (put < 0 && errno == EINTR)
                 continue;
             if (put <= 0) {
-                const QString reason = put < 0 ? qt_error_string(errno) : QStringLiteral("nothing was written");
+                const QString reason =
+                    put < 0 ? qt_error_string(errno) : QStringLiteral("nothing was written");
                 return failAndClose(QStringLiteral("Writing \"%1\" failed at byte %2: %3.\n%4")
                                         .arg(m_path)
                                         .arg(done)
@@ -269,8 +273,9 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         flushed = fileSystemCalls().fdatasync(fd);
     while (flushed != 0 && errno == EINTR);
     if (flushed != 0) {
-        return failAndClose(QStringLiteral("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
-                                .arg(m_path, qt_error_string(errno), incomplete));
+        return failAndClose(
+            QStringLiteral("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
+                .arg(m_path, qt_error_string(errno), incomplete));
     }
     if (fileSystemCalls().close(fd) != 0) {
         fail(QStringLiteral("Writing \"%1\" failed when the file was closed: %2.\n%3")

@@ -22,18 +22,24 @@ const std::vector<CheckedByte> &checkedBytes()
         };
         // A party slot stores row + 1; 0 and 8 both stand for an empty place.
         for (int k = 0; k < Region::PartySlotCount; ++k)
-            add(Region::partySlotOffset(k), QStringLiteral("party slot %1").arg(k + 1), Lists::PartyMembers.size() + 1);
+            add(Region::partySlotOffset(k), QStringLiteral("party slot %1").arg(k + 1),
+                Lists::PartyMembers.size() + 1);
         for (int n = 1; n <= Region::CharacterCount; ++n) {
-            all.push_back({{Region::enabledMarkerOffset(n), Width::Byte},
-                           QStringLiteral("the enabled marker of %1").arg(Lists::text(Lists::Characters[n - 1])),
-                           0, n});
+            all.push_back(
+                {{Region::enabledMarkerOffset(n), Width::Byte},
+                 QStringLiteral("the enabled marker of %1").arg(Lists::text(Lists::Characters[n - 1])),
+                 0,
+                 n});
         }
         for (int i = 0; i < Region::ItemSlotCount; ++i)
-            add(Region::itemIdOffset(i), QStringLiteral("the item of slot %1").arg(i + 1), Lists::Items.size());
+            add(Region::itemIdOffset(i), QStringLiteral("the item of slot %1").arg(i + 1),
+                Lists::Items.size());
         for (int n = 1; n <= Region::CharacterCount; ++n) {
             for (int s = 0; s < Region::MagicSlotCount; ++s) {
                 add(Region::magicSlotOffset(n, s),
-                    QStringLiteral("%1's magic slot %2").arg(Lists::text(Lists::Characters[n - 1])).arg(s + 1),
+                    QStringLiteral("%1's magic slot %2")
+                        .arg(Lists::text(Lists::Characters[n - 1]))
+                        .arg(s + 1),
                     Lists::Spells.size());
             }
         }

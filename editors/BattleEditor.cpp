@@ -93,7 +93,8 @@ BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEdi
     for (int i = 0; i < Region::EnemyCount; ++i)
         fields.push_back(numberBinding(m_txtEnemyHP[i], {Region::enemyHpOffset(i), Width::Word}, savedValue));
     for (int i = 0; i < Region::EnemyCount; ++i)
-        fields.push_back(numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, savedValue));
+        fields.push_back(
+            numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, savedValue));
     setBindings(std::move(fields));
 }
 

@@ -157,7 +157,8 @@ ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(
     };
     fields.push_back(std::move(background));
     fields.push_back(tickBinding(m_chkPippin, {{Region::SecretCharacter, Width::Byte}}, SecretOn, SecretOff));
-    fields.push_back(listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
+    fields.push_back(
+        listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
     setBindings(std::move(fields));
 }
 

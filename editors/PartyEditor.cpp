@@ -78,10 +78,11 @@ PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEdito
     // Character n's marker holds n when the character is enabled, 0 when not.
     std::vector<Binding> fields;
     for (int n = 1; n <= Region::CharacterCount; ++n)
-        fields.push_back(tickBinding(m_EnabledCharas[n - 1], {{Region::enabledMarkerOffset(n), Width::Byte}}, n, 0));
+        fields.push_back(
+            tickBinding(m_EnabledCharas[n - 1], {{Region::enabledMarkerOffset(n), Width::Byte}}, n, 0));
     for (int k = 0; k < Region::PartySlotCount; ++k)
-        fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte}, rowOfSlotByte,
-                                     slotByteOfRow));
+        fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte},
+                                     rowOfSlotByte, slotByteOfRow));
     setBindings(std::move(fields));
 }
 
@@ -89,5 +90,3 @@ void PartyEditor::Command1_Click()
 {
     saveFields();
 }
-
-

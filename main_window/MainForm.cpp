@@ -32,8 +32,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QVersionNumber>
 
 namespace
@@ -345,8 +345,8 @@ void MainForm::loadChosenFile(const QString &chosen)
         if (unusual.size() > Named)
             text += QStringLiteral("- and %1 more\n").arg(unusual.size() - Named);
         text += QStringLiteral("\nIt may be another game's state, or damaged. Open it anyway?");
-        if (Messages::ask(this, QMessageBox::Warning, text, {QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}) !=
-            0)
+        if (Messages::ask(this, QMessageBox::Warning, text,
+                          {QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}) != 0)
             return;
     }
     showTable(characterTableOf(all.first(characterPassFields().size())));

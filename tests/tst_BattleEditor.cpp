@@ -297,8 +297,9 @@ private slots:
             recorder.answers = {1};
             loadFile(secondPath);
             QCOMPARE(recorder.messages.size(), size_t(1));
-            QCOMPARE(recorder.messages[0].buttons,
-                     (QStringList{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
+            QCOMPARE(
+                recorder.messages[0].buttons,
+                (QStringList{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
         }
         QCOMPARE(box("txtEnemyHP1")->text(), QStringLiteral("222"));
 

@@ -210,8 +210,8 @@ private slots:
         // not tick "Max Gold", and the secret byte keeps its other bits.
         QTest::newRow("gold 15 0 0") << QByteArray("\x0F\x00\x00", 3) << 0 << false << false
                                      << QByteArray("\x0F\x00\x00", 3) << 0;
-        QTest::newRow("gold 15 15 15") << QByteArray("\x0F\x0F\x0F", 3) << 0 << true << false
-                                       << QByteArray("\x0F\x0F\x0F", 3) << 0;
+        QTest::newRow("gold 15 15 15")
+            << QByteArray("\x0F\x0F\x0F", 3) << 0 << true << false << QByteArray("\x0F\x0F\x0F", 3) << 0;
         QTest::newRow("gold 14 15 15")
             << QByteArray("\x0E\x0F\x0F", 3) << 0 << false << false << QByteArray("\x0E\x0F\x0F", 3) << 0;
         QTest::newRow("secret 128") << QByteArray("\x01\x02\x03", 3) << 128 << false << true

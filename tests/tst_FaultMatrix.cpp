@@ -52,10 +52,9 @@ enum class Fault {
     FlushFails,
     CloseFails,
 };
-constexpr std::array<Fault, 10> AllFaults{Fault::Missing,       Fault::Folder,   Fault::OneByteShort,
-                                          Fault::NotAState,     Fault::Fifo,     Fault::ReadOnlyMount,
-                                          Fault::DiskFull,      Fault::WriteFails, Fault::FlushFails,
-                                          Fault::CloseFails};
+constexpr std::array<Fault, 10> AllFaults{
+    Fault::Missing,       Fault::Folder,   Fault::OneByteShort, Fault::NotAState,  Fault::Fifo,
+    Fault::ReadOnlyMount, Fault::DiskFull, Fault::WriteFails,   Fault::FlushFails, Fault::CloseFails};
 bool onlyForWrites(Fault fault)
 {
     return fault >= Fault::ReadOnlyMount;
@@ -281,7 +280,8 @@ QString faultName(Fault fault, bool writes)
     case Fault::NotAState:
         return writes ? QStringLiteral("header overwritten after read") : QStringLiteral("no ZSNES header");
     case Fault::Fifo:
-        return writes ? QStringLiteral("replaced by a named pipe after read") : QStringLiteral("a named pipe");
+        return writes ? QStringLiteral("replaced by a named pipe after read")
+                      : QStringLiteral("a named pipe");
     case Fault::ReadOnlyMount:
         return QStringLiteral("read-only mount");
     case Fault::DiskFull:
@@ -359,7 +359,8 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     const auto kind = static_cast<Fault>(fault);
     const bool mounts = kind == Fault::ReadOnlyMount || kind == Fault::DiskFull;
     if (mounts)
-        QVERIFY2(namespaceProblem.isEmpty(), qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
+        QVERIFY2(namespaceProblem.isEmpty(),
+                 qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -456,7 +457,8 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QVERIFY2(message.text.contains(target), qPrintable(message.text));
     QVERIFY2(message.text.contains(problemOf(kind)), qPrintable(message.text));
     if (p.writes && onlyForWrites(kind) && kind != Fault::ReadOnlyMount)
-        QVERIFY2(message.text.contains(QStringLiteral("The save did not complete")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("The save did not complete")),
+                 qPrintable(message.text));
 
     // The file: untouched, or after a failing flush or close as the save made it.
     if (kind == Fault::Missing)
@@ -487,14 +489,16 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QVERIFY2(messages.messages.size() == 1 || asked, qPrintable(messages.messages.back().text));
     if (asked) {
         QVERIFY(p.writes && (kind == Fault::Missing || kind == Fault::Folder || kind == Fault::Fifo));
-        QVERIFY2(messages.messages.back().text.contains(QStringLiteral("is no longer the file this window read")),
-                 qPrintable(messages.messages.back().text));
+        QVERIFY2(
+            messages.messages.back().text.contains(QStringLiteral("is no longer the file this window read")),
+            qPrintable(messages.messages.back().text));
     }
     QVERIFY(p.succeeded(form));
 
     m_matrix << QStringLiteral("| %1 | %2 | %3 | %4 | unchanged | yes |")
                     .arg(QLatin1StringView(p.name), faultName(kind, p.writes), problemOf(kind),
-                         writesFirst ? QStringLiteral("whole fields of the save") : QStringLiteral("unchanged"));
+                         writesFirst ? QStringLiteral("whole fields of the save")
+                                     : QStringLiteral("unchanged"));
 }
 
 void TestFaultMatrix::cleanupTestCase()

@@ -57,7 +57,8 @@ template <class T> T *control(QWidget *window, const QString &name)
     return found;
 }
 
-const QStringList SaveDiscardCancel{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")};
+const QStringList SaveDiscardCancel{QStringLiteral("Save"), QStringLiteral("Discard"),
+                                    QStringLiteral("Cancel")};
 
 // Receives the folder the program asks the desktop to show.
 class UrlCatcher final : public QObject
@@ -94,7 +95,10 @@ private slots:
 
 private:
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
-    QLineEdit *statBox(const char *name) const { return control<QLineEdit>(m_form.get(), QLatin1StringView(name)); }
+    QLineEdit *statBox(const char *name) const
+    {
+        return control<QLineEdit>(m_form.get(), QLatin1StringView(name));
+    }
     void drop(const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -142,9 +146,9 @@ void TestSafeSaving::otherProgramChangedTheFile_data()
     QTest::addColumn<bool>("sideEditor"); // the item editor, or the main window
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("answer"); // 0 save my changes, 1 reload, 2 cancel
-    const QStringList changes{QStringLiteral("rewritten in place"), QStringLiteral("another state renamed over it"),
-                              QStringLiteral("symbolic link to another state"),
-                              QStringLiteral("truncated and grown back")};
+    const QStringList changes{
+        QStringLiteral("rewritten in place"), QStringLiteral("another state renamed over it"),
+        QStringLiteral("symbolic link to another state"), QStringLiteral("truncated and grown back")};
     const QStringList answers{QStringLiteral("save"), QStringLiteral("reload"), QStringLiteral("cancel")};
     for (bool side : {false, true}) {
         for (const QString &change : changes) {
@@ -223,10 +227,10 @@ void TestSafeSaving::otherProgramChangedTheFile()
     if (sideEditor) {
         QCOMPARE(control<QLineEdit>(items, QStringLiteral("ItemAmmount2"))->text(),
                  answer == 1 ? QStringLiteral("10") : QStringLiteral("77"));
-        QCOMPARE(control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->currentIndex(), answer == 2 ? 4 : 9);
+        QCOMPARE(control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->currentIndex(),
+                 answer == 2 ? 4 : 9);
     } else {
-        QCOMPARE(m_form->characterTable().record(2).field("POWER"),
-                 answer == 1 ? byteAt(m_bytes, mine) : 77);
+        QCOMPARE(m_form->characterTable().record(2).field("POWER"), answer == 1 ? byteAt(m_bytes, mine) : 77);
         QCOMPARE(m_form->characterTable().record(1).field("HP"), answer == 2 ? 300 : 4321);
     }
 
@@ -393,9 +397,9 @@ void TestSafeSaving::unusualValuesAreNamedAtLoad()
     QCOMPARE(recorder.messages.size(), size_t(1));
     const ShownMessage &question = recorder.messages[0];
     QCOMPARE(question.buttons, (QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}));
-    for (const char *named : {"party slot 1 holds 9", "the enabled marker of Brenna holds 2",
-                              "the item of slot 5 holds 40", "Lisle's magic slot 1 holds 42",
-                              "the message speed holds 3", "and 2 more"})
+    for (const char *named :
+         {"party slot 1 holds 9", "the enabled marker of Brenna holds 2", "the item of slot 5 holds 40",
+          "Lisle's magic slot 1 holds 42", "the message speed holds 3", "and 2 more"})
         QVERIFY2(question.text.contains(QLatin1StringView(named)), qPrintable(question.text));
     QVERIFY(m_form->comDlg().fileName().isEmpty());
     QVERIFY(!action("mnuSave")->isEnabled());
@@ -413,7 +417,8 @@ void TestSafeSaving::unsavedValuesAreAskedAbout_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("answer");
     const QStringList ways{QStringLiteral("closing the main window"), QStringLiteral("File, Exit"),
-                           QStringLiteral("File, Load of another file"), QStringLiteral("dropping another file"),
+                           QStringLiteral("File, Load of another file"),
+                           QStringLiteral("dropping another file"),
                            QStringLiteral("closing the side editor")};
     for (const QString &way : ways) {
         for (int answer = 0; answer < 3; ++answer)
@@ -498,22 +503,26 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
 void TestSafeSaving::typingLimitHoldsForEveryEdit_data()
 {
     QTest::addColumn<QString>("boxName");
-    QTest::addColumn<int>("shown");     // the value the program put into the box
-    QTest::addColumn<QString>("edit");  // "type" or "paste"
+    QTest::addColumn<int>("shown");      // the value the program put into the box
+    QTest::addColumn<QString>("edit");   // "type" or "paste"
     QTest::addColumn<int>("selectFrom"); // the selection the edit replaces
     QTest::addColumn<int>("selectLength");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
     // Level takes two characters, HP four.
-    QTest::newRow("typing over one digit of a shown 150")
-        << "txtLevel" << 150 << "type" << 0 << 1 << "2" << "150";
-    QTest::newRow("typing after a shown 150") << "txtLevel" << 150 << "type" << 3 << 0 << "7" << "150";
-    QTest::newRow("deleting from a shown 150") << "txtLevel" << 150 << "type" << 0 << 1 << "" << "50";
-    QTest::newRow("pasting 30000 over a shown 12345")
-        << "txtHP" << 12345 << "paste" << 0 << 5 << "30000" << "3000";
+    QTest::newRow("typing over one digit of a shown 150") << "txtLevel" << 150 << "type" << 0 << 1 << "2"
+                                                          << "150";
+    QTest::newRow("typing after a shown 150") << "txtLevel" << 150 << "type" << 3 << 0 << "7"
+                                              << "150";
+    QTest::newRow("deleting from a shown 150") << "txtLevel" << 150 << "type" << 0 << 1 << ""
+                                               << "50";
+    QTest::newRow("pasting 30000 over a shown 12345") << "txtHP" << 12345 << "paste" << 0 << 5 << "30000"
+                                                      << "3000";
     QTest::newRow("pasting over two digits of a shown 12345, cut to the room left")
-        << "txtHP" << 12345 << "paste" << 1 << 2 << "99" << "1945";
-    QTest::newRow("pasting into the room left") << "txtHP" << 12 << "paste" << 2 << 0 << "3456" << "1234";
+        << "txtHP" << 12345 << "paste" << 1 << 2 << "99"
+        << "1945";
+    QTest::newRow("pasting into the room left") << "txtHP" << 12 << "paste" << 2 << 0 << "3456"
+                                                << "1234";
 }
 
 void TestSafeSaving::typingLimitHoldsForEveryEdit()
@@ -615,8 +624,10 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
 
     // File, Open Backups Folder, after the other File items, shows that folder.
     const QList<QAction *> fileItems = m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
-    QCOMPARE(fileItems.back(), action("mnuOpenBackups"));
-    QCOMPARE(fileItems.back()->text(), QStringLiteral("Open &Backups Folder"));
+    QVERIFY(fileItems.size() > 3);
+    QCOMPARE(fileItems.mid(0, 4), (QList<QAction *>{action("mnuLoad"), action("mnuSave"), action("mnuExit"),
+                                                    action("mnuOpenBackups")}));
+    QCOMPARE(action("mnuOpenBackups")->text(), QStringLiteral("Open &Backups Folder"));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });

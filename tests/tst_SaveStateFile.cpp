@@ -350,7 +350,8 @@ void TestSaveStateFile::failuresBelowTheWritePass_data()
     QTest::addColumn<int>("closeError");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("written"); // the changes reached the file before the failure
-    QTest::newRow("disk full at the first write") << 0 << ENOSPC << 0 << 0 << "No space left on device" << false;
+    QTest::newRow("disk full at the first write")
+        << 0 << ENOSPC << 0 << 0 << "No space left on device" << false;
     QTest::newRow("I/O error at the second write") << 1 << EIO << 0 << 0 << "Input/output error" << false;
     QTest::newRow("flush fails") << -1 << 0 << EIO << 0 << "flushed to the disk" << true;
     QTest::newRow("close fails") << -1 << 0 << 0 << EIO << "when the file was closed" << true;
@@ -374,7 +375,8 @@ void TestSaveStateFile::failuresBelowTheWritePass()
     changed.record(1).values[fieldIndex("HP")] = 1111;
     changed.record(7).values[fieldIndex("ARMOURLEVEL")] = 7;
     {
-        const ScopedFailingDevice failing(FileFaults{false, writesBefore, writeError, flushError, closeError});
+        const ScopedFailingDevice failing(
+            FileFaults{false, writesBefore, writeError, flushError, closeError});
         QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Failed);
         QCOMPARE(failing.completedWrites().size(), size_t(writesBefore < 0 ? 2 : writesBefore));
     }

@@ -25,12 +25,13 @@ SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<cons
                                  "were read here.")
                       .arg(differing)
                       .arg(name);
-        const QString text = what + QStringLiteral("\n\nSave only the values you changed into the file as it "
-                                                   "is now, reload the file (the unsaved values of this window "
-                                                   "are lost), or cancel?");
-        const int answer = Messages::ask(window, QMessageBox::Question, text,
-                                         {QStringLiteral("Save My Changes"), QStringLiteral("Reload"),
-                                          QStringLiteral("Cancel")});
+        const QString text =
+            what + QStringLiteral("\n\nSave only the values you changed into the file as it "
+                                  "is now, reload the file (the unsaved values of this window "
+                                  "are lost), or cancel?");
+        const int answer = Messages::ask(
+            window, QMessageBox::Question, text,
+            {QStringLiteral("Save My Changes"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
         if (answer == 1)
             return SaveResult::Reload;
         if (answer != 0)
@@ -55,7 +56,8 @@ QString savedNotice(const SaveStateFile &file, size_t changeCount)
     QString text = changeCount == 1 ? QStringLiteral("Saved 1 changed value.")
                                     : QStringLiteral("Saved %1 changed values.").arg(changeCount);
     if (!file.backupMade().isEmpty())
-        text += QStringLiteral(" Backup of the file as it was: %1").arg(QDir::toNativeSeparators(file.backupMade()));
+        text += QStringLiteral(" Backup of the file as it was: %1")
+                    .arg(QDir::toNativeSeparators(file.backupMade()));
     return text;
 }
 
@@ -68,9 +70,10 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
 {
     const QString text = windows.size() == 1
                              ? QStringLiteral("The %1 holds unsaved values.").arg(windows.front())
-                             : QStringLiteral("These windows hold unsaved values: %1.").arg(windows.join(QStringLiteral(", ")));
-    const int answer =
-        Messages::ask(parent, QMessageBox::Warning, text + QStringLiteral(" Save them into the state file first?"),
-                      {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+                             : QStringLiteral("These windows hold unsaved values: %1.")
+                                   .arg(windows.join(QStringLiteral(", ")));
+    const int answer = Messages::ask(
+        parent, QMessageBox::Warning, text + QStringLiteral(" Save them into the state file first?"),
+        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
     return answer == 0 ? UnsavedAnswer::Save : answer == 1 ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
 }
