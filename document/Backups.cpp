@@ -18,7 +18,7 @@
 namespace
 {
 
-// The state files backed up during this run, by absolute path.
+// The state files backed up during this run, by absolute path and file identity.
 QSet<QString> &backedUp()
 {
     static QSet<QString> paths;
@@ -106,17 +106,19 @@ QString folder()
 
 std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
 {
-    const QFileInfo state(path);
-    const QString key = state.absoluteFilePath();
-    if (backedUp().contains(key))
-        return QString();
-
-    struct stat info {
-    };
+    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         *error = systemReason(errno);
         return std::nullopt;
     }
+    // Another file put at the same path is another file: it gets its own backup.
+    const QFileInfo state(path);
+    const QString key = QStringLiteral("%1\n%2:%3")
+                            .arg(state.absoluteFilePath())
+                            .arg(quint64(info.st_dev))
+                            .arg(quint64(info.st_ino));
+    if (backedUp().contains(key))
+        return QString();
     const QString where = folder();
     QDir dir(where);
     if (!dir.mkpath(QStringLiteral("."))) {

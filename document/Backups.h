@@ -17,7 +17,7 @@ constexpr int KeptPerName = 20;
 QString folder();
 
 // Makes the backup of the file open on fd, named path, unless this run already made
-// one of it. Returns the backup's path, an empty text when none was needed, or
+// one of that file at that path. Returns the backup's path, an empty text when none was needed, or
 // nullopt with the reason in *error when the copy could not be made whole.
 std::optional<QString> ensureBackup(int fd, const QString &path, QString *error);
 

@@ -2,6 +2,7 @@
 
 #include "FixedList.h"
 #include "Lists.h"
+#include "SaveFlow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -84,6 +85,19 @@ bool MagicEditor::Form_Load()
 
 void MagicEditor::ReadIt_Click()
 {
+    // Reading replaces the slots shown: changed ones are not given up without asking.
+    if (hasUnsavedValues()) {
+        switch (askAboutUnsaved(this, {QStringLiteral("Magic Editor")})) {
+        case UnsavedAnswer::Save:
+            if (!saveChanges())
+                return;
+            break;
+        case UnsavedAnswer::Discard:
+            break;
+        case UnsavedAnswer::Cancel:
+            return;
+        }
+    }
     readSlotsOf(m_cmbMagicToEdit->currentIndex());
 }
 

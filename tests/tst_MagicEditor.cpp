@@ -44,6 +44,8 @@ private slots:
     void readAndSaveEachCharacter_data();
     void readAndSaveEachCharacter();
     void selectorAloneReadsNothing();
+    void readAsksAboutChangedSlots_data();
+    void readAsksAboutChangedSlots();
     void saveWithoutChangeWritesNothing();
     void loadingAgainShowsTheFirstCharacter();
     void spellWithoutRow_data();
@@ -188,6 +190,40 @@ void TestMagicEditor::readAndSaveEachCharacter()
     QVERIFY(m_messages->messages.empty());
 }
 
+void TestMagicEditor::readAsksAboutChangedSlots_data()
+{
+    QTest::addColumn<int>("answer"); // Save, Discard, Cancel
+    QTest::newRow("Save") << 0;
+    QTest::newRow("Discard") << 1;
+    QTest::newRow("Cancel") << 2;
+}
+
+void TestMagicEditor::readAsksAboutChangedSlots()
+{
+    QFETCH(int, answer);
+    const QByteArray bytes = magicState();
+    open(bytes);
+    slot(2)->setCurrentIndex(33);
+    QVERIFY(m_editor->isWindowModified());
+
+    selector()->setCurrentIndex(5);
+    m_messages->answers = {answer};
+    click(QStringLiteral("ReadIt"));
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(m_messages->messages[0].buttons.size(), 3);
+
+    QByteArray expected = bytes;
+    if (answer == 0)
+        putByte(expected, 6664, 33);
+    COMPARE_BYTES(read(m_path), expected);
+    QCOMPARE(caption(), answer == 2 ? QStringLiteral("Editing Corra's Magic")
+                                    : QStringLiteral("Editing Grendt's Magic"));
+    if (answer != 2)
+        QCOMPARE(shownSlots(), slotsInFile(bytes, 7007));
+    QCOMPARE(slot(2)->currentIndex() == 33, answer == 2);
+    QCOMPARE(m_editor->isWindowModified(), answer == 2);
+}
+
 void TestMagicEditor::selectorAloneReadsNothing()
 {
     const QByteArray bytes = magicState();
@@ -312,12 +348,15 @@ void TestMagicEditor::fileFailures()
     else
         write(*m_dir, QStringLiteral("state.zs1"), bytes.left(6742));
 
+    // Read first asks about the changed slot: given up, the read then fails.
+    const bool reading = button == u"ReadIt";
+    if (reading)
+        m_messages->answers = {1};
     click(button);
 
-    QCOMPARE(m_messages->messages.size(), size_t(1));
-    QCOMPARE(m_messages->messages.front().icon, QMessageBox::Warning);
-    QVERIFY2(m_messages->messages.front().text.contains(m_path),
-             qPrintable(m_messages->messages.front().text));
+    QCOMPARE(m_messages->messages.size(), size_t(reading ? 2 : 1));
+    QCOMPARE(m_messages->messages.back().icon, QMessageBox::Warning);
+    QVERIFY2(m_messages->messages.back().text.contains(m_path), qPrintable(m_messages->messages.back().text));
     QVERIFY(m_editor->isVisible());
     QCOMPARE(shownSlots(), shown);
     QCOMPARE(selector()->currentIndex(), 1);

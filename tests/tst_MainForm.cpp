@@ -406,8 +406,13 @@ void TestMainForm::saveFailures()
     if (kind == u"folder")
         QVERIFY(QDir().rmdir(m_path));
     write(*m_dir, QStringLiteral("state.zs1"), m_bytes);
+    // A file made anew may have another inode than the one read (the system may also
+    // reuse the freed one): then the save asks first whether to go on.
+    m_messages->answers = {0};
     action("mnuSave")->trigger();
-    QCOMPARE(m_messages->messages.size(), size_t(1));
+    const bool recreated = kind == u"deleted" || kind == u"folder";
+    QVERIFY2(m_messages->messages.size() == 1 || (recreated && m_messages->messages.size() == 2),
+             qPrintable(m_messages->messages.back().text));
     QCOMPARE(byteAt(read(m_path), offsetOf(1, QStringLiteral("POWER"))), 12);
 }
 
