@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <array>
@@ -99,6 +100,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     standardMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The places the windows remember and the backups go to Qt's test folders, never
+    // the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     application = new QApplication(*argc, *argv);
     Messages::recordInto(&shown, &answers);
     folder = new QTemporaryDir;

@@ -35,7 +35,7 @@ if(BUILD_TESTING)
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install-tree.sh
                      ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE}
                      ${CMAKE_CURRENT_SOURCE_DIR}/samples/demo.zs1)
-    set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
+    set_tests_properties(install_tree PROPERTIES TIMEOUT ${LUMENWARD_TEST_TIMEOUT})
 endif()
 
 # cpack -G DEB in the build folder makes a Debian package; dpkg-shlibdeps finds the
