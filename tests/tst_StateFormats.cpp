@@ -1,0 +1,261 @@
+#include "FormatFixtures.h"
+#include "StateFormats.h"
+
+#include <QTest>
+#include <QtEndian>
+
+using namespace FormatFixtures;
+using StateFormats::Container;
+
+namespace
+{
+
+// Every format the editor reads: built here from the format, or written by the real
+// emulator (tests/states).
+void addFormatRows()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    const QByteArray wram = patternedWram();
+    const QByteArray snes9x = snes9xStream(wram);
+    QTest::newRow("ZSNES") << zsnesState(wram) << "ZSNES state";
+    QTest::newRow("Snes9x, gzip") << gzip(snes9x) << "Snes9x state, compressed";
+    QTest::newRow("Snes9x, uncompressed") << snes9x << "Snes9x state, uncompressed";
+    QTest::newRow("RetroArch RZIP, Snes9x core")
+        << rzip(retroArchState(snes9x)) << "RetroArch state (Snes9x core), compressed";
+    QTest::newRow("RetroArch bare, Snes9x core")
+        << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
+    QTest::newRow("RetroArch RZIP without block list, Snes9x core")
+        << rzip(snes9x, 65536) << "RetroArch state (Snes9x core), compressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
+        << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
+    QTest::newRow("RetroArch bare, bsnes-mercury Performance, 8 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-performance-sram8k-bare.state"))
+        << "RetroArch state (bsnes-mercury core, Performance profile), uncompressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Accuracy (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-accuracy.state"))
+        << "RetroArch state (bsnes-mercury core, Accuracy profile), compressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Balanced, 2 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-balanced-sram2k.state"))
+        << "RetroArch state (bsnes-mercury core, Balanced profile), compressed";
+    QTest::newRow("Mednafen snes, gzip (real)")
+        << committedState(QStringLiteral("mednafen-snes.mca")) << "Mednafen state (snes module), compressed";
+    QTest::newRow("Mednafen snes, raw, 8 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"))
+        << "Mednafen state (snes module), uncompressed";
+    QTest::newRow("Mednafen snes_faust, gzip (real)") << committedState(QStringLiteral("mednafen-faust.mca"))
+                                                      << "Mednafen state (snes_faust module), compressed";
+    QTest::newRow("Mednafen snes_faust, raw (real)")
+        << committedState(QStringLiteral("mednafen-faust-raw.mca"))
+        << "Mednafen state (snes_faust module), uncompressed";
+}
+
+StateFormats::DecodedState decoded(const QByteArray &file)
+{
+    StateFormats::Problem problem;
+    std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    if (!state)
+        qFatal("not decoded: %s", qPrintable(problem.text));
+    return *state;
+}
+
+QByteArray u32le(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+class TestStateFormats final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findsWram_data() { addFormatRows(); }
+    void findsWram();
+    void oneChangedByteIsTheOnlyChange_data() { addFormatRows(); }
+    void oneChangedByteIsTheOnlyChange();
+    void refusals_data();
+    void refusals();
+};
+
+void TestStateFormats::findsWram()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    QVERIFY2(state, qPrintable(problem.text));
+    QCOMPARE(state->name, name);
+    QVERIFY(state->wram >= 0 && state->wram + StateFormats::WramSize <= state->stream.size());
+    for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
+        if (uchar(state->stream[state->wram + a]) != pattern(a))
+            QFAIL(qPrintable(QStringLiteral("WRAM $%1 holds %2")
+                                 .arg(a, 4, 16)
+                                 .arg(uchar(state->stream[state->wram + a]))));
+    }
+    // Unchanged, a state packs to what it unpacks from.
+    QCOMPARE(decoded(StateFormats::encode(*state)).stream, state->stream);
+}
+
+void TestStateFormats::oneChangedByteIsTheOnlyChange()
+{
+    QFETCH(QByteArray, file);
+    const StateFormats::DecodedState before = decoded(file);
+    StateFormats::DecodedState changed = before;
+    const qint64 at = before.wram + 0x1234;
+    changed.stream[at] = char(~changed.stream[at]);
+    const QByteArray written = StateFormats::encode(changed);
+
+    const StateFormats::DecodedState after = decoded(written);
+    QCOMPARE(after.name, before.name);
+    QCOMPARE(after.stream.size(), before.stream.size());
+    QByteArray expected = before.stream;
+    expected[at] = char(~expected[at]);
+    QVERIFY(after.stream == expected);
+    // Packed with the same options: uncompressed stays byte for byte, gzip keeps its
+    // header, RZIP its chunk size and every chunk that did not change.
+    QCOMPARE(after.container, before.container);
+    if (before.container == Container::None)
+        QCOMPARE(written.size(), file.size());
+    QCOMPARE(after.gzipHeader, before.gzipHeader);
+    QCOMPARE(after.chunkSize, before.chunkSize);
+    QCOMPARE(after.chunks.size(), before.chunks.size());
+    for (size_t i = 0; i < before.chunks.size(); ++i) {
+        const bool holdsTheChange = qint64(i) == at / qint64(before.chunkSize);
+        QCOMPARE(after.chunks[i] == before.chunks[i], !holdsTheChange);
+    }
+    if (before.container == Container::Gzip) {
+        // Independently of the program: the system's zlib checks CRC-32 and length.
+        QCOMPARE(gunzip(written), expected);
+    }
+}
+
+void TestStateFormats::refusals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("known"); // a format the program knows, but unusable
+    QTest::addColumn<QString>("problem");
+    const QByteArray wram = patternedWram();
+    const QByteArray snes9x = snes9xStream(wram);
+    const QByteArray gz = gzip(snes9x);
+    const QByteArray rz = rzip(retroArchState(snes9x));
+    const QByteArray bsnes =
+        decoded(committedState(QStringLiteral("retroarch-bsnes-performance.state"))).stream;
+    const QByteArray mednafen = committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"));
+
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300000, '\0') << false
+                         << "it starts with the bytes 89 50 4E 47 0D 0A 1A 0A";
+    QTest::newRow("empty") << QByteArray() << false << "it is empty";
+
+    QByteArray crc = gz;
+    crc[crc.size() - 6] = char(crc[crc.size() - 6] ^ 1);
+    QTest::newRow("gzip: bad CRC") << crc << true << "its checksum does not match its contents";
+    QByteArray isize = gz;
+    isize[isize.size() - 1] = 1;
+    QTest::newRow("gzip: stored length lies") << isize << true << "its stored length";
+    QTest::newRow("gzip: cut off") << gz.left(gz.size() / 2) << true << "its compressed data is cut off";
+    QTest::newRow("gzip: trailer cut off")
+        << gz.chopped(3) << true << "its checksum and length at the end are cut off";
+    QByteArray damaged = gz;
+    for (qsizetype i = 20; i < 60; ++i)
+        damaged[i] = char(0xFF);
+    QTest::newRow("gzip: damaged data") << damaged << true << "its compressed data is damaged";
+    QTest::newRow("gzip: something else inside")
+        << gzip(QByteArray(5000, 'x')) << true << "what it holds is no state this program reads";
+
+    QByteArray longer = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(longer.constData() + 20) + 1, longer.data() + 20);
+    QTest::newRow("RZIP: chunk length too long") << longer << true << "chunk 1 gives its length as";
+    QByteArray shorter = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(shorter.constData() + 20) - 5, shorter.data() + 20);
+    QTest::newRow("RZIP: chunk length too short") << shorter << true << "in chunk 1";
+    QByteArray total = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(total.constData() + 12) + 1, total.data() + 12);
+    QTest::newRow("RZIP: total size one too many") << total << true << "bytes, not";
+    QByteArray fewer = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(fewer.constData() + 12) - 1, fewer.data() + 12);
+    QTest::newRow("RZIP: total size too small") << fewer << true << "unpacks to more than";
+    QTest::newRow("RZIP: cut off") << rz.left(rz.size() - 10) << true << "gives its length as";
+    QByteArray rzipVersion = rz;
+    rzipVersion[6] = 2;
+    QTest::newRow("RZIP: unseen version")
+        << rzipVersion << true << "compressed RetroArch state of version 2, which this program does not know";
+    QByteArray raVersion = retroArchState(snes9x);
+    raVersion[7] = 2;
+    QTest::newRow("RetroArch: unseen version") << raVersion << true << "RetroArch state of version 2";
+    QByteArray memTooLong = retroArchState(snes9x);
+    memTooLong.replace(12, 4, u32le(quint32(memTooLong.size())));
+    QTest::newRow("RetroArch: MEM block size lies")
+        << memTooLong << true << "its block \"MEM \" gives its size";
+    QTest::newRow("RetroArch: another core")
+        << retroArchState(QByteArray("GBSTATE", 7) + QByteArray(1000, '\0')) << true
+        << "of a core this program does not read";
+
+    QTest::newRow("Snes9x: unseen version") << gzip(snes9xStream(wram, 13)) << true
+                                            << "Snes9x state of version 13, which this program does not know";
+    // The last block, in the long form, claims one byte more than there is.
+    QByteArray blockLies = snes9x;
+    blockLies[blockLies.indexOf("MID:--") + 9] = 0x41;
+    QTest::newRow("Snes9x: block length lies")
+        << gzip(blockLies) << true << "its block MID gives its length as 1000001 bytes, and 1000000 follow";
+    QByteArray small = snes9x;
+    const qsizetype ram = small.indexOf("RAM:131072:");
+    small.replace(ram, 11 + 131072, "RAM:065536:" + wram.left(65536));
+    QTest::newRow("Snes9x: WRAM too small") << gzip(small) << true << "its RAM block holds 65536 bytes";
+    QTest::newRow("Snes9x: no RAM block") << gzip(snes9x.left(ram)) << true << "it has no RAM block";
+    QTest::newRow("Snes9x: stream cut off inside a block")
+        << gzip(snes9x.left(ram + 500)) << true << "its block RAM gives its length as 131072 bytes";
+
+    QByteArray bsnesVersion = bsnes;
+    bsnesVersion[bsnesVersion.indexOf("BST1") + 4] = 28;
+    QTest::newRow("bsnes-mercury: unseen version")
+        << bsnesVersion << true << "bsnes-mercury state of version 28, which this program";
+    // 100 bytes more before WRAM: no cartridge RAM size explains them.
+    QByteArray oddSize = bsnes;
+    oddSize.replace(12, 4, u32le(qFromLittleEndian<quint32>(bsnes.constData() + 12) + 100));
+    oddSize.insert(16 + 600, QByteArray(100, '\0'));
+    QTest::newRow("bsnes-mercury: cartridge RAM cannot be known")
+        << oddSize << true << "cannot be known for sure";
+    QByteArray profile = bsnes;
+    profile.replace(profile.indexOf("Performance"), 11, QByteArray("Turbo\0\0\0\0\0\0", 11));
+    QTest::newRow("bsnes-mercury: unknown profile") << profile << true << "of the profile \"Turbo\"";
+
+    QByteArray mednafenVersion = mednafen;
+    mednafenVersion[17] = 0x30;
+    QTest::newRow("Mednafen: unseen version")
+        << mednafenVersion << true << "Mednafen state of version 1.30.0, which this program does not know";
+    QByteArray mednafenLength = mednafen;
+    mednafenLength[20] = char(mednafenLength[20] + 1);
+    QTest::newRow("Mednafen: total length lies")
+        << mednafenLength << true << "its header gives its length as";
+    QTest::newRow("Mednafen: cut off") << mednafen.left(100000) << true << "its header gives its length as";
+    QByteArray sectionLies = mednafen;
+    const qsizetype data = sectionLies.indexOf("DATA");
+    sectionLies.replace(data + 32, 4, u32le(quint32(mednafen.size())));
+    QTest::newRow("Mednafen: section size lies")
+        << sectionLies << true << "its section \"DATA\" gives its size";
+    QByteArray otherModule = mednafen;
+    otherModule.replace(otherModule.indexOf("OmniCat"), 7, "OmniDog");
+    QTest::newRow("Mednafen: no WRAM of a known module")
+        << otherModule << true << "not of a Super NES module this program reads";
+    QByteArray mednafenGz = gzip(mednafen);
+    mednafenGz[mednafenGz.size() - 5] = char(mednafenGz[mednafenGz.size() - 5] ^ 0x40);
+    QTest::newRow("Mednafen gzip: bad CRC") << mednafenGz << true << "its checksum does not match";
+}
+
+void TestStateFormats::refusals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, known);
+    QFETCH(QString, problem);
+    StateFormats::Problem found;
+    QVERIFY(!StateFormats::decode(file, &found));
+    QVERIFY2(found.text.contains(problem), qPrintable(found.text));
+    QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
+}
+
+QTEST_GUILESS_MAIN(TestStateFormats)
+#include "tst_StateFormats.moc"
