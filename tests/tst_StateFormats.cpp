@@ -1,8 +1,18 @@
+#include "Backups.h"
+#include "CharacterTable.h"
 #include "FormatFixtures.h"
+#include "RegionIndex.h"
 #include "StateFormats.h"
+#include "TestSupport.h"
+#include "UnusualValues.h"
 
+#include <QDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 using namespace FormatFixtures;
 using StateFormats::Container;
@@ -60,6 +70,35 @@ StateFormats::DecodedState decoded(const QByteArray &file)
     return *state;
 }
 
+// The places every window reads: the character blocks, the list bytes, the enemies' HP
+// (the highest place of all).
+std::vector<FieldAt> windowFields()
+{
+    const auto characters = characterPassFields();
+    std::vector<FieldAt> fields(characters.begin(), characters.end());
+    fields.insert(fields.end(), UnusualValues::fields().begin(), UnusualValues::fields().end());
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        fields.push_back({Region::enemyHpOffset(i), Width::Word});
+        fields.push_back({Region::enemyMaxHpOffset(i), Width::Word});
+    }
+    return fields;
+}
+
+// What a field holds in every fixture, worked out from the pattern and the ZSNES
+// offset alone.
+int patternValue(const FieldAt &field)
+{
+    const qint64 address = field.offset - 3091;
+    if (field.width == Width::Byte)
+        return pattern(address);
+    return qint16(quint16(pattern(address) | pattern(address + 1) << 8));
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 QByteArray u32le(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -79,6 +118,15 @@ private slots:
     void oneChangedByteIsTheOnlyChange();
     void refusals_data();
     void refusals();
+
+    // Through the file passes the windows use.
+    void passesReadAndSaveEveryFormat_data() { addFormatRows(); }
+    void passesReadAndSaveEveryFormat();
+    void unusableStatesAreRefusedAndKept_data();
+    void unusableStatesAreRefusedAndKept();
+    void otherProgramsChangesInAPackedState();
+    void failedSaveOfAPackedStateKeepsIt_data();
+    void failedSaveOfAPackedStateKeepsIt();
 };
 
 void TestStateFormats::findsWram()
@@ -255,6 +303,178 @@ void TestStateFormats::refusals()
     QVERIFY(!StateFormats::decode(file, &found));
     QVERIFY2(found.text.contains(problem), qPrintable(found.text));
     QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
+}
+
+void TestStateFormats::passesReadAndSaveEveryFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    // The name says nothing: the bytes tell the format.
+    const QString path = Fixture::write(dir, QStringLiteral("state.zs1"), file);
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path);
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    QVERIFY2(values, qPrintable(pass.errorString()));
+    QCOMPARE(pass.formatName(), name);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if ((*values)[i] != patternValue(fields[i]))
+            QFAIL(qPrintable(QStringLiteral("offset %1 read %2").arg(fields[i].offset).arg((*values)[i])));
+    }
+
+    // One changed byte: character 3's level.
+    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
+        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
+    });
+    QVERIFY(level != fields.end());
+    const size_t index = size_t(level - fields.begin());
+    const int newValue = (*values)[index] ^ 0x5A;
+    const FieldChange change{index, newValue};
+    QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
+
+    const QByteArray after = Fixture::read(path);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> was = StateFormats::decode(file, &problem);
+    const std::optional<StateFormats::DecodedState> now = StateFormats::decode(after, &problem);
+    QVERIFY2(was && now, qPrintable(problem.text));
+    QByteArray expected = was->stream;
+    expected[was->wram + level->offset - 3091] = char(newValue);
+    COMPARE_BYTES(now->stream, expected);
+    QCOMPARE(now->name, name);
+    // The file keeps its permissions; the backup is the file as it was; no new file is
+    // left beside it.
+    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser);
+    QVERIFY(!pass.backupMade().isEmpty());
+    QVERIFY(Fixture::read(pass.backupMade()) == file);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("state.zs1")});
+
+    SaveStateFile again(path);
+    const std::optional<std::vector<int>> reread = again.read(fields);
+    QVERIFY(reread);
+    QCOMPARE((*reread)[index], newValue);
+}
+
+void TestStateFormats::unusableStatesAreRefusedAndKept_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
+    const QByteArray snes9x = snes9xStream(patternedWram());
+    QByteArray crc = gzip(snes9x);
+    crc[crc.size() - 7] = char(crc[crc.size() - 7] ^ 0x10);
+    QTest::newRow("gzip with a bad CRC") << crc << "cannot be used: it is a gzip file, but its checksum";
+    QByteArray chunk = committedState(QStringLiteral("retroarch-bsnes-balanced-sram2k.state"));
+    qToLittleEndian(qFromLittleEndian<quint32>(chunk.constData() + 20) + 3, chunk.data() + 20);
+    QTest::newRow("RZIP chunk length lies") << chunk << "chunk 1 gives its length as";
+    const QByteArray mednafen = committedState(QStringLiteral("mednafen-faust.mca"));
+    QTest::newRow("truncated gzip") << mednafen.left(mednafen.size() - 100)
+                                    << "its compressed data is cut off";
+    QTest::newRow("unseen version") << gzip(snes9xStream(patternedWram(), 99))
+                                    << "Snes9x state of version 99, which this program does not know";
+    QByteArray small = snes9x;
+    small.replace(small.indexOf("RAM:131072:"), 11 + 131072, "RAM:004096:" + QByteArray(4096, '\0'));
+    QTest::newRow("WRAM too small") << gzip(small) << "its RAM block holds 4096 bytes";
+    QTest::newRow("unknown bytes")
+        << QByteArray(300000, '\x07')
+        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen";
+}
+
+void TestStateFormats::unusableStatesAreRefusedAndKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("broken.state"), file);
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path);
+    QVERIFY(!pass.read(fields));
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(pass.errorString().contains(path));
+    QVERIFY(pass.formatName().isEmpty());
+
+    const std::vector<int> baseline(fields.size(), 0);
+    const FieldChange change{0, 1};
+    QCOMPARE(pass.write(fields, baseline, std::span(&change, 1)), SaveStateFile::WriteOutcome::Failed);
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(Fixture::read(path) == file);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("broken.state")});
+    QVERIFY(folderEntries(Backups::folder()).isEmpty());
+}
+
+void TestStateFormats::otherProgramsChangesInAPackedState()
+{
+    QTemporaryDir dir;
+    const QByteArray wram = patternedWram();
+    const QString path =
+        Fixture::write(dir, QStringLiteral("slot.state"), rzip(retroArchState(snes9xStream(wram))));
+    const auto fields = characterPassFields();
+    SaveStateFile pass(path);
+    const std::optional<CharacterTable> table = readCharacterTable(pass);
+    QVERIFY(table);
+
+    // The emulator saves again: character 1's HP changed.
+    QByteArray changedWram = wram;
+    const qint64 address = fields[0].offset - 3091;
+    changedWram[address] = char(changedWram[address] ^ 0x01);
+    const int theirHp = qint16(quint16(uchar(changedWram[address]) | uchar(changedWram[address + 1]) << 8));
+    const QByteArray theirs = rzip(retroArchState(snes9xStream(changedWram)));
+    Fixture::write(dir, QStringLiteral("slot.state"), theirs);
+
+    CharacterTable edited = *table;
+    edited.record(2).values[0] ^= 0x10;
+    QCOMPARE(writeCharacterTable(pass, *table, edited), SaveStateFile::WriteOutcome::Conflict);
+    QVERIFY(Fixture::read(path) == theirs);
+    QCOMPARE(characterTableOf(pass.found()).record(1).values[0], theirHp);
+
+    // Saving into the file as it is now keeps the emulator's value.
+    QCOMPARE(writeCharacterTable(pass, *table, edited, true), SaveStateFile::WriteOutcome::Written);
+    SaveStateFile check(path);
+    const std::optional<CharacterTable> now = readCharacterTable(check);
+    QVERIFY(now);
+    QCOMPARE(now->record(1).values[0], theirHp);
+    QCOMPARE(now->record(2).values[0], edited.record(2).values[0]);
+}
+
+void TestStateFormats::failedSaveOfAPackedStateKeepsIt_data()
+{
+    QTest::addColumn<int>("writeError");
+    QTest::addColumn<int>("flushError");
+    QTest::addColumn<int>("closeError");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("disk full") << ENOSPC << 0 << 0 << "writing its new version failed at byte 0";
+    QTest::newRow("flush fails") << 0 << EIO << 0 << "could not be flushed to the disk";
+    QTest::newRow("close fails") << 0 << 0 << EIO << "closing its new version failed";
+}
+
+void TestStateFormats::failedSaveOfAPackedStateKeepsIt()
+{
+    QFETCH(int, writeError);
+    QFETCH(int, flushError);
+    QFETCH(int, closeError);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QByteArray bytes = committedState(QStringLiteral("mednafen-snes.mca"));
+    const QString path = Fixture::write(dir, QStringLiteral("auto.mca"), bytes);
+    SaveStateFile pass(path);
+    const std::optional<CharacterTable> table = readCharacterTable(pass);
+    QVERIFY(table);
+    CharacterTable edited = *table;
+    edited.record(5).values[0] = 77;
+    {
+        const ScopedFailingDevice failing(
+            FileFaults{false, writeError ? 0 : -1, writeError, flushError, closeError});
+        QCOMPARE(writeCharacterTable(pass, *table, edited), SaveStateFile::WriteOutcome::Failed);
+    }
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(pass.errorString().contains(QStringLiteral("The file is as it was")));
+    QVERIFY(Fixture::read(path) == bytes);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("auto.mca")});
 }
 
 QTEST_GUILESS_MAIN(TestStateFormats)
