@@ -1,12 +1,23 @@
 #include "FileChooser.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace
 {
 std::optional<QString> nextAnswer;
 void (*unexpected)() = nullptr;
 } // namespace
+
+QString FileChooser::filter()
+{
+    static const QRegularExpression patterns(QStringLiteral("\\((.*)\\)"));
+    QStringList all;
+    for (const QString &one : EmulatorFilters)
+        all << patterns.match(one).captured(1);
+    return QStringLiteral("All supported save states (%1);;").arg(all.join(u' ')) +
+           EmulatorFilters.join(QStringLiteral(";;"));
+}
 
 void FileChooser::setUnexpectedHandler(void (*handler)())
 {
@@ -27,5 +38,5 @@ QString FileChooser::chooseFileToOpen(QWidget *parent) const
     }
     if (unexpected)
         unexpected();
-    return QFileDialog::getOpenFileName(parent, Title, QString(), Filter);
+    return QFileDialog::getOpenFileName(parent, Title, QString(), filter());
 }
