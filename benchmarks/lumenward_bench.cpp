@@ -60,6 +60,7 @@ struct StateFiles {
         QByteArray bytes(SmallLength, '\0');
         for (qint64 i = 0; i < SmallLength; ++i)
             bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+        bytes.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
         small = create(QStringLiteral("small.zst"), bytes, SmallLength);
         huge = create(QStringLiteral("huge.zst"), bytes, HugeLength);
     }
@@ -109,12 +110,17 @@ void savePass(benchmark::State &state, bool huge)
         state.SkipWithError(qPrintable(reader.errorString()));
         return;
     }
+    // Each save changes one field: character 1's first byte of HP, back and forth.
+    CharacterTable current = *table;
     for (auto _ : state) {
+        CharacterTable next = current;
+        next.record(1).values[0] ^= 1;
         SaveStateFile file(path);
-        if (!writeCharacterTable(file, *table)) {
+        if (writeCharacterTable(file, current, next) != SaveStateFile::WriteOutcome::Written) {
             state.SkipWithError(qPrintable(file.errorString()));
             break;
         }
+        current = next;
     }
 }
 
