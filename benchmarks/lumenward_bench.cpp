@@ -1,5 +1,6 @@
 // How fast the editor is where it can be: the character passes on a small and on a
-// huge state file and against the bare system calls they need, creating and showing
+// huge state file and against the bare system calls they need, unpacking, changing and
+// packing other emulators' compressed states against bare zlib, creating and showing
 // the windows against a bare main window, the peak memory of each, and the processor
 // time the idle program uses with and without the Extra Stuff window.
 //
@@ -12,6 +13,7 @@
 #include "ResultCollector.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
+#include "StateFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <time.h>
@@ -193,6 +196,88 @@ void saveFloor(benchmark::State &state, bool huge, bool separateSeek)
             state.SkipWithError("writing failed");
             break;
         }
+    }
+}
+
+// States real emulators wrote (tests/states): a compressed RetroArch state, whose
+// chunks are zlib streams, and a compressed Mednafen state, one gzip member.
+const QByteArray &compressedState(bool retroArch)
+{
+    static const auto load = [](const char *name) {
+        QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/tests/states/") + QLatin1StringView(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        return file.readAll();
+    };
+    static const QByteArray rzip = load("retroarch-bsnes-balanced-sram2k.state");
+    static const QByteArray gzip = load("mednafen-faust.mca");
+    return retroArch ? rzip : gzip;
+}
+
+// What a save pass does with a packed state in memory: unpack it, change one byte of
+// work RAM, pack it again.
+void formatPass(benchmark::State &state, bool retroArch)
+{
+    const QByteArray &file = compressedState(retroArch);
+    for (auto _ : state) {
+        StateFormats::Problem problem;
+        std::optional<StateFormats::DecodedState> decoded = StateFormats::decode(file, &problem);
+        if (!decoded) {
+            state.SkipWithError(qPrintable(problem.text));
+            break;
+        }
+        decoded->stream[decoded->wram + 0x0D48] = char(decoded->stream[decoded->wram + 0x0D48] ^ 1);
+        QByteArray packed = StateFormats::encode(*decoded);
+        benchmark::DoNotOptimize(packed);
+    }
+}
+
+// The floor: bare zlib unpacking and packing of the same bytes, chunk by chunk for
+// RetroArch (uncompress, compress2 at its level 6), as one gzip stream for Mednafen.
+void formatFloor(benchmark::State &state, bool retroArch)
+{
+    const QByteArray &file = compressedState(retroArch);
+    QByteArray text(8 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray packed(8 * 1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        bool ok = true;
+        if (retroArch) {
+            const quint32 chunk = qFromLittleEndian<quint32>(file.constData() + 8);
+            qsizetype at = 20;
+            while (ok && at < file.size()) {
+                const quint32 length = qFromLittleEndian<quint32>(file.constData() + at);
+                uLongf unpacked = chunk;
+                ok = uncompress(reinterpret_cast<Bytef *>(text.data()), &unpacked,
+                                reinterpret_cast<const Bytef *>(file.constData() + at + 4), length) == Z_OK;
+                uLongf size = uLongf(packed.size());
+                ok = ok && compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+                                     reinterpret_cast<const Bytef *>(text.constData()), unpacked, 6) == Z_OK;
+                at += 4 + length;
+            }
+        } else {
+            z_stream in{};
+            inflateInit2(&in, MAX_WBITS + 16);
+            in.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(file.constData()));
+            in.avail_in = uInt(file.size());
+            in.next_out = reinterpret_cast<Bytef *>(text.data());
+            in.avail_out = uInt(text.size());
+            ok = inflate(&in, Z_FINISH) == Z_STREAM_END;
+            const uLong unpacked = in.total_out;
+            inflateEnd(&in);
+            z_stream out{};
+            deflateInit2(&out, 6, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+            out.next_in = reinterpret_cast<Bytef *>(text.data());
+            out.avail_in = uInt(unpacked);
+            out.next_out = reinterpret_cast<Bytef *>(packed.data());
+            out.avail_out = uInt(packed.size());
+            ok = ok && deflate(&out, Z_FINISH) == Z_STREAM_END;
+            deflateEnd(&out);
+        }
+        if (!ok) {
+            state.SkipWithError("zlib failed");
+            break;
+        }
+        benchmark::DoNotOptimize(packed.data());
     }
 }
 
@@ -383,6 +468,14 @@ int main(int argc, char **argv)
     // (or write) pairs.
     benchmark::RegisterBenchmark("load seek+read/272 KiB", loadFloor, false, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("save seek+write/272 KiB", saveFloor, false, true)->Unit(benchmark::kMicrosecond);
+    // Unpacking, changing and packing a compressed state next to bare zlib doing the same.
+    for (const bool retroArch : {true, false}) {
+        const std::string format = retroArch ? "RetroArch RZIP" : "Mednafen gzip";
+        benchmark::RegisterBenchmark(("format pass/" + format).c_str(), formatPass, retroArch)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("format floor/" + format).c_str(), formatFloor, retroArch)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
         ->Unit(benchmark::kMillisecond);
@@ -412,6 +505,11 @@ int main(int argc, char **argv)
             printComparison(results, (p + " pass vs its floor, " + size).c_str(), p + " pass/" + size,
                             p + " floor/" + size, 1.5);
         }
+    }
+    for (const char *format : {"RetroArch RZIP", "Mednafen gzip"}) {
+        const std::string f(format);
+        printComparison(results, ("packed state vs bare zlib, " + f).c_str(), "format pass/" + f,
+                        "format floor/" + f, 2.0);
     }
     if (const auto full = results.result("show/main window + 5 editors"),
         bare = results.result("show/bare QMainWindow");
