@@ -62,13 +62,15 @@ QByteArray snes9xStream(const QByteArray &wram, int version)
 {
     QByteArray stream = "#!s9xsnp:" + QByteArray::number(version).rightJustified(4, '0') + '\n';
     stream += snes9xBlock("NAM", QByteArray("Removed", 8));
-    stream += snes9xBlock("CPU", filler(51, 1));
-    stream += snes9xBlock("REG", filler(15, 2));
+    stream += snes9xBlock("CPU", filler(48, 1));
+    stream += snes9xBlock("REG", filler(16, 2));
+    stream += snes9xBlock("PPU", filler(2652, 9));
+    stream += snes9xBlock("DMA", filler(152, 10));
     stream += snes9xBlock("VRA", filler(0x10000, 3));
     stream += snes9xBlock("RAM", wram);
     stream += snes9xBlock("SRA", filler(0x2000, 4));
     stream += snes9xBlock("FIL", filler(0x8000, 5));
-    stream += snes9xBlock("SND", filler(1000, 6));
+    stream += snes9xBlock("SND", filler(66560, 6));
     // Snes9x writes a block of a million bytes or more in the long form.
     stream += snes9xBlock("MID", QByteArray(1000000, '\x01'));
     return stream;
