@@ -515,13 +515,16 @@ std::optional<Found> findInMednafen(const QByteArray &stream, Problem *problem)
                                      .arg(stream.size()));
         return std::nullopt;
     }
-    const qint64 preview = qint64(u32le(stream, 24)) * u32le(stream, 28) * 3;
-    if (preview > stream.size() - MednafenHeaderLength) {
+    const quint64 width = u32le(stream, 24);
+    const quint64 height = u32le(stream, 28);
+    const qint64 room = stream.size() - MednafenHeaderLength;
+    // Either side alone may already be too large to multiply safely.
+    if (width > quint64(room) || height > quint64(room) || width * height * 3 > quint64(room)) {
         unusable(problem, what + QStringLiteral("its preview picture is larger than the state"));
         return std::nullopt;
     }
     QStringList sections;
-    for (qint64 at = MednafenHeaderLength + preview; at < stream.size();) {
+    for (qint64 at = MednafenHeaderLength + qint64(width * height * 3); at < stream.size();) {
         if (stream.size() - at < 36) {
             unusable(problem, what + QStringLiteral("it ends inside a section header"));
             return std::nullopt;

@@ -284,6 +284,10 @@ void TestStateFormats::refusals_data()
     QTest::newRow("Mednafen: total length lies")
         << mednafenLength << true << "its header gives its length as";
     QTest::newRow("Mednafen: cut off") << mednafen.left(100000) << true << "its header gives its length as";
+    QByteArray preview = mednafen;
+    preview.replace(24, 8, QByteArray(8, '\xFF'));
+    QTest::newRow("Mednafen: preview larger than the state")
+        << preview << true << "its preview picture is larger";
     QByteArray sectionLies = mednafen;
     const qsizetype data = sectionLies.indexOf("DATA");
     sectionLies.replace(data + 32, 4, u32le(quint32(mednafen.size())));
@@ -507,7 +511,8 @@ void TestStateFormats::dialogFilters()
     for (const QString &filter : filters) {
         const QString patterns = filter.section(u'(', 1).chopped(1);
         const bool shown = QDir::match(patterns.split(u' '), name);
-        const bool wanted = !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
+        const bool wanted =
+            !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
         QVERIFY2(shown == wanted, qPrintable(filter));
     }
 }
