@@ -14,6 +14,7 @@
 #include "SaveStateFile.h"
 #include "SideEditor.h"
 #include "StateFormats.h"
+#include "UnusualValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,14 @@ struct StateFiles {
         for (qint64 i = 0; i < SmallLength; ++i)
             bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
         bytes.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
+        // The bytes the game's lists bound stay within them, so that a load asks nothing.
+        const std::vector<FieldAt> &bounded = UnusualValues::fields();
+        for (size_t i = 0; i < bounded.size(); ++i) {
+            int value = uchar(bytes[bounded[i].offset]);
+            while (!UnusualValues::isUsual(i, value))
+                value /= 2;
+            bytes[bounded[i].offset] = char(value);
+        }
         small = create(QStringLiteral("small.zst"), bytes, SmallLength);
         huge = create(QStringLiteral("huge.zst"), bytes, HugeLength);
     }
