@@ -1,6 +1,8 @@
 // How fast the editor is where it can be: the character passes on a small and on a
 // huge state file and against the bare system calls they need (one positioned read of
-// the span; for a save also the write of the changed field and the flush), creating and showing
+// the span; for a save also the write of the changed field and the flush), unpacking,
+// changing and packing other emulators' compressed states against bare zlib, creating
+// and showing
 // the windows against a bare main window, the peak memory of each, and the processor
 // time the idle program uses with and without the Extra Stuff window.
 //
@@ -14,6 +16,7 @@
 #include "ResultCollector.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
+#include "StateFormats.h"
 #include "UnusualValues.h"
 
 #include <QAction>
@@ -30,6 +33,7 @@
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <time.h>
@@ -65,10 +69,15 @@ struct StateFiles {
         QByteArray bytes(SmallLength, '\0');
         for (qint64 i = 0; i < SmallLength; ++i)
             bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
-        // A ZSNES state whose list bytes are all within the game's lists.
         bytes.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
-        for (const FieldAt &field : UnusualValues::fields())
-            bytes[field.offset] = 0;
+        // The bytes the game's lists bound stay within them, so that a load asks nothing.
+        const std::vector<FieldAt> &bounded = UnusualValues::fields();
+        for (size_t i = 0; i < bounded.size(); ++i) {
+            int value = uchar(bytes[bounded[i].offset]);
+            while (!UnusualValues::isUsual(i, value))
+                value /= 2;
+            bytes[bounded[i].offset] = char(value);
+        }
         small = create(QStringLiteral("small.zst"), bytes, SmallLength);
         huge = create(QStringLiteral("huge.zst"), bytes, HugeLength);
     }
@@ -109,7 +118,7 @@ void loadPass(benchmark::State &state, bool huge)
     }
 }
 
-// A save of one changed field (character 4's HP), flushed: each run writes the other of
+// A save of one changed field (character 1's HP), flushed: each run writes the other of
 // two values, so that every run changes the file.
 void savePass(benchmark::State &state, bool huge)
 {
@@ -121,21 +130,26 @@ void savePass(benchmark::State &state, bool huge)
         return;
     }
     // The first save of a run backs the file up; that is not what is measured.
-    CharacterTable edited = *table;
-    edited.record(4).values[0] ^= 1;
-    SaveStateFile first(path);
-    if (writeCharacterTable(first, *table, edited) != SaveStateFile::WriteOutcome::Written) {
-        state.SkipWithError(qPrintable(first.errorString()));
-        return;
+    CharacterTable current = *table;
+    {
+        CharacterTable next = current;
+        next.record(1).values[0] ^= 1;
+        SaveStateFile first(path);
+        if (writeCharacterTable(first, current, next) != SaveStateFile::WriteOutcome::Written) {
+            state.SkipWithError(qPrintable(first.errorString()));
+            return;
+        }
+        current = next;
     }
-    std::swap(*table, edited);
     for (auto _ : state) {
+        CharacterTable next = current;
+        next.record(1).values[0] ^= 1;
         SaveStateFile file(path);
-        if (writeCharacterTable(file, *table, edited) != SaveStateFile::WriteOutcome::Written) {
+        if (writeCharacterTable(file, current, next) != SaveStateFile::WriteOutcome::Written) {
             state.SkipWithError(qPrintable(file.errorString()));
             break;
         }
-        std::swap(*table, edited);
+        current = next;
     }
 }
 
@@ -144,7 +158,7 @@ void savePass(benchmark::State &state, bool huge)
 // fields with one positioned read and closes it; a save also writes the changed field
 // and flushes.
 constexpr qint64 CharacterSpan = 7072;
-constexpr qint64 ChangedField = 6837; // character 4's HP
+constexpr qint64 ChangedField = 6630; // character 1's HP
 
 void loadFloor(benchmark::State &state, bool huge)
 {
@@ -179,6 +193,88 @@ void saveFloor(benchmark::State &state, bool huge, bool flush)
             state.SkipWithError("writing failed");
             break;
         }
+    }
+}
+
+// States real emulators wrote (tests/states): a compressed RetroArch state, whose
+// chunks are zlib streams, and a compressed Mednafen state, one gzip member.
+const QByteArray &compressedState(bool retroArch)
+{
+    static const auto load = [](const char *name) {
+        QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/tests/states/") + QLatin1StringView(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        return file.readAll();
+    };
+    static const QByteArray rzip = load("retroarch-bsnes-balanced-sram2k.state");
+    static const QByteArray gzip = load("mednafen-faust.mca");
+    return retroArch ? rzip : gzip;
+}
+
+// What a save pass does with a packed state in memory: unpack it, change one byte of
+// work RAM, pack it again.
+void formatPass(benchmark::State &state, bool retroArch)
+{
+    const QByteArray &file = compressedState(retroArch);
+    for (auto _ : state) {
+        StateFormats::Problem problem;
+        std::optional<StateFormats::DecodedState> decoded = StateFormats::decode(file, &problem);
+        if (!decoded) {
+            state.SkipWithError(qPrintable(problem.text));
+            break;
+        }
+        decoded->stream[decoded->wram + 0x0D48] = char(decoded->stream[decoded->wram + 0x0D48] ^ 1);
+        QByteArray packed = StateFormats::encode(*decoded);
+        benchmark::DoNotOptimize(packed);
+    }
+}
+
+// The floor: bare zlib unpacking and packing of the same bytes, chunk by chunk for
+// RetroArch (uncompress, compress2 at its level 6), as one gzip stream for Mednafen.
+void formatFloor(benchmark::State &state, bool retroArch)
+{
+    const QByteArray &file = compressedState(retroArch);
+    QByteArray text(8 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray packed(8 * 1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        bool ok = true;
+        if (retroArch) {
+            const quint32 chunk = qFromLittleEndian<quint32>(file.constData() + 8);
+            qsizetype at = 20;
+            while (ok && at < file.size()) {
+                const quint32 length = qFromLittleEndian<quint32>(file.constData() + at);
+                uLongf unpacked = chunk;
+                ok = uncompress(reinterpret_cast<Bytef *>(text.data()), &unpacked,
+                                reinterpret_cast<const Bytef *>(file.constData() + at + 4), length) == Z_OK;
+                uLongf size = uLongf(packed.size());
+                ok = ok && compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+                                     reinterpret_cast<const Bytef *>(text.constData()), unpacked, 6) == Z_OK;
+                at += 4 + length;
+            }
+        } else {
+            z_stream in{};
+            inflateInit2(&in, MAX_WBITS + 16);
+            in.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(file.constData()));
+            in.avail_in = uInt(file.size());
+            in.next_out = reinterpret_cast<Bytef *>(text.data());
+            in.avail_out = uInt(text.size());
+            ok = inflate(&in, Z_FINISH) == Z_STREAM_END;
+            const uLong unpacked = in.total_out;
+            inflateEnd(&in);
+            z_stream out{};
+            deflateInit2(&out, 6, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+            out.next_in = reinterpret_cast<Bytef *>(text.data());
+            out.avail_in = uInt(unpacked);
+            out.next_out = reinterpret_cast<Bytef *>(packed.data());
+            out.avail_out = uInt(packed.size());
+            ok = ok && deflate(&out, Z_FINISH) == Z_STREAM_END;
+            deflateEnd(&out);
+        }
+        if (!ok) {
+            state.SkipWithError("zlib failed");
+            break;
+        }
+        benchmark::DoNotOptimize(packed.data());
     }
 }
 
@@ -371,6 +467,14 @@ int main(int argc, char **argv)
     // What the flush costs: the floor without it.
     benchmark::RegisterBenchmark("save floor without flush/272 KiB", saveFloor, false, false)
         ->Unit(benchmark::kMicrosecond);
+    // Unpacking, changing and packing a compressed state next to bare zlib doing the same.
+    for (const bool retroArch : {true, false}) {
+        const std::string format = retroArch ? "RetroArch RZIP" : "Mednafen gzip";
+        benchmark::RegisterBenchmark(("format pass/" + format).c_str(), formatPass, retroArch)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("format floor/" + format).c_str(), formatFloor, retroArch)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show/main window + 5 editors", showMainWindowAndEditors)
         ->Unit(benchmark::kMillisecond);
@@ -402,6 +506,11 @@ int main(int argc, char **argv)
     }
     printComparison(results, "save floor with vs without flush, 272 KiB", "save floor/272 KiB",
                     "save floor without flush/272 KiB", 0);
+    for (const char *format : {"RetroArch RZIP", "Mednafen gzip"}) {
+        const std::string f(format);
+        printComparison(results, ("packed state vs bare zlib, " + f).c_str(), "format pass/" + f,
+                        "format floor/" + f, 2.0);
+    }
     if (const auto full = results.result("show/main window + 5 editors"),
         bare = results.result("show/bare QMainWindow");
         full && bare) {

@@ -33,6 +33,7 @@ struct FileSystemCalls {
     ssize_t (*pwrite)(int fd, const void *buffer, size_t length, off_t offset) = nullptr;
     int (*fdatasync)(int fd) = nullptr;
     int (*close)(int fd) = nullptr;
+    int (*rename)(const char *from, const char *to) = nullptr;
 };
 FileSystemCalls &fileSystemCalls();
 // The calls of the system itself.
@@ -46,11 +47,17 @@ struct FileIdentity {
 };
 
 // The save state on disk, named by its path. Every access is one pass: open the
-// existing file, check it, read the span that holds the pass's fields with one
-// positioned read, and for a write pass write back only the bytes that change,
-// flush and close. A pass never creates, truncates or extends the file and never
-// follows the path into anything but a regular file. errorString() says what went
-// wrong, naming the file.
+// existing file, check it, read it, and for a write pass write back only what changes,
+// flush and close. A pass never follows the path into anything but a regular file.
+// errorString() says what went wrong, naming the file.
+//
+// Field places are offsets of a ZSNES state. A ZSNES state is read and written in
+// place: one positioned read of the span that holds the pass's fields, positioned
+// writes of only the bytes that change; such a pass never creates, truncates or
+// extends the file. The other emulators' states (StateFormats) are packed, so a pass
+// reads the whole file with one read and finds the fields in the unpacked work RAM; a
+// write pass packs the changed state as the emulator did into a new file beside the
+// original, flushes it and renames it over the original, which keeps its permissions.
 class SaveStateFile final
 {
 public:
@@ -92,6 +99,9 @@ public:
     // How many bytes the last write pass changed.
     qint64 bytesWritten() const { return m_bytesWritten; }
 
+    // The format the last pass found, for the user: "Snes9x state, compressed".
+    const QString &formatName() const { return m_formatName; }
+
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }
 
@@ -99,12 +109,17 @@ public:
     static qint64 requiredLength(std::span<const FieldAt> fields);
 
 private:
-    int openChecked(bool forWriting, qint64 requiredLength);
-    bool readSpan(int fd, qint64 length, QByteArray &bytes);
+    struct Contents;
+    int openChecked(bool forWriting, qint64 *size);
+    bool readAt(int fd, qint64 length, QByteArray &bytes);
+    bool load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents);
+    WriteOutcome writeInPlace(int fd, qint64 length, const QByteArray &before, const QByteArray &after);
+    WriteOutcome writeReplacement(int fd, const QByteArray &file);
     bool fail(const QString &message);
 
     QString m_path;
     QString m_error;
+    QString m_formatName;
     std::vector<int> m_found;
     QString m_backupMade;
     qint64 m_bytesWritten = 0;

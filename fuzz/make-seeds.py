@@ -60,3 +60,45 @@ write("fuzz_file_roundtrip", "unusual-values", bytes(odd))
 # Short inputs are repeated to full length by the target.
 write("fuzz_file_roundtrip", "all-fifteen", b"\x0f")
 write("fuzz_file_roundtrip", "all-eight", b"\x08")
+
+# States of every format for the decoders. The first byte of an input chooses its
+# wrapping (0 as it is, 1 gzip, 2 RZIP); the states the real emulators wrote that are
+# small enough come from tests/states.
+import gzip
+import struct
+import zlib
+
+states = os.path.join(here, "..", "tests", "states")
+for name in ["retroarch-bsnes-performance.state", "mednafen-snes.mca"]:
+    with open(os.path.join(states, name), "rb") as f:
+        write("fuzz_state_formats", name, b"\x00" + f.read())
+
+
+def snes9x_stream():
+    wram = bytearray(0x20000)
+    for a in range(0x0D00, 0x1500):
+        wram[a] = (a * 37 + a // 251 + 11) & 0xFF
+
+    def block(name, data):
+        return name + b":" + b"%06d" % len(data) + b":" + bytes(data)
+    return (b"#!s9xsnp:0012\n" + block(b"NAM", b"Removed\x00") + block(b"CPU", bytes(51))
+            + block(b"RAM", wram) + block(b"FIL", bytes(64)))
+
+
+def retroarch(core):
+    def block(tag, data):
+        return tag + struct.pack("<I", len(data)) + data + bytes(-len(data) % 8)
+    return b"RASTATE\x01" + block(b"MEM ", core) + block(b"END ", b"")
+
+
+def rzip(data, chunk=131072):
+    out = b"#RZIPv\x01#" + struct.pack("<IQ", chunk, len(data))
+    for at in range(0, len(data), chunk):
+        packed = zlib.compress(data[at:at + chunk], 6)
+        out += struct.pack("<I", len(packed)) + packed
+    return out
+
+
+write("fuzz_state_formats", "snes9x-gzip", b"\x00" + gzip.compress(snes9x_stream(), mtime=0))
+write("fuzz_state_formats", "retroarch-snes9x-rzip", b"\x00" + rzip(retroarch(snes9x_stream())))
+write("fuzz_state_formats", "snes9x-in-rzip", b"\x02" + snes9x_stream())

@@ -98,10 +98,14 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     m_lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
     m_lblFilePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblFilePath->setTextFormat(Qt::PlainText);
+    m_lblFileFormat = new QLabel(this);
+    m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
+    m_lblFileFormat->setTextFormat(Qt::PlainText);
     m_lblFileNotice = new QLabel(this);
     m_lblFileNotice->setTextFormat(Qt::PlainText);
     m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
     statusBar()->addWidget(m_lblFilePath, 1);
+    statusBar()->addPermanentWidget(m_lblFileFormat);
     statusBar()->addPermanentWidget(m_lblFileNotice);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
@@ -353,6 +357,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     m_identity = file.identity();
     m_comDlg.setFileName(chosen);
     rememberLoadedFile(chosen);
+    m_fileFormat = file.formatName();
     setFileDependentEnabled(true);
     watchCurrentFile();
     statusBar()->clearMessage();
@@ -488,6 +493,7 @@ void MainForm::watchCurrentFile()
         m_watcher->removePaths(m_watcher->files());
     m_watcher->addPath(m_comDlg.fileName());
     m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_comDlg.fileName()).absoluteFilePath()));
+    m_lblFileFormat->setText(m_fileFormat);
     m_lblFileNotice->clear();
     rememberFileState();
 }

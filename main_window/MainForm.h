@@ -96,6 +96,8 @@ private:
     // The status bar names the current file and notices when another program
     // (the emulator, say) writes it after this program last read or wrote it.
     QLabel *m_lblFilePath = nullptr;
+    QLabel *m_lblFileFormat = nullptr; // which emulator's state it is
+    QString m_fileFormat;
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
     qint64 m_knownSize = -1;

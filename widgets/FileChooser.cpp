@@ -3,12 +3,23 @@
 #include "Places.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace
 {
 std::optional<QString> nextAnswer;
 void (*unexpected)() = nullptr;
 } // namespace
+
+QString FileChooser::filter()
+{
+    static const QRegularExpression patterns(QStringLiteral("\\((.*)\\)"));
+    QStringList all;
+    for (const QString &one : EmulatorFilters)
+        all << patterns.match(one).captured(1);
+    return QStringLiteral("All supported save states (%1);;").arg(all.join(u' ')) +
+           EmulatorFilters.join(QStringLiteral(";;"));
+}
 
 void FileChooser::setUnexpectedHandler(void (*handler)())
 {
@@ -30,5 +41,5 @@ QString FileChooser::chooseFileToOpen(QWidget *parent) const
     if (unexpected)
         unexpected();
     // The dialog opens in the folder of the file opened last.
-    return QFileDialog::getOpenFileName(parent, Title, Places::lastFolder(), Filter);
+    return QFileDialog::getOpenFileName(parent, Title, Places::lastFolder(), filter());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,7 +13,15 @@ class FileChooser final
 {
 public:
     static inline const QString Title = QStringLiteral("Open a Lumenward .zs* file");
-    static inline const QString Filter = QStringLiteral("ZSNES Save State (*.zs*)");
+    // One filter per emulator, each with the names its state files take.
+    static inline const QStringList EmulatorFilters = {
+        QStringLiteral("ZSNES Save State (*.zs* *.zst)"),
+        QStringLiteral("Snes9x state (*.00[0-9] *.frz *.oops)"),
+        QStringLiteral("RetroArch state (*.state *.state[0-9] *.state[0-9][0-9] *.state.auto)"),
+        QStringLiteral("Mednafen state (*.mc[0-9] *.mca)"),
+    };
+    // The dialog's filters: every supported name first, then each emulator's.
+    static QString filter();
 
     const QString &fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// The save state formats of the emulators the editor reads. Every value the editor
+// changes lives in the console's 128 KiB of work RAM (WRAM); each emulator stores that
+// RAM in its state, at a place of its own and inside a wrapping of its own (a gzip
+// file, RetroArch's chunked RZIP file and its block list). A format is recognised from
+// the bytes alone, never from the file's name.
+//
+// decode() unwraps a whole file into the stream the emulator wrote before it packed
+// it, and says where WRAM lies in that stream; encode() packs a stream again exactly as
+// the emulator did (compressed or not, the same gzip header, the same chunk size), so
+// that after a change of WRAM bytes every other byte of the stream is as it was.
+namespace StateFormats
+{
+
+constexpr qint64 WramSize = 128 * 1024;
+// The region index names places by their ZSNES file offset; WRAM starts here in a
+// ZSNES state, so ZSNES offset o is WRAM address o - ZsnesWram in every format.
+constexpr qint64 ZsnesWram = 3091;
+// A larger file is no save state of these emulators; it is refused before it is read.
+constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
+// Nor does any of them unpack to more than this.
+constexpr qint64 MaximumStreamSize = 64 * 1024 * 1024;
+
+enum class Container : quint8 {
+    None, // the stream is the file
+    Gzip, // one gzip member
+    Rzip, // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
+};
+
+struct DecodedState {
+    QString name; // for the user: "Snes9x state, compressed"
+    Container container = Container::None;
+    QByteArray stream; // the unpacked bytes
+    qint64 wram = 0;   // where WRAM starts in stream
+
+    // What encode() needs to pack the stream as it was packed.
+    QByteArray gzipHeader; // the member's header, kept byte for byte
+    int gzipLevel = 6;
+    quint32 chunkSize = 0;              // RZIP: unpacked bytes per chunk
+    std::vector<QByteArray> chunks;     // RZIP: each chunk's zlib data as read
+    std::vector<QByteArray> chunkTexts; // RZIP: what each chunk unpacked to
+};
+
+// Why decode() refused: the bytes are no state it knows at all, or they are one but
+// cannot be used (an unknown version, a damaged container, no WRAM of full size).
+enum class Refusal : quint8 { Unknown, Unusable };
+
+struct Problem {
+    Refusal refusal = Refusal::Unknown;
+    QString text; // a clause for "The file "x" ...: <text>."
+};
+
+// Decodes a whole state file. On a refusal, nullopt and the reason in *problem.
+std::optional<DecodedState> decode(const QByteArray &file, Problem *problem);
+
+// The file bytes that hold state.stream, packed as decode() found it.
+QByteArray encode(const DecodedState &state);
+
+// Whether the bytes start as a ZSNES state does.
+bool isZsnes(const QByteArray &start);
+
+} // namespace StateFormats

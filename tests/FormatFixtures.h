@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// States of every emulator format, built in code from the formats as the emulators
+// write them, and the states real emulators wrote (tests/states, made by
+// tools/make-emulator-states). Every one holds the same pattern in WRAM $0D00-$1500.
+namespace FormatFixtures
+{
+
+constexpr qint64 PatternFirst = 0x0D00;
+constexpr qint64 PatternEnd = 0x1500;
+
+// The byte at WRAM address in every fixture (tools/make-emulator-states writes the same).
+int pattern(qint64 address);
+// 128 KiB of WRAM: the pattern, and a fill of our own elsewhere.
+QByteArray patternedWram();
+
+// A Snes9x snapshot stream around wram (blocks as Snes9x 1.6x writes them, one of them
+// in the long form that gives its length in binary).
+QByteArray snes9xStream(const QByteArray &wram, int version = 12);
+// A ZSNES state around wram.
+QByteArray zsnesState(const QByteArray &wram);
+// RetroArch's block list around a core's state.
+QByteArray retroArchState(const QByteArray &coreState);
+
+// Packs a stream as gzip does (header 1F 8B 08, no name, CRC-32 and length at the end).
+QByteArray gzip(const QByteArray &stream);
+// Packs a stream as RetroArch's RZIP: 128 KiB chunks of zlib data.
+QByteArray rzip(const QByteArray &stream, quint32 chunkSize = 128 * 1024);
+// Unpacks a zlib or raw deflate stream (test side, to look inside files).
+QByteArray gunzip(const QByteArray &file);
+
+// A state the real emulator wrote, from tests/states.
+QByteArray committedState(const QString &name);
+
+} // namespace FormatFixtures

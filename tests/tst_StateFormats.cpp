@@ -1,0 +1,521 @@
+#include "Backups.h"
+#include "CharacterTable.h"
+#include "FileChooser.h"
+#include "FormatFixtures.h"
+#include "RegionIndex.h"
+#include "StateFormats.h"
+#include "TestSupport.h"
+#include "UnusualValues.h"
+
+#include <QDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+using namespace FormatFixtures;
+using StateFormats::Container;
+
+namespace
+{
+
+// Every format the editor reads: built here from the format, or written by the real
+// emulator (tests/states).
+void addFormatRows()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    const QByteArray wram = patternedWram();
+    const QByteArray snes9x = snes9xStream(wram);
+    QTest::newRow("ZSNES") << zsnesState(wram) << "ZSNES state";
+    QTest::newRow("Snes9x, gzip") << gzip(snes9x) << "Snes9x state, compressed";
+    QTest::newRow("Snes9x, uncompressed") << snes9x << "Snes9x state, uncompressed";
+    QTest::newRow("RetroArch RZIP, Snes9x core")
+        << rzip(retroArchState(snes9x)) << "RetroArch state (Snes9x core), compressed";
+    QTest::newRow("RetroArch bare, Snes9x core")
+        << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
+    QTest::newRow("RetroArch RZIP without block list, Snes9x core")
+        << rzip(snes9x, 65536) << "RetroArch state (Snes9x core), compressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
+        << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
+    QTest::newRow("RetroArch bare, bsnes-mercury Performance, 8 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-performance-sram8k-bare.state"))
+        << "RetroArch state (bsnes-mercury core, Performance profile), uncompressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Accuracy (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-accuracy.state"))
+        << "RetroArch state (bsnes-mercury core, Accuracy profile), compressed";
+    QTest::newRow("RetroArch RZIP, bsnes-mercury Balanced, 2 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("retroarch-bsnes-balanced-sram2k.state"))
+        << "RetroArch state (bsnes-mercury core, Balanced profile), compressed";
+    QTest::newRow("Mednafen snes, gzip (real)")
+        << committedState(QStringLiteral("mednafen-snes.mca")) << "Mednafen state (snes module), compressed";
+    QTest::newRow("Mednafen snes, raw, 8 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"))
+        << "Mednafen state (snes module), uncompressed";
+    QTest::newRow("Mednafen snes_faust, gzip (real)") << committedState(QStringLiteral("mednafen-faust.mca"))
+                                                      << "Mednafen state (snes_faust module), compressed";
+    QTest::newRow("Mednafen snes_faust, raw (real)")
+        << committedState(QStringLiteral("mednafen-faust-raw.mca"))
+        << "Mednafen state (snes_faust module), uncompressed";
+}
+
+StateFormats::DecodedState decoded(const QByteArray &file)
+{
+    StateFormats::Problem problem;
+    std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    if (!state)
+        qFatal("not decoded: %s", qPrintable(problem.text));
+    return *state;
+}
+
+// The places every window reads: the character blocks, the list bytes, the enemies' HP
+// (the highest place of all).
+std::vector<FieldAt> windowFields()
+{
+    const auto characters = characterPassFields();
+    std::vector<FieldAt> fields(characters.begin(), characters.end());
+    fields.insert(fields.end(), UnusualValues::fields().begin(), UnusualValues::fields().end());
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        fields.push_back({Region::enemyHpOffset(i), Width::Word});
+        fields.push_back({Region::enemyMaxHpOffset(i), Width::Word});
+    }
+    return fields;
+}
+
+// What a field holds in every fixture, worked out from the pattern and the ZSNES
+// offset alone.
+int patternValue(const FieldAt &field)
+{
+    const qint64 address = field.offset - 3091;
+    if (field.width == Width::Byte)
+        return pattern(address);
+    return qint16(quint16(pattern(address) | pattern(address + 1) << 8));
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QByteArray u32le(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+class TestStateFormats final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findsWram_data() { addFormatRows(); }
+    void findsWram();
+    void oneChangedByteIsTheOnlyChange_data() { addFormatRows(); }
+    void oneChangedByteIsTheOnlyChange();
+    void refusals_data();
+    void refusals();
+
+    // Through the file passes the windows use.
+    void passesReadAndSaveEveryFormat_data() { addFormatRows(); }
+    void passesReadAndSaveEveryFormat();
+    void unusableStatesAreRefusedAndKept_data();
+    void unusableStatesAreRefusedAndKept();
+    void otherProgramsChangesInAPackedState();
+    void failedSaveOfAPackedStateKeepsIt_data();
+    void failedSaveOfAPackedStateKeepsIt();
+
+    void dialogFilters_data();
+    void dialogFilters();
+};
+
+void TestStateFormats::findsWram()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    QVERIFY2(state, qPrintable(problem.text));
+    QCOMPARE(state->name, name);
+    QVERIFY(state->wram >= 0 && state->wram + StateFormats::WramSize <= state->stream.size());
+    for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
+        if (uchar(state->stream[state->wram + a]) != pattern(a))
+            QFAIL(qPrintable(QStringLiteral("WRAM $%1 holds %2")
+                                 .arg(a, 4, 16)
+                                 .arg(uchar(state->stream[state->wram + a]))));
+    }
+    // Unchanged, a state packs to what it unpacks from.
+    QCOMPARE(decoded(StateFormats::encode(*state)).stream, state->stream);
+}
+
+void TestStateFormats::oneChangedByteIsTheOnlyChange()
+{
+    QFETCH(QByteArray, file);
+    const StateFormats::DecodedState before = decoded(file);
+    StateFormats::DecodedState changed = before;
+    const qint64 at = before.wram + 0x1234;
+    changed.stream[at] = char(~changed.stream[at]);
+    const QByteArray written = StateFormats::encode(changed);
+
+    const StateFormats::DecodedState after = decoded(written);
+    QCOMPARE(after.name, before.name);
+    QCOMPARE(after.stream.size(), before.stream.size());
+    QByteArray expected = before.stream;
+    expected[at] = char(~expected[at]);
+    QVERIFY(after.stream == expected);
+    // Packed with the same options: uncompressed stays byte for byte, gzip keeps its
+    // header, RZIP its chunk size and every chunk that did not change.
+    QCOMPARE(after.container, before.container);
+    if (before.container == Container::None)
+        QCOMPARE(written.size(), file.size());
+    QCOMPARE(after.gzipHeader, before.gzipHeader);
+    QCOMPARE(after.chunkSize, before.chunkSize);
+    QCOMPARE(after.chunks.size(), before.chunks.size());
+    for (size_t i = 0; i < before.chunks.size(); ++i) {
+        const bool holdsTheChange = qint64(i) == at / qint64(before.chunkSize);
+        QCOMPARE(after.chunks[i] == before.chunks[i], !holdsTheChange);
+    }
+    if (before.container == Container::Gzip) {
+        // Independently of the program: the system's zlib checks CRC-32 and length.
+        QCOMPARE(gunzip(written), expected);
+    }
+}
+
+void TestStateFormats::refusals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("known"); // a format the program knows, but unusable
+    QTest::addColumn<QString>("problem");
+    const QByteArray wram = patternedWram();
+    const QByteArray snes9x = snes9xStream(wram);
+    const QByteArray gz = gzip(snes9x);
+    const QByteArray rz = rzip(retroArchState(snes9x));
+    const QByteArray bsnes =
+        decoded(committedState(QStringLiteral("retroarch-bsnes-performance.state"))).stream;
+    const QByteArray mednafen = committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"));
+
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300000, '\0') << false
+                         << "it starts with the bytes 89 50 4E 47 0D 0A 1A 0A";
+    QTest::newRow("empty") << QByteArray() << false << "it is empty";
+
+    QByteArray crc = gz;
+    crc[crc.size() - 6] = char(crc[crc.size() - 6] ^ 1);
+    QTest::newRow("gzip: bad CRC") << crc << true << "its checksum does not match its contents";
+    QByteArray isize = gz;
+    isize[isize.size() - 1] = 1;
+    QTest::newRow("gzip: stored length lies") << isize << true << "its stored length";
+    QTest::newRow("gzip: cut off") << gz.left(gz.size() / 2) << true << "its compressed data is cut off";
+    QTest::newRow("gzip: trailer cut off")
+        << gz.chopped(3) << true << "its checksum and length at the end are cut off";
+    QByteArray damaged = gz;
+    for (qsizetype i = 20; i < 60; ++i)
+        damaged[i] = char(0xFF);
+    QTest::newRow("gzip: damaged data") << damaged << true << "its compressed data is damaged";
+    QTest::newRow("gzip: something else inside")
+        << gzip(QByteArray(5000, 'x')) << true << "what it holds is no state this program reads";
+
+    QByteArray longer = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(longer.constData() + 20) + 1, longer.data() + 20);
+    QTest::newRow("RZIP: chunk length too long") << longer << true << "chunk 1 gives its length as";
+    QByteArray shorter = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(shorter.constData() + 20) - 5, shorter.data() + 20);
+    QTest::newRow("RZIP: chunk length too short") << shorter << true << "in chunk 1";
+    QByteArray total = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(total.constData() + 12) + 1, total.data() + 12);
+    QTest::newRow("RZIP: total size one too many") << total << true << "bytes, not";
+    QByteArray fewer = rz;
+    qToLittleEndian(qFromLittleEndian<quint32>(fewer.constData() + 12) - 1, fewer.data() + 12);
+    QTest::newRow("RZIP: total size too small") << fewer << true << "unpacks to more than";
+    QTest::newRow("RZIP: cut off") << rz.left(rz.size() - 10) << true << "gives its length as";
+    QByteArray rzipVersion = rz;
+    rzipVersion[6] = 2;
+    QTest::newRow("RZIP: unseen version")
+        << rzipVersion << true << "compressed RetroArch state of version 2, which this program does not know";
+    QByteArray raVersion = retroArchState(snes9x);
+    raVersion[7] = 2;
+    QTest::newRow("RetroArch: unseen version") << raVersion << true << "RetroArch state of version 2";
+    QByteArray memTooLong = retroArchState(snes9x);
+    memTooLong.replace(12, 4, u32le(quint32(memTooLong.size())));
+    QTest::newRow("RetroArch: MEM block size lies")
+        << memTooLong << true << "its block \"MEM \" gives its size";
+    QTest::newRow("RetroArch: another core")
+        << retroArchState(QByteArray("GBSTATE", 7) + QByteArray(1000, '\0')) << true
+        << "of a core this program does not read";
+
+    QTest::newRow("Snes9x: unseen version") << gzip(snes9xStream(wram, 13)) << true
+                                            << "Snes9x state of version 13, which this program does not know";
+    // The last block, in the long form, claims one byte more than there is.
+    QByteArray blockLies = snes9x;
+    blockLies[blockLies.indexOf("MID:--") + 9] = 0x41;
+    QTest::newRow("Snes9x: block length lies")
+        << gzip(blockLies) << true << "its block MID gives its length as 1000001 bytes, and 1000000 follow";
+    QByteArray small = snes9x;
+    const qsizetype ram = small.indexOf("RAM:131072:");
+    small.replace(ram, 11 + 131072, "RAM:065536:" + wram.left(65536));
+    QTest::newRow("Snes9x: WRAM too small") << gzip(small) << true << "its RAM block holds 65536 bytes";
+    QTest::newRow("Snes9x: no RAM block") << gzip(snes9x.left(ram)) << true << "it has no RAM block";
+    QTest::newRow("Snes9x: stream cut off inside a block")
+        << gzip(snes9x.left(ram + 500)) << true << "its block RAM gives its length as 131072 bytes";
+
+    QByteArray bsnesVersion = bsnes;
+    bsnesVersion[bsnesVersion.indexOf("BST1") + 4] = 28;
+    QTest::newRow("bsnes-mercury: unseen version")
+        << bsnesVersion << true << "bsnes-mercury state of version 28, which this program";
+    // 100 bytes more before WRAM: no cartridge RAM size explains them.
+    QByteArray oddSize = bsnes;
+    oddSize.replace(12, 4, u32le(qFromLittleEndian<quint32>(bsnes.constData() + 12) + 100));
+    oddSize.insert(16 + 600, QByteArray(100, '\0'));
+    QTest::newRow("bsnes-mercury: cartridge RAM cannot be known")
+        << oddSize << true << "cannot be known for sure";
+    QByteArray profile = bsnes;
+    profile.replace(profile.indexOf("Performance"), 11, QByteArray("Turbo\0\0\0\0\0\0", 11));
+    QTest::newRow("bsnes-mercury: unknown profile") << profile << true << "of the profile \"Turbo\"";
+
+    QByteArray mednafenVersion = mednafen;
+    mednafenVersion[17] = 0x30;
+    QTest::newRow("Mednafen: unseen version")
+        << mednafenVersion << true << "Mednafen state of version 1.30.0, which this program does not know";
+    QByteArray mednafenLength = mednafen;
+    mednafenLength[20] = char(mednafenLength[20] + 1);
+    QTest::newRow("Mednafen: total length lies")
+        << mednafenLength << true << "its header gives its length as";
+    QTest::newRow("Mednafen: cut off") << mednafen.left(100000) << true << "its header gives its length as";
+    QByteArray preview = mednafen;
+    preview.replace(24, 8, QByteArray(8, '\xFF'));
+    QTest::newRow("Mednafen: preview larger than the state")
+        << preview << true << "its preview picture is larger";
+    QByteArray sectionLies = mednafen;
+    const qsizetype data = sectionLies.indexOf("DATA");
+    sectionLies.replace(data + 32, 4, u32le(quint32(mednafen.size())));
+    QTest::newRow("Mednafen: section size lies")
+        << sectionLies << true << "its section \"DATA\" gives its size";
+    QByteArray otherModule = mednafen;
+    otherModule.replace(otherModule.indexOf("OmniCat"), 7, "OmniDog");
+    QTest::newRow("Mednafen: no WRAM of a known module")
+        << otherModule << true << "not of a Super NES module this program reads";
+    QByteArray mednafenGz = gzip(mednafen);
+    mednafenGz[mednafenGz.size() - 5] = char(mednafenGz[mednafenGz.size() - 5] ^ 0x40);
+    QTest::newRow("Mednafen gzip: bad CRC") << mednafenGz << true << "its checksum does not match";
+}
+
+void TestStateFormats::refusals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, known);
+    QFETCH(QString, problem);
+    StateFormats::Problem found;
+    QVERIFY(!StateFormats::decode(file, &found));
+    QVERIFY2(found.text.contains(problem), qPrintable(found.text));
+    QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
+}
+
+void TestStateFormats::passesReadAndSaveEveryFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    // The name says nothing: the bytes tell the format.
+    const QString path = Fixture::write(dir, QStringLiteral("state.zs1"), file);
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path);
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    QVERIFY2(values, qPrintable(pass.errorString()));
+    QCOMPARE(pass.formatName(), name);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if ((*values)[i] != patternValue(fields[i]))
+            QFAIL(qPrintable(QStringLiteral("offset %1 read %2").arg(fields[i].offset).arg((*values)[i])));
+    }
+
+    // One changed byte: character 3's level.
+    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
+        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
+    });
+    QVERIFY(level != fields.end());
+    const size_t index = size_t(level - fields.begin());
+    const int newValue = (*values)[index] ^ 0x5A;
+    const FieldChange change{index, newValue};
+    QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
+
+    const QByteArray after = Fixture::read(path);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> was = StateFormats::decode(file, &problem);
+    const std::optional<StateFormats::DecodedState> now = StateFormats::decode(after, &problem);
+    QVERIFY2(was && now, qPrintable(problem.text));
+    QByteArray expected = was->stream;
+    expected[was->wram + level->offset - 3091] = char(newValue);
+    COMPARE_BYTES(now->stream, expected);
+    QCOMPARE(now->name, name);
+    // The file keeps its permissions; the backup is the file as it was; no new file is
+    // left beside it.
+    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser);
+    QVERIFY(!pass.backupMade().isEmpty());
+    QVERIFY(Fixture::read(pass.backupMade()) == file);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("state.zs1")});
+
+    SaveStateFile again(path);
+    const std::optional<std::vector<int>> reread = again.read(fields);
+    QVERIFY(reread);
+    QCOMPARE((*reread)[index], newValue);
+}
+
+void TestStateFormats::unusableStatesAreRefusedAndKept_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
+    const QByteArray snes9x = snes9xStream(patternedWram());
+    QByteArray crc = gzip(snes9x);
+    crc[crc.size() - 7] = char(crc[crc.size() - 7] ^ 0x10);
+    QTest::newRow("gzip with a bad CRC") << crc << "cannot be used: it is a gzip file, but its checksum";
+    QByteArray chunk = committedState(QStringLiteral("retroarch-bsnes-balanced-sram2k.state"));
+    qToLittleEndian(qFromLittleEndian<quint32>(chunk.constData() + 20) + 3, chunk.data() + 20);
+    QTest::newRow("RZIP chunk length lies") << chunk << "chunk 1 gives its length as";
+    const QByteArray mednafen = committedState(QStringLiteral("mednafen-faust.mca"));
+    QTest::newRow("truncated gzip") << mednafen.left(mednafen.size() - 100)
+                                    << "its compressed data is cut off";
+    QTest::newRow("unseen version") << gzip(snes9xStream(patternedWram(), 99))
+                                    << "Snes9x state of version 99, which this program does not know";
+    QByteArray small = snes9x;
+    small.replace(small.indexOf("RAM:131072:"), 11 + 131072, "RAM:004096:" + QByteArray(4096, '\0'));
+    QTest::newRow("WRAM too small") << gzip(small) << "its RAM block holds 4096 bytes";
+    QTest::newRow("unknown bytes")
+        << QByteArray(300000, '\x07')
+        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen";
+}
+
+void TestStateFormats::unusableStatesAreRefusedAndKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("broken.state"), file);
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path);
+    QVERIFY(!pass.read(fields));
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(pass.errorString().contains(path));
+    QVERIFY(pass.formatName().isEmpty());
+
+    const std::vector<int> baseline(fields.size(), 0);
+    const FieldChange change{0, 1};
+    QCOMPARE(pass.write(fields, baseline, std::span(&change, 1)), SaveStateFile::WriteOutcome::Failed);
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(Fixture::read(path) == file);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("broken.state")});
+    QVERIFY(folderEntries(Backups::folder()).isEmpty());
+}
+
+void TestStateFormats::otherProgramsChangesInAPackedState()
+{
+    QTemporaryDir dir;
+    const QByteArray wram = patternedWram();
+    const QString path =
+        Fixture::write(dir, QStringLiteral("slot.state"), rzip(retroArchState(snes9xStream(wram))));
+    const auto fields = characterPassFields();
+    SaveStateFile pass(path);
+    const std::optional<CharacterTable> table = readCharacterTable(pass);
+    QVERIFY(table);
+
+    // The emulator saves again: character 1's HP changed.
+    QByteArray changedWram = wram;
+    const qint64 address = fields[0].offset - 3091;
+    changedWram[address] = char(changedWram[address] ^ 0x01);
+    const int theirHp = qint16(quint16(uchar(changedWram[address]) | uchar(changedWram[address + 1]) << 8));
+    const QByteArray theirs = rzip(retroArchState(snes9xStream(changedWram)));
+    Fixture::write(dir, QStringLiteral("slot.state"), theirs);
+
+    CharacterTable edited = *table;
+    edited.record(2).values[0] ^= 0x10;
+    QCOMPARE(writeCharacterTable(pass, *table, edited), SaveStateFile::WriteOutcome::Conflict);
+    QVERIFY(Fixture::read(path) == theirs);
+    QCOMPARE(characterTableOf(pass.found()).record(1).values[0], theirHp);
+
+    // Saving into the file as it is now keeps the emulator's value.
+    QCOMPARE(writeCharacterTable(pass, *table, edited, true), SaveStateFile::WriteOutcome::Written);
+    SaveStateFile check(path);
+    const std::optional<CharacterTable> now = readCharacterTable(check);
+    QVERIFY(now);
+    QCOMPARE(now->record(1).values[0], theirHp);
+    QCOMPARE(now->record(2).values[0], edited.record(2).values[0]);
+}
+
+void TestStateFormats::failedSaveOfAPackedStateKeepsIt_data()
+{
+    QTest::addColumn<int>("writeError");
+    QTest::addColumn<int>("flushError");
+    QTest::addColumn<int>("closeError");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("disk full") << ENOSPC << 0 << 0 << "writing its new version failed at byte 0";
+    QTest::newRow("flush fails") << 0 << EIO << 0 << "could not be flushed to the disk";
+    QTest::newRow("close fails") << 0 << 0 << EIO << "closing its new version failed";
+}
+
+void TestStateFormats::failedSaveOfAPackedStateKeepsIt()
+{
+    QFETCH(int, writeError);
+    QFETCH(int, flushError);
+    QFETCH(int, closeError);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QByteArray bytes = committedState(QStringLiteral("mednafen-snes.mca"));
+    const QString path = Fixture::write(dir, QStringLiteral("auto.mca"), bytes);
+    SaveStateFile pass(path);
+    const std::optional<CharacterTable> table = readCharacterTable(pass);
+    QVERIFY(table);
+    CharacterTable edited = *table;
+    edited.record(5).values[0] = 77;
+    {
+        const ScopedFailingDevice failing(
+            FileFaults{false, writeError ? 0 : -1, writeError, flushError, closeError});
+        QCOMPARE(writeCharacterTable(pass, *table, edited), SaveStateFile::WriteOutcome::Failed);
+    }
+    QVERIFY2(pass.errorString().contains(problem), qPrintable(pass.errorString()));
+    QVERIFY(pass.errorString().contains(QStringLiteral("The file is as it was")));
+    QVERIFY(Fixture::read(path) == bytes);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("auto.mca")});
+}
+
+void TestStateFormats::dialogFilters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("emulator"); // empty: no filter shows it
+    for (const char *name : {"game.zs1", "game.zst", "game.zs9"})
+        QTest::newRow(name) << name << "ZSNES";
+    for (const char *name : {"game.000", "game.009", "game.frz", "game.oops"})
+        QTest::newRow(name) << name << "Snes9x";
+    for (const char *name : {"game.state", "game.state1", "game.state12", "game.state.auto"})
+        QTest::newRow(name) << name << "RetroArch";
+    for (const char *name : {"game.mc0", "game.mc9", "game.mca"})
+        QTest::newRow(name) << name << "Mednafen";
+    for (const char *name : {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb"})
+        QTest::newRow(name) << name << "";
+}
+
+void TestStateFormats::dialogFilters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, emulator);
+    const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 5);
+    QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
+    for (const QString &filter : filters) {
+        const QString patterns = filter.section(u'(', 1).chopped(1);
+        const bool shown = QDir::match(patterns.split(u' '), name);
+        const bool wanted =
+            !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
+        QVERIFY2(shown == wanted, qPrintable(filter));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStateFormats)
+#include "tst_StateFormats.moc"
