@@ -5,7 +5,9 @@
 
 #include "Backups.h"
 #include "BattleEditor.h"
+#include "CharacterTable.h"
 #include "ExtraStuff.h"
+#include "FormatFixtures.h"
 #include "ItemEditor.h"
 #include "MagicEditor.h"
 #include "PartyEditor.h"
@@ -92,6 +94,7 @@ private slots:
     void typingLimitHoldsForEveryEdit();
     void messagesShowFileNamesAsText();
     void savesAreReportedAndBackedUp();
+    void packedStateSavedTwice();
 
 private:
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
@@ -633,6 +636,38 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
     action("mnuOpenBackups")->trigger();
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(Backups::folder())});
+}
+
+void TestSafeSaving::packedStateSavedTwice()
+{
+    // A packed state is saved into a new file that takes the old one's place: the
+    // window's next save expects that new file and asks nothing.
+    const QString path =
+        write(*m_dir, QStringLiteral("game.state"),
+              FormatFixtures::committedState(QStringLiteral("retroarch-bsnes-accuracy.state")));
+    loadOpeningAnyway(*m_form, path);
+    QCOMPARE(m_form->comDlg().fileName(), path);
+    MessageRecorder recorder;
+    for (const char *will : {"9", "10"}) {
+        statBox("txtWill")->setText(QLatin1StringView(will));
+        action("mnuSave")->trigger();
+        QVERIFY2(recorder.messages.empty(),
+                 qPrintable(recorder.messages.empty() ? QString() : recorder.messages.back().text));
+        QVERIFY(!m_form->isWindowModified());
+    }
+    SaveStateFile file(path);
+    const std::optional<CharacterTable> table = readCharacterTable(file);
+    QVERIFY2(table, qPrintable(file.errorString()));
+    QCOMPARE(table->record(1).field("WILL"), 10);
+
+    // Another state renamed over it is still noticed.
+    const QString other = write(*m_dir, QStringLiteral("other.state"), read(path));
+    QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    statBox("txtWill")->setText(QStringLiteral("11"));
+    action("mnuSave")->trigger();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QVERIFY2(recorder.messages[0].text.contains(QStringLiteral("is no longer the file this window read")),
+             qPrintable(recorder.messages[0].text));
 }
 
 QTEST_MAIN(TestSafeSaving)
