@@ -68,6 +68,21 @@ for state in "$states/demo.zs1" "$states/demo.zst"; do
     found=$(filetype "$state") || fail "xdg-mime query filetype failed on $state"
     [ "$found" = "$mime_type" ] || fail "$state is $found, not $mime_type"
 done
+# States of the other emulators are known by their first bytes, whatever their names.
+source_dir=$(dirname "$sample")/..
+for entry_type in retroarch-bsnes-accuracy.state:application/x-retroarch-savestate \
+    retroarch-bsnes-performance-sram8k-bare.state:application/x-retroarch-savestate \
+    mednafen-faust-raw.mca:application/x-mednafen-savestate; do
+    state="$source_dir/tests/states/${entry_type%%:*}"
+    expected="${entry_type#*:}"
+    grep -q "^MimeType=.*$expected;" "$entry" || fail "the desktop entry does not offer the program for $expected"
+    cp "$state" "$states/renamed.bin"
+    found=$(filetype "$states/renamed.bin") || fail "xdg-mime query filetype failed on $state"
+    [ "$found" = "$expected" ] || fail "$state is $found, not $expected"
+done
+printf '#!s9xsnp:0012\nNAM:000005:x' >"$states/renamed.bin"
+found=$(filetype "$states/renamed.bin") || fail "xdg-mime query filetype failed on a Snes9x stream"
+[ "$found" = application/x-snes9x-savestate ] || fail "a Snes9x stream is $found"
 # A Zstandard archive keeps its own type.
 printf '\x28\xb5\x2f\xfd\x04\x00' >"$states/archive.zst"
 found=$(filetype "$states/archive.zst") || true
