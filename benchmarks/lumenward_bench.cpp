@@ -36,6 +36,7 @@
 #include <zlib.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -160,13 +161,19 @@ void savePass(benchmark::State &state, bool huge)
 constexpr qint64 CharacterSpan = 7072;
 constexpr qint64 ChangedField = 6630; // character 1's HP
 
-void loadFloor(benchmark::State &state, bool huge)
+// With checked, the load floor also makes the two checks no pass may skip: the open
+// that cannot block on a named pipe, and the fstat that tells a regular file.
+void loadFloor(benchmark::State &state, bool huge, bool checked)
 {
     const QByteArray path = QFile::encodeName(stateFile(huge));
     QByteArray span(CharacterSpan, Qt::Uninitialized);
+    const int flags = checked ? O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY : O_RDONLY | O_CLOEXEC;
     for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        const bool ok = fd >= 0 && ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
+        const int fd = ::open(path.constData(), flags);
+        struct stat info {
+        };
+        const bool ok = fd >= 0 && (!checked || (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))) &&
+                        ::pread(fd, span.data(), size_t(span.size()), 0) == span.size();
         if (fd >= 0)
             ::close(fd);
         if (!ok) {
@@ -456,8 +463,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(huge ? "load pass/1 GiB" : "load pass/272 KiB", loadPass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge)
+        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge, false)
             ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("load floor with checks/272 KiB", loadFloor, false, true)
+        ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
         benchmark::RegisterBenchmark(huge ? "save pass/1 GiB" : "save pass/272 KiB", savePass, huge)
             ->Unit(benchmark::kMicrosecond);
@@ -504,6 +513,8 @@ int main(int argc, char **argv)
                             p + " floor/" + size, 1.5);
         }
     }
+    printComparison(results, "load pass vs the floor with its checks, 272 KiB", "load pass/272 KiB",
+                    "load floor with checks/272 KiB", 1.5);
     printComparison(results, "save floor with vs without flush, 272 KiB", "save floor/272 KiB",
                     "save floor without flush/272 KiB", 0);
     for (const char *format : {"RetroArch RZIP", "Mednafen gzip"}) {

@@ -9,14 +9,17 @@ std::optional<int> CharacterRecord::field(std::string_view key) const
     return std::nullopt;
 }
 
-std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> characterPassFields()
+const std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> &characterPassFields()
 {
-    std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> places{};
-    size_t at = 0;
-    for (int n = 1; n <= Region::CharacterCount; ++n) {
-        for (const CharacterField &field : CharacterFields)
-            places[at++] = {Region::characterBlockOffset(n) + field.offsetInBlock, field.width};
-    }
+    static const auto places = [] {
+        std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> all{};
+        size_t at = 0;
+        for (int n = 1; n <= Region::CharacterCount; ++n) {
+            for (const CharacterField &field : CharacterFields)
+                all[at++] = {Region::characterBlockOffset(n) + field.offsetInBlock, field.width};
+        }
+        return all;
+    }();
     return places;
 }
 

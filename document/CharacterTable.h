@@ -37,7 +37,7 @@ private:
 
 // The seven blocks' fields, character 1 to 7 and within each in table order: the
 // places of the read pass and the write pass alike.
-std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> characterPassFields();
+const std::array<FieldAt, Region::CharacterCount * CharacterFieldCount> &characterPassFields();
 
 // The table held by values in the order of characterPassFields(), and back.
 CharacterTable characterTableOf(std::span<const int> values);

@@ -163,21 +163,23 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes)
 // Reads what a pass over fields needs and recognises the format: a ZSNES state's span
 // in place, any other state whole (one more read of the whole file, so that it is one
 // consistent version even while an emulator writes it) and unpacked.
-bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents)
+bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required,
+                         Contents &contents)
 {
-    const qint64 required = requiredLength(fields);
-    const QString tooShort =
-        QStringLiteral("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
-                       "bytes, and at least %3 are needed.")
+    // Made only when needed: a pass that succeeds builds no message.
+    const auto tooShort = [&] {
+        return QStringLiteral("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
+                              "bytes, and at least %3 are needed.")
             .arg(m_path)
             .arg(size)
             .arg(required);
+    };
     const qint64 probe = std::min(size, required);
     if (!readAt(fd, probe, contents.span))
         return false;
     if (StateFormats::isZsnes(contents.span)) {
         if (size < required)
-            return fail(tooShort);
+            return fail(tooShort());
         m_formatName = QStringLiteral("ZSNES state");
         return true;
     }
@@ -203,7 +205,7 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, C
         if (problem.refusal == StateFormats::Refusal::Unusable)
             return fail(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(m_path, problem.text));
         if (size < required)
-            return fail(tooShort);
+            return fail(tooShort());
         return fail(
             QStringLiteral("The file \"%1\" is not a ZSNES save state, nor a state of Snes9x, RetroArch or "
                            "Mednafen that this program reads: %2.")
@@ -231,7 +233,7 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     if (fd < 0)
         return std::nullopt;
     Contents contents;
-    const bool loaded = load(fd, size, fields, contents);
+    const bool loaded = load(fd, size, fields, requiredLength(fields), contents);
     fileSystemCalls().close(fd);
     if (!loaded) {
         m_formatName.clear();
@@ -240,9 +242,9 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
 
     std::vector<int> values;
     values.reserve(fields.size());
+    const QByteArray &bytes = contents.bytes();
     for (const FieldAt &field : fields)
-        values.push_back(decodeField(contents.bytes(), contents.place(field)));
-    m_found = values;
+        values.push_back(decodeField(bytes, contents.place(field)));
     return values;
 }
 
@@ -262,7 +264,7 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         return WriteOutcome::Failed;
 
     Contents contents;
-    if (!load(fd, size, fields, contents)) {
+    if (!load(fd, size, fields, requiredLength(fields), contents)) {
         fileSystemCalls().close(fd);
         return WriteOutcome::Failed;
     }

@@ -92,7 +92,8 @@ public:
     // Whether the last write pass found another file than the one expected.
     bool replaced() const { return m_replaced; }
 
-    // The fields' values as the last pass found them in the file, before its changes.
+    // The fields' values as the last write pass found them in the file, before its
+    // changes.
     const std::vector<int> &found() const { return m_found; }
     // The backup the last write pass made, or empty when it needed none.
     const QString &backupMade() const { return m_backupMade; }
@@ -112,7 +113,7 @@ private:
     struct Contents;
     int openChecked(bool forWriting, qint64 *size);
     bool readAt(int fd, qint64 length, QByteArray &bytes);
-    bool load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents);
+    bool load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required, Contents &contents);
     WriteOutcome writeInPlace(int fd, qint64 length, const QByteArray &before, const QByteArray &after);
     WriteOutcome writeReplacement(int fd, const QByteArray &file);
     bool fail(const QString &message);
