@@ -188,7 +188,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     if (changes.empty()) {
         // A control changed only in form (an amount typed as "05", say) keeps its text.
         showValues(baseline, true);
-        emit notice(nothingToSaveNotice(windowTitle().remove(QStringLiteral("[*]"))));
+        emit notice(nothingToSaveNotice(caption()));
         return true;
     }
 
@@ -220,7 +220,7 @@ void SideEditor::closeDiscarding()
 void SideEditor::closeEvent(QCloseEvent *event)
 {
     if (!m_closeWithoutQuestion && hasUnsavedValues()) {
-        const QString title = windowTitle().remove(QStringLiteral("[*]"));
+        const QString title = caption();
         switch (askAboutUnsaved(this, {title})) {
         case UnsavedAnswer::Save:
             if (!saveChanges()) {

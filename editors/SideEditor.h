@@ -66,6 +66,9 @@ public:
     // Closes the window without asking about unsaved values.
     void closeDiscarding();
 
+    // The window's title as words, without the mark of unsaved values.
+    QString caption() const { return windowTitle().remove(QStringLiteral("[*]")); }
+
 signals:
     // A write pass on the current file completed.
     void fileWritten();

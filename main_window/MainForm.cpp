@@ -76,7 +76,7 @@ constexpr int ExtraStuffEditor = 4;
 // Every place the load reads: the character blocks, then the bytes the game's lists bound.
 std::vector<FieldAt> loadFields()
 {
-    const auto characters = characterPassFields();
+    const auto &characters = characterPassFields();
     std::vector<FieldAt> fields(characters.begin(), characters.end());
     const std::vector<FieldAt> &checked = UnusualValues::fields();
     fields.insert(fields.end(), checked.begin(), checked.end());
@@ -407,7 +407,7 @@ bool MainForm::saveFile()
         return true;
     }
     SaveStateFile file(m_comDlg.fileName());
-    const auto fields = characterPassFields();
+    const auto &fields = characterPassFields();
     switch (saveWithQuestion(this, file, fields, characterValuesOf(m_baseline), m_identity, changes)) {
     case SaveResult::Saved: {
         m_identity = file.identity();
@@ -444,7 +444,7 @@ bool MainForm::settleUnsavedValues()
     std::vector<SideEditor *> unsavedEditors;
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && editor->hasUnsavedValues()) {
-            holders << editor->windowTitle().remove(QStringLiteral("[*]"));
+            holders << editor->caption();
             unsavedEditors.push_back(editor);
         }
     }
