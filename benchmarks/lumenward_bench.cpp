@@ -130,27 +130,25 @@ void savePass(benchmark::State &state, bool huge)
         state.SkipWithError(qPrintable(reader.errorString()));
         return;
     }
-    // The first save of a run backs the file up; that is not what is measured.
+    // Each save changes one field, character 1's first byte of HP, back and forth.
     CharacterTable current = *table;
-    {
-        CharacterTable next = current;
-        next.record(1).values[0] ^= 1;
-        SaveStateFile first(path);
-        if (writeCharacterTable(first, current, next) != SaveStateFile::WriteOutcome::Written) {
-            state.SkipWithError(qPrintable(first.errorString()));
-            return;
-        }
-        current = next;
-    }
-    for (auto _ : state) {
+    auto saveOnce = [&] {
         CharacterTable next = current;
         next.record(1).values[0] ^= 1;
         SaveStateFile file(path);
         if (writeCharacterTable(file, current, next) != SaveStateFile::WriteOutcome::Written) {
             state.SkipWithError(qPrintable(file.errorString()));
-            break;
+            return false;
         }
         current = next;
+        return true;
+    };
+    // The first save of a run backs the file up; that is not what is measured.
+    if (!saveOnce())
+        return;
+    for (auto _ : state) {
+        if (!saveOnce())
+            break;
     }
 }
 
