@@ -95,6 +95,8 @@ private slots:
     void messagesShowFileNamesAsText();
     void savesAreReportedAndBackedUp();
     void packedStateSavedTwice();
+    void sideEditorOnPackedStates_data();
+    void sideEditorOnPackedStates();
 
 private:
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
@@ -668,6 +670,50 @@ void TestSafeSaving::packedStateSavedTwice()
     QCOMPARE(recorder.messages.size(), size_t(1));
     QVERIFY2(recorder.messages[0].text.contains(QStringLiteral("is no longer the file this window read")),
              qPrintable(recorder.messages[0].text));
+}
+
+void TestSafeSaving::sideEditorOnPackedStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("RetroArch, bsnes-mercury, compressed") << "retroarch-bsnes-accuracy.state";
+    QTest::newRow("RetroArch, bsnes-mercury, bare") << "retroarch-bsnes-performance-sram8k-bare.state";
+    QTest::newRow("Mednafen snes, gzip") << "mednafen-snes.mca";
+    QTest::newRow("Mednafen snes_faust, raw") << "mednafen-faust-raw.mca";
+}
+
+void TestSafeSaving::sideEditorOnPackedStates()
+{
+    // A side editor's save into a state the real emulator made: only the changed
+    // amount differs afterwards, read back through the same pass as any window reads.
+    QFETCH(QString, state);
+    const QString path = write(*m_dir, state, FormatFixtures::committedState(state));
+    loadOpeningAnyway(*m_form, path);
+    QCOMPARE(m_form->comDlg().fileName(), path);
+    auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    QVERIFY(items);
+
+    std::vector<FieldAt> amounts;
+    for (int i = 0; i < Region::ItemSlotCount; ++i)
+        amounts.push_back({Region::itemAmountOffset(i), Width::Byte});
+    SaveStateFile before(path);
+    const std::optional<std::vector<int>> old = before.read(amounts);
+    QVERIFY2(old, qPrintable(before.errorString()));
+    const int value = (*old)[6] == 42 ? 43 : 42;
+
+    MessageRecorder recorder;
+    control<QLineEdit>(items, QStringLiteral("ItemAmmount6"))->setText(QString::number(value));
+    control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+    QVERIFY2(recorder.messages.empty(),
+             qPrintable(recorder.messages.empty() ? QString() : recorder.messages[0].text));
+    QVERIFY(!items->isWindowModified());
+
+    SaveStateFile after(path);
+    const std::optional<std::vector<int>> now = after.read(amounts);
+    QVERIFY2(now, qPrintable(after.errorString()));
+    std::vector<int> expected = *old;
+    expected[6] = value;
+    QCOMPARE(*now, expected);
+    QCOMPARE(after.formatName(), before.formatName());
 }
 
 QTEST_MAIN(TestSafeSaving)
