@@ -256,7 +256,6 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     Q_ASSERT(baseline.size() == fields.size());
     m_found.clear();
     m_backupMade.clear();
-    m_bytesWritten = 0;
     m_replaced = false;
     qint64 size = 0;
     const int fd = openChecked(true, &size);
@@ -348,7 +347,6 @@ SaveStateFile::WriteOutcome SaveStateFile::writeInPlace(int fd, qint64 length, c
                                         .arg(reason, incomplete));
             }
             done += put;
-            m_bytesWritten += put;
         }
     }
 
@@ -473,7 +471,6 @@ SaveStateFile::WriteOutcome SaveStateFile::writeReplacement(int fd, const QByteA
         discard(-1);
         return failed(QStringLiteral("its new version could not take its place"), error);
     }
-    m_bytesWritten = file.size();
     m_identity = {quint64(written.st_dev), quint64(written.st_ino)};
 
     // The rename itself reaches the disk with the folder. Some file systems refuse to

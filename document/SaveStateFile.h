@@ -97,8 +97,6 @@ public:
     const std::vector<int> &found() const { return m_found; }
     // The backup the last write pass made, or empty when it needed none.
     const QString &backupMade() const { return m_backupMade; }
-    // How many bytes the last write pass changed.
-    qint64 bytesWritten() const { return m_bytesWritten; }
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
@@ -123,7 +121,6 @@ private:
     QString m_formatName;
     std::vector<int> m_found;
     QString m_backupMade;
-    qint64 m_bytesWritten = 0;
     FileIdentity m_identity;
     std::optional<FileIdentity> m_expected;
     bool m_replaced = false;

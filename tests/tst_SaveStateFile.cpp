@@ -200,9 +200,8 @@ void TestSaveStateFile::oneChangedFieldChangesOnlyItsBytes()
 
 void TestSaveStateFile::untouchedFieldsAreNeverWritten()
 {
-    // A value the table holds but the file does not (a normalised one, say) is written
-    // only when it differs from the baseline, so the unchanged character 5 keeps its
-    // bytes even though the table's record differs from them.
+    // Only the field whose value differs from the baseline is written; every other
+    // byte of the file stays, and the pass says what it found before the change.
     const QByteArray bytes = patterned();
     const QString path = write(m_dir, QStringLiteral("untouched.zs1"), bytes);
     SaveStateFile file(path);
