@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -150,6 +151,34 @@ std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
     backedUp().insert(key);
     prune(dir, state);
     return target.fileName();
+}
+
+std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QString where = folder();
+    QDir dir(where);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        *error = QStringLiteral("the folder \"%1\" cannot be made").arg(where);
+        return std::nullopt;
+    }
+    const QFileInfo state(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
+    QString name;
+    for (int n = 1;; ++n) {
+        const QString number = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
+        name = dir.filePath(state.completeBaseName() + u'-' + stamp + QStringLiteral("-other-program") +
+                            number + suffix);
+        if (!QFileInfo::exists(name))
+            break;
+    }
+    // Written whole under another name, flushed, then given its own.
+    QSaveFile kept(name);
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes) != bytes.size() || !kept.commit()) {
+        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(name, kept.errorString());
+        return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace Backups

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -20,5 +21,11 @@ QString folder();
 // one of that file at that path. Returns the backup's path, an empty text when none was needed, or
 // nullopt with the reason in *error when the copy could not be made whole.
 std::optional<QString> ensureBackup(int fd, const QString &path, QString *error);
+
+// Keeps bytes, a save of the state file at path that another program made while this
+// program saved it and that this program's save displaced, in the backups folder,
+// named after the state file, the time and "other-program". Returns its path, or nullopt
+// with the reason in *error.
+std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace Backups

@@ -3,15 +3,21 @@
 #include "Backups.h"
 #include "StateFormats.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace
@@ -22,20 +28,177 @@ int systemOpen(const char *path, int flags)
     return ::open(path, flags);
 }
 
+int systemExchange(const char *from, const char *to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+}
+
 int widthOf(const FieldAt &field)
 {
     return static_cast<int>(field.width);
 }
 
-// Two runs of changed bytes closer than this are written with one call; the bytes
-// between them are written with the values just read.
-constexpr qint64 JoinGap = 64;
+FileStamp stampOf(const struct stat &info)
+{
+    return {{quint64(info.st_dev), quint64(info.st_ino)},
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec),
+            qint64(info.st_ctim.tv_sec),
+            qint64(info.st_ctim.tv_nsec)};
+}
+
+// An emulator writes a state in a few milliseconds. A file that cannot serve and
+// changed this recently may be half written: it is read again every SettleStep until
+// two reads agree, for at most SettleTime.
+constexpr qint64 RecentMilliseconds = 1000;
+constexpr qint64 SettleTime = 500;
+constexpr auto SettleStep = std::chrono::milliseconds(20);
+// A save that finds the file moved just before it writes reads it again; a file that
+// keeps moving is left alone after this many reads.
+constexpr int MaximumAttempts = 5;
+
+bool changedRecently(const FileStamp &stamp)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 age = (qint64(now.tv_sec) - stamp.modifiedSeconds) * 1000 +
+                       (qint64(now.tv_nsec) - stamp.modifiedNanoseconds) / 1000000;
+    return age < RecentMilliseconds && age > -RecentMilliseconds;
+}
+
+void waitAMoment()
+{
+    std::this_thread::sleep_for(SettleStep);
+}
+
+// Writes length bytes at offset, in one call unless the system takes fewer; false
+// with errno set and the count written in *done otherwise.
+bool writeAll(int fd, const char *data, qint64 length, qint64 offset, qint64 *written = nullptr)
+{
+    qint64 ignored = 0;
+    qint64 &done = written ? *written : ignored;
+    done = 0;
+    while (done < length) {
+        const ssize_t put =
+            fileSystemCalls().pwrite(fd, data + done, size_t(length - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = EIO;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+bool flush(int fd)
+{
+    int flushed;
+    do
+        flushed = fileSystemCalls().fdatasync(fd);
+    while (flushed != 0 && errno == EINTR);
+    return flushed == 0;
+}
+
+// Up to length bytes from offset 0; fewer when the file is shorter or a read fails.
+QByteArray readUpTo(int fd, qint64 length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got =
+            fileSystemCalls().pread(fd, bytes.data() + done, size_t(length - done), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+// What a path holds now: its stamp (size -1 when it cannot be opened) and up to
+// length of its bytes (all of them when length is negative).
+struct Snapshot {
+    FileStamp stamp;
+    QByteArray bytes;
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+Snapshot snapshotOf(const QByteArray &path, qint64 length)
+{
+    Snapshot seen;
+    const int fd = fileSystemCalls().open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return seen;
+    struct stat info {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        seen.stamp = stampOf(info);
+        seen.bytes = readUpTo(fd, length < 0 ? qint64(info.st_size) : std::min(length, qint64(info.st_size)));
+    }
+    fileSystemCalls().close(fd);
+    return seen;
+}
+
+// Reads what take() gives until it is what is expected or two reads agree, for at most
+// SettleTime: another program may still be writing the file.
+template <class Take, class Good> Snapshot settled(Take take, Good good)
+{
+    QElapsedTimer waited;
+    waited.start();
+    Snapshot seen = take();
+    while (!good(seen) && waited.elapsed() < SettleTime) {
+        waitAMoment();
+        Snapshot again = take();
+        const bool agree = again == seen;
+        seen = std::move(again);
+        if (agree)
+            break;
+    }
+    return seen;
+}
+
+// Gives to the extended attributes of from, ACLs included; false when the system
+// refuses one of them.
+bool copyAttributes(int from, int to)
+{
+    ssize_t length = ::flistxattr(from, nullptr, 0);
+    if (length < 0)
+        return errno == ENOTSUP;
+    QByteArray names(length, Qt::Uninitialized);
+    length = length > 0 ? ::flistxattr(from, names.data(), size_t(names.size())) : 0;
+    if (length < 0)
+        return false;
+    names.truncate(length);
+    bool accessAcl = false;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        accessAcl = accessAcl || name == "system.posix_acl_access";
+        const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got = size > 0 ? ::fgetxattr(from, name.constData(), value.data(), size_t(size)) : 0;
+        if (got < 0 || ::fsetxattr(to, name.constData(), value.constData(), size_t(got), 0) != 0)
+            return false;
+    }
+    // A new file may inherit its folder's default ACL, which the original did not have.
+    if (!accessAcl && ::fremovexattr(to, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        errno != ENOTSUP)
+        return false;
+    return true;
+}
 
 } // namespace
 
 FileSystemCalls systemFileCalls()
 {
-    return {systemOpen, ::pread, ::pwrite, ::fdatasync, ::close, ::rename};
+    return {systemOpen, ::pread, ::pwrite, ::fdatasync, ::close, ::rename, systemExchange};
 }
 
 FileSystemCalls &fileSystemCalls()
@@ -68,12 +231,35 @@ SaveStateFile::SaveStateFile(QString path) : m_path(std::move(path)) {}
 struct SaveStateFile::Contents {
     std::optional<StateFormats::DecodedState> state; // empty for ZSNES
     QByteArray span;                                 // ZSNES: bytes [0, requiredLength)
+    QByteArray file;                                 // the whole file, for the other formats
+    QByteArray raw;                                  // what was read, even when it could not serve
 
     QByteArray &bytes() { return state ? state->stream : span; }
     // A field's place in bytes(): ZSNES offset o lies at WRAM address o - 3091.
     FieldAt place(const FieldAt &field) const
     {
         return state ? FieldAt{state->wram + field.offset - StateFormats::ZsnesWram, field.width} : field;
+    }
+};
+
+// One open file of a pass and what was read from it. The file is closed at the latest
+// when the pass ends.
+struct SaveStateFile::Opened {
+    int fd = -1;
+    FileStamp stamp;
+    qint64 size = 0;
+    Contents contents;
+
+    Opened() = default;
+    Opened(const Opened &) = delete;
+    Opened &operator=(const Opened &) = delete;
+    ~Opened() { close(); }
+    // The result of close(2); 0 when nothing was open.
+    int close()
+    {
+        const int result = fd >= 0 ? fileSystemCalls().close(fd) : 0;
+        fd = -1;
+        return result;
     }
 };
 
@@ -93,7 +279,7 @@ bool SaveStateFile::fail(const QString &message)
 
 // Opens the file and checks that it is a regular file; -1 with the reason in m_error
 // otherwise. Opening never blocks, so a named pipe cannot hang the program.
-int SaveStateFile::openChecked(bool forWriting, qint64 *size)
+int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
 {
     m_error.clear();
     m_formatName.clear();
@@ -135,7 +321,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size)
         fail(problem);
         return -1;
     }
-    m_identity = {quint64(info.st_dev), quint64(info.st_ino)};
+    *stamp = stampOf(info);
     *size = qint64(info.st_size);
     return fd;
 }
@@ -162,10 +348,13 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes)
 
 // Reads what a pass over fields needs and recognises the format: a ZSNES state's span
 // in place, any other state whole (one more read of the whole file, so that it is one
-// consistent version even while an emulator writes it) and unpacked.
+// consistent version even while an emulator writes it) and unpacked. *aboutContents
+// tells a file that could not serve for what it holds (short, not a state, damaged)
+// from one that could not be read.
 bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required,
-                         Contents &contents)
+                         Contents &contents, bool *aboutContents)
 {
+    *aboutContents = false;
     // Made only when needed: a pass that succeeds builds no message.
     const auto tooShort = [&] {
         return QStringLiteral("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
@@ -175,8 +364,13 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
             .arg(required);
     };
     const qint64 probe = std::min(size, required);
-    if (!readAt(fd, probe, contents.span))
+    if (!readAt(fd, probe, contents.span)) {
+        // A file cut short while it was read is being written.
+        *aboutContents = errno == 0 || m_error.endsWith(QStringLiteral("the file ended early."));
         return false;
+    }
+    contents.raw = contents.span;
+    *aboutContents = true;
     if (StateFormats::isZsnes(contents.span)) {
         if (size < required)
             return fail(tooShort());
@@ -198,6 +392,7 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
         whole = contents.span;
     }
     contents.span.clear();
+    contents.raw = whole;
 
     StateFormats::Problem problem;
     contents.state = StateFormats::decode(whole, &problem);
@@ -221,30 +416,72 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
                     .arg(field.offset));
         }
     }
+    contents.file = whole;
     m_formatName = contents.state->name;
     return true;
+}
+
+// Opens and loads the file for a pass. A file that cannot serve for what it holds but
+// changed within the last second may be in the middle of an emulator's save: it is
+// read again until two reads agree, for about half a second, before it is refused.
+bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields, Opened &pass)
+{
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<Snapshot> previous;
+    for (;;) {
+        pass.close();
+        pass.contents = {};
+        pass.fd = openChecked(forWriting, &pass.size, &pass.stamp);
+        if (pass.fd < 0)
+            return false;
+        bool aboutContents = false;
+        if (load(pass.fd, pass.size, fields, requiredLength(fields), pass.contents, &aboutContents))
+            return true;
+        pass.close();
+        if (!aboutContents || !changedRecently(pass.stamp))
+            return false;
+        const Snapshot seen{pass.stamp, pass.contents.raw};
+        if (seen == previous || waited.elapsed() >= SettleTime) {
+            m_error += QStringLiteral(" It changed on disk a moment ago: another program (the emulator, say) "
+                                      "may have been writing it. Try again once it has finished.");
+            return false;
+        }
+        previous = seen;
+        waitAMoment();
+    }
+}
+
+// Whether the open file and the path are still as the pass read them: no write, no
+// truncation, no other file renamed over the path.
+bool SaveStateFile::unmoved(int fd, const FileStamp &read) const
+{
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return ::fstat(fd, &open) == 0 && stampOf(open) == read &&
+           ::stat(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
 }
 
 std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fields)
 {
     m_found.clear();
-    qint64 size = 0;
-    const int fd = openChecked(false, &size);
-    if (fd < 0)
-        return std::nullopt;
-    Contents contents;
-    const bool loaded = load(fd, size, fields, requiredLength(fields), contents);
-    fileSystemCalls().close(fd);
-    if (!loaded) {
+    m_note.clear();
+    m_keptOtherSave.clear();
+    Opened pass;
+    if (!openAndLoad(false, fields, pass)) {
         m_formatName.clear();
         return std::nullopt;
     }
+    pass.close();
+    m_stamp = pass.stamp;
 
     std::vector<int> values;
     values.reserve(fields.size());
-    const QByteArray &bytes = contents.bytes();
+    const QByteArray &bytes = pass.contents.bytes();
     for (const FieldAt &field : fields)
-        values.push_back(decodeField(bytes, contents.place(field)));
+        values.push_back(decodeField(bytes, pass.contents.place(field)));
     return values;
 }
 
@@ -254,143 +491,216 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
                                                  bool overrideOtherChanges)
 {
     Q_ASSERT(baseline.size() == fields.size());
-    m_found.clear();
     m_backupMade.clear();
-    m_replaced = false;
-    qint64 size = 0;
-    const int fd = openChecked(true, &size);
-    if (fd < 0)
-        return WriteOutcome::Failed;
+    m_note.clear();
+    m_keptOtherSave.clear();
+    for (int attempt = 1;; ++attempt) {
+        m_found.clear();
+        m_replaced = false;
+        Opened pass;
+        if (!openAndLoad(true, fields, pass))
+            return WriteOutcome::Failed;
+        m_stamp = pass.stamp;
 
-    Contents contents;
-    if (!load(fd, size, fields, requiredLength(fields), contents)) {
-        fileSystemCalls().close(fd);
-        return WriteOutcome::Failed;
-    }
-    const QByteArray &before = contents.bytes();
-    m_found.reserve(fields.size());
-    bool otherChanges = false;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        m_found.push_back(decodeField(before, contents.place(fields[i])));
-        otherChanges = otherChanges || m_found.back() != baseline[i];
-    }
-    m_replaced = m_expected && *m_expected != m_identity;
-    if ((otherChanges || m_replaced) && !overrideOtherChanges) {
-        fileSystemCalls().close(fd);
-        return WriteOutcome::Conflict;
-    }
+        const QByteArray &before = pass.contents.bytes();
+        m_found.reserve(fields.size());
+        bool otherChanges = false;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            m_found.push_back(decodeField(before, pass.contents.place(fields[i])));
+            otherChanges = otherChanges || m_found.back() != baseline[i];
+        }
+        m_replaced = m_expected && *m_expected != pass.stamp.identity;
+        if ((otherChanges || m_replaced) && !overrideOtherChanges)
+            return WriteOutcome::Conflict;
 
-    QByteArray after = before;
-    for (const FieldChange &change : changes)
-        encodeField(after, contents.place(fields[change.field]), change.value);
-    if (after == before) {
-        fileSystemCalls().close(fd);
-        return WriteOutcome::Written;
-    }
+        // The places of the fields whose value changes, each once.
+        QByteArray after = before;
+        std::vector<FieldAt> changed;
+        for (const FieldChange &change : changes) {
+            const FieldAt place = pass.contents.place(fields[change.field]);
+            encodeField(after, place, change.value);
+            changed.push_back(place);
+        }
+        std::sort(changed.begin(), changed.end(),
+                  [](const FieldAt &a, const FieldAt &b) { return a.offset < b.offset; });
+        changed.erase(std::unique(changed.begin(), changed.end(),
+                                  [](const FieldAt &a, const FieldAt &b) { return a.offset == b.offset; }),
+                      changed.end());
+        std::erase_if(changed, [&](const FieldAt &place) {
+            return before.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
+        });
+        if (changed.empty())
+            return WriteOutcome::Written;
 
-    // Nothing is written into a file before a copy of it is safe.
-    QString backupError;
-    const std::optional<QString> backup = Backups::ensureBackup(fd, m_path, &backupError);
-    if (!backup) {
-        fileSystemCalls().close(fd);
-        fail(QStringLiteral("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
-                 .arg(m_path, backupError));
-        return WriteOutcome::Failed;
-    }
-    m_backupMade = *backup;
+        // Nothing is written into a file before a copy of it is safe.
+        if (m_backupMade.isEmpty()) {
+            QString backupError;
+            const std::optional<QString> backup = Backups::ensureBackup(pass.fd, m_path, &backupError);
+            if (!backup) {
+                fail(QStringLiteral(
+                         "Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+                         .arg(m_path, backupError));
+                return WriteOutcome::Failed;
+            }
+            m_backupMade = *backup;
+        }
 
-    if (!contents.state)
-        return writeInPlace(fd, qint64(before.size()), before, after);
-    StateFormats::DecodedState changed = *contents.state;
-    changed.stream = after;
-    return writeReplacement(fd, StateFormats::encode(changed));
+        std::optional<WriteOutcome> outcome;
+        if (!pass.contents.state) {
+            outcome = writeInPlace(pass, fields, after, changed);
+        } else {
+            StateFormats::DecodedState changedState = *pass.contents.state;
+            changedState.stream = after;
+            outcome = writeReplacement(pass, fields, StateFormats::encode(changedState));
+        }
+        if (outcome)
+            return *outcome;
+        // Another program wrote the file after it was read: read it again, and check
+        // the window's fields against it once more.
+        if (attempt == MaximumAttempts) {
+            fail(QStringLiteral("Nothing was saved into \"%1\": another program (the emulator, say) kept "
+                                "writing it while this program tried to save. Try again in a moment.")
+                     .arg(m_path));
+            return WriteOutcome::Failed;
+        }
+    }
 }
 
-// Writes the bytes of a ZSNES state that change, with as few positioned writes as the
-// runs of changed bytes allow, then flushes and closes fd.
-SaveStateFile::WriteOutcome SaveStateFile::writeInPlace(int fd, qint64 length, const QByteArray &before,
-                                                        const QByteArray &after)
+namespace
 {
+
+QString stillInWindow()
+{
+    return QStringLiteral("Your values are still in this window: save again to write them into it.");
+}
+
+} // namespace
+
+// Writes each field of a ZSNES state whose value changes with one positioned write,
+// flushes and closes, then reads the file back. nullopt when the file moved after it
+// was read and before the first write.
+std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &pass,
+                                                                       std::span<const FieldAt> fields,
+                                                                       const QByteArray &after,
+                                                                       std::span<const FieldAt> changed)
+{
+    if (!unmoved(pass.fd, pass.stamp)) {
+        pass.close();
+        return std::nullopt;
+    }
     auto failAndClose = [&](const QString &message) {
-        fileSystemCalls().close(fd);
+        pass.close();
         fail(message);
         return WriteOutcome::Failed;
     };
-
-    // The runs of bytes that change, joined where they lie close together.
-    std::vector<std::pair<qint64, qint64>> runs; // first byte, one past the last
-    for (qint64 i = 0; i < length; ++i) {
-        if (before[i] == after[i])
-            continue;
-        if (!runs.empty() && i - runs.back().second < JoinGap)
-            runs.back().second = i + 1;
-        else
-            runs.emplace_back(i, i + 1);
-    }
-
     const QString incomplete = QStringLiteral("The save did not complete; part of the values may have been "
                                               "written. A backup of the file as it was is in the backups "
                                               "folder.");
-    for (const auto &[first, end] : runs) {
-        qint64 done = first;
-        while (done < end) {
-            const ssize_t put =
-                fileSystemCalls().pwrite(fd, after.constData() + done, size_t(end - done), off_t(done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                const QString reason =
-                    put < 0 ? qt_error_string(errno) : QStringLiteral("nothing was written");
-                return failAndClose(QStringLiteral("Writing \"%1\" failed at byte %2: %3.\n%4")
-                                        .arg(m_path)
-                                        .arg(done)
-                                        .arg(reason, incomplete));
-            }
-            done += put;
+    for (const FieldAt &place : changed) {
+        if (!writeAll(pass.fd, after.constData() + place.offset, widthOf(place), place.offset)) {
+            return failAndClose(QStringLiteral("Writing \"%1\" failed at byte %2: %3.\n%4")
+                                    .arg(m_path)
+                                    .arg(place.offset)
+                                    .arg(qt_error_string(errno), incomplete));
         }
     }
-
     // Saved means on the disk: flush, and a failing close counts as a failed save.
-    int flushed;
-    do
-        flushed = fileSystemCalls().fdatasync(fd);
-    while (flushed != 0 && errno == EINTR);
-    if (flushed != 0) {
+    if (!flush(pass.fd)) {
         return failAndClose(
             QStringLiteral("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
                 .arg(m_path, qt_error_string(errno), incomplete));
     }
-    if (fileSystemCalls().close(fd) != 0) {
+    if (pass.close() != 0) {
         fail(QStringLiteral("Writing \"%1\" failed when the file was closed: %2.\n%3")
                  .arg(m_path, qt_error_string(errno), incomplete));
         return WriteOutcome::Failed;
     }
+
+    // Read back: the fields written and, everywhere else, what was read.
+    const QByteArray name = QFile::encodeName(m_path);
+    const qint64 length = after.size();
+    const Snapshot seen = settled(
+        [&] { return snapshotOf(name, length); },
+        [&](const Snapshot &s) { return s.stamp.identity == pass.stamp.identity && s.bytes == after; });
+    if (seen.stamp.identity == pass.stamp.identity && seen.bytes == after) {
+        m_stamp = seen.stamp;
+        return WriteOutcome::Written;
+    }
+    if (seen.stamp.size < 0) {
+        fail(QStringLiteral("Your changes may not be saved: \"%1\" cannot be read back, because another "
+                            "program (the emulator, say) removed or replaced it while this program was "
+                            "saving into it. %2")
+                 .arg(m_path, stillInWindow()));
+        return WriteOutcome::Failed;
+    }
+    if (seen.stamp.identity != pass.stamp.identity) {
+        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) put a new file "
+                            "in the place of \"%1\" while this program was saving into it. The file holds "
+                            "that program's save, whole. %2")
+                 .arg(m_path, stillInWindow()));
+        return WriteOutcome::Failed;
+    }
+    if (seen.bytes.size() < length || !StateFormats::isZsnes(seen.bytes)) {
+        fail(QStringLiteral(
+                 "Your changes may not be saved: another program (the emulator, say) emptied or cut "
+                 "short \"%1\" while this program was saving into it; it now has %2 bytes. Load it "
+                 "again once that program has finished writing it. %3")
+                 .arg(m_path)
+                 .arg(seen.stamp.size)
+                 .arg(stillInWindow()));
+        return WriteOutcome::Failed;
+    }
+    const bool ours = std::all_of(changed.begin(), changed.end(), [&](const FieldAt &place) {
+        return seen.bytes.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
+    });
+    if (!ours) {
+        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
+                            "while this program was saving into it, and its save took their place. The file "
+                            "holds that program's save. %2")
+                 .arg(m_path, stillInWindow()));
+        return WriteOutcome::Failed;
+    }
+    // The other program's save came first; the changed fields went into it.
+    m_stamp = seen.stamp;
+    m_found.clear();
+    for (const FieldAt &field : fields)
+        m_found.push_back(decodeField(seen.bytes, field));
+    m_note = QStringLiteral("Another program (the emulator, say) saved \"%1\" at the same moment as this "
+                            "program: the file holds that program's save, with your changed values written "
+                            "into it.")
+                 .arg(m_path);
     return WriteOutcome::Written;
 }
 
-// Replaces the state open on fd with file: a packed state changes as a whole, so it is
-// written to a new file in the same folder, flushed and closed, given the original's
-// permissions and renamed over it. Until the rename the original is untouched, and
-// after it the new state is whole: a failure or a crash at any moment leaves one of
-// the two. A path that is a symbolic link keeps the link; the file it names is replaced.
-SaveStateFile::WriteOutcome SaveStateFile::writeReplacement(int fd, const QByteArray &file)
+// Replaces the packed state open in pass with file. The new version is written to a
+// new file in the same folder that takes the original's owner, group, mode and
+// extended attributes (ACLs included), flushed and swapped in with one atomic exchange
+// of names. Until the exchange the original is untouched, and after it the new state
+// is whole: a failure or a crash at any moment leaves one of the two. A path that is a
+// symbolic link keeps the link; the file it names is replaced. Where a new file cannot
+// carry what the original does, file is written over the original in place instead.
+std::optional<SaveStateFile::WriteOutcome>
+SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, const QByteArray &file)
 {
     struct stat original {
     };
     const QString target = QFileInfo(m_path).canonicalFilePath();
-    if (::fstat(fd, &original) != 0 || target.isEmpty()) {
+    if (::fstat(pass.fd, &original) != 0 || target.isEmpty()) {
         const QString reason = qt_error_string(errno);
-        fileSystemCalls().close(fd);
+        pass.close();
         fail(QStringLiteral("Nothing was saved into \"%1\": it cannot be examined: %2.").arg(m_path, reason));
         return WriteOutcome::Failed;
     }
-    fileSystemCalls().close(fd); // read only from here on; the pass never wrote into it
+    // Another owner's file, or one with more than one name, stays the file it is.
+    if (original.st_nlink != 1 || (::geteuid() != 0 && ::geteuid() != original.st_uid))
+        return overwriteWhole(pass, fields, file);
 
     const QFileInfo where(target);
     QByteArray temporary = QFile::encodeName(where.absolutePath() + QStringLiteral("/.") + where.fileName() +
                                              QStringLiteral(".XXXXXX"));
     const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
     const auto failed = [&](const QString &what, int error) {
+        pass.close();
         fail(QStringLiteral("Nothing was saved into \"%1\": %2: %3. The file is as it was.")
                  .arg(m_path, what, qt_error_string(error)));
         return WriteOutcome::Failed;
@@ -403,48 +713,22 @@ SaveStateFile::WriteOutcome SaveStateFile::writeReplacement(int fd, const QByteA
         ::unlink(temporary.constData());
     };
 
-    // The new file takes the original's permissions, and its owner where the system
-    // lets this process give it (an administrator editing a user's state).
-    if (::fchmod(out, original.st_mode & 07777) != 0) {
+    // The owner first: a change of owner clears the set-user-ID bits the mode sets.
+    if (::fchown(out, original.st_uid, original.st_gid) != 0 ||
+        ::fchmod(out, original.st_mode & 07777) != 0 || !copyAttributes(pass.fd, out)) {
+        discard(out);
+        return overwriteWhole(pass, fields, file);
+    }
+    qint64 written = 0;
+    if (!writeAll(out, file.constData(), file.size(), 0, &written)) {
         const int error = errno;
         discard(out);
-        return failed(QStringLiteral("the new file could not be given the permissions of the old one"),
-                      error);
+        return failed(QStringLiteral("writing its new version failed at byte %1").arg(written), error);
     }
-    if (::fchown(out, original.st_uid, original.st_gid) != 0) {
-        // Not the owner: the new file is this user's, as a file this user saves anew.
-    }
-
-    qint64 done = 0;
-    while (done < file.size()) {
-        const ssize_t put =
-            fileSystemCalls().pwrite(out, file.constData() + done, size_t(file.size() - done), off_t(done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            const int error = put < 0 ? errno : EIO;
-            discard(out);
-            return failed(QStringLiteral("writing its new version failed at byte %1").arg(done), error);
-        }
-        done += put;
-    }
-    int flushed;
-    do
-        flushed = fileSystemCalls().fdatasync(out);
-    while (flushed != 0 && errno == EINTR);
-    if (flushed != 0) {
+    if (!flush(out)) {
         const int error = errno;
         discard(out);
         return failed(QStringLiteral("its new version could not be flushed to the disk"), error);
-    }
-    // From the rename on, the path leads to the new file: the window's next save
-    // expects that one.
-    struct stat written {
-    };
-    if (::fstat(out, &written) != 0) {
-        const int error = errno;
-        discard(out);
-        return failed(QStringLiteral("its new version cannot be examined"), error);
     }
     if (fileSystemCalls().close(out) != 0) {
         const int error = errno;
@@ -452,28 +736,29 @@ SaveStateFile::WriteOutcome SaveStateFile::writeReplacement(int fd, const QByteA
         return failed(QStringLiteral("closing its new version failed"), error);
     }
 
-    // The path must still name the file this pass read: when another program replaced
-    // it meanwhile, its version stays.
-    struct stat now {
-    };
+    // The original must still be as it was read: when another program saved meanwhile,
+    // read again.
+    if (!unmoved(pass.fd, pass.stamp)) {
+        discard(-1);
+        pass.close();
+        return std::nullopt;
+    }
+    // The exchange leaves what the path held under the temporary name, so that a
+    // save another program renamed in at the last moment is kept, not unlinked. Some
+    // file systems cannot exchange; a plain rename is the next best.
     const QByteArray targetName = QFile::encodeName(target);
-    if (::stat(targetName.constData(), &now) != 0 || now.st_dev != original.st_dev ||
-        now.st_ino != original.st_ino) {
-        discard(-1);
-        fail(QStringLiteral(
-                 "Nothing was saved into \"%1\": another program replaced the file while it was being "
-                 "saved, and its version is kept.")
-                 .arg(m_path));
-        return WriteOutcome::Failed;
+    const bool exchanged = fileSystemCalls().exchange(temporary.constData(), targetName.constData()) == 0;
+    if (!exchanged) {
+        int error = errno;
+        const bool cannotExchange = error == EINVAL || error == ENOSYS || error == ENOTSUP;
+        if (!cannotExchange || fileSystemCalls().rename(temporary.constData(), targetName.constData()) != 0) {
+            if (cannotExchange)
+                error = errno;
+            discard(-1);
+            return failed(QStringLiteral("its new version could not take its place"), error);
+        }
     }
-    if (fileSystemCalls().rename(temporary.constData(), targetName.constData()) != 0) {
-        const int error = errno;
-        discard(-1);
-        return failed(QStringLiteral("its new version could not take its place"), error);
-    }
-    m_identity = {quint64(written.st_dev), quint64(written.st_ino)};
-
-    // The rename itself reaches the disk with the folder. Some file systems refuse to
+    // The exchange itself reaches the disk with the folder. Some file systems refuse to
     // flush a folder; the state's own data is on the disk already.
     const QByteArray folder = QFile::encodeName(where.absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -481,5 +766,113 @@ SaveStateFile::WriteOutcome SaveStateFile::writeReplacement(int fd, const QByteA
         ::fsync(dir);
         ::close(dir);
     }
+
+    // What the new version displaced: another program's file renamed in at the last
+    // moment, or the original, which another program may have written into after it
+    // was read (emulators save in place).
+    struct stat displaced {
+    };
+    if (exchanged && ::lstat(temporary.constData(), &displaced) == 0 &&
+        stampOf(displaced).identity != pass.stamp.identity) {
+        keepOtherSave(snapshotOf(temporary, -1).bytes);
+    } else {
+        const Snapshot old = settled(
+            [&] {
+                struct stat info {
+                };
+                Snapshot seen;
+                if (::fstat(pass.fd, &info) == 0)
+                    seen.stamp = stampOf(info);
+                seen.bytes = readUpTo(pass.fd, seen.stamp.size);
+                return seen;
+            },
+            [&](const Snapshot &s) { return s.bytes == pass.contents.file; });
+        if (old.bytes != pass.contents.file)
+            keepOtherSave(old.bytes);
+    }
+    if (exchanged)
+        ::unlink(temporary.constData());
+    pass.close();
+    return verifyPacked(pass, fields, file);
+}
+
+// Writes a packed state's new contents over the original, for a file that a new file
+// could not stand in for (another owner's, or one with several names). The backup
+// holds the file as it was.
+std::optional<SaveStateFile::WriteOutcome>
+SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, const QByteArray &file)
+{
+    if (!unmoved(pass.fd, pass.stamp)) {
+        pass.close();
+        return std::nullopt;
+    }
+    const QString incomplete =
+        QStringLiteral("The save did not complete, and the file may be damaged. A backup of the file as it "
+                       "was is in the backups folder%1.")
+            .arg(m_backupMade.isEmpty() ? QString() : QStringLiteral(": %1").arg(m_backupMade));
+    const auto failAndClose = [&](const QString &what) {
+        const QString reason = qt_error_string(errno);
+        pass.close();
+        fail(QStringLiteral("Writing \"%1\" failed %2: %3.\n%4").arg(m_path, what, reason, incomplete));
+        return WriteOutcome::Failed;
+    };
+    if (!writeAll(pass.fd, file.constData(), file.size(), 0))
+        return failAndClose(QStringLiteral("while its new contents were written"));
+    if (file.size() < pass.size && ::ftruncate(pass.fd, off_t(file.size())) != 0)
+        return failAndClose(QStringLiteral("when it was cut to its new length"));
+    if (!flush(pass.fd))
+        return failAndClose(QStringLiteral("when its data was flushed to the disk"));
+    if (pass.close() != 0) {
+        fail(QStringLiteral("Writing \"%1\" failed when the file was closed: %2.\n%3")
+                 .arg(m_path, qt_error_string(errno), incomplete));
+        return WriteOutcome::Failed;
+    }
+    return verifyPacked(pass, fields, file);
+}
+
+// Reads a packed state back after a save: saved means the path holds exactly file.
+SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std::span<const FieldAt> fields,
+                                                        const QByteArray &file)
+{
+    Q_UNUSED(fields);
+    const QByteArray name = QFile::encodeName(m_path);
+    const Snapshot seen =
+        settled([&] { return snapshotOf(name, -1); }, [&](const Snapshot &s) { return s.bytes == file; });
+    const QString kept =
+        m_keptOtherSave.isEmpty()
+            ? QString()
+            : QStringLiteral(" A save another program made of the file during this save is kept in \"%1\".")
+                  .arg(m_keptOtherSave);
+    if (seen.bytes != file) {
+        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
+                            "while this program was saving it, and its save took the place of this "
+                            "program's. The file holds that program's save. %2%3")
+                 .arg(m_path, stillInWindow(), kept));
+        return WriteOutcome::Failed;
+    }
+    m_stamp = seen.stamp;
+    Q_UNUSED(pass);
+    if (!m_keptOtherSave.isEmpty()) {
+        m_note =
+            QStringLiteral("Another program (the emulator, say) saved \"%1\" while this program was saving "
+                           "it, and this program's save took the place of that one: the file holds the "
+                           "state as it was read here, with your changed values. The other program's "
+                           "save is kept in \"%2\"; to go back to it, copy that file over \"%1\" or load "
+                           "it in the emulator.")
+                .arg(m_path, m_keptOtherSave);
+    }
     return WriteOutcome::Written;
+}
+
+// Keeps a save of another program that this pass displaced in the backups folder.
+void SaveStateFile::keepOtherSave(const QByteArray &bytes)
+{
+    QString error;
+    if (const std::optional<QString> kept = Backups::keepOtherSave(m_path, bytes, &error)) {
+        m_keptOtherSave = *kept;
+        return;
+    }
+    m_note = QStringLiteral("Another program saved \"%1\" while this program was saving it, and its save "
+                            "could not be kept: %2.")
+                 .arg(m_path, error);
 }

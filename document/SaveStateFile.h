@@ -34,6 +34,8 @@ struct FileSystemCalls {
     int (*fdatasync)(int fd) = nullptr;
     int (*close)(int fd) = nullptr;
     int (*rename)(const char *from, const char *to) = nullptr;
+    // Swaps what two paths name, atomically (renameat2 with RENAME_EXCHANGE).
+    int (*exchange)(const char *from, const char *to) = nullptr;
 };
 FileSystemCalls &fileSystemCalls();
 // The calls of the system itself.
@@ -46,18 +48,39 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
 
+// A file as a pass found it: which file, how long, and when its contents and its
+// inode last changed, to the nanosecond. Any write into the file, a truncation or a
+// rename over the path changes it.
+struct FileStamp {
+    FileIdentity identity;
+    qint64 size = -1;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
 // The save state on disk, named by its path. Every access is one pass: open the
 // existing file, check it, read it, and for a write pass write back only what changes,
-// flush and close. A pass never follows the path into anything but a regular file.
-// errorString() says what went wrong, naming the file.
+// flush, close and check what the file now holds. A pass never follows the path into
+// anything but a regular file. errorString() says what went wrong, naming the file.
 //
 // Field places are offsets of a ZSNES state. A ZSNES state is read and written in
-// place: one positioned read of the span that holds the pass's fields, positioned
-// writes of only the bytes that change; such a pass never creates, truncates or
+// place: one positioned read of the span that holds the pass's fields, one positioned
+// write for each field whose value changes; such a pass never creates, truncates or
 // extends the file. The other emulators' states (StateFormats) are packed, so a pass
 // reads the whole file with one read and finds the fields in the unpacked work RAM; a
 // write pass packs the changed state as the emulator did into a new file beside the
-// original, flushes it and renames it over the original, which keeps its permissions.
+// original that takes its owner, mode and extended attributes, and swaps it in; where
+// those cannot be kept (another owner, more than one hard link) it writes the new
+// contents over the original in place.
+//
+// Emulators save by rewriting the file in place or by renaming a new file over it, at
+// any moment. A write pass checks the file's stamp just before its first write (or the
+// swap) and reads again when it moved; afterwards it reads the file back. Whatever
+// another program saved meanwhile is either still in the file or kept in the backups
+// folder, and the pass says so.
 class SaveStateFile final
 {
 public:
@@ -66,19 +89,22 @@ public:
 
     explicit SaveStateFile(QString path);
 
-    // A read pass: the fields' values, or nullopt when the file cannot serve.
+    // A read pass: the fields' values, or nullopt when the file cannot serve. A file
+    // that is short, empty or undecodable and changed within the last second is read
+    // again for about half a second (an emulator may be writing it) before it is refused.
     std::optional<std::vector<int>> read(std::span<const FieldAt> fields);
 
     enum class WriteOutcome {
-        Written,  // every change is on disk and the file is closed
+        Written,  // every change is in the file, read back, and the file is closed;
+                  // note() tells when another program saved at the same moment
         Conflict, // the file's fields differ from the baseline; nothing was written
-        Failed,   // see errorString(); the message says whether anything was written
+        Failed,   // see errorString(); the message says what the file holds now
     };
 
     // A write pass. baseline holds the value of every field as the window last read
     // or wrote it; changes are the fields the user changed. The pass reads the fields
     // first: when another program changed any of them since, it writes nothing and
-    // answers Conflict, unless overrideOtherChanges is set. Only bytes whose value
+    // answers Conflict, unless overrideOtherChanges is set. Only fields whose value
     // changes are written; before the first write into a file during a run the whole
     // file is copied to the backups folder.
     WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
@@ -87,8 +113,11 @@ public:
     // Makes the next write pass answer Conflict, too, when the path no longer leads to
     // this file (another file was renamed over it, or a link planted there).
     void expectIdentity(FileIdentity identity) { m_expected = identity; }
-    // The file the last pass opened.
-    FileIdentity identity() const { return m_identity; }
+    // The file the last pass opened, or, after a write pass, the file that now holds
+    // the state.
+    FileIdentity identity() const { return m_stamp.identity; }
+    // The stamp of that file as the pass last read or wrote it.
+    const FileStamp &stamp() const { return m_stamp; }
     // Whether the last write pass found another file than the one expected.
     bool replaced() const { return m_replaced; }
 
@@ -97,6 +126,11 @@ public:
     const std::vector<int> &found() const { return m_found; }
     // The backup the last write pass made, or empty when it needed none.
     const QString &backupMade() const { return m_backupMade; }
+    // After a pass that wrote: what another program did during it, for the user, or
+    // empty when nothing happened beside the pass.
+    const QString &note() const { return m_note; }
+    // Where the last write pass kept another program's save that it displaced, or empty.
+    const QString &keptOtherSave() const { return m_keptOtherSave; }
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
@@ -109,19 +143,31 @@ public:
 
 private:
     struct Contents;
-    int openChecked(bool forWriting, qint64 *size);
+    struct Opened;
+    int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
     bool readAt(int fd, qint64 length, QByteArray &bytes);
-    bool load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required, Contents &contents);
-    WriteOutcome writeInPlace(int fd, qint64 length, const QByteArray &before, const QByteArray &after);
-    WriteOutcome writeReplacement(int fd, const QByteArray &file);
+    bool load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required, Contents &contents,
+              bool *aboutContents);
+    bool openAndLoad(bool forWriting, std::span<const FieldAt> fields, Opened &pass);
+    bool unmoved(int fd, const FileStamp &read) const;
+    std::optional<WriteOutcome> writeInPlace(Opened &pass, std::span<const FieldAt> fields,
+                                             const QByteArray &after, std::span<const FieldAt> changed);
+    std::optional<WriteOutcome> writeReplacement(Opened &pass, std::span<const FieldAt> fields,
+                                                 const QByteArray &file);
+    std::optional<WriteOutcome> overwriteWhole(Opened &pass, std::span<const FieldAt> fields,
+                                               const QByteArray &file);
+    WriteOutcome verifyPacked(const Opened &pass, std::span<const FieldAt> fields, const QByteArray &file);
+    void keepOtherSave(const QByteArray &bytes);
     bool fail(const QString &message);
 
     QString m_path;
     QString m_error;
     QString m_formatName;
+    QString m_note;
+    QString m_keptOtherSave;
     std::vector<int> m_found;
     QString m_backupMade;
-    FileIdentity m_identity;
+    FileStamp m_stamp;
     std::optional<FileIdentity> m_expected;
     bool m_replaced = false;
 };

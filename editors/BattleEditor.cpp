@@ -28,7 +28,7 @@ int savedValue(const QString &text)
 
 } // namespace
 
-BattleEditor::BattleEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
+BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("BattleEditor"));
     setWindowTitle(QStringLiteral("Battle Editor[*]"));

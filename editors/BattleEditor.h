@@ -15,7 +15,7 @@ class BattleEditor final : public SideEditor
 {
     Q_OBJECT
 public:
-    BattleEditor(const FileChooser &comDlg, QWidget *parent);
+    BattleEditor(StateDocument &document, QWidget *parent);
 
 private:
     void Command1_Click();

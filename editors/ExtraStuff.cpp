@@ -46,7 +46,7 @@ int spriteByteOfRow(int row)
 
 } // namespace
 
-ExtraStuff::ExtraStuff(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
+ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("ExtraStuff"));
     setWindowTitle(QStringLiteral("Extra Stuff[*]"));

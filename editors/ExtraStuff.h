@@ -16,7 +16,7 @@ class ExtraStuff final : public SideEditor
 {
     Q_OBJECT
 public:
-    ExtraStuff(const FileChooser &comDlg, QWidget *parent);
+    ExtraStuff(StateDocument &document, QWidget *parent);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -26,7 +26,7 @@ constexpr int AmountMaximum = 255;
 
 } // namespace
 
-ItemEditor::ItemEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
+ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("ItemEditor"));
     setWindowTitle(QStringLiteral("Item Editor[*]"));

@@ -14,7 +14,7 @@ class ItemEditor final : public SideEditor
 {
     Q_OBJECT
 public:
-    ItemEditor(const FileChooser &comDlg, QWidget *parent);
+    ItemEditor(StateDocument &document, QWidget *parent);
 
     void Command1_Click();
 

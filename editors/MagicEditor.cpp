@@ -23,7 +23,7 @@ QString frameCaption(const QString &name)
 
 } // namespace
 
-MagicEditor::MagicEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
+MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("MagicEditor"));
     setWindowTitle(QStringLiteral("Magic Editor[*]"));

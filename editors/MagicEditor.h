@@ -14,7 +14,7 @@ class MagicEditor final : public SideEditor
 {
     Q_OBJECT
 public:
-    MagicEditor(const FileChooser &comDlg, QWidget *parent);
+    MagicEditor(StateDocument &document, QWidget *parent);
 
     bool Form_Load() override;
     void ReadIt_Click();

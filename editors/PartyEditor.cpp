@@ -33,7 +33,7 @@ int slotByteOfRow(int row)
 
 } // namespace
 
-PartyEditor::PartyEditor(const FileChooser &comDlg, QWidget *parent) : SideEditor(comDlg, parent)
+PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("PartyEditor"));
     setWindowTitle(QStringLiteral("Party Editor[*]"));

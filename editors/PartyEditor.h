@@ -14,7 +14,7 @@ class PartyEditor final : public SideEditor
 {
     Q_OBJECT
 public:
-    PartyEditor(const FileChooser &comDlg, QWidget *parent);
+    PartyEditor(StateDocument &document, QWidget *parent);
 
     void Command1_Click();
 

@@ -1,6 +1,5 @@
 #include "SideEditor.h"
 
-#include "FileChooser.h"
 #include "Messages.h"
 #include "SaveFlow.h"
 
@@ -8,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace
 {
@@ -69,11 +69,40 @@ Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QStrin
             }};
 }
 
-SideEditor::SideEditor(const FileChooser &comDlg, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_comDlg(comDlg)
+SideEditor::SideEditor(StateDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_document(document)
 {
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    connect(&m_document, &StateDocument::changed, this, &SideEditor::followDocument);
+}
+
+void SideEditor::followDocument()
+{
+    if (m_baseline.empty() || m_inOwnPass)
+        return;
+    size_t at = 0;
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        const Binding &binding = m_bindings[b];
+        const size_t first = at;
+        at += binding.fields.size();
+        // A control the user changed keeps what the user put in.
+        if (stateOf(binding.control) != m_shownState[b])
+            continue;
+        std::vector<int> stored(m_baseline.begin() + qsizetype(first), m_baseline.begin() + qsizetype(at));
+        bool news = false;
+        for (size_t i = 0; i < stored.size(); ++i) {
+            const std::optional<int> value = m_document.storedValue(binding.fields[i]);
+            news = news || (value && *value != stored[i]);
+            stored[i] = value.value_or(stored[i]);
+        }
+        if (!news)
+            continue;
+        binding.show(stored);
+        m_shownState[b] = stateOf(binding.control);
+        std::copy(stored.begin(), stored.end(), m_baseline.begin() + qsizetype(first));
+    }
+    updateModified();
 }
 
 void SideEditor::setBindings(std::vector<Binding> bindings)
@@ -105,13 +134,12 @@ bool SideEditor::Form_Load()
 
 bool SideEditor::readFields()
 {
-    SaveStateFile file(m_comDlg.fileName());
-    const std::optional<std::vector<int>> values = file.read(allFields());
+    const QScopedValueRollback ownPass(m_inOwnPass, true);
+    const std::optional<std::vector<int>> values = m_document.read(allFields());
     if (!values) {
-        Messages::warning(this, file.errorString());
+        Messages::warning(this, m_document.lastPass().errorString());
         return false;
     }
-    m_identity = file.identity();
     showValues(*values, false);
     return true;
 }
@@ -156,18 +184,16 @@ bool SideEditor::saveFields(bool everyControlChanged)
 {
     if (!checkBeforeSave())
         return false;
+    const QScopedValueRollback ownPass(m_inOwnPass, true);
     const std::vector<FieldAt> fields = allFields();
-    SaveStateFile file(m_comDlg.fileName());
     std::vector<int> baseline = m_baseline;
-    FileIdentity identity = m_identity;
     if (everyControlChanged) {
-        const std::optional<std::vector<int>> current = file.read(fields);
+        const std::optional<std::vector<int>> current = m_document.read(fields);
         if (!current) {
-            Messages::warning(this, file.errorString());
+            Messages::warning(this, m_document.lastPass().errorString());
             return false;
         }
         baseline = *current;
-        identity = file.identity();
     }
 
     std::vector<FieldChange> changes;
@@ -192,15 +218,16 @@ bool SideEditor::saveFields(bool everyControlChanged)
         return true;
     }
 
-    switch (saveWithQuestion(this, file, fields, baseline, identity, changes)) {
-    case SaveResult::Saved:
-        m_identity = file.identity();
+    switch (saveWithQuestion(this, m_document, fields, baseline, changes)) {
+    case SaveResult::Saved: {
+        const SaveStateFile &file = m_document.lastPass();
         // What the file holds now is the new baseline; controls the user did not change
         // show it, with the values of other programs.
         showValues(valuesAfterSave(file.found(), changes), true);
         emit fileWritten();
         emit notice(savedNotice(file, changes.size()));
         return true;
+    }
     case SaveResult::Reload:
         Form_Load();
         return false;

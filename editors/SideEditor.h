@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveStateFile.h"
+#include "StateDocument.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -10,7 +10,6 @@
 #include <span>
 #include <vector>
 
-class FileChooser;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -39,7 +38,7 @@ Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QStrin
 
 // A window beside the main window that edits one region of the state file. It reads
 // its fields when it is loaded and writes them on its "Save to State" button; every
-// pass opens the file the main window names at that moment.
+// pass goes through the open state's document, which all windows share.
 //
 // The window keeps the values it last read from or wrote to the file (its baseline)
 // and, for each control, the state it showed then. A save writes only what the
@@ -49,7 +48,7 @@ class SideEditor : public QWidget
 {
     Q_OBJECT
 public:
-    SideEditor(const FileChooser &comDlg, QWidget *parent);
+    SideEditor(StateDocument &document, QWidget *parent);
 
     // Reads the window's fields from the current file into its controls. On a file
     // that cannot serve it shows the message, leaves the controls as they were and
@@ -97,11 +96,14 @@ private:
     // Makes values the baseline and shows them; with keepChangedControls a control the
     // user changed keeps its state.
     void showValues(std::span<const int> values, bool keepChangedControls);
+    // Shows what another window's pass found in the fields of controls the user did
+    // not change here.
+    void followDocument();
 
-    const FileChooser &m_comDlg;
+    StateDocument &m_document;
     std::vector<Binding> m_bindings;
     std::vector<int> m_baseline;        // every binding's fields, in order
-    FileIdentity m_identity;            // the file the baseline was read from
     std::vector<QVariant> m_shownState; // each control's state when the baseline was shown
     bool m_closeWithoutQuestion = false;
+    bool m_inOwnPass = false; // this window's own pass, whose result it shows itself
 };

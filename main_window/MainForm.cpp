@@ -58,11 +58,11 @@ void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWid
 struct EditorEntry {
     const char *menuItem;
     const char *caption;
-    SideEditor *(*create)(const FileChooser &comDlg, QWidget *parent);
+    SideEditor *(*create)(StateDocument &document, QWidget *parent);
 };
-template <class Editor> SideEditor *createEditor(const FileChooser &comDlg, QWidget *parent)
+template <class Editor> SideEditor *createEditor(StateDocument &document, QWidget *parent)
 {
-    return new Editor(comDlg, parent);
+    return new Editor(document, parent);
 }
 constexpr std::array<EditorEntry, 5> Editors{{
     {"mnuBattleEditor", "Battle Editor", createEditor<BattleEditor>},
@@ -109,6 +109,7 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_lblFileNotice);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
+    connect(&m_document, &StateDocument::changed, this, &MainForm::followDocument);
     setAcceptDrops(true);
 
     // Nothing that touches the file can be used before a file is loaded.
@@ -353,8 +354,8 @@ void MainForm::loadChosenFile(const QString &chosen)
                           {QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}) != 0)
             return;
     }
+    m_document.open(chosen, file, fields, all);
     showTable(characterTableOf(all.first(characterPassFields().size())));
-    m_identity = file.identity();
     m_comDlg.setFileName(chosen);
     rememberLoadedFile(chosen);
     m_fileFormat = file.formatName();
@@ -371,14 +372,21 @@ void MainForm::loadChosenFile(const QString &chosen)
 
 bool MainForm::ReadCharaData(const QString &path)
 {
-    SaveStateFile file(path);
-    std::optional<CharacterTable> table = readCharacterTable(file);
-    if (!table) {
-        Messages::warning(this, file.errorString());
+    const auto &fields = characterPassFields();
+    std::optional<std::vector<int>> values;
+    if (path == m_document.path()) {
+        values = m_document.read(fields);
+    } else {
+        SaveStateFile file(path);
+        values = file.read(fields);
+        if (values)
+            m_document.open(path, file, fields, *values);
+    }
+    if (!values) {
+        Messages::warning(this, m_document.lastPass().errorString());
         return false;
     }
-    showTable(*table);
-    m_identity = file.identity();
+    showTable(characterTableOf(*values));
     return true;
 }
 
@@ -406,11 +414,10 @@ bool MainForm::saveFile()
         showNotice(nothingToSaveNotice(QStringLiteral("the character statistics")));
         return true;
     }
-    SaveStateFile file(m_comDlg.fileName());
     const auto &fields = characterPassFields();
-    switch (saveWithQuestion(this, file, fields, characterValuesOf(m_baseline), m_identity, changes)) {
+    switch (saveWithQuestion(this, m_document, fields, characterValuesOf(m_baseline), changes)) {
     case SaveResult::Saved: {
-        m_identity = file.identity();
+        const SaveStateFile &file = m_document.lastPass();
         // Fields that only another program changed now show its values.
         const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
         const bool othersChanged = saved != m_table;
@@ -421,7 +428,6 @@ bool MainForm::saveFile()
             fillBoxes(m_tbsOptions->currentIndex() + 1);
             m_allowStore = true;
         }
-        rememberFileState();
         updateModified();
         showNotice(savedNotice(file, changes.size()));
         return true;
@@ -495,14 +501,31 @@ void MainForm::watchCurrentFile()
     m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_comDlg.fileName()).absoluteFilePath()));
     m_lblFileFormat->setText(m_fileFormat);
     m_lblFileNotice->clear();
-    rememberFileState();
 }
 
-void MainForm::rememberFileState()
+// A pass of any window read or wrote the state: fields shown here that the user did
+// not change show what it found.
+void MainForm::followDocument()
 {
-    const QFileInfo info(m_comDlg.fileName());
-    m_knownSize = info.exists() ? info.size() : -1;
-    m_knownModified = info.exists() ? info.lastModified() : QDateTime();
+    const auto &fields = characterPassFields();
+    std::vector<int> baseline = characterValuesOf(m_baseline);
+    std::vector<int> table = characterValuesOf(m_table);
+    bool news = false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<int> stored = m_document.storedValue(fields[i]);
+        if (stored && table[i] == baseline[i] && *stored != baseline[i]) {
+            baseline[i] = table[i] = *stored;
+            news = true;
+        }
+    }
+    if (!news)
+        return;
+    m_baseline = characterTableOf(baseline);
+    m_table = characterTableOf(table);
+    m_allowStore = false;
+    fillBoxes(m_tbsOptions->currentIndex() + 1);
+    m_allowStore = true;
+    updateModified();
 }
 
 void MainForm::onFileChangedOnDisk()
@@ -512,8 +535,12 @@ void MainForm::onFileChangedOnDisk()
     // A program that saves by replacing the file ends the watch; watch the new one.
     if (info.exists() && !m_watcher->files().contains(path))
         m_watcher->addPath(path);
-    const bool same = info.exists() ? info.size() == m_knownSize && info.lastModified() == m_knownModified
-                                    : m_knownSize == -1;
+    // The file as this program last read or wrote it, whichever window did.
+    const FileStamp &known = m_document.stamp();
+    const bool same = info.exists() ? info.size() == known.size && info.lastModified().toMSecsSinceEpoch() ==
+                                                                       known.modifiedSeconds * 1000 +
+                                                                           known.modifiedNanoseconds / 1000000
+                                    : known.size < 0;
     if (!same) {
         m_lblFileNotice->setText(
             QStringLiteral("The file changed on disk since it was last read or written here; "
@@ -602,14 +629,13 @@ void MainForm::showSideEditor(int kind)
 {
     QPointer<SideEditor> &editor = m_editors[size_t(kind)];
     if (!editor) {
-        SideEditor *created = Editors[size_t(kind)].create(m_comDlg, this);
+        SideEditor *created = Editors[size_t(kind)].create(m_document, this);
         // A window whose fields cannot be read is not shown at all.
         if (!created->Form_Load()) {
             delete created;
             return;
         }
         editor = created;
-        connect(editor, &SideEditor::fileWritten, this, &MainForm::rememberFileState);
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
         Places::rememberGeometry(editor);

@@ -2,8 +2,8 @@
 
 #include "CharacterTable.h"
 #include "FileChooser.h"
+#include "StateDocument.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -28,6 +28,8 @@ public:
     ~MainForm() override;
 
     const FileChooser &comDlg() const { return m_comDlg; }
+    // The open state every window reads and saves through.
+    StateDocument &document() { return m_document; }
     const CharacterTable &characterTable() const { return m_table; }
     bool allowStore() const { return m_allowStore; }
 
@@ -64,8 +66,8 @@ private:
     void showNotice(const QString &text);
     void openBackupsFolder();
     void watchCurrentFile();
-    void rememberFileState();
     void onFileChangedOnDisk();
+    void followDocument();
     bool saveFile();
     void showSelectedCharacter();
     void fillBoxes(int n);
@@ -76,9 +78,9 @@ private:
     void rememberLoadedFile(const QString &path);
 
     FileChooser m_comDlg;
+    StateDocument m_document;
     CharacterTable m_table;
     CharacterTable m_baseline; // the table as it was last read from or written to the file
-    FileIdentity m_identity;   // the file the baseline belongs to
     bool m_allowStore = false;
 
     QAction *m_mnuSave = nullptr;
@@ -100,6 +102,4 @@ private:
     QString m_fileFormat;
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
-    qint64 m_knownSize = -1;
-    QDateTime m_knownModified;
 };

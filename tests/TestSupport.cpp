@@ -119,6 +119,15 @@ void loadOpeningAnyway(MainForm &form, const QString &path)
     }
 }
 
+bool openDocument(StateDocument &document, const QString &path)
+{
+    SaveStateFile pass(path);
+    if (!pass.read({}))
+        return false;
+    document.open(path, pass, {}, {});
+    return true;
+}
+
 namespace
 {
 

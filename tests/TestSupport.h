@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "Messages.h"
 #include "SaveStateFile.h"
+#include "StateDocument.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -43,6 +44,10 @@ QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expec
 #define COMPARE_BYTES(actual, expected)                                                                      \
     QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                             \
              Fixture::describeDifferences((actual), (expected)).constData())
+
+// Makes path the open state of document, as a load of it would; false when it cannot
+// be read.
+bool openDocument(StateDocument &document, const QString &path);
 
 // A window's title as shown: "[*]" becomes "*" while it holds unsaved values.
 QString shownTitle(const QWidget *window);

@@ -1,5 +1,4 @@
 #include "FieldInput.h"
-#include "FileChooser.h"
 #include "ItemEditor.h"
 #include "LimitedLineEdit.h"
 #include "RegionIndex.h"
@@ -58,7 +57,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
-    FileChooser m_comDlg;
+    StateDocument m_document;
     std::unique_ptr<ItemEditor> m_editor;
     QString m_path;
 };
@@ -79,8 +78,8 @@ void TestItemEditor::cleanup()
 void TestItemEditor::open(const QByteArray &bytes)
 {
     m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
-    m_comDlg.setFileName(m_path);
-    m_editor = std::make_unique<ItemEditor>(m_comDlg, nullptr);
+    QVERIFY(openDocument(m_document, m_path));
+    m_editor = std::make_unique<ItemEditor>(m_document, nullptr);
     QVERIFY(m_editor->Form_Load());
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

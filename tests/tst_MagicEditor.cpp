@@ -1,4 +1,3 @@
-#include "FileChooser.h"
 #include "MagicEditor.h"
 #include "RegionIndex.h"
 #include "TestSupport.h"
@@ -83,7 +82,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
-    FileChooser m_comDlg;
+    StateDocument m_document;
     std::unique_ptr<MagicEditor> m_editor;
     QString m_path;
 };
@@ -104,8 +103,8 @@ void TestMagicEditor::cleanup()
 void TestMagicEditor::open(const QByteArray &bytes)
 {
     m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
-    m_comDlg.setFileName(m_path);
-    m_editor = std::make_unique<MagicEditor>(m_comDlg, nullptr);
+    QVERIFY(openDocument(m_document, m_path));
+    m_editor = std::make_unique<MagicEditor>(m_document, nullptr);
     QVERIFY(m_editor->Form_Load());
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

@@ -1,4 +1,3 @@
-#include "FileChooser.h"
 #include "PartyEditor.h"
 #include "RegionIndex.h"
 #include "TestSupport.h"
@@ -51,7 +50,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
-    FileChooser m_comDlg;
+    StateDocument m_document;
     std::unique_ptr<PartyEditor> m_editor;
     QString m_path;
 };
@@ -72,8 +71,8 @@ void TestPartyEditor::cleanup()
 void TestPartyEditor::open(const QByteArray &bytes)
 {
     m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
-    m_comDlg.setFileName(m_path);
-    m_editor = std::make_unique<PartyEditor>(m_comDlg, nullptr);
+    QVERIFY(openDocument(m_document, m_path));
+    m_editor = std::make_unique<PartyEditor>(m_document, nullptr);
     QVERIFY(m_editor->Form_Load());
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

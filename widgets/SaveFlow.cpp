@@ -4,12 +4,11 @@
 
 #include <QDir>
 
-SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, FileIdentity identity,
-                            std::span<const FieldChange> changes)
+SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
+                            std::span<const int> baseline, std::span<const FieldChange> changes)
 {
-    file.expectIdentity(identity);
-    SaveStateFile::WriteOutcome outcome = file.write(fields, baseline, changes);
+    SaveStateFile::WriteOutcome outcome = document.write(fields, baseline, changes);
+    const SaveStateFile &file = document.lastPass();
     if (outcome == SaveStateFile::WriteOutcome::Conflict) {
         size_t differing = 0;
         for (size_t i = 0; i < baseline.size(); ++i)
@@ -36,10 +35,14 @@ SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<cons
             return SaveResult::Reload;
         if (answer != 0)
             return SaveResult::Cancelled;
-        outcome = file.write(fields, baseline, changes, true);
+        outcome = document.write(fields, baseline, changes, true);
     }
-    if (outcome == SaveStateFile::WriteOutcome::Written)
+    if (outcome == SaveStateFile::WriteOutcome::Written) {
+        // Saved, but not as the user meant: say what the file holds now.
+        if (!file.note().isEmpty())
+            Messages::warning(window, file.note());
         return SaveResult::Saved;
+    }
     Messages::warning(window, file.errorString());
     return SaveResult::Failed;
 }
@@ -53,8 +56,16 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
 
 QString savedNotice(const SaveStateFile &file, size_t changeCount)
 {
-    QString text = changeCount == 1 ? QStringLiteral("Saved 1 changed value.")
-                                    : QStringLiteral("Saved %1 changed values.").arg(changeCount);
+    QString text;
+    if (!file.note().isEmpty())
+        text = changeCount == 1 ? QStringLiteral("1 changed value written; another program saved the file at "
+                                                 "the same moment (see the message).")
+                                : QStringLiteral("%1 changed values written; another program saved the file "
+                                                 "at the same moment (see the message).")
+                                      .arg(changeCount);
+    else
+        text = changeCount == 1 ? QStringLiteral("Saved 1 changed value.")
+                                : QStringLiteral("Saved %1 changed values.").arg(changeCount);
     if (!file.backupMade().isEmpty())
         text += QStringLiteral(" Backup of the file as it was: %1")
                     .arg(QDir::toNativeSeparators(file.backupMade()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveStateFile.h"
+#include "StateDocument.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +17,13 @@ enum class SaveResult {
     Failed,    // the message has been shown; the window keeps its values
 };
 
-// Writes changes of a window into file. When another program changed the window's
-// fields since baseline was read, asks once whether to save only the changed values
-// into the file as it is now, to reload, or to cancel; nothing is written before the
-// answer.
-// The file a window read is expected to be the one still at the path (identity).
-SaveResult saveWithQuestion(QWidget *window, SaveStateFile &file, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, FileIdentity identity,
-                            std::span<const FieldChange> changes);
+// Writes changes of a window into the open state. When another program changed the
+// window's fields since baseline was read, asks once whether to save only the changed
+// values into the file as it is now, to reload, or to cancel; nothing is written before
+// the answer. When another program saved the file at the same moment, says what the
+// file holds now.
+SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
+                            std::span<const int> baseline, std::span<const FieldChange> changes);
 
 // The values the file holds after a save: found, with the changes made.
 std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);

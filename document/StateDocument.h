@@ -1,0 +1,61 @@
+#pragma once
+
+#include "SaveStateFile.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// The one open save state that every window shows a part of: its path, its format,
+// the stamp of the file as the program last read or wrote it, and the stored value of
+// every field a window read or wrote. Every window reads and saves through it, so after
+// any save every window knows which file holds the state now (a packed state is a new
+// file after each save) and what it stores.
+class StateDocument final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StateDocument(QObject *parent = nullptr);
+
+    const QString &path() const { return m_path; }
+    bool isOpen() const { return !m_path.isEmpty(); }
+    // For the user: "Snes9x state, compressed".
+    const QString &formatName() const { return m_formatName; }
+    // The file as last read or written; size -1 before the first pass.
+    const FileStamp &stamp() const { return m_stamp; }
+    // The value the file stores in field as the last pass over it found or left it.
+    std::optional<int> storedValue(const FieldAt &field) const;
+
+    // Makes path the open state, as pass read it: values are its fields' values.
+    void open(const QString &path, const SaveStateFile &pass, std::span<const FieldAt> fields,
+              std::span<const int> values);
+
+    // A read pass over fields of the open state; nullopt when the file cannot serve,
+    // with the reason in lastPass().errorString().
+    std::optional<std::vector<int>> read(std::span<const FieldAt> fields);
+
+    // A write pass over the open state (see SaveStateFile::write). The file expected
+    // is the one the program last read or wrote, whichever window did.
+    SaveStateFile::WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
+                                      std::span<const FieldChange> changes, bool overrideOtherChanges = false);
+
+    // The last pass: its message, the values it found, its backup and notes.
+    const SaveStateFile &lastPass() const { return m_lastPass; }
+
+signals:
+    // A pass read or wrote the open state: the stamp and stored values may be new.
+    void changed();
+
+private:
+    void remember(const SaveStateFile &pass, std::span<const FieldAt> fields, std::span<const int> values);
+
+    QString m_path;
+    QString m_formatName;
+    FileStamp m_stamp;
+    QHash<qint64, int> m_stored; // by field offset; a field's width never changes
+    SaveStateFile m_lastPass{QString()};
+};
