@@ -23,6 +23,9 @@ const QByteArray Snes9xMagic = QByteArrayLiteral("#!s9xsnp:");
 const QByteArray BsnesMagic = QByteArrayLiteral("BST1");
 const QByteArray MednafenMagic = QByteArrayLiteral("MDFNSVST");
 
+// RetroArch packs its RZIP files in chunks of 128 KiB and has never written another size.
+constexpr quint32 RzipChunkSize = 128 * 1024;
+
 // The newest Snes9x snapshot version; Snes9x itself refuses newer ones.
 constexpr int Snes9xNewestVersion = 12;
 // The Snes9x stream: "#!s9xsnp:NNNN\n" (14 bytes), then blocks "NAM:LLLLLL:" + data; a block of a
@@ -226,7 +229,9 @@ std::optional<DecodedState> unpackGzip(const QByteArray &file, Problem *problem)
 }
 
 // RetroArch's RZIP: "#RZIPv" 1 "#", u32 chunk size, u64 total size, then chunks of u32
-// length + zlib data, each unpacking to a chunk size (the last to the rest).
+// length + zlib data, each unpacking to a chunk size (the last to the rest). A chunk size
+// RetroArch never writes is refused: with tiny chunks a file of a few megabytes would
+// make the decoder start millions of zlib streams and keep as many pieces.
 std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
 {
     const QString what = QStringLiteral("it is a compressed RetroArch state, but ");
@@ -239,8 +244,12 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
                             .arg(uchar(file[6])));
     const quint32 chunkSize = u32le(file, 8);
     const quint64 total = u64le(file, 12);
-    if (chunkSize == 0 || chunkSize > MaximumStreamSize)
-        return unusable(problem, what + QStringLiteral("its chunk size is %1 bytes").arg(chunkSize));
+    if (chunkSize != RzipChunkSize)
+        return unusable(problem,
+                        what + QStringLiteral("its chunk size is %1, and RetroArch writes chunks of %2 bytes")
+                                   .arg(chunkSize == 1 ? QStringLiteral("1 byte")
+                                                       : QStringLiteral("%1 bytes").arg(chunkSize))
+                                   .arg(RzipChunkSize));
     if (total == 0 || total > quint64(MaximumStreamSize))
         return unusable(problem, what + QStringLiteral("its header gives its size as %1 bytes").arg(total));
 

@@ -92,13 +92,19 @@ def retroarch(core):
 
 
 def rzip(data, chunk=131072):
-    out = b"#RZIPv\x01#" + struct.pack("<IQ", chunk, len(data))
+    out = [b"#RZIPv\x01#" + struct.pack("<IQ", chunk, len(data))]
     for at in range(0, len(data), chunk):
         packed = zlib.compress(data[at:at + chunk], 6)
-        out += struct.pack("<I", len(packed)) + packed
-    return out
+        out.append(struct.pack("<I", len(packed)) + packed)
+    return b"".join(out)
 
 
 write("fuzz_state_formats", "snes9x-gzip", b"\x00" + gzip.compress(snes9x_stream(), mtime=0))
 write("fuzz_state_formats", "retroarch-snes9x-rzip", b"\x00" + rzip(retroarch(snes9x_stream())))
 write("fuzz_state_formats", "snes9x-in-rzip", b"\x02" + snes9x_stream())
+
+# States the decoders refuse, as the emulators themselves would.
+# 1-byte chunks, which RetroArch never writes; the header alone decides, so only the
+# first chunks are kept.
+one_byte = rzip(retroarch(snes9x_stream()), chunk=1)
+write("fuzz_state_formats", "rzip-one-byte-chunks", b"\x00" + one_byte[:20 + 13 * 1000])

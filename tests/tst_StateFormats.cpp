@@ -8,6 +8,7 @@
 #include "UnusualValues.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QtEndian>
 
@@ -37,7 +38,7 @@ void addFormatRows()
     QTest::newRow("RetroArch bare, Snes9x core")
         << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
     QTest::newRow("RetroArch RZIP without block list, Snes9x core")
-        << rzip(snes9x, 65536) << "RetroArch state (Snes9x core), compressed";
+        << rzip(snes9x) << "RetroArch state (Snes9x core), compressed";
     QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
         << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
         << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
@@ -231,6 +232,14 @@ void TestStateFormats::refusals_data()
     qToLittleEndian(qFromLittleEndian<quint32>(fewer.constData() + 12) - 1, fewer.data() + 12);
     QTest::newRow("RZIP: total size too small") << fewer << true << "unpacks to more than";
     QTest::newRow("RZIP: cut off") << rz.left(rz.size() - 10) << true << "gives its length as";
+    // RetroArch writes chunks of 128 KiB only. Each chunk costs the decoder a zlib stream
+    // of its own, so 1-byte chunks would make it work long and hold much memory.
+    QTest::newRow("RZIP: 1-byte chunks")
+        << rzip(retroArchState(snes9x), 1) << true
+        << "its chunk size is 1 byte, and RetroArch writes chunks of 131072 bytes";
+    QTest::newRow("RZIP: 64 KiB chunks")
+        << rzip(retroArchState(snes9x), 65536) << true
+        << "its chunk size is 65536 bytes, and RetroArch writes chunks of 131072 bytes";
     QByteArray rzipVersion = rz;
     rzipVersion[6] = 2;
     QTest::newRow("RZIP: unseen version")
@@ -308,7 +317,11 @@ void TestStateFormats::refusals()
     QFETCH(bool, known);
     QFETCH(QString, problem);
     StateFormats::Problem found;
+    // A refusal comes at once, whatever the file asks of the decoder.
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(!StateFormats::decode(file, &found));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QVERIFY2(found.text.contains(problem), qPrintable(found.text));
     QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
 }
