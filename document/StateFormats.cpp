@@ -57,9 +57,11 @@ constexpr std::array<BsnesProfile, 3> BsnesProfiles{{
 constexpr quint32 MednafenFirstVersion = 0x00102900; // 1.29.0
 constexpr quint32 MednafenLastVersion = 0x001029FF;
 constexpr qint64 MednafenHeaderLength = 32;
-// In the snes module the whole machine is one variable; WRAM follows its 524 bytes of
-// header.
+// In the snes module the whole machine is one variable, the state its bsnes v0.059 core
+// serializes: a 524-byte header (the signature "BST1", the serializer version, a checksum
+// and a description), then WRAM. Mednafen loads no other signature or version.
 constexpr qint64 MednafenOmniCatWram = 524;
+constexpr quint32 MednafenBsnesVersion = 4;
 
 quint32 u32le(const QByteArray &bytes, qint64 at)
 {
@@ -572,6 +574,20 @@ std::optional<Found> findInMednafen(const QByteArray &stream, Problem *problem)
                 return std::nullopt;
             }
             if (section == "DATA" && name == "OmniCat") {
+                if (dataSize < 8 || stream.mid(data, BsnesMagic.size()) != BsnesMagic) {
+                    unusable(problem, what + QStringLiteral("its embedded state has no BST1 signature"));
+                    return std::nullopt;
+                }
+                const quint32 blobVersion = u32le(stream, data + 4);
+                if (blobVersion != MednafenBsnesVersion) {
+                    unusable(
+                        problem,
+                        what + QStringLiteral("its embedded state is of blob version %1, which this program "
+                                              "does not read (it reads version %2)")
+                                   .arg(blobVersion)
+                                   .arg(MednafenBsnesVersion));
+                    return std::nullopt;
+                }
                 if (dataSize < MednafenOmniCatWram + WramSize) {
                     unusable(problem,
                              what + QStringLiteral("its machine state holds %1 bytes, too few for the "

@@ -104,6 +104,15 @@ write("fuzz_state_formats", "retroarch-snes9x-rzip", b"\x00" + rzip(retroarch(sn
 write("fuzz_state_formats", "snes9x-in-rzip", b"\x02" + snes9x_stream())
 
 # States the decoders refuse, as the emulators themselves would.
+with open(os.path.join(states, "mednafen-snes.mca"), "rb") as f:
+    mednafen = gzip.decompress(f.read())
+blob = mednafen.index(b"OmniCat") + 7 + 4  # the snes module's embedded bsnes state
+no_signature = bytearray(mednafen)
+no_signature[blob:blob + 4] = bytes(4)
+write("fuzz_state_formats", "mednafen-snes-no-signature", b"\x00" + gzip.compress(no_signature, mtime=0))
+blob_version = bytearray(mednafen)
+blob_version[blob + 4] = 5
+write("fuzz_state_formats", "mednafen-snes-blob-version-5", b"\x00" + gzip.compress(blob_version, mtime=0))
 # 1-byte chunks, which RetroArch never writes; the header alone decides, so only the
 # first chunks are kept.
 one_byte = rzip(retroarch(snes9x_stream()), chunk=1)

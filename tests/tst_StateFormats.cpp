@@ -306,6 +306,18 @@ void TestStateFormats::refusals_data()
     otherModule.replace(otherModule.indexOf("OmniCat"), 7, "OmniDog");
     QTest::newRow("Mednafen: no WRAM of a known module")
         << otherModule << true << "not of a Super NES module this program reads";
+    // The snes module's machine state is the blob of its bsnes core: "BST1", the blob
+    // version (4), ... Mednafen refuses to load any other.
+    const qsizetype blob = mednafen.indexOf("OmniCat") + 7 + 4;
+    QByteArray noSignature = mednafen;
+    noSignature.replace(blob, 4, QByteArray(4, '\0'));
+    QTest::newRow("Mednafen snes: embedded state without its signature")
+        << noSignature << true << "it is a Mednafen state, but its embedded state has no BST1 signature";
+    QByteArray blobVersion = mednafen;
+    blobVersion[blob + 4] = 5;
+    QTest::newRow("Mednafen snes: embedded state of another blob version")
+        << blobVersion << true
+        << "its embedded state is of blob version 5, which this program does not read (it reads version 4)";
     QByteArray mednafenGz = gzip(mednafen);
     mednafenGz[mednafenGz.size() - 5] = char(mednafenGz[mednafenGz.size() - 5] ^ 0x40);
     QTest::newRow("Mednafen gzip: bad CRC") << mednafenGz << true << "its checksum does not match";
