@@ -324,7 +324,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64 end, Problem *problem)
+// zerosMayFollow: the snapshot came through RetroArch, which can hand the core a buffer
+// larger than its snapshot, so zeros may fill the rest. A Snes9x file has no such
+// padding: zeros where a block should start are a file whose end was never written, as
+// after a crash, and Snes9x itself finds no block header in them.
+std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64 end, bool zerosMayFollow,
+                                  Problem *problem)
 {
     const QString what = QStringLiteral("it is a Snes9x state, but ");
     if (end - begin < Snes9xHeaderLength) {
@@ -349,9 +354,17 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
     qint64 wram = -1;
     qint64 ram = -1;
     for (qint64 at = begin + Snes9xHeaderLength; at < end;) {
-        // A stream in a buffer larger than itself is followed by zeros.
-        if (std::all_of(stream.constData() + at, stream.constData() + end, [](char c) { return c == 0; }))
-            break;
+        if (std::all_of(stream.constData() + at, stream.constData() + end, [](char c) { return c == 0; })) {
+            if (zerosMayFollow)
+                break;
+            unusable(problem,
+                     what +
+                         QStringLiteral("its last %1 bytes, from byte %2 where a block should start, are all "
+                                        "zeros")
+                             .arg(end - at)
+                             .arg(at - begin));
+            return std::nullopt;
+        }
         if (end - at < Snes9xBlockHeaderLength) {
             unusable(problem,
                      what + QStringLiteral("it ends inside a block header at byte %1").arg(at - begin));
@@ -456,7 +469,7 @@ std::optional<Found> findInCoreState(const QByteArray &stream, qint64 begin, qin
 {
     const QByteArray start = stream.mid(begin, std::min<qint64>(end - begin, 16));
     if (start.startsWith(Snes9xMagic)) {
-        std::optional<Found> found = findInSnes9x(stream, begin, end, problem);
+        std::optional<Found> found = findInSnes9x(stream, begin, end, true, problem);
         if (found)
             found->emulator = QStringLiteral("Snes9x core");
         return found;
@@ -652,7 +665,7 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         found = findInCoreState(stream, 0, stream.size(), problem);
         emulator = QStringLiteral("RetroArch state (%1)");
     } else if (stream.startsWith(Snes9xMagic)) {
-        found = findInSnes9x(stream, 0, stream.size(), problem);
+        found = findInSnes9x(stream, 0, stream.size(), false, problem);
         emulator = QStringLiteral("%1 state");
     } else if (stream.startsWith(MednafenMagic)) {
         found = findInMednafen(stream, problem);

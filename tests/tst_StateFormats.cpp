@@ -39,6 +39,12 @@ void addFormatRows()
         << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
     QTest::newRow("RetroArch RZIP without block list, Snes9x core")
         << rzip(snes9x) << "RetroArch state (Snes9x core), compressed";
+    // RetroArch can hand the core a buffer larger than its snapshot: zeros follow it.
+    const QByteArray padded = snes9x + QByteArray(1001, '\0');
+    QTest::newRow("RetroArch bare, Snes9x core, zeros after the snapshot")
+        << retroArchState(padded) << "RetroArch state (Snes9x core), uncompressed";
+    QTest::newRow("RetroArch RZIP without block list, Snes9x core, zeros after the snapshot")
+        << rzip(padded) << "RetroArch state (Snes9x core), compressed";
     QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
         << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
         << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
@@ -269,6 +275,21 @@ void TestStateFormats::refusals_data()
     QTest::newRow("Snes9x: no RAM block") << gzip(snes9x.left(ram)) << true << "it has no RAM block";
     QTest::newRow("Snes9x: stream cut off inside a block")
         << gzip(snes9x.left(ram + 500)) << true << "its block RAM gives its length as 131072 bytes";
+    // A snapshot whose end never reached the disk: the file has its full length, but
+    // from inside the FIL block on it holds zeros, so the SND block header reads as none.
+    QByteArray zeroTail = snes9x;
+    const qsizetype zerosFrom = zeroTail.indexOf("FIL:") + 1000;
+    const qsizetype snd = zeroTail.indexOf("SND:");
+    zeroTail.replace(zerosFrom, zeroTail.size() - zerosFrom, QByteArray(zeroTail.size() - zerosFrom, '\0'));
+    QTest::newRow("Snes9x: zero-filled tail")
+        << zeroTail << true
+        << QStringLiteral("its last %1 bytes, from byte %2 where a block should start, are all zeros")
+               .arg(snes9x.size() - snd)
+               .arg(snd);
+    QTest::newRow("Snes9x: zeros after the last block, gzip")
+        << gzip(snes9x + QByteArray(1001, '\0')) << true
+        << QStringLiteral("its last 1001 bytes, from byte %1 where a block should start, are all zeros")
+               .arg(snes9x.size());
 
     QByteArray bsnesVersion = bsnes;
     bsnesVersion[bsnesVersion.indexOf("BST1") + 4] = 28;
