@@ -23,6 +23,9 @@ const QByteArray Snes9xMagic = QByteArrayLiteral("#!s9xsnp:");
 const QByteArray BsnesMagic = QByteArrayLiteral("BST1");
 const QByteArray MednafenMagic = QByteArrayLiteral("MDFNSVST");
 
+// RetroArch packs its RZIP files in chunks of 128 KiB and has never written another size.
+constexpr quint32 RzipChunkSize = 128 * 1024;
+
 // The newest Snes9x snapshot version; Snes9x itself refuses newer ones.
 constexpr int Snes9xNewestVersion = 12;
 // The Snes9x stream: "#!s9xsnp:NNNN\n" (14 bytes), then blocks "NAM:LLLLLL:" + data; a block of a
@@ -54,9 +57,11 @@ constexpr std::array<BsnesProfile, 3> BsnesProfiles{{
 constexpr quint32 MednafenFirstVersion = 0x00102900; // 1.29.0
 constexpr quint32 MednafenLastVersion = 0x001029FF;
 constexpr qint64 MednafenHeaderLength = 32;
-// In the snes module the whole machine is one variable; WRAM follows its 524 bytes of
-// header.
+// In the snes module the whole machine is one variable, the state its bsnes v0.059 core
+// serializes: a 524-byte header (the signature "BST1", the serializer version, a checksum
+// and a description), then WRAM. Mednafen loads no other signature or version.
 constexpr qint64 MednafenOmniCatWram = 524;
+constexpr quint32 MednafenBsnesVersion = 4;
 
 quint32 u32le(const QByteArray &bytes, qint64 at)
 {
@@ -226,7 +231,9 @@ std::optional<DecodedState> unpackGzip(const QByteArray &file, Problem *problem)
 }
 
 // RetroArch's RZIP: "#RZIPv" 1 "#", u32 chunk size, u64 total size, then chunks of u32
-// length + zlib data, each unpacking to a chunk size (the last to the rest).
+// length + zlib data, each unpacking to a chunk size (the last to the rest). A chunk size
+// RetroArch never writes is refused: with tiny chunks a file of a few megabytes would
+// make the decoder start millions of zlib streams and keep as many pieces.
 std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
 {
     const QString what = QStringLiteral("it is a compressed RetroArch state, but ");
@@ -239,8 +246,12 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
                             .arg(uchar(file[6])));
     const quint32 chunkSize = u32le(file, 8);
     const quint64 total = u64le(file, 12);
-    if (chunkSize == 0 || chunkSize > MaximumStreamSize)
-        return unusable(problem, what + QStringLiteral("its chunk size is %1 bytes").arg(chunkSize));
+    if (chunkSize != RzipChunkSize)
+        return unusable(problem,
+                        what + QStringLiteral("its chunk size is %1, and RetroArch writes chunks of %2 bytes")
+                                   .arg(chunkSize == 1 ? QStringLiteral("1 byte")
+                                                       : QStringLiteral("%1 bytes").arg(chunkSize))
+                                   .arg(RzipChunkSize));
     if (total == 0 || total > quint64(MaximumStreamSize))
         return unusable(problem, what + QStringLiteral("its header gives its size as %1 bytes").arg(total));
 
@@ -313,7 +324,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64 end, Problem *problem)
+// zerosMayFollow: the snapshot came through RetroArch, which can hand the core a buffer
+// larger than its snapshot, so zeros may fill the rest. A Snes9x file has no such
+// padding: zeros where a block should start are a file whose end was never written, as
+// after a crash, and Snes9x itself finds no block header in them.
+std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64 end, bool zerosMayFollow,
+                                  Problem *problem)
 {
     const QString what = QStringLiteral("it is a Snes9x state, but ");
     if (end - begin < Snes9xHeaderLength) {
@@ -338,9 +354,17 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
     qint64 wram = -1;
     qint64 ram = -1;
     for (qint64 at = begin + Snes9xHeaderLength; at < end;) {
-        // A stream in a buffer larger than itself is followed by zeros.
-        if (std::all_of(stream.constData() + at, stream.constData() + end, [](char c) { return c == 0; }))
-            break;
+        if (std::all_of(stream.constData() + at, stream.constData() + end, [](char c) { return c == 0; })) {
+            if (zerosMayFollow)
+                break;
+            unusable(problem,
+                     what +
+                         QStringLiteral("its last %1 bytes, from byte %2 where a block should start, are all "
+                                        "zeros")
+                             .arg(end - at)
+                             .arg(at - begin));
+            return std::nullopt;
+        }
         if (end - at < Snes9xBlockHeaderLength) {
             unusable(problem,
                      what + QStringLiteral("it ends inside a block header at byte %1").arg(at - begin));
@@ -445,7 +469,7 @@ std::optional<Found> findInCoreState(const QByteArray &stream, qint64 begin, qin
 {
     const QByteArray start = stream.mid(begin, std::min<qint64>(end - begin, 16));
     if (start.startsWith(Snes9xMagic)) {
-        std::optional<Found> found = findInSnes9x(stream, begin, end, problem);
+        std::optional<Found> found = findInSnes9x(stream, begin, end, true, problem);
         if (found)
             found->emulator = QStringLiteral("Snes9x core");
         return found;
@@ -563,6 +587,20 @@ std::optional<Found> findInMednafen(const QByteArray &stream, Problem *problem)
                 return std::nullopt;
             }
             if (section == "DATA" && name == "OmniCat") {
+                if (dataSize < 8 || stream.mid(data, BsnesMagic.size()) != BsnesMagic) {
+                    unusable(problem, what + QStringLiteral("its embedded state has no BST1 signature"));
+                    return std::nullopt;
+                }
+                const quint32 blobVersion = u32le(stream, data + 4);
+                if (blobVersion != MednafenBsnesVersion) {
+                    unusable(
+                        problem,
+                        what + QStringLiteral("its embedded state is of blob version %1, which this program "
+                                              "does not read (it reads version %2)")
+                                   .arg(blobVersion)
+                                   .arg(MednafenBsnesVersion));
+                    return std::nullopt;
+                }
                 if (dataSize < MednafenOmniCatWram + WramSize) {
                     unusable(problem,
                              what + QStringLiteral("its machine state holds %1 bytes, too few for the "
@@ -627,7 +665,7 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         found = findInCoreState(stream, 0, stream.size(), problem);
         emulator = QStringLiteral("RetroArch state (%1)");
     } else if (stream.startsWith(Snes9xMagic)) {
-        found = findInSnes9x(stream, 0, stream.size(), problem);
+        found = findInSnes9x(stream, 0, stream.size(), false, problem);
         emulator = QStringLiteral("%1 state");
     } else if (stream.startsWith(MednafenMagic)) {
         found = findInMednafen(stream, problem);

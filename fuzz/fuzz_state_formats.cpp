@@ -42,7 +42,7 @@ QByteArray gzipped(const QByteArray &data)
 
 QByteArray rzipped(const QByteArray &data)
 {
-    const quint32 chunk = 4096;
+    const quint32 chunk = 128 * 1024; // the one chunk size RetroArch writes
     QByteArray file("#RZIPv\x01#", 8);
     uchar word[8];
     qToLittleEndian(chunk, word);

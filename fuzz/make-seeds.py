@@ -92,13 +92,35 @@ def retroarch(core):
 
 
 def rzip(data, chunk=131072):
-    out = b"#RZIPv\x01#" + struct.pack("<IQ", chunk, len(data))
+    out = [b"#RZIPv\x01#" + struct.pack("<IQ", chunk, len(data))]
     for at in range(0, len(data), chunk):
         packed = zlib.compress(data[at:at + chunk], 6)
-        out += struct.pack("<I", len(packed)) + packed
-    return out
+        out.append(struct.pack("<I", len(packed)) + packed)
+    return b"".join(out)
 
 
 write("fuzz_state_formats", "snes9x-gzip", b"\x00" + gzip.compress(snes9x_stream(), mtime=0))
 write("fuzz_state_formats", "retroarch-snes9x-rzip", b"\x00" + rzip(retroarch(snes9x_stream())))
 write("fuzz_state_formats", "snes9x-in-rzip", b"\x02" + snes9x_stream())
+# RetroArch can hand the core a buffer larger than its snapshot: zeros follow it.
+write("fuzz_state_formats", "retroarch-snes9x-padded", b"\x02" + retroarch(snes9x_stream() + bytes(1001)))
+
+# States the decoders refuse, as the emulators themselves would.
+with open(os.path.join(states, "mednafen-snes.mca"), "rb") as f:
+    mednafen = gzip.decompress(f.read())
+blob = mednafen.index(b"OmniCat") + 7 + 4  # the snes module's embedded bsnes state
+no_signature = bytearray(mednafen)
+no_signature[blob:blob + 4] = bytes(4)
+write("fuzz_state_formats", "mednafen-snes-no-signature", b"\x00" + gzip.compress(no_signature, mtime=0))
+blob_version = bytearray(mednafen)
+blob_version[blob + 4] = 5
+write("fuzz_state_formats", "mednafen-snes-blob-version-5", b"\x00" + gzip.compress(blob_version, mtime=0))
+# A snapshot whose end was never written: zeros from inside the RAM block on.
+zero_tail = bytearray(snes9x_stream())
+zeros_from = zero_tail.index(b"FIL:") - 100
+zero_tail[zeros_from:] = bytes(len(zero_tail) - zeros_from)
+write("fuzz_state_formats", "snes9x-zero-tail", b"\x00" + zero_tail)
+# 1-byte chunks, which RetroArch never writes; the header alone decides, so only the
+# first chunks are kept.
+one_byte = rzip(retroarch(snes9x_stream()), chunk=1)
+write("fuzz_state_formats", "rzip-one-byte-chunks", b"\x00" + one_byte[:20 + 13 * 1000])

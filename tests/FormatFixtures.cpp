@@ -3,6 +3,7 @@
 #include "SaveStateFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -118,10 +119,15 @@ QByteArray rzip(const QByteArray &stream, quint32 chunkSize)
     appendU32le(file, chunkSize);
     appendU32le(file, quint32(stream.size()));
     appendU32le(file, 0);
+    // Equal chunks are packed once, so that a file of tiny chunks is quick to make.
+    QHash<QByteArray, QByteArray> packedOf;
     for (qint64 at = 0; at < stream.size(); at += chunkSize) {
-        const QByteArray packed = qCompress(stream.mid(at, chunkSize), 6).mid(4); // zlib data
-        appendU32le(file, quint32(packed.size()));
-        file += packed;
+        const QByteArray text = stream.mid(at, chunkSize);
+        auto packed = packedOf.constFind(text);
+        if (packed == packedOf.cend())
+            packed = packedOf.insert(text, qCompress(text, 6).mid(4)); // zlib data
+        appendU32le(file, quint32(packed->size()));
+        file += *packed;
     }
     return file;
 }

@@ -27,7 +27,8 @@ QByteArray retroArchState(const QByteArray &coreState);
 
 // Packs a stream as gzip does (header 1F 8B 08, no name, CRC-32 and length at the end).
 QByteArray gzip(const QByteArray &stream);
-// Packs a stream as RetroArch's RZIP: 128 KiB chunks of zlib data.
+// Packs a stream as RetroArch's RZIP: 128 KiB chunks of zlib data (RetroArch writes no
+// other size; another one makes a file RetroArch never wrote).
 QByteArray rzip(const QByteArray &stream, quint32 chunkSize = 128 * 1024);
 // Unpacks a zlib or raw deflate stream (test side, to look inside files).
 QByteArray gunzip(const QByteArray &file);

@@ -8,6 +8,7 @@
 #include "UnusualValues.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QtEndian>
 
@@ -37,7 +38,13 @@ void addFormatRows()
     QTest::newRow("RetroArch bare, Snes9x core")
         << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
     QTest::newRow("RetroArch RZIP without block list, Snes9x core")
-        << rzip(snes9x, 65536) << "RetroArch state (Snes9x core), compressed";
+        << rzip(snes9x) << "RetroArch state (Snes9x core), compressed";
+    // RetroArch can hand the core a buffer larger than its snapshot: zeros follow it.
+    const QByteArray padded = snes9x + QByteArray(1001, '\0');
+    QTest::newRow("RetroArch bare, Snes9x core, zeros after the snapshot")
+        << retroArchState(padded) << "RetroArch state (Snes9x core), uncompressed";
+    QTest::newRow("RetroArch RZIP without block list, Snes9x core, zeros after the snapshot")
+        << rzip(padded) << "RetroArch state (Snes9x core), compressed";
     QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
         << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
         << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
@@ -231,6 +238,14 @@ void TestStateFormats::refusals_data()
     qToLittleEndian(qFromLittleEndian<quint32>(fewer.constData() + 12) - 1, fewer.data() + 12);
     QTest::newRow("RZIP: total size too small") << fewer << true << "unpacks to more than";
     QTest::newRow("RZIP: cut off") << rz.left(rz.size() - 10) << true << "gives its length as";
+    // RetroArch writes chunks of 128 KiB only. Each chunk costs the decoder a zlib stream
+    // of its own, so 1-byte chunks would make it work long and hold much memory.
+    QTest::newRow("RZIP: 1-byte chunks")
+        << rzip(retroArchState(snes9x), 1) << true
+        << "its chunk size is 1 byte, and RetroArch writes chunks of 131072 bytes";
+    QTest::newRow("RZIP: 64 KiB chunks")
+        << rzip(retroArchState(snes9x), 65536) << true
+        << "its chunk size is 65536 bytes, and RetroArch writes chunks of 131072 bytes";
     QByteArray rzipVersion = rz;
     rzipVersion[6] = 2;
     QTest::newRow("RZIP: unseen version")
@@ -260,6 +275,21 @@ void TestStateFormats::refusals_data()
     QTest::newRow("Snes9x: no RAM block") << gzip(snes9x.left(ram)) << true << "it has no RAM block";
     QTest::newRow("Snes9x: stream cut off inside a block")
         << gzip(snes9x.left(ram + 500)) << true << "its block RAM gives its length as 131072 bytes";
+    // A snapshot whose end never reached the disk: the file has its full length, but
+    // from inside the FIL block on it holds zeros, so the SND block header reads as none.
+    QByteArray zeroTail = snes9x;
+    const qsizetype zerosFrom = zeroTail.indexOf("FIL:") + 1000;
+    const qsizetype snd = zeroTail.indexOf("SND:");
+    zeroTail.replace(zerosFrom, zeroTail.size() - zerosFrom, QByteArray(zeroTail.size() - zerosFrom, '\0'));
+    QTest::newRow("Snes9x: zero-filled tail")
+        << zeroTail << true
+        << QStringLiteral("its last %1 bytes, from byte %2 where a block should start, are all zeros")
+               .arg(snes9x.size() - snd)
+               .arg(snd);
+    QTest::newRow("Snes9x: zeros after the last block, gzip")
+        << gzip(snes9x + QByteArray(1001, '\0')) << true
+        << QStringLiteral("its last 1001 bytes, from byte %1 where a block should start, are all zeros")
+               .arg(snes9x.size());
 
     QByteArray bsnesVersion = bsnes;
     bsnesVersion[bsnesVersion.indexOf("BST1") + 4] = 28;
@@ -297,6 +327,18 @@ void TestStateFormats::refusals_data()
     otherModule.replace(otherModule.indexOf("OmniCat"), 7, "OmniDog");
     QTest::newRow("Mednafen: no WRAM of a known module")
         << otherModule << true << "not of a Super NES module this program reads";
+    // The snes module's machine state is the blob of its bsnes core: "BST1", the blob
+    // version (4), ... Mednafen refuses to load any other.
+    const qsizetype blob = mednafen.indexOf("OmniCat") + 7 + 4;
+    QByteArray noSignature = mednafen;
+    noSignature.replace(blob, 4, QByteArray(4, '\0'));
+    QTest::newRow("Mednafen snes: embedded state without its signature")
+        << noSignature << true << "it is a Mednafen state, but its embedded state has no BST1 signature";
+    QByteArray blobVersion = mednafen;
+    blobVersion[blob + 4] = 5;
+    QTest::newRow("Mednafen snes: embedded state of another blob version")
+        << blobVersion << true
+        << "its embedded state is of blob version 5, which this program does not read (it reads version 4)";
     QByteArray mednafenGz = gzip(mednafen);
     mednafenGz[mednafenGz.size() - 5] = char(mednafenGz[mednafenGz.size() - 5] ^ 0x40);
     QTest::newRow("Mednafen gzip: bad CRC") << mednafenGz << true << "its checksum does not match";
@@ -308,7 +350,11 @@ void TestStateFormats::refusals()
     QFETCH(bool, known);
     QFETCH(QString, problem);
     StateFormats::Problem found;
+    // A refusal comes at once, whatever the file asks of the decoder.
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(!StateFormats::decode(file, &found));
+    QVERIFY2(timer.elapsed() < 300, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QVERIFY2(found.text.contains(problem), qPrintable(found.text));
     QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
 }
