@@ -3,8 +3,11 @@
 // value and saves, and the emulator loads the result and shows the value in its work
 // RAM. RetroArch runs headless with a bsnes-mercury core and is driven through its
 // network command port on the loopback interface; Mednafen runs without a display and
-// saves its state on the way out, loading it again when it starts.
+// saves its state on the way out, loading it again when it starts. RetroArch also
+// saves over and over while the document layer saves the same state, and no save of
+// either is lost without a word.
 
+#include "Backups.h"
 #include "CharacterFields.h"
 #include "MainForm.h"
 #include "RegionIndex.h"
@@ -17,16 +20,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -129,6 +140,217 @@ bool waitFor(const std::function<bool()> &done, int milliseconds)
     return true;
 }
 
+// RetroArch running headless with a bsnes-mercury core, its states saved into
+// folder/states; it is told to quit, and ended when it does not, as this goes.
+class RetroArch final
+{
+public:
+    explicit RetroArch(const QDir &folder) : m_folder(folder), m_port(CommandPort::freePort()) {}
+    ~RetroArch()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        send("QUIT");
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    RetroArch(const RetroArch &) = delete;
+    RetroArch &operator=(const RetroArch &) = delete;
+
+    // Starts it with the core of profile on rom and waits until it answers on its
+    // command port: empty text, or why not.
+    QString start(const QString &profile, bool compressed, const QString &rom)
+    {
+        m_state = m_folder.filePath(QStringLiteral("states/") + QFileInfo(rom).completeBaseName() +
+                                    QStringLiteral(".state"));
+        QFile config(m_folder.filePath(QStringLiteral("retroarch.cfg")));
+        if (!m_folder.mkpath(QStringLiteral("states")) || !config.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot set RetroArch up in %1").arg(m_folder.path());
+        const QList<std::pair<const char *, QString>> settings{
+            {"video_driver", QStringLiteral("null")},
+            {"audio_driver", QStringLiteral("null")},
+            {"input_driver", QStringLiteral("null")},
+            {"joypad_driver", QStringLiteral("null")},
+            {"menu_driver", QStringLiteral("null")},
+            {"midi_driver", QStringLiteral("null")},
+            {"libretro_directory", Cores},
+            {"libretro_info_path", QStringLiteral("/usr/share/libretro/info")},
+            {"network_cmd_enable", QStringLiteral("true")},
+            {"network_cmd_port", QString::number(m_port)},
+            {"savestate_directory", m_folder.filePath(QStringLiteral("states"))},
+            {"savefile_directory", m_folder.path()},
+            {"system_directory", m_folder.path()},
+            {"savestate_file_compression", compressed ? QStringLiteral("true") : QStringLiteral("false")},
+            {"savestate_thumbnail_enable", QStringLiteral("false")},
+            {"quit_press_twice", QStringLiteral("false")},
+            {"config_save_on_exit", QStringLiteral("false")},
+            {"pause_nonactive", QStringLiteral("false")},
+            {"history_list_enable", QStringLiteral("false")},
+        };
+        for (const auto &[key, value] : settings)
+            config.write(QStringLiteral("%1 = \"%2\"\n").arg(QLatin1StringView(key), value).toUtf8());
+        config.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_FATAL_WARNINGS"), QStringLiteral("0"));
+        environment.insert(QStringLiteral("HOME"), m_folder.path());
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_folder.filePath(QStringLiteral("retroarch.log")));
+        m_process.start(QStringLiteral("retroarch"),
+                        {QStringLiteral("--verbose"), QStringLiteral("--config"), config.fileName(),
+                         QStringLiteral("-L"),
+                         Cores + QStringLiteral("/bsnes_mercury_%1_libretro.so").arg(profile), rom});
+        if (!waitFor([&] { return !ask("VERSION").isEmpty(); }, 60000))
+            return QStringLiteral("RetroArch did not answer on its command port:\n") + log().right(2000);
+        return {};
+    }
+
+    // Where SAVE_STATE writes the state.
+    const QString &statePath() const { return m_state; }
+    quint16 port() const { return m_port; }
+    void send(const QByteArray &command) const { m_commands.send(m_port, command); }
+    QByteArray ask(const QByteArray &command) const { return m_commands.ask(m_port, command); }
+
+    // Everything it logged so far.
+    QString log() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("retroarch.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+    // How many saves of the state it began so far (it logs each one).
+    qsizetype savesLogged()
+    {
+        QFile file(m_folder.filePath(QStringLiteral("retroarch.log")));
+        if (file.open(QIODevice::ReadOnly) && file.seek(m_logRead)) {
+            const QByteArray more = file.readAll();
+            const qsizetype lines = more.lastIndexOf('\n') + 1;
+            m_savesLogged += more.first(lines).count("Saving state \"" + QFile::encodeName(m_state) + '"');
+            m_logRead += lines;
+        }
+        return m_savesLogged;
+    }
+
+private:
+    QDir m_folder;
+    quint16 m_port;
+    QString m_state;
+    qint64 m_logRead = 0;
+    qsizetype m_savesLogged = 0;
+    CommandPort m_commands;
+    QProcess m_process;
+};
+
+std::optional<StateFormats::DecodedState> decoded(const QByteArray &file)
+{
+    StateFormats::Problem problem;
+    return StateFormats::decode(file, &problem);
+}
+
+int levelIn(const StateFormats::DecodedState &state)
+{
+    return int(uchar(state.stream[state.wram + levelAddress()]));
+}
+
+// Whether two states are one and the same but for character 1's level.
+bool sameButLevel(StateFormats::DecodedState a, const StateFormats::DecodedState &b)
+{
+    if (a.wram != b.wram || a.stream.size() != b.stream.size())
+        return false;
+    a.stream[a.wram + levelAddress()] = b.stream[b.wram + levelAddress()];
+    return a.stream == b.stream;
+}
+
+FileStamp stampOf(const struct stat &info)
+{
+    return {{quint64(info.st_dev), quint64(info.st_ino)},
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec),
+            qint64(info.st_ctim.tv_sec),
+            qint64(info.st_ctim.tv_nsec)};
+}
+
+QByteArray readWhole(int fd, qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    const ssize_t got = ::pread(fd, bytes.data(), size_t(size), 0);
+    bytes.truncate(std::max<qint64>(got, 0));
+    return bytes;
+}
+
+// What path holds while it is the file with stamp, or empty once anything wrote it.
+QByteArray contentsWhile(const QString &path, const FileStamp &stamp)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {
+    };
+    QByteArray bytes;
+    if (::fstat(fd, &info) == 0 && stampOf(info) == stamp) {
+        bytes = readWhole(fd, stamp.size);
+        if (::fstat(fd, &info) != 0 || stampOf(info) != stamp)
+            bytes.clear();
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// A state file held open through a save of the document: once the save put another file
+// in its place, what RetroArch last wrote into it (a save it began before the swap ends
+// in the displaced file).
+struct HeldFile {
+    bool displaced = false;
+    FileStamp stamp;
+    QByteArray bytes;
+};
+HeldFile afterSave(int fd)
+{
+    HeldFile held;
+    struct stat info {
+    };
+    ::fstat(fd, &info);
+    held.stamp = stampOf(info);
+    if (info.st_nlink > 0)
+        return held;
+    held.displaced = true;
+    // Nothing opens it any more: it is final once no write lands in it for a while.
+    QElapsedTimer waited;
+    waited.start();
+    for (FileStamp seen = stampOf(info);; seen = held.stamp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::fstat(fd, &info);
+        held.stamp = stampOf(info);
+        if (held.stamp == seen || waited.elapsed() > 5000)
+            break;
+    }
+    held.bytes = readWhole(fd, held.stamp.size);
+    return held;
+}
+
+// A swap of a new file into place that takes a few milliseconds, as on a slow file
+// system: what RetroArch saves meanwhile goes into the file being displaced.
+int slowExchange(const char *from, const char *to)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return systemFileCalls().exchange(from, to);
+}
+
+// Reads path until it holds a whole state: RetroArch may be writing it.
+std::optional<StateFormats::DecodedState> wholeStateAt(const QString &path)
+{
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<StateFormats::DecodedState> state = decoded(Fixture::read(path));
+    while (!state && waited.elapsed() < 5000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        state = decoded(Fixture::read(path));
+    }
+    return state;
+}
+
 } // namespace
 
 class TestEmulatorRoundTrip final : public QObject
@@ -140,6 +362,7 @@ private slots:
     void cleanup();
     void retroArch_data();
     void retroArch();
+    void retroArchSavesDuringOurSaves();
     void mednafen_data();
     void mednafen();
 
@@ -232,71 +455,18 @@ void TestEmulatorRoundTrip::retroArch()
     const QString rom = folder.filePath(QStringLiteral("test.sfc"));
     const QString made = makeRom(rom, sramKiB);
     QVERIFY2(made.isEmpty(), qPrintable(made));
+    RetroArch retroarch(folder);
+    const QString started = retroarch.start(core, compressed, rom);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
 
-    const quint16 port = CommandPort::freePort();
-    const QString states = folder.filePath(QStringLiteral("states"));
-    QVERIFY(folder.mkpath(states));
-    QFile config(folder.filePath(QStringLiteral("retroarch.cfg")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    const QList<std::pair<const char *, QString>> settings{
-        {"video_driver", QStringLiteral("null")},
-        {"audio_driver", QStringLiteral("null")},
-        {"input_driver", QStringLiteral("null")},
-        {"joypad_driver", QStringLiteral("null")},
-        {"menu_driver", QStringLiteral("null")},
-        {"midi_driver", QStringLiteral("null")},
-        {"libretro_directory", Cores},
-        {"libretro_info_path", QStringLiteral("/usr/share/libretro/info")},
-        {"network_cmd_enable", QStringLiteral("true")},
-        {"network_cmd_port", QString::number(port)},
-        {"savestate_directory", states},
-        {"savefile_directory", folder.path()},
-        {"system_directory", folder.path()},
-        {"savestate_file_compression", compressed ? QStringLiteral("true") : QStringLiteral("false")},
-        {"savestate_thumbnail_enable", QStringLiteral("false")},
-        {"quit_press_twice", QStringLiteral("false")},
-        {"config_save_on_exit", QStringLiteral("false")},
-        {"pause_nonactive", QStringLiteral("false")},
-        {"history_list_enable", QStringLiteral("false")},
-    };
-    for (const auto &[key, value] : settings)
-        config.write(QStringLiteral("%1 = \"%2\"\n").arg(QLatin1StringView(key), value).toUtf8());
-    config.close();
-
-    QProcess retroarch;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_FATAL_WARNINGS"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("HOME"), folder.path());
-    retroarch.setProcessEnvironment(environment);
-    retroarch.setProcessChannelMode(QProcess::MergedChannels);
-    retroarch.setStandardOutputFile(folder.filePath(QStringLiteral("retroarch.log")));
-    retroarch.start(QStringLiteral("retroarch"),
-                    {QStringLiteral("--verbose"), QStringLiteral("--config"), config.fileName(),
-                     QStringLiteral("-L"), Cores + QStringLiteral("/bsnes_mercury_%1_libretro.so").arg(core),
-                     rom});
-    const CommandPort commands;
-    const auto stop = qScopeGuard([&] {
-        commands.send(port, "QUIT");
-        if (!retroarch.waitForFinished(10000))
-            retroarch.kill();
-        retroarch.waitForFinished(5000);
-    });
-    const auto log = [&] {
-        QFile file(folder.filePath(QStringLiteral("retroarch.log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll().right(2000))
-                                              : QString();
-    };
-    QVERIFY2(waitFor([&] { return !commands.ask(port, "VERSION").isEmpty(); }, 60000),
-             qPrintable(QStringLiteral("RetroArch did not answer on its command port:\n") + log()));
-
-    const QString state = QDir(states).filePath(QStringLiteral("test.state"));
-    commands.send(port, "SAVE_STATE");
+    const QString state = retroarch.statePath();
+    retroarch.send("SAVE_STATE");
     QVERIFY2(waitFor([&] { return QFileInfo(state).size() > 0; }, 30000),
-             qPrintable(QStringLiteral("RetroArch wrote no state:\n") + log()));
+             qPrintable(QStringLiteral("RetroArch wrote no state:\n") + retroarch.log().right(2000)));
     QTest::qWait(500); // the state is written in one go; let it be closed
 
     const QByteArray address = QByteArray::number(levelAddress(), 16);
-    const QByteArray before = commands.ask(port, "READ_CORE_RAM " + address + " 1");
+    const QByteArray before = retroarch.ask("READ_CORE_RAM " + address + " 1");
     QVERIFY2(!before.isEmpty() && !before.toUpper().endsWith(' ' + QByteArray::number(Level, 16).toUpper()),
              before.constData());
 
@@ -305,19 +475,211 @@ void TestEmulatorRoundTrip::retroArch()
         return;
 
     // RetroArch loads the edited state and shows the new level in its work RAM.
-    commands.send(port, "LOAD_STATE");
+    retroarch.send("LOAD_STATE");
     QByteArray now;
     const bool loaded = waitFor(
         [&] {
-            now = commands.ask(port, "READ_CORE_RAM " + address + " 1");
+            now = retroarch.ask("READ_CORE_RAM " + address + " 1");
             return now.toUpper() ==
                    ("READ_CORE_RAM " + address + ' ' + QByteArray::number(Level, 16)).toUpper();
         },
         20000);
-    QVERIFY2(
-        loaded,
-        qPrintable(
-            QStringLiteral("RetroArch shows \"%1\"; its log:\n%2").arg(QString::fromLatin1(now), log())));
+    QVERIFY2(loaded, qPrintable(QStringLiteral("RetroArch shows \"%1\"; its log:\n%2")
+                                    .arg(QString::fromLatin1(now), retroarch.log().right(2000))));
+}
+
+// RetroArch saves the state every few milliseconds, from its own thread, while the
+// document saves a new level into the same file again and again; every other save
+// swaps its new file in slowly. After each of our saves one of three things is true,
+// and the save says which: the file holds our save and nothing RetroArch saved was
+// lost; or the file holds our save and RetroArch's displaced save is kept, whole, in the
+// backups folder; or the save failed, saying so, and the file holds RetroArch's save.
+void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
+{
+    // At most this many saves, fewer once the time is up (a sanitizer build is slow).
+    constexpr int Saves = 30;
+    constexpr qint64 Milliseconds = 5000;
+    const QDir folder(m_dir->path());
+    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
+    const QString made = makeRom(rom);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    RetroArch retroarch(folder);
+    const QString started = retroarch.start(QStringLiteral("performance"), true, rom);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+
+    const QString state = retroarch.statePath();
+    retroarch.send("SAVE_STATE");
+    std::optional<StateFormats::DecodedState> first;
+    QVERIFY2(waitFor(
+                 [&] {
+                     first = decoded(Fixture::read(state));
+                     return first.has_value();
+                 },
+                 30000),
+             qPrintable(QStringLiteral("RetroArch wrote no state:\n") + retroarch.log().right(2000)));
+    // Our program never touches work RAM: every save of RetroArch holds this level.
+    const int emulatorLevel = levelIn(*first);
+    QDir(Backups::folder()).removeRecursively();
+
+    // The pass of the main window over character 1's statistics; the level changes.
+    std::vector<FieldAt> fields;
+    size_t level = 0;
+    for (const CharacterField &field : CharacterFields) {
+        if (field.key == "LEVEL")
+            level = fields.size();
+        fields.push_back({Region::characterBlockOffset(1) + field.offsetInBlock, field.width});
+    }
+    StateDocument document;
+    QVERIFY(openDocument(document, state));
+    QVERIFY2(document.read(fields), qPrintable(document.lastPass().errorString()));
+    const auto restoreCalls = qScopeGuard([] { fileSystemCalls() = systemFileCalls(); });
+
+    std::atomic<bool> sending{true};
+    std::atomic<int> commandsSent{0};
+    const qsizetype savesBefore = retroarch.savesLogged();
+    std::thread sender([&] {
+        const CommandPort commands;
+        std::minstd_rand intervals(1);
+        while (sending) {
+            commands.send(retroarch.port(), "SAVE_STATE");
+            ++commandsSent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + intervals() % 8));
+        }
+    });
+    const auto stopSending = [&] {
+        sending = false;
+        if (sender.joinable())
+            sender.join();
+    };
+    const auto stopAtEnd = qScopeGuard(stopSending);
+
+    const QRegularExpression notSaved(QStringLiteral("not saved|Nothing was saved"));
+    int saves = 0;
+    int plain = 0;
+    int kept = 0;
+    int failed = 0;
+    int conflicts = 0;
+    int overlapped = 0;
+    qsizetype savedDuring = 0;
+    int unseen = 0;
+    QElapsedTimer took;
+    took.start();
+    for (; saves < Saves && took.elapsed() < Milliseconds; ++saves) {
+        const int value = 1 + saves + (1 + saves >= emulatorLevel ? 1 : 0);
+        fileSystemCalls().exchange = saves % 2 == 1 ? slowExchange : systemFileCalls().exchange;
+        // The file this save reads, held open: RetroArch writes its saves into it in
+        // place, and our save puts a new file in its place.
+        const int read = ::open(QFile::encodeName(state).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(read >= 0);
+        const auto closeRead = qScopeGuard([&] { ::close(read); });
+
+        std::vector<int> baseline;
+        for (const FieldAt &field : fields)
+            baseline.push_back(document.storedValue(field).value_or(-1));
+        const std::array changes{FieldChange{level, value}};
+        const qsizetype loggedBefore = retroarch.savesLogged();
+        SaveStateFile::WriteOutcome outcome = document.write(fields, baseline, changes);
+        if (outcome == SaveStateFile::WriteOutcome::Conflict) {
+            // RetroArch's level came back since our last save: save ours over it, as
+            // "Save My Changes" does.
+            ++conflicts;
+            outcome = document.write(fields, baseline, changes, true);
+        }
+        const SaveStateFile &pass = document.lastPass();
+        const QByteArray left = outcome == SaveStateFile::WriteOutcome::Written
+                                    ? contentsWhile(state, pass.stamp())
+                                    : QByteArray();
+        const qsizetype loggedDuring = retroarch.savesLogged() - loggedBefore;
+        savedDuring += loggedDuring;
+        overlapped += loggedDuring > 0 ? 1 : 0;
+        const HeldFile old = afterSave(read);
+        const std::optional<StateFormats::DecodedState> displaced = decoded(old.bytes);
+        const QString what =
+            QStringLiteral("save %1 of level %2: %3")
+                .arg(saves)
+                .arg(value)
+                .arg(outcome == SaveStateFile::WriteOutcome::Failed ? pass.errorString() : pass.note());
+        if (old.displaced)
+            QVERIFY2(displaced,
+                     qPrintable(what + QStringLiteral(" The file it displaced holds no whole state.")));
+        const auto checkKept = [&] {
+            const QByteArray bytes = Fixture::read(pass.keptOtherSave());
+            QCOMPARE(QFileInfo(pass.keptOtherSave()).absolutePath(), QDir(Backups::folder()).absolutePath());
+            QVERIFY2(decoded(bytes), qPrintable(what));
+            QVERIFY2(bytes != left, qPrintable(what));
+            // What RetroArch wrote into the displaced file, to the last byte.
+            if (old.displaced)
+                COMPARE_BYTES(bytes, old.bytes);
+        };
+
+        if (outcome == SaveStateFile::WriteOutcome::Written) {
+            QVERIFY2(old.displaced, qPrintable(what));
+            std::optional<StateFormats::DecodedState> ours;
+            if (left.isEmpty()) {
+                ++unseen; // RetroArch saved over ours before it could be looked at
+            } else {
+                ours = decoded(left);
+                QVERIFY2(ours, qPrintable(what));
+                QCOMPARE(levelIn(*ours), value);
+            }
+            if (pass.note().isEmpty()) {
+                ++plain;
+                // Nothing RetroArch wrote after our read vanished with the displaced file:
+                // it holds the state our save was made from.
+                if (ours)
+                    QVERIFY2(sameButLevel(*ours, *displaced),
+                             qPrintable(what + QStringLiteral("RetroArch's save into the file was lost")));
+            } else {
+                ++kept;
+                QVERIFY2(!pass.keptOtherSave().isEmpty(), qPrintable(what));
+                checkKept();
+                if (ours)
+                    QVERIFY2(!sameButLevel(*ours, *displaced), qPrintable(what));
+            }
+        } else {
+            QVERIFY2(outcome == SaveStateFile::WriteOutcome::Failed, qPrintable(what));
+            ++failed;
+            QVERIFY2(pass.errorString().contains(notSaved), qPrintable(what));
+            if (!pass.keptOtherSave().isEmpty())
+                checkKept();
+            const std::optional<StateFormats::DecodedState> now = wholeStateAt(state);
+            QVERIFY2(now, qPrintable(what + QStringLiteral(" The file holds no whole state.")));
+            QCOMPARE(levelIn(*now), emulatorLevel);
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const qint64 elapsed = took.elapsed();
+
+    // Once RetroArch finished the saves it was asked for, the file is one of them, whole.
+    stopSending();
+    FileStamp settledStamp;
+    int stillFor = 0;
+    QVERIFY(waitFor(
+        [&] {
+            struct stat info {
+            };
+            const FileStamp seen =
+                ::stat(QFile::encodeName(state).constData(), &info) == 0 ? stampOf(info) : FileStamp();
+            stillFor = seen == settledStamp ? stillFor + 1 : 0;
+            settledStamp = seen;
+            return stillFor >= 2;
+        },
+        10000));
+    const std::optional<StateFormats::DecodedState> last = decoded(Fixture::read(state));
+    QVERIFY(last);
+    QCOMPARE(levelIn(*last), emulatorLevel);
+    const QStringList others =
+        QDir(Backups::folder()).entryList({QStringLiteral("*-other-program*")}, QDir::Files);
+    for (const QString &name : others)
+        QVERIFY2(decoded(Fixture::read(QDir(Backups::folder()).filePath(name))), qPrintable(name));
+
+    qInfo("%d saves of ours in %lld ms: %d saved, %d saved keeping RetroArch's save, %d failed; %d found "
+          "RetroArch's level and were saved over it. RetroArch began %lld saves during %d of ours, %lld "
+          "in all of %d asked for; %d of ours it saved over before they could be read back",
+          saves, elapsed, plain, kept, failed, conflicts, qlonglong(savedDuring), overlapped,
+          qlonglong(retroarch.savesLogged() - savesBefore), commandsSent.load(), unseen);
+    QVERIFY2(overlapped > 0, "RetroArch never saved during a save of ours: nothing was tried");
 }
 
 void TestEmulatorRoundTrip::mednafen_data()
