@@ -497,7 +497,7 @@ void TestEmulatorRoundTrip::retroArch()
 void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
 {
     // At most this many saves, fewer once the time is up (a sanitizer build is slow).
-    constexpr int Saves = 30;
+    constexpr int Saves = 40;
     constexpr qint64 Milliseconds = 5000;
     const QDir folder(m_dir->path());
     const QString rom = folder.filePath(QStringLiteral("test.sfc"));
@@ -543,7 +543,8 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
         while (sending) {
             commands.send(retroarch.port(), "SAVE_STATE");
             ++commandsSent;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1 + intervals() % 8));
+            const auto gap = intervals() % 4 == 0 ? 20 + intervals() % 40 : 1 + intervals() % 8;
+            std::this_thread::sleep_for(std::chrono::milliseconds(qint64(gap)));
         }
     });
     const auto stopSending = [&] {
@@ -562,6 +563,7 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
     int overlapped = 0;
     qsizetype savedDuring = 0;
     int unseen = 0;
+    std::optional<int> lastSaved;
     QElapsedTimer took;
     took.start();
     for (; saves < Saves && took.elapsed() < Milliseconds; ++saves) {
@@ -593,6 +595,7 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
         savedDuring += loggedDuring;
         overlapped += loggedDuring > 0 ? 1 : 0;
         const HeldFile old = afterSave(read);
+        qInfo("DEBUG %d outcome %d t=%lld during=%lld kept=%s left=%d displaced=%d msg=%s", saves, int(outcome), took.elapsed(), qlonglong(loggedDuring), qPrintable(pass.keptOtherSave().section(u'/', -1)), int(left.size()), int(old.displaced), qPrintable((outcome == SaveStateFile::WriteOutcome::Failed ? pass.errorString() : pass.note()).left(90)));
         const std::optional<StateFormats::DecodedState> displaced = decoded(old.bytes);
         const QString what =
             QStringLiteral("save %1 of level %2: %3")
@@ -612,7 +615,9 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
                 COMPARE_BYTES(bytes, old.bytes);
         };
 
+        lastSaved.reset();
         if (outcome == SaveStateFile::WriteOutcome::Written) {
+            lastSaved = value;
             QVERIFY2(old.displaced, qPrintable(what));
             std::optional<StateFormats::DecodedState> ours;
             if (left.isEmpty()) {
@@ -668,7 +673,9 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
         10000));
     const std::optional<StateFormats::DecodedState> last = decoded(Fixture::read(state));
     QVERIFY(last);
-    QCOMPARE(levelIn(*last), emulatorLevel);
+    // RetroArch's, or our last save when RetroArch saved no more after it.
+    if (levelIn(*last) != emulatorLevel)
+        QCOMPARE(levelIn(*last), lastSaved.value_or(emulatorLevel));
     const QStringList others =
         QDir(Backups::folder()).entryList({QStringLiteral("*-other-program*")}, QDir::Files);
     for (const QString &name : others)

@@ -95,6 +95,8 @@ private slots:
     void messagesShowFileNamesAsText();
     void savesAreReportedAndBackedUp();
     void packedStateSavedTwice();
+    void windowsSaveOneAfterAnother_data();
+    void windowsSaveOneAfterAnother();
     void sideEditorOnPackedStates_data();
     void sideEditorOnPackedStates();
 
@@ -714,6 +716,46 @@ void TestSafeSaving::sideEditorOnPackedStates()
     expected[6] = value;
     QCOMPARE(*now, expected);
     QCOMPARE(after.formatName(), before.formatName());
+}
+
+void TestSafeSaving::windowsSaveOneAfterAnother_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("ZSNES") << QString();
+    QTest::newRow("RetroArch, compressed") << "retroarch-bsnes-accuracy.state";
+    QTest::newRow("Mednafen, gzip") << "mednafen-snes.mca";
+}
+
+void TestSafeSaving::windowsSaveOneAfterAnother()
+{
+    // Every window saves through the one document: after a save in one window (which
+    // puts a new file in the place of a packed state) the next save in another asks
+    // nothing.
+    QFETCH(QString, state);
+    const QString path =
+        state.isEmpty() ? m_path : write(*m_dir, state, FormatFixtures::committedState(state));
+    loadOpeningAnyway(*m_form, path);
+    auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    QVERIFY(items);
+    MessageRecorder recorder;
+    const auto noMessage = [&] {
+        return recorder.messages.empty() ? QByteArray() : recorder.messages.back().text.toUtf8();
+    };
+    for (int round = 0; round < 2; ++round) {
+        control<QLineEdit>(items, QStringLiteral("ItemAmmount6"))->setText(QString::number(40 + round));
+        control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+        QVERIFY2(recorder.messages.empty(), noMessage().constData());
+        statBox("txtWill")->setText(QString::number(20 + round));
+        action("mnuSave")->trigger();
+        QVERIFY2(recorder.messages.empty(), noMessage().constData());
+        QVERIFY(!m_form->isWindowModified());
+        QVERIFY(!items->isWindowModified());
+    }
+    SaveStateFile file(path);
+    const std::optional<std::vector<int>> values = file.read(std::vector<FieldAt>{
+        {statOffset(1, "WILL"), Width::Byte}, {Region::itemAmountOffset(6), Width::Byte}});
+    QVERIFY2(values, qPrintable(file.errorString()));
+    QCOMPARE(*values, (std::vector<int>{21, 41}));
 }
 
 QTEST_MAIN(TestSafeSaving)

@@ -1,0 +1,283 @@
+// What a save keeps of the file it saves into, and how a pass meets a file that an
+// emulator is writing at that moment. Real files and real processes: another user is
+// a child process that gives up root, an emulator half way through its save a child
+// that writes the file in two steps.
+
+#include "CharacterTable.h"
+#include "FormatFixtures.h"
+#include "RegionIndex.h"
+#include "StateFormats.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace FormatFixtures;
+
+namespace
+{
+
+const FieldAt WillOfCorra{Region::characterBlockOffset(1) + 19, Width::Byte};
+constexpr uid_t OtherOwner = 2000;
+constexpr uid_t Saver = 2001;
+constexpr gid_t SharedGroup = 3000;
+
+// A POSIX access ACL as the system stores it: the owner may read and write, user 1234
+// and the group may read, others nothing.
+QByteArray accessAcl()
+{
+    QByteArray acl;
+    const auto put = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl.append(char((value >> (8 * i)) & 0xff));
+    };
+    put(2, 4); // version
+    const quint32 none = 0xffffffff;
+    const std::array<std::array<quint32, 3>, 5> entries{{
+        {0x01, 6, none}, // the owner
+        {0x02, 4, 1234}, // user 1234
+        {0x04, 4, none}, // the group
+        {0x10, 4, none}, // the mask
+        {0x20, 0, none}, // others
+    }};
+    for (const auto &entry : entries) {
+        put(entry[0], 2);
+        put(entry[1], 2);
+        put(entry[2], 4);
+    }
+    return acl;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const ssize_t size = ::getxattr(file.constData(), name, nullptr, 0);
+    if (size < 0)
+        return {};
+    QByteArray value(size, '\0');
+    ::getxattr(file.constData(), name, value.data(), size_t(size));
+    return value;
+}
+
+// Saves Will = value into path with a write pass; in a child process that runs as
+// Saver (a member of SharedGroup) when asOtherUser is set. The outcome, or -1 with the
+// reason in *error.
+int saveWill(const QString &path, int value, bool asOtherUser, QString *error)
+{
+    const std::array<FieldAt, 1> fields{WillOfCorra};
+    if (!asOtherUser) {
+        SaveStateFile pass(path);
+        const std::optional<std::vector<int>> values = pass.read(fields);
+        if (!values) {
+            *error = pass.errorString();
+            return -1;
+        }
+        const FieldChange change{0, value};
+        const auto outcome = pass.write(fields, *values, {&change, 1});
+        *error = pass.errorString();
+        return int(outcome);
+    }
+    QTemporaryDir home;
+    ::chown(QFile::encodeName(home.path()).constData(), Saver, Saver);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The backups of the other user go to a home of its own.
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const gid_t groups[] = {SharedGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(Saver) != 0 || ::setuid(Saver) != 0)
+            ::_exit(100);
+        SaveStateFile pass(path);
+        const std::optional<std::vector<int>> values = pass.read(fields);
+        if (!values)
+            ::_exit(101);
+        const FieldChange change{0, value};
+        ::_exit(int(pass.write(fields, *values, {&change, 1})));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
+        *error = QStringLiteral("the child saving as user %1 failed (status %2)").arg(Saver).arg(status);
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+class TestSaveTransaction final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveKeepsWhatTheFileCarries_data();
+    void saveKeepsWhatTheFileCarries();
+    void loadWaitsForAFileBeingWritten_data();
+    void loadWaitsForAFileBeingWritten();
+};
+
+void TestSaveTransaction::initTestCase()
+{
+    if (::geteuid() != 0)
+        QFAIL("these cases give files to other users and run as another user: run them as root");
+}
+
+void TestSaveTransaction::saveKeepsWhatTheFileCarries_data()
+{
+    QTest::addColumn<bool>("packed");
+    QTest::addColumn<QString>("carries");
+    for (const bool packed : {true, false}) {
+        const char *format = packed ? "RetroArch RZIP" : "ZSNES";
+        for (const char *carries : {"mode 0600", "another owner and group", "group member saves",
+                                    "extended attribute", "ACL", "hard link"})
+            QTest::addRow("%s, %s", format, carries) << packed << QString::fromLatin1(carries);
+    }
+}
+
+void TestSaveTransaction::saveKeepsWhatTheFileCarries()
+{
+    QFETCH(bool, packed);
+    QFETCH(QString, carries);
+    QTemporaryDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QByteArray bytes = packed ? rzip(snes9xStream(patternedWram())) : zsnesState(patternedWram());
+    const QString path =
+        Fixture::write(dir, packed ? QStringLiteral("game.state") : QStringLiteral("game.zst"), bytes);
+    const QByteArray name = QFile::encodeName(path);
+    const QString link = dir.filePath(QStringLiteral("second-name"));
+    bool asOtherUser = false;
+    if (carries == u"mode 0600") {
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+    } else if (carries == u"another owner and group") {
+        QCOMPARE(::chown(name.constData(), OtherOwner, SharedGroup), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+    } else if (carries == u"group member saves") {
+        QCOMPARE(::chown(name.constData(), OtherOwner, SharedGroup), 0);
+        QCOMPARE(::chmod(name.constData(), 0664), 0);
+        asOtherUser = true;
+    } else if (carries == u"extended attribute") {
+        if (::setxattr(name.constData(), "user.lumenward.note", "kept", 4, 0) != 0)
+            QFAIL(qPrintable(QStringLiteral("setting a user attribute: ") + qt_error_string(errno)));
+    } else if (carries == u"ACL") {
+        const QByteArray acl = accessAcl();
+        if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) !=
+            0)
+            QFAIL(qPrintable(QStringLiteral("setting an ACL: ") + qt_error_string(errno)));
+    } else if (carries == u"hard link") {
+        QCOMPARE(::link(name.constData(), QFile::encodeName(link).constData()), 0);
+    }
+    struct stat before {
+    };
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    const QByteArray attributeBefore = attribute(path, "user.lumenward.note");
+    const QByteArray aclBefore = attribute(path, "system.posix_acl_access");
+
+    QString error;
+    const int outcome = saveWill(path, 99, asOtherUser, &error);
+    QVERIFY2(outcome == int(SaveStateFile::WriteOutcome::Written), qPrintable(error));
+
+    struct stat after {
+    };
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    QCOMPARE(attribute(path, "user.lumenward.note"), attributeBefore);
+    QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
+    SaveStateFile check(path);
+    const std::optional<std::vector<int>> values = check.read(std::array<FieldAt, 1>{WillOfCorra});
+    QVERIFY2(values, qPrintable(check.errorString()));
+    QCOMPARE(values->front(), 99);
+    if (carries == u"hard link") {
+        // Both names still lead to one file, which holds the change.
+        QCOMPARE(Fixture::read(link), Fixture::read(path));
+    }
+    // Nothing of the pass is left beside the state.
+    QStringList expected{QFileInfo(path).fileName()};
+    if (carries == u"hard link")
+        expected << QStringLiteral("second-name");
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void TestSaveTransaction::loadWaitsForAFileBeingWritten_data()
+{
+    QTest::addColumn<bool>("packed");
+    QTest::addColumn<QString>("writer");
+    for (const bool packed : {false, true}) {
+        const char *format = packed ? "RetroArch RZIP" : "ZSNES";
+        QTest::addRow("%s, emptied, then written", format) << packed << "finishes";
+        QTest::addRow("%s, emptied and left", format) << packed << "stops";
+        QTest::addRow("%s, cut short long ago", format) << packed << "old";
+    }
+}
+
+void TestSaveTransaction::loadWaitsForAFileBeingWritten()
+{
+    // An emulator saving in place empties the file first: a load in that moment waits
+    // for the save rather than refusing the state; a file that stays short is refused
+    // with the reason once two reads agree (within half a second), and at once when it
+    // was cut long ago.
+    QFETCH(bool, packed);
+    QFETCH(QString, writer);
+    QTemporaryDir dir;
+    QByteArray wram = patternedWram();
+    encodeField(wram, {WillOfCorra.offset - StateFormats::ZsnesWram, Width::Byte}, 42);
+    const QByteArray bytes = packed ? rzip(snes9xStream(wram)) : zsnesState(wram);
+    const QString path =
+        Fixture::write(dir, packed ? QStringLiteral("game.state") : QStringLiteral("game.zst"),
+                       writer == u"finishes" ? QByteArray() : bytes.left(100));
+    if (writer == u"old") {
+        const QByteArray name = QFile::encodeName(path);
+        const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), longAgo, 0), 0);
+    }
+    pid_t child = -1;
+    if (writer == u"finishes") {
+        child = ::fork();
+        if (child == 0) {
+            // The emulator writes its state in pieces, a few milliseconds apart.
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                ::_exit(1);
+            constexpr int Pieces = 8;
+            for (qint64 at = 0, piece = bytes.size() / Pieces + 1; at < bytes.size(); at += piece) {
+                ::usleep(8 * 1000);
+                if (file.write(bytes.mid(at, piece)) < 0 || !file.flush())
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    const std::array<FieldAt, 1> fields{WillOfCorra};
+    SaveStateFile pass(path);
+    QElapsedTimer took;
+    took.start();
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    const qint64 elapsed = took.elapsed();
+    if (child > 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    if (writer == u"finishes") {
+        QVERIFY2(values, qPrintable(pass.errorString()));
+        QCOMPARE(values->front(), 42);
+        return;
+    }
+    QVERIFY(!values);
+    QCOMPARE(pass.errorString().contains(QStringLiteral("changed on disk a moment ago")), writer == u"stops");
+    QVERIFY2(elapsed < (writer == u"stops" ? 800 : 100), qPrintable(QString::number(elapsed)));
+}
+
+QTEST_GUILESS_MAIN(TestSaveTransaction)
+#include "tst_SaveTransaction.moc"
