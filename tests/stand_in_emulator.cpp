@@ -125,6 +125,7 @@ int main(int argc, char **argv)
     size_t lastIndex = 0;
     long long lastShown = 0;
     bool paused = true;
+    bool pauseOnResume = false;
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
@@ -145,12 +146,17 @@ int main(int argc, char **argv)
         }
         if (signal == SIGTERM)
             return 0;
-        if (signal == SIGUSR2) {
-            paused = false;
-        } else if (signal == SIGUSR1) {
+        // A resume and a pause sent in that order may be taken the other way round (the
+        // lower signal number first): a pause that comes while paused waits for the resume.
+        if (signal == SIGUSR1 && paused) {
+            pauseOnResume = true;
+        } else if (signal == SIGUSR1 || (signal == SIGUSR2 && pauseOnResume)) {
+            pauseOnResume = false;
             paused = true;
             std::printf("paused %lld %zu %lld\n", saves, lastIndex, lastShown);
             std::fflush(stdout);
+        } else if (signal == SIGUSR2) {
+            paused = false;
         }
     }
 }
