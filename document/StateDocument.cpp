@@ -38,14 +38,16 @@ std::optional<std::vector<int>> StateDocument::read(std::span<const FieldAt> fie
     return values;
 }
 
-SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields, std::span<const int> baseline,
+SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields,
+                                                 std::span<const int> baseline,
                                                  std::span<const FieldChange> changes,
                                                  bool overrideOtherChanges)
 {
     m_lastPass = SaveStateFile(m_path);
     if (m_stamp.size >= 0)
         m_lastPass.expectIdentity(m_stamp.identity);
-    const SaveStateFile::WriteOutcome outcome = m_lastPass.write(fields, baseline, changes, overrideOtherChanges);
+    const SaveStateFile::WriteOutcome outcome =
+        m_lastPass.write(fields, baseline, changes, overrideOtherChanges);
     if (outcome == SaveStateFile::WriteOutcome::Written) {
         std::vector<int> stored = m_lastPass.found();
         for (const FieldChange &change : changes)

@@ -41,7 +41,8 @@ public:
     // A write pass over the open state (see SaveStateFile::write). The file expected
     // is the one the program last read or wrote, whichever window did.
     SaveStateFile::WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
-                                      std::span<const FieldChange> changes, bool overrideOtherChanges = false);
+                                      std::span<const FieldChange> changes,
+                                      bool overrideOtherChanges = false);
 
     // The last pass: its message, the values it found, its backup and notes.
     const SaveStateFile &lastPass() const { return m_lastPass; }
