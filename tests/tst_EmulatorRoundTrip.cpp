@@ -47,6 +47,13 @@ const QString Cores = QStringLiteral("/usr/lib/x86_64-linux-gnu/libretro");
 const QString Mednafen = QStringLiteral("/usr/games/mednafen");
 constexpr int Level = 77;
 
+// The level the tests write: 77, unless the emulator's power-on RAM (random in some
+// cores) happens to hold 77 there already, which would prove nothing.
+int levelOtherThan(int shown)
+{
+    return shown == Level ? Level + 1 : Level;
+}
+
 // Character 1's level: its place in WRAM and its box.
 qint64 levelAddress()
 {
@@ -372,7 +379,7 @@ private slots:
 private:
     // Loads path in a fresh main window, types the new level for character 1 and
     // saves with File, Save; the format named in the status bar is checked.
-    void editLevel(const QString &path, const QString &format);
+    void editLevel(const QString &path, const QString &format, int level);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -409,7 +416,7 @@ void TestEmulatorRoundTrip::cleanup()
     m_dir.reset();
 }
 
-void TestEmulatorRoundTrip::editLevel(const QString &path, const QString &format)
+void TestEmulatorRoundTrip::editLevel(const QString &path, const QString &format, int level)
 {
     MessageRecorder recorder;
     // Our program's work RAM holds what the emulator put there at power-on, which the
@@ -428,7 +435,7 @@ void TestEmulatorRoundTrip::editLevel(const QString &path, const QString &format
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::number(Level));
+    QTest::keyClicks(box, QString::number(level));
     const size_t before = recorder.messages.size();
     form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
     for (size_t i = before; i < recorder.messages.size(); ++i)
@@ -470,10 +477,13 @@ void TestEmulatorRoundTrip::retroArch()
 
     const QByteArray address = QByteArray::number(levelAddress(), 16);
     const QByteArray before = retroarch.ask("READ_CORE_RAM " + address + " 1");
-    QVERIFY2(!before.isEmpty() && !before.toUpper().endsWith(' ' + QByteArray::number(Level, 16).toUpper()),
-             before.constData());
+    const QByteArray prefix = "READ_CORE_RAM " + address + ' ';
+    bool shownRead = false;
+    const int shown = before.startsWith(prefix) ? before.mid(prefix.size()).toInt(&shownRead, 16) : -1;
+    QVERIFY2(shownRead, before.constData());
+    const int level = levelOtherThan(shown);
 
-    editLevel(state, format);
+    editLevel(state, format, level);
     if (QTest::currentTestFailed())
         return;
 
@@ -483,8 +493,7 @@ void TestEmulatorRoundTrip::retroArch()
     const bool loaded = waitFor(
         [&] {
             now = retroarch.ask("READ_CORE_RAM " + address + " 1");
-            return now.toUpper() ==
-                   ("READ_CORE_RAM " + address + ' ' + QByteArray::number(Level, 16)).toUpper();
+            return now.toUpper() == (prefix + QByteArray::number(level, 16)).toUpper();
         },
         20000);
     QVERIFY2(loaded, qPrintable(QStringLiteral("RetroArch shows \"%1\"; its log:\n%2")
@@ -756,8 +765,13 @@ void TestEmulatorRoundTrip::mednafen()
                                    .entryList({QStringLiteral("*.mca")}, QDir::Files);
     QCOMPARE(states.size(), 1);
     const QString state = folder.filePath(QStringLiteral(".mednafen/mcs/") + states.front());
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> madeState =
+        StateFormats::decode(Fixture::read(state), &problem);
+    QVERIFY2(madeState, qPrintable(problem.text));
+    const int level = levelOtherThan(uchar(madeState->stream[madeState->wram + levelAddress()]));
 
-    editLevel(state, format);
+    editLevel(state, format, level);
     if (QTest::currentTestFailed())
         return;
     const QByteArray edited = Fixture::read(state);
@@ -766,12 +780,11 @@ void TestEmulatorRoundTrip::mednafen()
     QVERIFY2(second.isEmpty(), qPrintable(second));
     const QByteArray saved = Fixture::read(state);
     QVERIFY2(saved != edited, "Mednafen did not save the state again");
-    StateFormats::Problem problem;
     const std::optional<StateFormats::DecodedState> decoded = StateFormats::decode(saved, &problem);
     QVERIFY2(decoded, qPrintable(problem.text));
     // Had Mednafen refused the edited state, it would have started the program afresh
     // and saved power-on RAM here.
-    QCOMPARE(int(uchar(decoded->stream[decoded->wram + levelAddress()])), Level);
+    QCOMPARE(int(uchar(decoded->stream[decoded->wram + levelAddress()])), level);
 }
 
 QTEST_MAIN(TestEmulatorRoundTrip)
