@@ -11,6 +11,8 @@ constexpr int CharacterCount = 7;
 
 // Secret character switch: 0 off, 128 on.
 constexpr qint64 SecretCharacter = 6491;
+constexpr int SecretCharacterOff = 0;
+constexpr int SecretCharacterOn = 128;
 
 // Game settings, one byte each.
 constexpr qint64 MessageSpeed = 6551;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -566,6 +567,70 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     }
 }
 
+SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, std::span<const FieldAt> fields)
+{
+    m_backupMade.clear();
+    m_note.clear();
+    m_keptOtherSave.clear();
+    m_found.clear();
+    m_replaced = false;
+    m_restoring = true;
+    const auto done = qScopeGuard([this] { m_restoring = false; });
+
+    // Only a backup that serves as a state goes back: never a damaged or foreign file.
+    SaveStateFile source(backupPath);
+    if (!source.read(fields)) {
+        fail(QStringLiteral("Nothing was restored into \"%1\": the backup cannot be used. %2")
+                 .arg(m_path, source.errorString()));
+        return WriteOutcome::Failed;
+    }
+    const QByteArray bytes = snapshotOf(QFile::encodeName(backupPath), -1).bytes;
+    const bool zsnes = StateFormats::isZsnes(bytes);
+    StateFormats::Problem problem;
+    if ((zsnes && bytes.size() < requiredLength(fields)) ||
+        (!zsnes && !StateFormats::decode(bytes, &problem))) {
+        fail(QStringLiteral("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
+                 .arg(m_path, backupPath));
+        return WriteOutcome::Failed;
+    }
+
+    for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
+        Opened pass;
+        pass.fd = openChecked(true, &pass.size, &pass.stamp);
+        if (pass.fd < 0) {
+            fail(QStringLiteral("Nothing was restored: %1").arg(m_error));
+            return WriteOutcome::Failed;
+        }
+        // The file as it is now may hold anything, even what no emulator reads.
+        if (!readAt(pass.fd, pass.size, pass.contents.file))
+            return WriteOutcome::Failed;
+        if (m_backupMade.isEmpty()) {
+            QString backupError;
+            const std::optional<QString> backup = Backups::makeBackup(pass.fd, m_path, &backupError);
+            if (!backup) {
+                fail(QStringLiteral(
+                         "Nothing was restored into \"%1\": a backup of the file as it is now could "
+                         "not be made first: %2.")
+                         .arg(m_path, backupError));
+                return WriteOutcome::Failed;
+            }
+            m_backupMade = *backup;
+        }
+        m_formatName = source.formatName();
+        if (pass.contents.file == bytes) {
+            m_stamp = pass.stamp;
+            return WriteOutcome::Written;
+        }
+        if (const std::optional<WriteOutcome> outcome = writeReplacement(pass, fields, bytes))
+            return *outcome;
+    }
+    fail(QStringLiteral(
+             "Nothing was restored into \"%1\": another program (the emulator, say) kept writing it "
+             "while this program tried to restore it. Try again in a moment.")
+             .arg(m_path));
+    return WriteOutcome::Failed;
+}
+
 namespace
 {
 
@@ -843,6 +908,14 @@ SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std:
             ? QString()
             : QStringLiteral(" A save another program made of the file during this save is kept in \"%1\".")
                   .arg(m_keptOtherSave);
+    if (seen.bytes != file && m_restoring) {
+        fail(QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\" "
+                            "while this program was restoring it, and its save took the place of the "
+                            "backup. The file holds that program's save; restore again to put the backup "
+                            "back.%2")
+                 .arg(m_path, kept));
+        return WriteOutcome::Failed;
+    }
     if (seen.bytes != file) {
         fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
                             "while this program was saving it, and its save took the place of this "
@@ -852,7 +925,13 @@ SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std:
     }
     m_stamp = seen.stamp;
     Q_UNUSED(pass);
-    if (!m_keptOtherSave.isEmpty()) {
+    if (!m_keptOtherSave.isEmpty() && m_restoring) {
+        m_note = QStringLiteral("Another program (the emulator, say) saved \"%1\" while this program was "
+                                "restoring it, and the backup took the place of that save. The other "
+                                "program's save is kept in \"%2\"; to go back to it, copy that file over "
+                                "\"%1\" or load it in the emulator.")
+                     .arg(m_path, m_keptOtherSave);
+    } else if (!m_keptOtherSave.isEmpty()) {
         m_note =
             QStringLiteral("Another program (the emulator, say) saved \"%1\" while this program was saving "
                            "it, and this program's save took the place of that one: the file holds the "

@@ -110,6 +110,13 @@ public:
     WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
                        std::span<const FieldChange> changes, bool overrideOtherChanges = false);
 
+    // Puts the state file at backupPath back in place of this file, whole. The backup
+    // must be a state this program reads, with every one of fields in it. The file as
+    // it is now is backed up first (whatever it holds), then the backup's bytes take its
+    // place the way a packed state's save does: a new file that keeps the file's owner,
+    // mode and attributes, swapped in, flushed and read back. Answers Written or Failed.
+    WriteOutcome restore(const QString &backupPath, std::span<const FieldAt> fields);
+
     // Makes the next write pass answer Conflict, too, when the path no longer leads to
     // this file (another file was renamed over it, or a link planted there).
     void expectIdentity(FileIdentity identity) { m_expected = identity; }
@@ -170,6 +177,7 @@ private:
     FileStamp m_stamp;
     std::optional<FileIdentity> m_expected;
     bool m_replaced = false;
+    bool m_restoring = false;
 };
 
 // Decodes one field from the bytes of a pass, which start at file offset 0.

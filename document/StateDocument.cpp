@@ -56,3 +56,16 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
     }
     return outcome;
 }
+
+SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, std::span<const FieldAt> fields)
+{
+    m_lastPass = SaveStateFile(m_path);
+    const SaveStateFile::WriteOutcome outcome = m_lastPass.restore(backupPath, fields);
+    if (outcome == SaveStateFile::WriteOutcome::Written) {
+        m_stored.clear();
+        m_stamp = m_lastPass.stamp();
+        m_formatName = m_lastPass.formatName();
+        emit changed();
+    }
+    return outcome;
+}

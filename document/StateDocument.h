@@ -44,6 +44,11 @@ public:
                                       std::span<const FieldChange> changes,
                                       bool overrideOtherChanges = false);
 
+    // Puts the backup at backupPath back in place of the open state (see
+    // SaveStateFile::restore); fields must all be in the backup. The stored values are
+    // forgotten: every window reads the state again.
+    SaveStateFile::WriteOutcome restore(const QString &backupPath, std::span<const FieldAt> fields);
+
     // The last pass: its message, the values it found, its backup and notes.
     const SaveStateFile &lastPass() const { return m_lastPass; }
 

@@ -20,8 +20,6 @@ namespace
 {
 
 constexpr int MaxGoldByte = 15;
-constexpr int SecretOn = 128;
-constexpr int SecretOff = 0;
 constexpr QSize PreviewSize(163, 118);
 
 QLabel *namedLabel(const char *name, const QString &caption, QWidget *buddy, QWidget *parent)
@@ -156,7 +154,8 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
         }
     };
     fields.push_back(std::move(background));
-    fields.push_back(tickBinding(m_chkPippin, {{Region::SecretCharacter, Width::Byte}}, SecretOn, SecretOff));
+    fields.push_back(tickBinding(m_chkPippin, {{Region::SecretCharacter, Width::Byte}},
+                                 Region::SecretCharacterOn, Region::SecretCharacterOff));
     fields.push_back(
         listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
     setBindings(std::move(fields));

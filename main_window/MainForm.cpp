@@ -16,6 +16,7 @@
 #include "Pictures.h"
 #include "Places.h"
 #include "RecentFilesMenu.h"
+#include "RestoreBackupWindow.h"
 #include "SaveFlow.h"
 #include "UnusualValues.h"
 
@@ -134,6 +135,8 @@ void MainForm::createMenus()
     m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", QStringLiteral("&Restore from Backup…"));
+    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
     connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
             this, &MainForm::openBackupsFolder);
     createRecentFilesMenu(mnuFile);
@@ -303,6 +306,7 @@ void MainForm::setFileDependentEnabled(bool enabled)
 {
     // Menu items, then the character view, with Extra Stuff last.
     m_mnuSave->setEnabled(enabled);
+    m_mnuRestoreBackup->setEnabled(enabled);
     for (int kind = 0; kind < EditorCount; ++kind) {
         if (kind != ExtraStuffEditor)
             m_editorActions[kind]->setEnabled(enabled);
@@ -368,6 +372,8 @@ void MainForm::loadChosenFile(const QString &chosen)
         if (editor && !editor->Form_Load())
             editor->closeDiscarding();
     }
+    if (m_restoreWindow && m_restoreWindow->isVisible())
+        m_restoreWindow->refresh();
 }
 
 bool MainForm::ReadCharaData(const QString &path)
@@ -490,6 +496,44 @@ void MainForm::openBackupsFolder()
         Messages::information(this, QStringLiteral("The backups are kept in \"%1\"; it could not be shown "
                                                    "in a file manager.")
                                         .arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+void MainForm::showRestoreWindow()
+{
+    if (!m_restoreWindow) {
+        m_restoreWindow = new RestoreBackupWindow(
+            m_document, [this] { return settleUnsavedValues(); }, this);
+        connect(m_restoreWindow, &RestoreBackupWindow::restored, this, &MainForm::readAgainAfterRestore);
+        connect(m_restoreWindow, &RestoreBackupWindow::notice, this, &MainForm::showNotice);
+        Places::rememberGeometry(m_restoreWindow);
+    }
+    m_restoreWindow->refresh();
+    m_restoreWindow->show();
+    m_restoreWindow->raise();
+    m_restoreWindow->activateWindow();
+}
+
+// A backup took the place of the state: every window shows the state as it is now, and
+// the character tab stays where it was.
+void MainForm::readAgainAfterRestore()
+{
+    const std::optional<std::vector<int>> values = m_document.read(loadFields());
+    if (!values) {
+        Messages::warning(this, m_document.lastPass().errorString());
+        return;
+    }
+    m_table = m_baseline =
+        characterTableOf(std::span<const int>(*values).first(characterPassFields().size()));
+    m_allowStore = false;
+    fillBoxes(m_tbsOptions->currentIndex() + 1);
+    m_allowStore = true;
+    updateModified();
+    m_fileFormat = m_document.formatName();
+    watchCurrentFile();
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor && !editor->Form_Load())
+            editor->closeDiscarding();
     }
 }
 
@@ -686,12 +730,14 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The side editors and the About box close with the main window.
+    // The side editors, the restore window and the About box close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
             editor->closeDiscarding();
     }
     if (m_aboutBox)
         m_aboutBox->close();
+    if (m_restoreWindow)
+        m_restoreWindow->close();
     event->accept();
 }

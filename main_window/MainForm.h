@@ -16,6 +16,7 @@ class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class RecentFilesMenu;
+class RestoreBackupWindow;
 class SideEditor;
 
 // The program's main window: the menus, the character tabs and the fifteen
@@ -65,6 +66,8 @@ private:
     void updateModified();
     void showNotice(const QString &text);
     void openBackupsFolder();
+    void showRestoreWindow();
+    void readAgainAfterRestore();
     void watchCurrentFile();
     void onFileChangedOnDisk();
     void followDocument();
@@ -84,6 +87,7 @@ private:
     bool m_allowStore = false;
 
     QAction *m_mnuSave = nullptr;
+    QAction *m_mnuRestoreBackup = nullptr;
     std::array<QAction *, EditorCount> m_editorActions{};
     QWidget *m_picture1 = nullptr;
     CharacterTabBar *m_tbsOptions = nullptr;
@@ -93,6 +97,7 @@ private:
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
+    QPointer<RestoreBackupWindow> m_restoreWindow;
     RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
     // The status bar names the current file and notices when another program

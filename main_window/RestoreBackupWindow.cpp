@@ -1,0 +1,200 @@
+#include "RestoreBackupWindow.h"
+
+#include "Messages.h"
+#include "StateValues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *namedLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QTreeWidget *namedList(const char *name, const QString &accessibleName, const QStringList &columns,
+                       QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1StringView(name));
+    list->setAccessibleName(accessibleName);
+    list->setHeaderLabels(columns);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return list;
+}
+
+} // namespace
+
+RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<bool()> beforeRestore,
+                                         QWidget *parent)
+    : QWidget(parent, Qt::Window), m_document(document), m_beforeRestore(std::move(beforeRestore))
+{
+    setObjectName(QStringLiteral("RestoreBackupWindow"));
+    setWindowTitle(QStringLiteral("Restore from Backup"));
+
+    m_lblState = namedLabel("lblState", this);
+    m_lblBackupsFolder = namedLabel("lblBackupsFolder", this);
+    m_lblBackupsFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lstBackups =
+        namedList("lstBackups", QStringLiteral("Backups"),
+                  {QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Format")}, this);
+    m_lblState->setBuddy(m_lstBackups);
+    m_lblDifferences = namedLabel("lblDifferences", this);
+    m_lstDifferences = namedList("lstDifferences", QStringLiteral("Values that differ"),
+                                 {QStringLiteral("Character or window"), QStringLiteral("Field"),
+                                  QStringLiteral("Now"), QStringLiteral("In the backup")},
+                                 this);
+    m_lblDifferences->setBuddy(m_lstDifferences);
+    auto *hint = namedLabel("lblRestoreHint", this);
+    hint->setText(
+        QStringLiteral("Restore puts the chosen backup back into the state file, whole; the file as "
+                       "it is now is backed up first. Load the state in the emulator afterwards."));
+
+    m_cmdRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdRestore);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblState);
+    layout->addWidget(m_lstBackups, 2);
+    layout->addWidget(m_lblBackupsFolder);
+    layout->addWidget(m_lblDifferences);
+    layout->addWidget(m_lstDifferences, 3);
+    layout->addWidget(hint);
+    layout->addLayout(buttons);
+    resize(640, 560);
+
+    connect(m_lstBackups, &QTreeWidget::currentItemChanged, this, &RestoreBackupWindow::showDifferences);
+    connect(m_cmdRestore, &QPushButton::clicked, this, &RestoreBackupWindow::restoreChosen);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void RestoreBackupWindow::refresh()
+{
+    const QString path = m_document.path();
+    m_lblState->setText(QStringLiteral("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
+    m_lblBackupsFolder->setText(
+        QStringLiteral("Backups are kept in %1").arg(QDir::toNativeSeparators(Backups::folder())));
+
+    m_listed.clear();
+    const QSignalBlocker quiet(m_lstBackups);
+    m_lstBackups->clear();
+    const QLocale locale;
+    for (const Backups::Backup &backup : Backups::backupsOf(path)) {
+        Listed listed{backup, std::nullopt, QString()};
+        SaveStateFile file(backup.path);
+        listed.values = file.read(StateValues::places());
+        listed.format = listed.values ? file.formatName() : QStringLiteral("cannot be read");
+        if (listed.values && backup.otherProgram)
+            listed.format = QStringLiteral("%1, another program's save").arg(listed.format);
+        auto *row = new QTreeWidgetItem(
+            m_lstBackups, {backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                           QStringLiteral("%1 bytes").arg(locale.toString(backup.size)), listed.format});
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        row->setToolTip(0, QDir::toNativeSeparators(backup.path));
+        if (!listed.values)
+            row->setToolTip(2, file.errorString());
+        m_listed.push_back(std::move(listed));
+    }
+    if (m_lstBackups->topLevelItemCount() > 0)
+        m_lstBackups->setCurrentItem(m_lstBackups->topLevelItem(0));
+    showDifferences();
+}
+
+const RestoreBackupWindow::Listed *RestoreBackupWindow::chosen() const
+{
+    const int row =
+        m_lstBackups->currentItem() ? m_lstBackups->indexOfTopLevelItem(m_lstBackups->currentItem()) : -1;
+    return row >= 0 && size_t(row) < m_listed.size() ? &m_listed[size_t(row)] : nullptr;
+}
+
+void RestoreBackupWindow::showDifferences()
+{
+    m_lstDifferences->clear();
+    const Listed *listed = chosen();
+    m_cmdRestore->setEnabled(listed && listed->values);
+    if (!listed) {
+        m_lblDifferences->setText(
+            m_listed.empty() ? QStringLiteral("There is no backup of this state yet: one is made before the "
+                                              "program first writes into it.")
+                             : QStringLiteral("Choose a backup to see what it holds."));
+        return;
+    }
+    if (!listed->values) {
+        SaveStateFile file(listed->backup.path);
+        file.read(StateValues::places());
+        m_lblDifferences->setText(
+            QStringLiteral("This backup cannot be restored. %1").arg(file.errorString()));
+        return;
+    }
+    // The file as it is now, read through the document that every window shares.
+    const std::optional<std::vector<int>> now = m_document.read(StateValues::places());
+    if (!now) {
+        m_lblDifferences->setText(
+            QStringLiteral("The file as it is now cannot be read, so its values cannot be "
+                           "compared; Restore still puts the backup back. %1")
+                .arg(m_document.lastPass().errorString()));
+        return;
+    }
+    const std::vector<StateValues::Difference> differences = StateValues::differences(*now, *listed->values);
+    for (const StateValues::Difference &difference : differences) {
+        new QTreeWidgetItem(m_lstDifferences, {difference.value->where, difference.value->what,
+                                               StateValues::shown(*difference.value, difference.now),
+                                               StateValues::shown(*difference.value, difference.other)});
+    }
+    if (differences.empty()) {
+        m_lblDifferences->setText(QStringLiteral("The backup holds the same values as the file now. Other "
+                                                 "bytes of the state (where the game stands, the emulator's "
+                                                 "own data) may still differ."));
+    } else {
+        m_lblDifferences->setText(
+            differences.size() == 1
+                ? QStringLiteral("1 value differs from the file now:")
+                : QStringLiteral("%1 values differ from the file now:").arg(differences.size()));
+    }
+}
+
+void RestoreBackupWindow::restoreChosen()
+{
+    const Listed *listed = chosen();
+    if (!listed || !listed->values)
+        return;
+    const Backups::Backup backup = listed->backup;
+    if (m_beforeRestore && !m_beforeRestore())
+        return;
+    const SaveStateFile::WriteOutcome outcome = m_document.restore(backup.path, StateValues::places());
+    const SaveStateFile &pass = m_document.lastPass();
+    if (outcome != SaveStateFile::WriteOutcome::Written) {
+        Messages::warning(this, pass.errorString());
+        refresh();
+        return;
+    }
+    if (!pass.note().isEmpty())
+        Messages::warning(this, pass.note());
+    emit restored();
+    emit notice(QStringLiteral("Restored the backup made %1; the file as it was is backed up in %2")
+                    .arg(backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                         QDir::toNativeSeparators(pass.backupMade())));
+    refresh();
+}

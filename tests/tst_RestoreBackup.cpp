@@ -1,0 +1,179 @@
+// File, Restore from Backup: the window lists the open state's backups, shows what the
+// chosen one holds that the file does not, and puts it back whole after backing up the
+// file as it is; every window then shows the state as it is.
+
+#include "Backups.h"
+#include "CharacterFields.h"
+#include "FormatFixtures.h"
+#include "ItemEditor.h"
+#include "Lists.h"
+#include "RegionIndex.h"
+#include "RestoreBackupWindow.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Fixture;
+
+namespace
+{
+
+const FieldAt CorraHp{Region::characterBlockOffset(1), Width::Word};
+const FieldAt FirstItem{Region::itemIdOffset(0), Width::Byte};
+
+template <class T> T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The first message shown, for a failure message.
+QByteArray firstOf(const MessageRecorder &recorder)
+{
+    return recorder.messages.empty() ? QByteArray() : recorder.messages.front().text.toUtf8();
+}
+
+// The rows of a list, each as its columns' texts joined by " | ".
+QStringList rowsOf(const QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList columns;
+        for (int c = 0; c < list->columnCount(); ++c)
+            columns << list->topLevelItem(i)->text(c);
+        rows << columns.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestRestoreBackup final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void restoreThroughTheWindow_data();
+    void restoreThroughTheWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRestoreBackup::init()
+{
+    QDir(Backups::folder()).removeRecursively();
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestRestoreBackup::cleanup()
+{
+    m_dir.reset();
+    QDir(Backups::folder()).removeRecursively();
+}
+
+void TestRestoreBackup::restoreThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("state");
+    QByteArray zsnes = patterned();
+    putWord(zsnes, CorraHp.offset, 300);
+    putByte(zsnes, FirstItem.offset, 4);
+    QTest::newRow("ZSNES") << "state.zs1" << zsnes;
+    QTest::newRow("Snes9x, gzip") << "state.000"
+                                  << FormatFixtures::gzip(
+                                         FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
+    QTest::newRow("RetroArch") << "state.state"
+                               << FormatFixtures::committedState("retroarch-bsnes-performance.state");
+    QTest::newRow("Mednafen") << "state.mca" << FormatFixtures::committedState("mednafen-snes.mca");
+}
+
+void TestRestoreBackup::restoreThroughTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, state);
+    const QString path = write(*m_dir, name, state);
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    const QString format = form.findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text();
+
+    // Two windows save one change each: one backup, of the state before the first.
+    SaveStateFile before(path);
+    const std::optional<std::vector<int>> old = before.read(std::vector<FieldAt>{CorraHp, FirstItem});
+    QVERIFY2(old, qPrintable(before.errorString()));
+    const int hp = (*old)[0] == 123 ? 124 : 123;
+    const int item = (*old)[1] == 5 ? 6 : 5;
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QString::number(hp));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
+    QVERIFY(items);
+    control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->setCurrentIndex(item);
+    control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const QByteArray edited = read(path);
+
+    form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    QVERIFY(window && window->isVisible());
+    auto *backups = control<QTreeWidget>(window, QStringLiteral("lstBackups"));
+    auto *differences = control<QTreeWidget>(window, QStringLiteral("lstDifferences"));
+    QCOMPARE(backups->topLevelItemCount(), 1);
+    QCOMPARE(backups->topLevelItem(0)->text(2), format);
+    QVERIFY(control<QLabel>(window, QStringLiteral("lblBackupsFolder"))
+                ->text()
+                .contains(QDir::toNativeSeparators(Backups::folder())));
+    const auto itemName = [](int id) { return Lists::text(Lists::Items[size_t(id)]); };
+    QCOMPARE(rowsOf(differences), (QStringList{QStringLiteral("Corra | HP | %1 | %2").arg(hp).arg((*old)[0]),
+                                               QStringLiteral("Item Editor | Slot 1 item | %1 | %2")
+                                                   .arg(itemName(item), (*old)[1] < int(Lists::Items.size())
+                                                                            ? itemName((*old)[1])
+                                                                            : QString::number((*old)[1]))}));
+
+    // A value typed but not saved is asked about first, and then replaced.
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("77"));
+    recorder.answers = {1}; // Discard
+    control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QVERIFY2(recorder.messages.front().text.contains(QStringLiteral("unsaved values")),
+             qPrintable(recorder.messages.front().text));
+
+    COMPARE_BYTES(read(path), state);
+    QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QString::number((*old)[0]));
+    QVERIFY(!form.isWindowModified());
+    QCOMPARE(control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->currentIndex(),
+             (*old)[1] < int(Lists::Items.size()) ? (*old)[1] : -1);
+    QVERIFY(!items->isWindowModified());
+    QVERIFY2(form.statusBar()->currentMessage().startsWith(QStringLiteral("Restored the backup")),
+             qPrintable(form.statusBar()->currentMessage()));
+
+    // The file as it was before the restore is the newest backup now, and the window
+    // shows it.
+    QCOMPARE(backups->topLevelItemCount(), 2);
+    COMPARE_BYTES(read(Backups::backupsOf(path).front().path), edited);
+    QCOMPARE(differences->topLevelItemCount(), 2);
+
+    // The document knows the restored file: the next save asks nothing.
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QString::number(hp));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    SaveStateFile after(path);
+    QCOMPARE(after.read(std::vector<FieldAt>{CorraHp}),
+             std::optional<std::vector<int>>(std::vector<int>{hp}));
+}
+
+QTEST_MAIN(TestRestoreBackup)
+#include "tst_RestoreBackup.moc"
