@@ -16,9 +16,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cerrno>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 using namespace Fixture;
 
@@ -55,6 +61,19 @@ QStringList rowsOf(const QTreeWidget *list)
     return rows;
 }
 
+// Set when this test could not make its own mount namespace, with the reason.
+QString namespaceProblem;
+
+// Mounts of this test stay its own.
+void enterPrivateMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        namespaceProblem = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        namespaceProblem = QStringLiteral("making mounts private: ") + qt_error_string(errno);
+}
+Q_CONSTRUCTOR_FUNCTION(enterPrivateMountNamespace)
+
 } // namespace
 
 class TestRestoreBackup final : public QObject
@@ -67,6 +86,7 @@ private slots:
 
     void restoreThroughTheWindow_data();
     void restoreThroughTheWindow();
+    void nothingIsRestoredWithoutABackupOfTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -173,6 +193,50 @@ void TestRestoreBackup::restoreThroughTheWindow()
     SaveStateFile after(path);
     QCOMPARE(after.read(std::vector<FieldAt>{CorraHp}),
              std::optional<std::vector<int>>(std::vector<int>{hp}));
+}
+
+void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
+{
+    QVERIFY2(namespaceProblem.isEmpty(),
+             qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
+    QByteArray state = patterned();
+    putWord(state, CorraHp.offset, 300);
+    const QString path = write(*m_dir, QStringLiteral("state.zs1"), state);
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    MessageRecorder recorder;
+    auto *hp = control<QLineEdit>(&form, QStringLiteral("txtHP"));
+    hp->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const QByteArray edited = read(path);
+    form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    QVERIFY(window);
+    QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
+
+    // The backups folder turns read-only: the backup of the file as it is now fails.
+    const QByteArray folder = QFile::encodeName(Backups::folder());
+    QVERIFY2(::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0,
+             qPrintable(qt_error_string(errno)));
+    const auto unmount = qScopeGuard([&] { ::umount2(folder.constData(), MNT_DETACH); });
+    QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+             qPrintable(qt_error_string(errno)));
+
+    control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    const QString text = recorder.messages.front().text;
+    QCOMPARE(recorder.messages.front().icon, QMessageBox::Warning);
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Nothing was restored into \"%1\": a backup of the file as it is now "
+                                       "could not be made first")
+                            .arg(path)),
+        qPrintable(text));
+    QVERIFY2(text.contains(qt_error_string(EROFS)), qPrintable(text));
+    COMPARE_BYTES(read(path), edited);
+    QCOMPARE(hp->text(), QStringLiteral("123"));
+    QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
 }
 
 QTEST_MAIN(TestRestoreBackup)
