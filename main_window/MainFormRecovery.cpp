@@ -147,7 +147,7 @@ void MainForm::offerRecoveryAtLoad(const QString &path)
         applyRecovered(chosenFile, record);
         return;
     }
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo(file).isFile())
         return;
     QString error;
     const std::optional<Recovery::Record> record = Recovery::read(file, &error);
