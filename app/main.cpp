@@ -1,9 +1,11 @@
 #include "MainForm.h"
+#include "SessionGuard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -79,9 +81,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setApplicationNames();
     MainForm window;
+    // SIGTERM, SIGHUP, SIGINT and the end of the session keep unsaved values.
+    SessionGuard guard(window);
     window.show();
-    // A file that cannot serve gets File, Load's message; the window stays open, empty.
-    if (line.file)
-        window.openFile(*line.file);
+    // Inside the event loop, so that a signal ends the program even while one of these
+    // messages waits.
+    QTimer::singleShot(0, &window, [&window, file = line.file] {
+        // A file that cannot serve gets File, Load's message; the window stays open, empty.
+        if (file)
+            window.openFile(*file);
+        // Then the values kept when the program last ended, for the other state files.
+        window.offerRecoveredValues();
+    });
     return QApplication::exec();
 }

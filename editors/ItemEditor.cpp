@@ -79,11 +79,18 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
         fields.push_back(listBinding(m_cmbItemEditor[i], {Region::itemIdOffset(i), Width::Byte}));
-        Binding amount = numberBinding(m_ItemAmmount[i], {Region::itemAmountOffset(i), Width::Byte},
-                                       [](const QString &text) { return itemAmountValue(text).value_or(0); });
+        Binding amount{m_ItemAmmount[i], {{Region::itemAmountOffset(i), Width::Byte}}, {}, {}};
         amount.show = [box = m_ItemAmmount[i]](std::span<const int> stored) {
             box->setText(QString::number(stored[0]));
             markInvalidInput(box, false);
+        };
+        // An amount outside 0 to 255 asks for nothing: checkBeforeSave refuses the save,
+        // and the values kept at the end of a session leave it out.
+        amount.store = [box = m_ItemAmmount[i]](std::span<const int>) -> std::optional<std::vector<int>> {
+            const std::optional<int> value = itemAmountValue(box->text());
+            if (!value)
+                return std::nullopt;
+            return std::vector<int>{*value};
         };
         fields.push_back(std::move(amount));
     }

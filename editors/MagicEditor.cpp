@@ -83,6 +83,35 @@ bool MagicEditor::Form_Load()
     return true;
 }
 
+std::vector<Recovery::Value> MagicEditor::unsavedValues() const
+{
+    const int chosen = m_cmbMagicToEdit->currentIndex();
+    std::vector<Recovery::Value> values;
+    int character = m_shownCharacter;
+    if (chosen == m_shownCharacter || chosen < 0) {
+        values = SideEditor::unsavedValues();
+    } else {
+        // Saving now would write every slot showing a spell to the chosen character (see
+        // Command1_Click), measured against what the file held there when last read.
+        character = chosen;
+        std::vector<FieldAt> fields;
+        std::vector<int> baseline;
+        for (int i = 0; i < Region::MagicSlotCount; ++i) {
+            const FieldAt at{Region::magicSlotOffset(chosen + 1, i), Width::Byte};
+            fields.push_back(at);
+            baseline.push_back(document().storedValue(at).value_or(-1));
+        }
+        values = unsavedValuesAgainst(fields, baseline, true);
+        // A slot the program never read has no value to measure a change against.
+        std::erase_if(values, [](const Recovery::Value &value) { return value.baseline < 0; });
+    }
+    // "Slot 3" alone does not say whose.
+    for (Recovery::Value &value : values)
+        value.name =
+            QStringLiteral("%1's %2").arg(m_cmbMagicToEdit->itemText(character), value.name.toLower());
+    return values;
+}
+
 void MagicEditor::ReadIt_Click()
 {
     // Reading replaces the slots shown: changed ones are not given up without asking.

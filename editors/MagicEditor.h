@@ -17,6 +17,7 @@ public:
     MagicEditor(StateDocument &document, QWidget *parent);
 
     bool Form_Load() override;
+    std::vector<Recovery::Value> unsavedValues() const override;
     void ReadIt_Click();
     void Command1_Click();
 

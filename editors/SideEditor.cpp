@@ -24,6 +24,24 @@ QVariant stateOf(const QWidget *control)
     return {};
 }
 
+// A control's name as the user knows it: its label's text.
+QString shownName(const QWidget *control)
+{
+    return control->accessibleName().isEmpty() ? control->objectName() : control->accessibleName();
+}
+
+// What a control shows, in words.
+QString shownValue(const QWidget *control)
+{
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    if (const auto *box = qobject_cast<const QCheckBox *>(control))
+        return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    return {};
+}
+
 } // namespace
 
 Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfByte,
@@ -197,20 +215,8 @@ bool SideEditor::saveFields(bool everyControlChanged)
     }
 
     std::vector<FieldChange> changes;
-    size_t at = 0;
-    for (size_t b = 0; b < m_bindings.size(); ++b) {
-        const Binding &binding = m_bindings[b];
-        const std::span<const int> stored(baseline.data() + at, binding.fields.size());
-        if (everyControlChanged || stateOf(binding.control) != m_shownState[b]) {
-            if (const std::optional<std::vector<int>> wanted = binding.store(stored)) {
-                for (size_t i = 0; i < stored.size(); ++i) {
-                    if ((*wanted)[i] != stored[i])
-                        changes.push_back({at + i, (*wanted)[i]});
-                }
-            }
-        }
-        at += binding.fields.size();
-    }
+    for (const Pending &pending : changesToSave(baseline, everyControlChanged))
+        changes.push_back(pending.change);
     if (changes.empty()) {
         // A control changed only in form (an amount typed as "05", say) keeps its text.
         showValues(baseline, true);
@@ -236,6 +242,48 @@ bool SideEditor::saveFields(bool everyControlChanged)
         break;
     }
     return false;
+}
+
+std::vector<SideEditor::Pending> SideEditor::changesToSave(std::span<const int> baseline,
+                                                           bool everyControlChanged) const
+{
+    std::vector<Pending> changes;
+    size_t at = 0;
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        const Binding &binding = m_bindings[b];
+        const std::span<const int> stored = baseline.subspan(at, binding.fields.size());
+        if (everyControlChanged || stateOf(binding.control) != m_shownState[b]) {
+            if (const std::optional<std::vector<int>> wanted = binding.store(stored)) {
+                for (size_t i = 0; i < stored.size(); ++i) {
+                    if ((*wanted)[i] != stored[i])
+                        changes.push_back({b, {at + i, (*wanted)[i]}});
+                }
+            }
+        }
+        at += binding.fields.size();
+    }
+    return changes;
+}
+
+std::vector<Recovery::Value> SideEditor::unsavedValues() const
+{
+    return unsavedValuesAgainst(allFields(), m_baseline, false);
+}
+
+std::vector<Recovery::Value> SideEditor::unsavedValuesAgainst(std::span<const FieldAt> fields,
+                                                              std::span<const int> baseline,
+                                                              bool everyControlChanged) const
+{
+    std::vector<Recovery::Value> values;
+    if (baseline.size() != fields.size())
+        return values; // nothing read yet
+    for (const Pending &pending : changesToSave(baseline, everyControlChanged)) {
+        const QWidget *control = m_bindings[pending.binding].control;
+        const size_t field = pending.change.field;
+        values.push_back(
+            {fields[field], shownName(control), shownValue(control), baseline[field], pending.change.value});
+    }
+    return values;
 }
 
 void SideEditor::closeDiscarding()

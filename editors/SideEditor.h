@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Recovery.h"
 #include "StateDocument.h"
 
 #include <QVariant>
@@ -62,6 +63,11 @@ public:
     // True while a control shows a value the user changed and did not save.
     virtual bool hasUnsavedValues() const;
 
+    // What "Save to State" would write now: each field, named as the window shows it,
+    // with the value the window last read there. A control whose text stands for no
+    // value the field can hold gives none, as its Save writes nothing for it.
+    virtual std::vector<Recovery::Value> unsavedValues() const;
+
     // Closes the window without asking about unsaved values.
     void closeDiscarding();
 
@@ -87,11 +93,23 @@ protected:
     bool saveFields(bool everyControlChanged = false);
     // Lets a window refuse a save before anything is written (it says why itself).
     virtual bool checkBeforeSave() { return true; }
+    // What a save with these fields (every binding's, in order) and this baseline would
+    // write; see saveFields.
+    std::vector<Recovery::Value> unsavedValuesAgainst(std::span<const FieldAt> fields,
+                                                      std::span<const int> baseline,
+                                                      bool everyControlChanged) const;
+    StateDocument &document() const { return m_document; }
 
     void updateModified();
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One field a save writes: which binding asks for it and what it writes.
+    struct Pending {
+        size_t binding = 0;
+        FieldChange change;
+    };
+    std::vector<Pending> changesToSave(std::span<const int> baseline, bool everyControlChanged) const;
     std::vector<FieldAt> allFields() const;
     // Makes values the baseline and shows them; with keepChangedControls a control the
     // user changed keeps its state.

@@ -29,6 +29,7 @@
 #include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -333,6 +334,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     // Loading replaces the values of every window.
     if (!settleUnsavedValues())
         return;
+    forgetKeptValues();
 
     SaveStateFile file(chosen);
     const std::vector<FieldAt> fields = loadFields();
@@ -374,6 +376,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     if (m_restoreWindow && m_restoreWindow->isVisible())
         m_restoreWindow->refresh();
+    offerRecoveryAtLoad(chosen);
 }
 
 bool MainForm::ReadCharaData(const QString &path)
@@ -725,10 +728,16 @@ void MainForm::rememberLoadedFile(const QString &path)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    // One question for every window's unsaved values; Cancel keeps everything open.
-    if (!settleUnsavedValues()) {
-        event->ignore();
-        return;
+    // When the desktop session ends, values just kept in the recovery file are safe: no
+    // question holds up the logout. Otherwise one question for every window's unsaved
+    // values; Cancel keeps everything open.
+    const bool keptForSessionEnd = qGuiApp->isSavingSession() && keptValuesAreCurrent();
+    if (!keptForSessionEnd) {
+        if (!settleUnsavedValues()) {
+            event->ignore();
+            return;
+        }
+        forgetKeptValues();
     }
     // The side editors, the restore window and the About box close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {

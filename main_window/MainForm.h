@@ -2,12 +2,15 @@
 
 #include "CharacterTable.h"
 #include "FileChooser.h"
+#include "Recovery.h"
 #include "StateDocument.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class AboutBox;
 class CharacterTabBar;
@@ -48,6 +51,16 @@ public:
     // and messages. The command line and File, Open Recent open files this way.
     void openFile(const QString &path);
 
+    // The values every window's Save would write now (the main window's and each open
+    // side editor's) into the open state; empty when there are none.
+    Recovery::Record unsavedRecord() const;
+    // Keeps those values in the open state's recovery file, on disk, before the program
+    // is ended. True when they are kept or there are none; else *error says why.
+    bool keepUnsavedValues(QString *error);
+    // Offers the values that recovery files kept when the program last ended, for every
+    // state file but the loaded one (whose values its load offered).
+    void offerRecoveredValues();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -80,6 +93,15 @@ private:
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
 
+    // Values kept when the program last ended (MainFormRecovery.cpp).
+    void offerRecoveryAtLoad(const QString &path);
+    void offerRecovery(const QString &file, const Recovery::Record &record, bool loaded);
+    void applyRecovered(const QString &file, const Recovery::Record &record);
+    void removeRecoveryFile(const QString &file);
+    void reportDamagedRecovery(const QString &file, const QString &error);
+    bool keptValuesAreCurrent() const;
+    void forgetKeptValues();
+
     FileChooser m_comDlg;
     StateDocument m_document;
     CharacterTable m_table;
@@ -107,4 +129,9 @@ private:
     QString m_fileFormat;
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
+
+    // Kept values chosen at the start, to write once their state file is loaded.
+    std::optional<std::pair<QString, Recovery::Record>> m_pendingRecovery;
+    // What keepUnsavedValues last wrote during this run.
+    std::optional<Recovery::Record> m_keptValues;
 };

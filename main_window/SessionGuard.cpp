@@ -1,0 +1,111 @@
+#include "SessionGuard.h"
+
+#include "MainForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::array<int, 3> HandledSignals{SIGTERM, SIGHUP, SIGINT};
+
+// The socket pair's ends: the handler writes into the first, the event loop reads the
+// second.
+std::array<int, 2> signalSockets{-1, -1};
+std::array<struct sigaction, HandledSignals.size()> previousActions{};
+
+extern "C" void forwardSignal(int signal)
+{
+    // Only async-signal-safe calls here. A full socket drops the byte: one is enough.
+    const int savedErrno = errno;
+    const auto byte = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+SessionGuard::SessionGuard(MainForm &window, QObject *parent) : QObject(parent), m_window(window)
+{
+    Q_ASSERT(signalSockets[0] < 0);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets.data()) != 0) {
+        std::fprintf(stderr, "lumenward: cannot watch for signals: %s\n", qPrintable(qt_error_string(errno)));
+        signalSockets = {-1, -1};
+        return;
+    }
+    m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionGuard::onSignal);
+
+    struct sigaction action = {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < HandledSignals.size(); ++i)
+        ::sigaction(HandledSignals[i], &action, &previousActions[i]);
+
+    if (qGuiApp) {
+        // Direct: the session manager's request is answered before it goes on.
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SessionGuard::onCommitData,
+                Qt::DirectConnection);
+    }
+}
+
+SessionGuard::~SessionGuard()
+{
+    if (signalSockets[0] < 0)
+        return;
+    for (size_t i = 0; i < HandledSignals.size(); ++i)
+        ::sigaction(HandledSignals[i], &previousActions[i], nullptr);
+    delete m_notifier;
+    ::close(signalSockets[0]);
+    ::close(signalSockets[1]);
+    signalSockets = {-1, -1};
+}
+
+void SessionGuard::onSignal()
+{
+    int signal = 0;
+    unsigned char byte = 0;
+    while (::read(signalSockets[1], &byte, 1) == 1) {
+        if (signal == 0)
+            signal = byte;
+    }
+    // A signal while the question below waits changes nothing: the user is answering.
+    if (signal == 0 || m_ending)
+        return;
+    m_ending = true;
+
+    QString error;
+    if (m_window.keepUnsavedValues(&error)) {
+        // QCoreApplication::exit ends every event loop, a message box's as well.
+        QCoreApplication::exit(exitCodeFor(signal));
+        return;
+    }
+    std::fprintf(stderr, "lumenward: the unsaved values could not be kept: %s\n",
+                 qPrintable(QDir::toNativeSeparators(error)));
+    m_window.close();
+    m_ending = false;
+}
+
+// Before the session ends, the values go to the recovery file. Qt then closes the windows
+// when the session manager lets the program interact; the main window closes without its
+// question when the values it would ask about are the ones just kept. When they cannot be
+// kept, the ordinary question comes, or nothing when no question can be shown.
+void SessionGuard::onCommitData(QSessionManager &)
+{
+    QString error;
+    if (!m_window.keepUnsavedValues(&error))
+        std::fprintf(stderr, "lumenward: the unsaved values could not be kept: %s\n", qPrintable(error));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class MainForm;
+class QSessionManager;
+class QSocketNotifier;
+
+// Keeps the unsaved values of every window when the program is told to end: on SIGTERM,
+// SIGHUP (logout, shutdown, a closed terminal) and SIGINT, and when the desktop session
+// ends. The values go to the open state's recovery file, which the next start offers.
+//
+// A signal handler may only do what is safe at any moment: it writes the signal's number
+// into a socket pair, and the event loop reads it there and does the work. After a
+// signal the program ends without the question about unsaved values (they are safe in
+// the recovery file), with exit code 128 + the signal's number (143 for SIGTERM, 129 for
+// SIGHUP, 130 for SIGINT), as a shell reports a program a signal ended. When the values
+// cannot be written, it says why on standard error and closes the main window the
+// ordinary way instead, whose question still lets the user save them.
+//
+// The program has one guard, made after the application object and the main window and
+// gone before them; it puts the earlier handlers back when it goes.
+class SessionGuard final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SessionGuard(MainForm &window, QObject *parent = nullptr);
+    ~SessionGuard() override;
+
+    SessionGuard(const SessionGuard &) = delete;
+    SessionGuard &operator=(const SessionGuard &) = delete;
+
+    static int exitCodeFor(int signal) { return 128 + signal; }
+
+private:
+    void onSignal();
+    void onCommitData(QSessionManager &manager);
+
+    MainForm &m_window;
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_ending = false;
+};

@@ -1,0 +1,502 @@
+#include "ExtraStuff.h"
+#include "ItemEditor.h"
+#include "Lists.h"
+#include "MagicEditor.h"
+#include "Recovery.h"
+#include "RegionIndex.h"
+#include "SessionGuard.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include <sys/stat.h>
+
+using namespace Fixture;
+
+// Makes changes in a window of the main window given and returns the action that saves
+// them.
+using Scenario = std::function<std::function<void()>(MainForm &form)>;
+Q_DECLARE_METATYPE(Scenario)
+
+// Unsaved values when the program is told to end: a real process with unsaved values in
+// the main window and a side editor gets a signal, and the next start offers them.
+//
+// This program runs without Qt's test mode, in data and settings folders of its own, so
+// that the recovery folder is the one the real program uses and the README names.
+class TestSessionRecovery final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void signalKeepsUnsavedValues_data();
+    void signalKeepsUnsavedValues();
+    void offeredAtLoad_data();
+    void offeredAtLoad();
+    void damagedRecoveryFile_data();
+    void damagedRecoveryFile();
+    void recordHoldsWhatSaveWrites_data();
+    void recordHoldsWhatSaveWrites();
+    void valuesThatCannotBeKeptGetTheQuestion();
+    void realProgramOffersFromReadmeFolder();
+};
+
+namespace
+{
+
+const qint64 HpOfFirst = Region::characterBlockOffset(1);
+const qint64 AmountOfFirst = Region::itemAmountOffset(0);
+
+void setProgramNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumenward"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumenward Save State Editor"));
+}
+
+// The folder the README names: $XDG_DATA_HOME/Lumenward/Lumenward Save State Editor/recovery.
+QString readmeRecoveryFolder(const QString &dataHome)
+{
+    return dataHome + QStringLiteral("/Lumenward/Lumenward Save State Editor/recovery");
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Replaces the box's text the way a user does: select all, delete, type.
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// A state whose first HP is 100 and whose first item amount is 5.
+QByteArray startingState()
+{
+    QByteArray bytes = patterned();
+    putWord(bytes, HpOfFirst, 100);
+    putByte(bytes, AmountOfFirst, 5);
+    return bytes;
+}
+
+// The child: the program's main window on the state, with the program's own signal
+// handling; with "edits", unsaved values in the main window and the Item Editor.
+int runChild(int argc, char *argv[])
+{
+    if (argc != 4)
+        return 2;
+    QStandardPaths::setTestModeEnabled(false);
+    QApplication app(argc, argv);
+    setProgramNames();
+    MainForm form;
+    SessionGuard guard(form);
+    form.show();
+    form.openFile(QString::fromLocal8Bit(argv[2]));
+    if (qstrcmp(argv[3], "edits") == 0) {
+        typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtHP")), QStringLiteral("321"));
+        auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
+        typeInto(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0")), QStringLiteral("77"));
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+} // namespace
+
+void TestSessionRecovery::init()
+{
+    QDir(Recovery::folder()).removeRecursively();
+}
+
+void TestSessionRecovery::signalKeepsUnsavedValues_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("edits");
+    QTest::addColumn<bool>("changedSince"); // another program changes the amount afterwards
+
+    QTest::newRow("SIGTERM") << SIGTERM << true << false;
+    QTest::newRow("SIGHUP") << SIGHUP << true << false;
+    QTest::newRow("SIGINT") << SIGINT << true << false;
+    QTest::newRow("SIGTERM, the amount changed in the file since") << SIGTERM << true << true;
+    QTest::newRow("SIGTERM, no unsaved values") << SIGTERM << false << false;
+}
+
+void TestSessionRecovery::signalKeepsUnsavedValues()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, edits);
+    QFETCH(bool, changedSince);
+
+    QTemporaryDir dir;
+    QByteArray bytes = startingState();
+    const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), path, edits ? QStringLiteral("edits") : QStringLiteral("none")});
+    QVERIFY(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("ready") && child.waitForReadyRead(20000))
+        output += child.readAllStandardOutput();
+    QVERIFY2(output.contains("ready"), child.readAllStandardError().constData());
+    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    QVERIFY(child.waitForFinished(20000));
+    const QByteArray errors = child.readAllStandardError();
+
+    // It ended by itself, at once, with no question, and wrote nothing into the state.
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 128 + signal, errors.constData());
+    QCOMPARE(child.exitCode(), SessionGuard::exitCodeFor(signal));
+    COMPARE_BYTES(read(path), bytes);
+    const QString folder = readmeRecoveryFolder(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (!edits) {
+        QCOMPARE(filesIn(folder), QStringList());
+        QCOMPARE(errors, QByteArray());
+        MessageRecorder messages;
+        MainForm next;
+        next.offerRecoveredValues();
+        QVERIFY(messages.messages.empty());
+        return;
+    }
+    QCOMPARE(filesIn(folder).size(), 1);
+    const QString file = folder + u'/' + filesIn(folder).front();
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0600u);
+
+    QByteArray expected = bytes;
+    putWord(expected, HpOfFirst, 321);
+    putByte(expected, AmountOfFirst, 77);
+    if (changedSince) {
+        putByte(bytes, AmountOfFirst, 55);
+        write(dir, QStringLiteral("game.zs1"), bytes);
+        putByte(expected, AmountOfFirst, 55);
+    }
+
+    // The next start offers them; "Apply" loads the state and writes them.
+    MessageRecorder messages;
+    messages.answers = {0};
+    MainForm next;
+    next.show();
+    next.offerRecoveredValues();
+    QCOMPARE(messages.messages.size(), size_t(1));
+    const ShownMessage &offer = messages.messages.front();
+    QCOMPARE(offer.buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+    QVERIFY2(offer.text.contains(QStringLiteral("unsaved values of \"%1\"").arg(path)),
+             qPrintable(offer.text));
+    const QString hp = QStringLiteral("- Main window, %1's HP: 321").arg(Lists::text(Lists::Characters[0]));
+    const QString amount = QStringLiteral("- Item Editor, Slot 1 amount: 77");
+    QVERIFY2(offer.text.contains(hp + u'\n'), qPrintable(offer.text));
+    const QString conflicts = QStringLiteral("stay as the file has them:\n");
+    QCOMPARE(offer.text.contains(conflicts + amount), changedSince);
+    QVERIFY2(offer.text.contains(amount + u'\n'), qPrintable(offer.text));
+
+    COMPARE_BYTES(read(path), expected);
+    QCOMPARE(next.comDlg().fileName(), path);
+    QCOMPARE(next.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(), QStringLiteral("321"));
+    QVERIFY(!next.hasUnsavedValues());
+    QCOMPARE(filesIn(folder), QStringList());
+}
+
+void TestSessionRecovery::offeredAtLoad_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("refuseWriting");
+    QTest::addColumn<bool>("fileHoldsThemAlready");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("Apply") << 0 << false << false << true << false;
+    QTest::newRow("Discard") << 1 << false << false << false << false;
+    QTest::newRow("Decide Later") << 2 << false << false << false << true;
+    QTest::newRow("Apply, writing refused") << 0 << true << false << false << true;
+    QTest::newRow("in the file already") << -1 << false << true << true << false;
+}
+
+void TestSessionRecovery::offeredAtLoad()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, refuseWriting);
+    QFETCH(bool, fileHoldsThemAlready);
+    QFETCH(bool, written);
+    QFETCH(bool, kept);
+
+    QTemporaryDir dir;
+    const QByteArray bytes = startingState();
+    QByteArray withValues = bytes;
+    putWord(withValues, HpOfFirst, 321);
+    putByte(withValues, AmountOfFirst, 77);
+    const QString path = write(dir, QStringLiteral("game.zs1"), fileHoldsThemAlready ? withValues : bytes);
+
+    Recovery::Record record;
+    record.statePath = path;
+    record.written = QDateTime::currentDateTimeUtc();
+    record.windows.push_back(
+        {QStringLiteral("MainForm"),
+         QStringLiteral("Main window"),
+         {{{HpOfFirst, Width::Word}, QStringLiteral("Corra's HP"), QStringLiteral("321"), 100, 321}}});
+    record.windows.push_back(
+        {QStringLiteral("ItemEditor"),
+         QStringLiteral("Item Editor"),
+         {{{AmountOfFirst, Width::Byte}, QStringLiteral("Slot 1 amount"), QStringLiteral("77"), 5, 77}}});
+    QString error;
+    QVERIFY2(Recovery::write(record, &error), qPrintable(error));
+
+    MessageRecorder messages;
+    if (answer >= 0)
+        messages.answers = {answer};
+    MainForm form;
+    {
+        std::unique_ptr<ScopedFailingDevice> faults;
+        if (refuseWriting)
+            faults = std::make_unique<ScopedFailingDevice>(true);
+        loadThroughMenu(form, path);
+    }
+    QCOMPARE(form.comDlg().fileName(), path);
+
+    if (answer >= 0) {
+        QVERIFY(!messages.messages.empty());
+        QCOMPARE(messages.messages.front().buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+        QVERIFY(messages.messages.front().text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")));
+    }
+    if (refuseWriting) {
+        QCOMPARE(messages.messages.size(), size_t(2));
+        const QString &text = messages.messages.back().text;
+        QVERIFY2(text.contains(QStringLiteral("cannot be opened for writing")), qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("The recovery file \"%1\" is kept").arg(Recovery::fileFor(path))),
+            qPrintable(text));
+    } else {
+        QCOMPARE(messages.messages.size(), size_t(answer >= 0 ? 1 : 0));
+    }
+    COMPARE_BYTES(read(path), written ? withValues : bytes);
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(),
+             written ? QStringLiteral("321") : QStringLiteral("100"));
+    QCOMPARE(QFileInfo::exists(Recovery::fileFor(path)), kept);
+}
+
+void TestSessionRecovery::damagedRecoveryFile_data()
+{
+    QTest::addColumn<bool>("atLoad");
+    QTest::newRow("at the start") << false;
+    QTest::newRow("at the load of its state") << true;
+}
+
+void TestSessionRecovery::damagedRecoveryFile()
+{
+    QFETCH(bool, atLoad);
+    QTemporaryDir dir;
+    const QByteArray bytes = startingState();
+    const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
+    const QString file = Recovery::fileFor(path);
+    QVERIFY(QDir().mkpath(Recovery::folder()));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"format\": \"Lumenward Save State Editor recovery\", \"vers");
+    damaged.close();
+
+    MessageRecorder messages;
+    MainForm form;
+    if (atLoad)
+        loadThroughMenu(form, path);
+    else
+        form.offerRecoveredValues();
+
+    QCOMPARE(messages.messages.size(), size_t(1));
+    const ShownMessage &message = messages.messages.front();
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QVERIFY2(message.text.startsWith(
+                 QStringLiteral("The recovery file \"%1\" cannot be used: it is not readable as "
+                                "JSON")
+                     .arg(file)),
+             qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1.damaged\"").arg(file)),
+             qPrintable(message.text));
+    QVERIFY(QFileInfo::exists(file + QStringLiteral(".damaged")));
+    QCOMPARE(form.comDlg().fileName(), atLoad ? path : QString());
+    // Set aside, it is not named again.
+    form.offerRecoveredValues();
+    QCOMPARE(messages.messages.size(), size_t(1));
+    COMPARE_BYTES(read(path), bytes);
+}
+
+void TestSessionRecovery::recordHoldsWhatSaveWrites_data()
+{
+    QTest::addColumn<Scenario>("scenario");
+
+    QTest::newRow("main window, second character") << Scenario([](MainForm &form) -> std::function<void()> {
+        form.findChild<QTabBar *>(QStringLiteral("tbsOptions"))->setCurrentIndex(1);
+        typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtMaxHP")), QStringLiteral("-2"));
+        typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtLevel")), QStringLiteral("42"));
+        return [&form] { form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger(); };
+    });
+    QTest::newRow("Item Editor: a list and an amount")
+        << Scenario([](MainForm &form) -> std::function<void()> {
+               auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
+               items->findChild<QComboBox *>(QStringLiteral("cmbItemEditor3"))->setCurrentIndex(9);
+               typeInto(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0")), QStringLiteral("77"));
+               return [items] {
+                   QTest::mouseClick(items->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                     Qt::LeftButton);
+               };
+           });
+    QTest::newRow("Item Editor: an amount outside 0 to 255")
+        << Scenario([](MainForm &form) -> std::function<void()> {
+               auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
+               typeInto(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount2")), QStringLiteral("-1"));
+               return [items] {
+                   QTest::mouseClick(items->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                     Qt::LeftButton);
+               };
+           });
+    QTest::newRow("Extra Stuff: Max Gold's three bytes")
+        << Scenario([](MainForm &form) -> std::function<void()> {
+               auto *extra = openThroughMenu<ExtraStuff>(form, "mnuExtraStuff");
+               QTest::mouseClick(extra->findChild<QCheckBox *>(QStringLiteral("chkMaxGold")), Qt::LeftButton);
+               return [extra] {
+                   QTest::mouseClick(extra->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                     Qt::LeftButton);
+               };
+           });
+    QTest::newRow("Magic Editor: slots saved to another character")
+        << Scenario([](MainForm &form) -> std::function<void()> {
+               auto *magic = openThroughMenu<MagicEditor>(form, "mnuMagicEditor");
+               magic->findChild<QComboBox *>(QStringLiteral("cmbMagic0"))->setCurrentIndex(17);
+               magic->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit"))->setCurrentIndex(2);
+               return [magic] {
+                   QTest::mouseClick(magic->findChild<QPushButton *>(QStringLiteral("Command1")),
+                                     Qt::LeftButton);
+               };
+           });
+}
+
+// What a recovery file keeps is what the windows' Save would write: the same places and
+// values, measured against the values the file held.
+void TestSessionRecovery::recordHoldsWhatSaveWrites()
+{
+    QFETCH(Scenario, scenario);
+
+    QTemporaryDir dir;
+    QByteArray bytes = startingState();
+    for (int i = 0; i < Region::GoldByteCount; ++i)
+        putByte(bytes, Region::Gold + i, i + 1);
+    const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
+    MessageRecorder messages;
+    MainForm form;
+    form.show();
+    loadThroughMenu(form, path);
+    const std::function<void()> save = scenario(form);
+
+    const Recovery::Record record = form.unsavedRecord();
+    QByteArray expected = bytes;
+    for (const Recovery::Window &window : record.windows) {
+        QVERIFY(!window.caption.isEmpty());
+        for (const Recovery::Value &value : window.values) {
+            const int stored = value.at.width == Width::Byte ? byteAt(bytes, value.at.offset)
+                                                             : wordAt(bytes, value.at.offset);
+            QCOMPARE(value.baseline, stored);
+            QVERIFY(!value.name.isEmpty());
+            if (value.at.width == Width::Byte)
+                putByte(expected, value.at.offset, value.value);
+            else
+                putWord(expected, value.at.offset, value.value);
+        }
+    }
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("outside");
+    QCOMPARE(record.isEmpty(), refused);
+    save();
+    COMPARE_BYTES(read(path), expected);
+    QCOMPARE(messages.messages.size(), size_t(refused ? 1 : 0));
+}
+
+// When the recovery file cannot be written, the signal does not end the program: the
+// ordinary question about unsaved values comes, and Cancel keeps everything open.
+void TestSessionRecovery::valuesThatCannotBeKeptGetTheQuestion()
+{
+    QTemporaryDir dir;
+    const QString path = write(dir, QStringLiteral("game.zs1"), startingState());
+    QVERIFY(QDir().mkpath(QFileInfo(Recovery::folder()).absolutePath()));
+    QFile blocker(Recovery::folder()); // a file where the folder belongs
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    MessageRecorder messages;
+    MainForm form;
+    form.show();
+    loadThroughMenu(form, path);
+    typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtHP")), QStringLiteral("321"));
+    {
+        SessionGuard guard(form);
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_COMPARE(messages.messages.size(), size_t(1));
+    }
+    QCOMPARE(messages.messages.front().buttons, (QStringList{"Save", "Discard", "Cancel"}));
+    QVERIFY(messages.messages.front().text.contains(QStringLiteral("main window holds unsaved values")));
+    QVERIFY(form.isVisible());
+    QVERIFY(form.hasUnsavedValues());
+    QVERIFY(QFile::remove(Recovery::folder()));
+}
+
+// The real program looks in the folder the README names at its start, and a signal ends
+// it even while the message it shows there waits for an answer.
+void TestSessionRecovery::realProgramOffersFromReadmeFolder()
+{
+    QTemporaryDir home;
+    const QString folder = readmeRecoveryFolder(home.filePath(QStringLiteral("data")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/recovery-%1.json").arg(QString(64, u'a'));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a recovery file");
+    damaged.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LUMENWARD_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+    // It sets the damaged file aside before its message says so.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file + QStringLiteral(".damaged")), 20000);
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    // The real program's folders, inside folders of this run; the children share them.
+    QTemporaryDir folders;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folders.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath(QStringLiteral("config"))));
+    QStandardPaths::setTestModeEnabled(false);
+    QApplication app(argc, argv);
+    setProgramNames();
+    TestSessionRecovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_SessionRecovery.moc"
