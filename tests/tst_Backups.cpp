@@ -406,15 +406,15 @@ void TestBackups::copyKeepsBytesTimeModeAndHoles()
     QFETCH(int, mode);
     clearBackups();
     QTemporaryDir dir;
-    // 48 MiB, nearly all holes: data at the start and in the middle, a hole at the end.
+    // 8 MiB, nearly all holes: data at the start and in the middle, a hole at the end.
     const QString path = dir.filePath(QStringLiteral("sparse.zs1"));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(patterned(65536)) == 65536);
-        QVERIFY(file.seek(32 << 20));
+        QVERIFY(file.seek(4 << 20));
         QVERIFY(file.write(patterned(65536)) == 65536);
-        QVERIFY(file.resize(48 << 20));
+        QVERIFY(file.resize(8 << 20));
     }
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
     const struct timespec times[2] = {{1600000000, 123456789}, {1500000000, 987654321}};
@@ -439,6 +439,7 @@ void TestBackups::copyKeepsBytesTimeModeAndHoles()
     QCOMPARE(copy.st_mtim.tv_nsec, times[1].tv_nsec);
     QCOMPARE(copy.st_size, original.st_size);
     // The holes stay holes: the copy takes no more room than the state.
+    QVERIFY2(original.st_blocks < 1024, "the file system of the test's folder made no holes");
     QVERIFY2(
         copy.st_blocks <= original.st_blocks + 16,
         qPrintable(QStringLiteral("%1 blocks, the state %2").arg(copy.st_blocks).arg(original.st_blocks)));
