@@ -158,13 +158,17 @@ std::optional<Backups::Backup> parse(const NameParts &parts, const QString &name
         return std::nullopt;
     if (middle != StampLength && stamp.mid(StampLength) != otherProgramMark())
         return std::nullopt;
-    const QDate date(digitsAt(stamp, 0, 4), digitsAt(stamp, 4, 2), digitsAt(stamp, 6, 2));
+    const int year = digitsAt(stamp, 0, 4);
+    const int month = digitsAt(stamp, 4, 2);
+    const int day = digitsAt(stamp, 6, 2);
     const int hours = digitsAt(stamp, 9, 2);
     const int minutes = digitsAt(stamp, 11, 2);
     const int seconds = digitsAt(stamp, 13, 2);
     const int sequence = digitsAt(stamp, 17, 3);
-    if (!date.isValid() || !QTime::isValid(hours, minutes, seconds, 0) || sequence < 1)
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(hours, minutes, seconds, 0) || sequence < 1)
         return std::nullopt;
+    const QDate date(year, month, day);
     Backups::Backup backup;
     backup.made = QDateTime(date, QTime(hours, minutes, seconds), Qt::UTC);
     backup.sequence = sequence;

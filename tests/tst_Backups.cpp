@@ -74,7 +74,7 @@ QStringList folderEntries()
 QRegularExpression backupNames(const QString &stem, const QString &suffix)
 {
     return QRegularExpression(u'^' + QRegularExpression::escape(stem) +
-                              QStringLiteral("-\\d{8}T\\d{6}Z-\\d{3}(-other-program)?") +
+                              QStringLiteral("-[0-9]{8}T[0-9]{6}Z-[0-9]{3}(-other-program)?") +
                               QRegularExpression::escape(suffix) + u'$');
 }
 
@@ -308,6 +308,25 @@ void TestBackups::namesFindingAndPruning()
         neighbourBackups.emplace_back(path, made);
     }
 
+    // Files whose names come close to a backup's of the state without being one: the
+    // store neither lists nor prunes them.
+    const qsizetype dot = state.lastIndexOf(u'.');
+    const QString suffix = dot < 0 ? QString() : state.mid(dot);
+    QString stem = dot < 0 ? state : state.left(dot);
+    QStringList lookalikes;
+    if (!shortened) {
+        for (const QString &middle :
+             {QStringLiteral("abcd0101T000000Z-001"), QStringLiteral("20261301T000000Z-001"),
+              QStringLiteral("20260101T000000Z-000"), QStringLiteral("20260101T000000Z-01"),
+              QStringLiteral("20260101T000000Z-0001"), QStringLiteral("20260101T000000Z-001-other"),
+              QStringLiteral("20260101 000000Z-001"), QStringLiteral("20260101t000000z-001"),
+              QString(QChar(0xFF12)) + QStringLiteral("0260101T000000Z-001")}) {
+            lookalikes << stem + u'-' + middle + suffix;
+            QVERIFY(QDir().mkpath(Backups::folder()));
+            plant(QDir(Backups::folder()).filePath(lookalikes.back()), "not a backup");
+        }
+    }
+
     // The state: saved once (the first backup), then backed up 24 times more, a new
     // version each time, so that the oldest five go.
     if (timeZoneStepsBack)
@@ -343,12 +362,9 @@ void TestBackups::namesFindingAndPruning()
 
     // The names: within the file system's limit, in one form for all of them; whole
     // when they fit, else cut at a character boundary with a hash of the whole name.
-    const qsizetype dot = state.lastIndexOf(u'.');
-    const QString suffix = dot < 0 ? QString() : state.mid(dot);
-    QString stem = dot < 0 ? state : state.left(dot);
     if (shortened) {
         const QRegularExpressionMatch cut =
-            QRegularExpression(QStringLiteral("^(.+~[0-9a-f]{8})-\\d{8}T")).match(madeNames.front());
+            QRegularExpression(QStringLiteral("^(.+~[0-9a-f]{8})-[0-9]{8}T")).match(madeNames.front());
         QVERIFY2(cut.hasMatch(), qPrintable(madeNames.front()));
         QVERIFY(stem.startsWith(cut.captured(1).chopped(9)));
         stem = cut.captured(1);
@@ -376,7 +392,9 @@ void TestBackups::namesFindingAndPruning()
             QVERIFY(std::tie(found[i].made, found[i].sequence) <
                     std::tie(found[i - 1].made, found[i - 1].sequence));
     }
-    QCOMPARE(namedAsBackups(stem, suffix).size(), Backups::KeptPerName);
+    // (A month 13 or a sequence 000 is shaped like a backup's name, but is none.)
+    QCOMPARE(namedAsBackups(stem, suffix).size(),
+             Backups::KeptPerName + lookalikes.filter(backupNames(stem, suffix)).size());
 
     // The neighbours' backups are all there, and each state finds only its own.
     qsizetype neighbourFiles = 0;
@@ -389,8 +407,10 @@ void TestBackups::namesFindingAndPruning()
             COMPARE_BYTES(read(backup), read(neighbour));
         neighbourFiles += made.size();
     }
+    for (const QString &lookalike : lookalikes)
+        QVERIFY2(QFile::exists(QDir(Backups::folder()).filePath(lookalike)), qPrintable(lookalike));
     // Nothing else is left in the folder: no temporary file, no pruned backup.
-    QCOMPARE(folderEntries().size(), Backups::KeptPerName + neighbourFiles);
+    QCOMPARE(folderEntries().size(), Backups::KeptPerName + neighbourFiles + lookalikes.size());
 }
 
 void TestBackups::copyKeepsBytesTimeModeAndHoles_data()
@@ -499,7 +519,7 @@ void TestBackups::aTakenNameIsNeverReplaced()
     }
     // It took the next sequence number of its second.
     const QRegularExpressionMatch sequence =
-        QRegularExpression(QStringLiteral("Z-(\\d{3})\\.zs1$")).match(*backup);
+        QRegularExpression(QStringLiteral("Z-([0-9]{3})\\.zs1$")).match(*backup);
     QVERIFY(sequence.hasMatch());
     QCOMPARE(sequence.captured(1), how == u"before" ? QStringLiteral("003") : QStringLiteral("002"));
     QCOMPARE(folderEntries().size(), named.size());
