@@ -1,3 +1,4 @@
+#include "ApplicationNames.h"
 #include "MainForm.h"
 #include "SessionGuard.h"
 
@@ -15,8 +16,8 @@ namespace
 
 void setApplicationNames()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumenward"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumenward Save State Editor"));
+    QCoreApplication::setOrganizationName(ApplicationNames::organisation());
+    QCoreApplication::setApplicationName(ApplicationNames::application());
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENWARD_VERSION_STRING));
 }
 

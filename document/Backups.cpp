@@ -1,97 +1,520 @@
 #include "Backups.h"
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSet>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <mutex>
+#include <tuple>
 
 #include <fcntl.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 
-// The state files backed up during this run, by absolute path and file identity.
-QSet<QString> &backedUp()
+// The longest file name, in bytes, that the file systems the backups live on take.
+constexpr qsizetype LongestName = 255;
+// "yyyyMMddTHHmmssZ-NNN"
+constexpr qsizetype StampLength = 20;
+constexpr int HighestSequence = 999;
+QString otherProgramMark()
 {
-    static QSet<QString> paths;
-    return paths;
+    return QStringLiteral("-other-program");
 }
+// What a backup's name adds to the state's name at most: "-", the stamp, the mark.
+constexpr qsizetype AddedLength = 1 + StampLength + 14;
+// A shortened name ends in "~" and this many hex digits of the whole name's hash.
+constexpr qsizetype HashDigits = 8;
+// The suffix of a name too long to keep whole is kept up to this many bytes.
+constexpr qsizetype LongestKeptSuffix = 64;
+
+// The copy reads and writes this much at a time.
+constexpr qint64 CopyChunk = 1 << 20;
+// A file that changes while it is copied is copied again, this many times in all.
+constexpr int CopyAttempts = 3;
 
 QString systemReason(int error)
 {
     return qt_error_string(error);
 }
 
-// Copies every byte of the open file into target, then gives it the file's
-// modification time and flushes it. Holes of a sparse file stay holes (they read as
-// zeros all the same), so a huge sparse file costs only what it holds.
-bool copyWhole(int fd, const struct stat &info, QFile &target, QString *error)
+// The file at each state path that this run backed up last (or put there itself after
+// a backup), by absolute path. Only the newest is kept per path, so that an inode number
+// the system hands out again later is not taken for a file already backed up.
+struct Remembered {
+    std::mutex lock;
+    QHash<QString, FileIdentity> files;
+};
+Remembered &remembered()
 {
-    const int out = target.handle();
-    if (::ftruncate(out, info.st_size) != 0) {
-        *error = systemReason(errno);
-        return false;
+    static Remembered files;
+    return files;
+}
+
+QString keyOf(const QString &statePath)
+{
+    return QFileInfo(statePath).absoluteFilePath();
+}
+
+void remember(const QString &statePath, FileIdentity file)
+{
+    Remembered &all = remembered();
+    const std::lock_guard<std::mutex> locked(all.lock);
+    all.files.insert(keyOf(statePath), file);
+}
+
+bool isRemembered(const QString &statePath, FileIdentity file)
+{
+    Remembered &all = remembered();
+    const std::lock_guard<std::mutex> locked(all.lock);
+    const auto found = all.files.constFind(keyOf(statePath));
+    return found != all.files.cend() && *found == file;
+}
+
+qsizetype bytesOf(const QString &text)
+{
+    return QFile::encodeName(text).size();
+}
+
+// The longest start of text, ending at a character boundary, that takes at most bytes
+// bytes on the disk.
+QString cutToBytes(const QString &text, qsizetype bytes)
+{
+    if (bytesOf(text) <= bytes)
+        return text;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.toEnd();
+    for (qsizetype at = boundaries.toPreviousBoundary(); at > 0; at = boundaries.toPreviousBoundary()) {
+        if (bytesOf(text.left(at)) <= bytes)
+            return text.left(at);
     }
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    return QString();
+}
+
+// What the names of a state's backups are made of: stem, "-", stamp and sequence, the
+// mark of another program's save, suffix. The stem and suffix are the state's name cut
+// at its last dot (the suffix keeps the dot), unless the name is too long for that.
+struct NameParts {
+    QString stem;
+    QString suffix;
+};
+
+NameParts partsOf(const QString &stateFileName)
+{
+    const qsizetype dot = stateFileName.lastIndexOf(u'.');
+    NameParts parts{dot < 0 ? stateFileName : stateFileName.left(dot),
+                    dot < 0 ? QString() : stateFileName.mid(dot)};
+    if (bytesOf(stateFileName) + AddedLength <= LongestName)
+        return parts;
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(stateFileName), QCryptographicHash::Sha256).toHex();
+    const QString mark = u'~' + QString::fromLatin1(hash.left(HashDigits));
+    parts.suffix = cutToBytes(parts.suffix, LongestKeptSuffix);
+    parts.stem =
+        cutToBytes(parts.stem, LongestName - AddedLength - bytesOf(mark) - bytesOf(parts.suffix)) + mark;
+    return parts;
+}
+
+QString nameOf(const NameParts &parts, const QDateTime &made, int sequence, bool otherProgram)
+{
+    return parts.stem + u'-' + made.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) + u'-' +
+           QStringLiteral("%1").arg(sequence, 3, 10, QLatin1Char('0')) +
+           (otherProgram ? otherProgramMark() : QString()) + parts.suffix;
+}
+
+// The number written in count ASCII digits at from, or -1.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The backup a file name in the folder stands for, when it is exactly the name of a
+// backup of the state whose names are made of parts.
+std::optional<Backups::Backup> parse(const NameParts &parts, const QString &name)
+{
+    const qsizetype middle = name.size() - parts.stem.size() - 1 - parts.suffix.size();
+    if ((middle != StampLength && middle != StampLength + otherProgramMark().size()) ||
+        !name.startsWith(parts.stem) || name[parts.stem.size()] != u'-' || !name.endsWith(parts.suffix))
+        return std::nullopt;
+    const QStringView stamp = QStringView(name).mid(parts.stem.size() + 1, middle);
+    if (stamp[8] != u'T' || stamp[15] != u'Z' || stamp[16] != u'-')
+        return std::nullopt;
+    if (middle != StampLength && stamp.mid(StampLength) != otherProgramMark())
+        return std::nullopt;
+    const int year = digitsAt(stamp, 0, 4);
+    const int month = digitsAt(stamp, 4, 2);
+    const int day = digitsAt(stamp, 6, 2);
+    const int hours = digitsAt(stamp, 9, 2);
+    const int minutes = digitsAt(stamp, 11, 2);
+    const int seconds = digitsAt(stamp, 13, 2);
+    const int sequence = digitsAt(stamp, 17, 3);
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(hours, minutes, seconds, 0) || sequence < 1)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    Backups::Backup backup;
+    backup.made = QDateTime(date, QTime(hours, minutes, seconds), Qt::UTC);
+    backup.sequence = sequence;
+    backup.otherProgram = middle != StampLength;
+    return backup;
+}
+
+bool newerFirst(const Backups::Backup &a, const Backups::Backup &b)
+{
+    return std::tie(a.made, a.sequence, a.otherProgram, a.path) >
+           std::tie(b.made, b.sequence, b.otherProgram, b.path);
+}
+
+// The backups in folder where of the state whose names are made of parts, newest first.
+std::vector<Backups::Backup> listed(const QString &where, const NameParts &parts)
+{
+    std::vector<Backups::Backup> found;
+    const QFileInfoList entries =
+        QDir(where).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        std::optional<Backups::Backup> backup = parse(parts, entry.fileName());
+        if (!backup)
+            continue;
+        backup->path = entry.absoluteFilePath();
+        backup->size = entry.size();
+        found.push_back(*backup);
+    }
+    std::sort(found.begin(), found.end(), newerFirst);
+    return found;
+}
+
+bool isFolder(const QByteArray &path)
+{
+    struct stat info {
+    };
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Makes path, and the folders above it that are missing, each for its owner only.
+// 0, or the errno that stopped it.
+int makePath(const QByteArray &path)
+{
+    if (isFolder(path))
+        return 0;
+    if (fileSystemCalls().mkdir(path.constData(), 0700) == 0)
+        return 0;
+    int error = errno;
+    if (error == ENOENT) {
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash <= 0)
+            return error;
+        if (const int above = makePath(path.left(slash)))
+            return above;
+        if (fileSystemCalls().mkdir(path.constData(), 0700) == 0)
+            return 0;
+        error = errno;
+    }
+    if (error == EEXIST)
+        return isFolder(path) ? 0 : ENOTDIR;
+    return error;
+}
+
+// The first of path and the folders above it that exists and is not a folder, if any.
+QString fileInTheWay(const QString &path)
+{
+    QStringList chain;
+    for (QString at = QDir::cleanPath(path); !at.isEmpty(); at = QFileInfo(at).path()) {
+        chain.prepend(at);
+        if (QFileInfo(at).path() == at)
+            break;
+    }
+    for (const QString &at : chain) {
+        struct stat info {
+        };
+        if (::stat(QFile::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+            return at;
+    }
+    return QString();
+}
+
+// Writes length bytes at offset of out; false with errno set when the system refuses.
+bool writeAll(int out, const char *data, qint64 length, qint64 offset)
+{
+    for (qint64 done = 0; done < length;) {
+        const ssize_t put =
+            fileSystemCalls().pwrite(out, data + done, size_t(length - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = EIO;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+// Copies the first size bytes of the file open on fd into out: its data where it holds
+// data; its holes stay holes (they read as zeros all the same), so a huge sparse file
+// costs only what it holds.
+bool copyData(int fd, qint64 size, int out, const QString &where, QString *error)
+{
+    QByteArray buffer(CopyChunk, Qt::Uninitialized);
     off_t at = 0;
-    while (at < info.st_size) {
+    while (at < size) {
         off_t data = ::lseek(fd, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO)
             break; // only a hole is left
         if (data < 0)
             data = at; // the file system cannot tell: copy everything
         off_t end = ::lseek(fd, data, SEEK_HOLE);
-        if (end < 0)
-            end = info.st_size;
+        if (end < 0 || end > size)
+            end = off_t(size);
         while (data < end) {
-            const ssize_t got =
-                ::pread(fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
+            const ssize_t got = fileSystemCalls().pread(
+                fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0) {
-                *error = got < 0 ? systemReason(errno) : QStringLiteral("the state file ended early");
+                *error = got < 0
+                             ? QStringLiteral("reading the state file failed: %1").arg(systemReason(errno))
+                             : QStringLiteral("the state file became shorter while it was copied");
                 return false;
             }
-            for (ssize_t done = 0; done < got;) {
-                const ssize_t put = ::pwrite(out, buffer.constData() + done, size_t(got - done), data + done);
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put <= 0) {
-                    *error = systemReason(put < 0 ? errno : EIO);
-                    return false;
-                }
-                done += put;
+            if (!writeAll(out, buffer.constData(), got, data)) {
+                *error = QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+                             .arg(where, systemReason(errno));
+                return false;
             }
             data += got;
         }
         at = end;
     }
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (::futimens(out, times) != 0 || ::fsync(out) != 0) {
-        *error = systemReason(errno);
-        return false;
-    }
     return true;
 }
 
-// Removes the oldest backups of one state file name beyond the number kept.
-void prune(QDir &dir, const QFileInfo &state)
+QByteArray temporaryName(const QString &where)
 {
-    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
-    const QStringList names = dir.entryList({state.completeBaseName() + QStringLiteral("-") +
-                                             QString(8, u'?') + u'-' + QString(6, u'?') + u'*' + suffix},
-                                            QDir::Files, QDir::Name);
-    for (qsizetype i = 0; i + Backups::KeptPerName < names.size(); ++i)
-        dir.remove(names[i]);
+    // Letters only: a backup's name holds digits where this one has none, so no parse
+    // takes it for a backup.
+    QByteArray letters(12, 'a');
+    for (char &letter : letters)
+        letter = char('a' + QRandomGenerator::global()->bounded(26));
+    return QFile::encodeName(where) + "/.incomplete-backup-" + letters;
+}
+
+void discard(const QByteArray &temporary)
+{
+    fileSystemCalls().unlink(temporary.constData());
+}
+
+// What goes into a backup: mode holds the permission bits; times, when given, the
+// access and modification times.
+struct Contents {
+    std::function<bool(int out, QString *error)> fill;
+    qint64 size = 0;
+    mode_t mode = 0600;
+    const struct timespec *times = nullptr;
+};
+
+// Writes contents into a new file of the folder where, under a temporary name, gives it
+// its mode and times, flushes and closes it. Returns the temporary name.
+std::optional<QByteArray> writeTemporary(const QString &where, const Contents &contents, QString *error)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    QByteArray temporary;
+    int out = -1;
+    for (int attempt = 0; out < 0; ++attempt) {
+        temporary = temporaryName(where);
+        out = calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (out < 0 && (errno != EEXIST || attempt == 100)) {
+            *error = QStringLiteral("no new file can be made in the backups folder \"%1\": %2")
+                         .arg(where, systemReason(errno));
+            return std::nullopt;
+        }
+    }
+    const auto failed = [&](const QString &message) {
+        calls.close(out);
+        discard(temporary);
+        *error = message;
+        return std::nullopt;
+    };
+    if (!contents.fill(out, error))
+        return failed(*error);
+    // A file that ends in a hole gets its length here.
+    if (calls.ftruncate(out, off_t(contents.size)) != 0) {
+        return failed(QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+                          .arg(where, systemReason(errno)));
+    }
+    if (calls.fchmod(out, contents.mode) != 0) {
+        return failed(QStringLiteral("the copy cannot be given the state file's permissions: %1")
+                          .arg(systemReason(errno)));
+    }
+    if (contents.times && calls.futimens(out, contents.times) != 0) {
+        return failed(QStringLiteral("the copy cannot be given the state file's modification time: %1")
+                          .arg(systemReason(errno)));
+    }
+    int flushed;
+    do
+        flushed = calls.fsync(out);
+    while (flushed != 0 && errno == EINTR);
+    if (flushed != 0)
+        return failed(
+            QStringLiteral("the copy could not be flushed to the disk: %1").arg(systemReason(errno)));
+    if (calls.close(out) != 0) {
+        const int reason = errno;
+        discard(temporary);
+        *error = QStringLiteral("closing the copy failed: %1").arg(systemReason(reason));
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// Gives the finished file at temporary the name of a backup made at made, with the
+// next sequence number free, never replacing a file; then flushes the folder, so that
+// the name is on the disk too. Returns the backup's path.
+std::optional<QString> place(const QString &where, const QByteArray &temporary, const NameParts &parts,
+                             const QDateTime &made, bool otherProgram, QString *error)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    int sequence = 1;
+    for (const Backups::Backup &backup : listed(where, parts)) {
+        if (backup.made == made)
+            sequence = std::max(sequence, backup.sequence + 1);
+    }
+    QString path;
+    for (;; ++sequence) {
+        if (sequence > HighestSequence) {
+            discard(temporary);
+            *error =
+                QStringLiteral("%1 backups of it were made within one second already").arg(HighestSequence);
+            return std::nullopt;
+        }
+        path = QDir(where).filePath(nameOf(parts, made, sequence, otherProgram));
+        const QByteArray target = QFile::encodeName(path);
+        int placed = calls.renameNoReplace(temporary.constData(), target.constData());
+        if (placed != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+            // The file system cannot rename without replacing; a new link never replaces.
+            placed = calls.link(temporary.constData(), target.constData());
+            if (placed == 0)
+                discard(temporary);
+        }
+        if (placed == 0)
+            break;
+        if (errno != EEXIST) {
+            const int reason = errno;
+            discard(temporary);
+            *error = QStringLiteral("the copy cannot be given its name \"%1\": %2")
+                         .arg(path, systemReason(reason));
+            return std::nullopt;
+        }
+    }
+    const int folderFd = calls.open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flushed = folderFd < 0 ? -1 : calls.fsync(folderFd);
+    const int reason = errno;
+    if (folderFd >= 0)
+        calls.close(folderFd);
+    // Some file systems cannot flush a folder at all (EINVAL); the copy's data is on
+    // the disk already.
+    if (flushed != 0 && reason != EINVAL) {
+        *error = QStringLiteral("the backups folder \"%1\" could not be flushed to the disk: %2")
+                     .arg(where, systemReason(reason));
+        return std::nullopt;
+    }
+    return path;
+}
+
+// Removes the oldest backups of the state beyond the number kept. The one just made
+// stays, whatever the clock said when it was made.
+void prune(const QString &where, const NameParts &parts, const QString &justMade)
+{
+    std::vector<Backups::Backup> all = listed(where, parts);
+    const QString madeName = QFileInfo(justMade).fileName();
+    std::stable_partition(all.begin(), all.end(),
+                          [&](const Backups::Backup &b) { return QFileInfo(b.path).fileName() == madeName; });
+    for (size_t i = Backups::KeptPerName; i < all.size(); ++i)
+        fileSystemCalls().unlink(QFile::encodeName(all[i].path).constData());
+}
+
+bool sameVersion(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Copies the file open on fd, named path, into the backups folder, unless always is
+// false and this run backed up that file already.
+std::optional<QString> backUp(int fd, const QString &path, bool always, QString *error)
+{
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0) {
+        *error = QStringLiteral("the state file cannot be examined: %1").arg(systemReason(errno));
+        return std::nullopt;
+    }
+    // Another file put at the same path is another file: it gets its own backup.
+    const FileIdentity identity{quint64(info.st_dev), quint64(info.st_ino)};
+    if (!always && isRemembered(path, identity))
+        return QString();
+    if (!Backups::makeFolder(error))
+        return std::nullopt;
+    const QString where = Backups::folder();
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+
+    // A copy taken while another program wrote the file may be half of each version:
+    // the copy is taken again until the file stood still during it.
+    std::optional<QByteArray> temporary;
+    for (int attempt = 1;; ++attempt) {
+        Contents contents;
+        contents.size = qint64(info.st_size);
+        contents.fill = [&](int out, QString *problem) {
+            return copyData(fd, contents.size, out, where, problem);
+        };
+        contents.mode = info.st_mode & 0777;
+        const struct timespec times[2] = {info.st_atim, info.st_mtim};
+        contents.times = times;
+        temporary = writeTemporary(where, contents, error);
+        if (!temporary)
+            return std::nullopt;
+        struct stat after {
+        };
+        if (::fstat(fd, &after) != 0) {
+            discard(*temporary);
+            *error = QStringLiteral("the state file cannot be examined: %1").arg(systemReason(errno));
+            return std::nullopt;
+        }
+        if (sameVersion(info, after))
+            break;
+        discard(*temporary);
+        if (attempt == CopyAttempts) {
+            *error =
+                QStringLiteral("it kept changing while it was copied; another program (the emulator, say) "
+                               "is writing it. Try again in a moment");
+            return std::nullopt;
+        }
+        info = after;
+    }
+    const NameParts parts = partsOf(QFileInfo(path).fileName());
+    const std::optional<QString> placed = place(where, *temporary, parts, made, false, error);
+    if (!placed)
+        return std::nullopt;
+    remember(path, identity);
+    prune(where, parts, *placed);
+    return placed;
 }
 
 } // namespace
@@ -101,84 +524,81 @@ namespace Backups
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/backups");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/backups");
+}
+
+bool makeFolder(QString *error)
+{
+    const QString where = folder();
+    if (where.isEmpty()) {
+        *error = QStringLiteral("this user has no folder for the program's data");
+        return false;
+    }
+    const int problem = makePath(QFile::encodeName(where));
+    if (problem == 0)
+        return true;
+    QString reason = systemReason(problem);
+    if (problem == ENOTDIR) {
+        const QString file = fileInTheWay(where);
+        if (!file.isEmpty())
+            reason += QStringLiteral(" (\"%1\" is a file, not a folder)").arg(file);
+    }
+    *error = QStringLiteral("the backups folder \"%1\" cannot be made: %2").arg(where, reason);
+    return false;
+}
+
+std::vector<Backup> backupsOf(const QString &statePath)
+{
+    const QString where = folder();
+    if (where.isEmpty())
+        return {};
+    return listed(where, partsOf(QFileInfo(statePath).fileName()));
+}
+
+std::optional<QString> makeBackup(int fd, const QString &path, QString *error)
+{
+    return backUp(fd, path, true, error);
+}
+
+void rememberOwnReplacement(const QString &path, FileIdentity newFile)
+{
+    remember(path, newFile);
 }
 
 std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
 {
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0) {
-        *error = systemReason(errno);
-        return std::nullopt;
-    }
-    // Another file put at the same path is another file: it gets its own backup.
-    const QFileInfo state(path);
-    const QString key = QStringLiteral("%1\n%2:%3")
-                            .arg(state.absoluteFilePath())
-                            .arg(quint64(info.st_dev))
-                            .arg(quint64(info.st_ino));
-    if (backedUp().contains(key))
-        return QString();
-    const QString where = folder();
-    QDir dir(where);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        *error = QStringLiteral("the folder \"%1\" cannot be made").arg(where);
-        return std::nullopt;
-    }
-
-    // Never over an older backup: a name taken already gets a number.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
-    QFile target;
-    for (int n = 1;; ++n) {
-        const QString number = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        target.setFileName(dir.filePath(state.completeBaseName() + u'-' + stamp + number + suffix));
-        if (target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            break;
-        if (!target.exists() || n > 1000) {
-            *error =
-                QStringLiteral("\"%1\" cannot be written: %2").arg(target.fileName(), target.errorString());
-            return std::nullopt;
-        }
-    }
-    if (!copyWhole(fd, info, target, error)) {
-        *error = QStringLiteral("copying into \"%1\" failed: %2").arg(target.fileName(), *error);
-        target.remove();
-        return std::nullopt;
-    }
-    target.close();
-    backedUp().insert(key);
-    prune(dir, state);
-    return target.fileName();
+    return backUp(fd, path, false, error);
 }
 
 std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error)
 {
+    if (!makeFolder(error))
+        return std::nullopt;
     const QString where = folder();
-    QDir dir(where);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        *error = QStringLiteral("the folder \"%1\" cannot be made").arg(where);
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    // The save gets the state file's permissions, as a backup does.
+    struct stat state {
+    };
+    Contents contents;
+    contents.size = bytes.size();
+    contents.mode =
+        ::stat(QFile::encodeName(path).constData(), &state) == 0 ? mode_t(state.st_mode & 0777) : 0600;
+    contents.fill = [&](int out, QString *problem) {
+        if (writeAll(out, bytes.constData(), bytes.size(), 0))
+            return true;
+        *problem = QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+                       .arg(where, systemReason(errno));
+        return false;
+    };
+    const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
+    if (!temporary)
         return std::nullopt;
-    }
-    const QFileInfo state(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
-    QString name;
-    for (int n = 1;; ++n) {
-        const QString number = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        name = dir.filePath(state.completeBaseName() + u'-' + stamp + QStringLiteral("-other-program") +
-                            number + suffix);
-        if (!QFileInfo::exists(name))
-            break;
-    }
-    // Written whole under another name, flushed, then given its own.
-    QSaveFile kept(name);
-    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes) != bytes.size() || !kept.commit()) {
-        *error = QStringLiteral("\"%1\" cannot be written: %2").arg(name, kept.errorString());
-        return std::nullopt;
-    }
-    return name;
+    const NameParts parts = partsOf(QFileInfo(path).fileName());
+    const std::optional<QString> placed = place(where, *temporary, parts, made, true, error);
+    if (placed)
+        prune(where, parts, *placed);
+    return placed;
 }
 
 } // namespace Backups

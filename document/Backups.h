@@ -11,8 +11,22 @@
 
 // Copies of state files as they were before this program first wrote into them
 // during a run. They live in the user's own data folder, one file a backup, named
-// after the state file and the time the copy was made; the newest KeptPerName per
-// state file name are kept.
+// after the state file, the time the copy was made in UTC and a sequence number:
+//
+//     <state's base name>-<yyyyMMdd>T<HHmmss>Z-<sequence>[-other-program].<state's suffix>
+//
+// for example demo-20261213T063400Z-001.zs1 for demo.zs1. The sequence has three
+// digits, 001 first, and counts the backups of one state name made within one second.
+// A name longer than the file system allows (255 bytes) keeps the start of the base
+// name, cut at a character boundary, followed by "~" and eight hex digits of the
+// SHA-256 of the state's whole file name.
+//
+// The backups of a state are found by parsing the names in the folder exactly; the
+// newest KeptPerName per state file name (plain backups and kept saves of other
+// programs together, by the time and sequence their names give) are kept. Every
+// system call goes through fileSystemCalls(). A backup is written under a temporary
+// name that no backup's name can be, flushed, and then given its name without
+// replacing anything: no file that carries a backup's name is ever incomplete.
 namespace Backups
 {
 
@@ -20,6 +34,10 @@ constexpr int KeptPerName = 20;
 
 // The folder that holds the backups (it may not exist yet).
 QString folder();
+
+// Makes the backups folder (and any missing folder above it) readable by its owner
+// only, when it does not exist yet. false with the reason in *error when it cannot.
+bool makeFolder(QString *error);
 
 // One backup of a state file, as its name tells.
 struct Backup {
@@ -49,8 +67,8 @@ std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
 
 // Keeps bytes, a save of the state file at path that another program made while this
 // program saved it and that this program's save displaced, in the backups folder,
-// named after the state file, the time and "other-program". Returns its path, or nullopt
-// with the reason in *error.
+// named like a backup with "-other-program" before the suffix. Returns its path, or
+// nullopt with the reason in *error.
 std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace Backups

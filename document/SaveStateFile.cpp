@@ -34,6 +34,16 @@ int systemExchange(const char *from, const char *to)
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
 }
 
+int systemCreate(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+int systemRenameNoReplace(const char *from, const char *to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 int widthOf(const FieldAt &field)
 {
     return static_cast<int>(field.width);
@@ -199,7 +209,24 @@ bool copyAttributes(int from, int to)
 
 FileSystemCalls systemFileCalls()
 {
-    return {systemOpen, ::pread, ::pwrite, ::fdatasync, ::close, ::rename, systemExchange};
+    FileSystemCalls calls;
+    calls.open = systemOpen;
+    calls.pread = ::pread;
+    calls.pwrite = ::pwrite;
+    calls.fdatasync = ::fdatasync;
+    calls.close = ::close;
+    calls.rename = ::rename;
+    calls.exchange = systemExchange;
+    calls.create = systemCreate;
+    calls.fsync = ::fsync;
+    calls.ftruncate = ::ftruncate;
+    calls.fchmod = ::fchmod;
+    calls.futimens = ::futimens;
+    calls.mkdir = ::mkdir;
+    calls.renameNoReplace = systemRenameNoReplace;
+    calls.link = ::link;
+    calls.unlink = ::unlink;
+    return calls;
 }
 
 FileSystemCalls &fileSystemCalls()
@@ -533,18 +560,17 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         if (changed.empty())
             return WriteOutcome::Written;
 
-        // Nothing is written into a file before a copy of it is safe.
-        if (m_backupMade.isEmpty()) {
-            QString backupError;
-            const std::optional<QString> backup = Backups::ensureBackup(pass.fd, m_path, &backupError);
-            if (!backup) {
-                fail(QStringLiteral(
-                         "Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
-                         .arg(m_path, backupError));
-                return WriteOutcome::Failed;
-            }
-            m_backupMade = *backup;
+        // Nothing is written into a file before a copy of it is safe. Asked at every
+        // attempt: another program may have put a new file at the path since the last.
+        QString backupError;
+        const std::optional<QString> backup = Backups::ensureBackup(pass.fd, m_path, &backupError);
+        if (!backup) {
+            fail(QStringLiteral("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+                     .arg(m_path, backupError));
+            return WriteOutcome::Failed;
         }
+        if (!backup->isEmpty())
+            m_backupMade = *backup;
 
         std::optional<WriteOutcome> outcome;
         if (!pass.contents.state) {
@@ -795,6 +821,13 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
         discard(out);
         return failed(QStringLiteral("its new version could not be flushed to the disk"), error);
     }
+    struct stat replacement {
+    };
+    if (::fstat(out, &replacement) != 0) {
+        const int error = errno;
+        discard(out);
+        return failed(QStringLiteral("its new version cannot be examined"), error);
+    }
     if (fileSystemCalls().close(out) != 0) {
         const int error = errno;
         discard(-1);
@@ -823,6 +856,8 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
             return failed(QStringLiteral("its new version could not take its place"), error);
         }
     }
+    // The file put in place is this program's save of a file backed up already.
+    Backups::rememberOwnReplacement(m_path, stampOf(replacement).identity);
     // The exchange itself reaches the disk with the folder. Some file systems refuse to
     // flush a folder; the state's own data is on the disk already.
     const QByteArray folder = QFile::encodeName(where.absolutePath());

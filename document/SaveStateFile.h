@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <sys/types.h>
+#include <time.h>
 #include <vector>
 
 // How a value is stored: one unsigned byte, or two bytes little-endian signed.
@@ -25,8 +26,9 @@ struct FieldChange {
     int value = 0;
 };
 
-// The system calls every pass goes through. The program always calls them through
-// this table; a test may replace an entry to make the system fail below the pass.
+// The system calls every pass and the backup store go through. The program always
+// calls them through this table; a test may replace an entry to make the system fail
+// below the pass or the store.
 struct FileSystemCalls {
     int (*open)(const char *path, int flags) = nullptr;
     ssize_t (*pread)(int fd, void *buffer, size_t length, off_t offset) = nullptr;
@@ -36,6 +38,20 @@ struct FileSystemCalls {
     int (*rename)(const char *from, const char *to) = nullptr;
     // Swaps what two paths name, atomically (renameat2 with RENAME_EXCHANGE).
     int (*exchange)(const char *from, const char *to) = nullptr;
+
+    // The backup store's own calls.
+    // Opens path with flags that hold O_CREAT, giving a new file mode.
+    int (*create)(const char *path, int flags, mode_t mode) = nullptr;
+    int (*fsync)(int fd) = nullptr;
+    int (*ftruncate)(int fd, off_t length) = nullptr;
+    int (*fchmod)(int fd, mode_t mode) = nullptr;
+    int (*futimens)(int fd, const struct timespec times[2]) = nullptr;
+    int (*mkdir)(const char *path, mode_t mode) = nullptr;
+    // Renames from to to only when nothing is named to yet, atomically (renameat2 with
+    // RENAME_NOREPLACE); fails with EEXIST when to exists.
+    int (*renameNoReplace)(const char *from, const char *to) = nullptr;
+    int (*link)(const char *from, const char *to) = nullptr;
+    int (*unlink)(const char *path) = nullptr;
 };
 FileSystemCalls &fileSystemCalls();
 // The calls of the system itself.

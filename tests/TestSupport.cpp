@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Backups.h"
 #include "UnusualValues.h"
 
 #include <QStandardPaths>
@@ -128,11 +129,19 @@ bool openDocument(StateDocument &document, const QString &path)
     return true;
 }
 
+bool intoBackupsFolder(int fd)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    const QString folder = QFileInfo(Backups::folder()).canonicalFilePath();
+    return !opened.isEmpty() && !folder.isEmpty() && QFileInfo(opened).path() == folder;
+}
+
 namespace
 {
 
 FileFaults activeFaults;
 int writesLeft = -1;
+int backupWritesLeft = -1;
 std::vector<std::pair<qint64, qint64>> writesDone;
 bool flushed = false;
 
@@ -147,14 +156,16 @@ int faultyOpen(const char *path, int flags)
 
 ssize_t faultyPwrite(int fd, const void *buffer, size_t length, off_t offset)
 {
-    if (writesLeft == 0) {
+    const bool backup = intoBackupsFolder(fd);
+    int &left = backup ? backupWritesLeft : writesLeft;
+    if (left == 0) {
         errno = activeFaults.writeError;
         return -1;
     }
-    if (writesLeft > 0)
-        --writesLeft;
+    if (left > 0)
+        --left;
     const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
-    if (written > 0)
+    if (written > 0 && !backup)
         writesDone.emplace_back(offset, written);
     return written;
 }
@@ -189,6 +200,7 @@ ScopedFailingDevice::ScopedFailingDevice(FileFaults faults)
 {
     activeFaults = faults;
     writesLeft = faults.writesBeforeFailure;
+    backupWritesLeft = faults.backupWritesBeforeFailure;
     writesDone.clear();
     flushed = false;
     FileSystemCalls &calls = fileSystemCalls();

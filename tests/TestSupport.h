@@ -101,13 +101,21 @@ void loadOpeningAnyway(MainForm &form, const QString &path);
 // calls every pass goes through: opening for writing refused (EACCES), a write failing
 // (ENOSPC, or another error) once a number of writes went through, the flush or the
 // close failing. A negative count never fails a write.
+//
+// Writes into the backups folder (the backup a save makes first) are counted apart:
+// writesBeforeFailure and completedWrites() are about the state and the files the
+// passes write beside it, backupWritesBeforeFailure about the backups folder.
 struct FileFaults {
     bool refuseWriting = false;
     int writesBeforeFailure = -1;
     int writeError = 28; // ENOSPC
     int flushError = 0;  // fdatasync fails with this when not 0
     int closeError = 0;  // close (after a write pass's flush) fails with this when not 0
+    int backupWritesBeforeFailure = -1;
 };
+
+// Whether fd is open on a file in the backups folder.
+bool intoBackupsFolder(int fd);
 class ScopedFailingDevice final
 {
 public:

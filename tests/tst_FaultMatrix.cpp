@@ -6,7 +6,7 @@
 //
 // The faults are made below the passes: real files, a read-only bind mount and a full
 // tmpfs in a private mount namespace of this test, and failing system calls (write,
-// flush, close) through the table every pass calls them through.
+// flush, close, the backup's write) through the table every pass calls them through.
 
 #include "BattleEditor.h"
 #include "ExtraStuff.h"
@@ -51,10 +51,12 @@ enum class Fault {
     WriteFails,
     FlushFails,
     CloseFails,
+    BackupFails,
 };
-constexpr std::array<Fault, 10> AllFaults{
-    Fault::Missing,       Fault::Folder,   Fault::OneByteShort, Fault::NotAState,  Fault::Fifo,
-    Fault::ReadOnlyMount, Fault::DiskFull, Fault::WriteFails,   Fault::FlushFails, Fault::CloseFails};
+constexpr std::array<Fault, 11> AllFaults{Fault::Missing,    Fault::Folder,     Fault::OneByteShort,
+                                          Fault::NotAState,  Fault::Fifo,       Fault::ReadOnlyMount,
+                                          Fault::DiskFull,   Fault::WriteFails, Fault::FlushFails,
+                                          Fault::CloseFails, Fault::BackupFails};
 bool onlyForWrites(Fault fault)
 {
     return fault >= Fault::ReadOnlyMount;
@@ -292,6 +294,8 @@ QString faultName(Fault fault, bool writes)
         return QStringLiteral("I/O error at the flush");
     case Fault::CloseFails:
         return QStringLiteral("I/O error at the close");
+    case Fault::BackupFails:
+        return QStringLiteral("I/O error while the backup is written");
     }
     return {};
 }
@@ -316,6 +320,7 @@ QString problemOf(Fault fault)
     case Fault::WriteFails:
     case Fault::FlushFails:
     case Fault::CloseFails:
+    case Fault::BackupFails:
         return QStringLiteral("Input/output error");
     }
     return {};
@@ -440,6 +445,9 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     case Fault::CloseFails:
         failing.emplace(FileFaults{false, -1, 0, 0, EIO});
         break;
+    case Fault::BackupFails:
+        failing.emplace(FileFaults{false, -1, EIO, 0, 0, 0});
+        break;
     }
     const QByteArray onDisk = kind == Fault::Fifo ? QByteArray() : read(target);
 
@@ -456,9 +464,16 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QCOMPARE(message.title, QStringLiteral("Lumenward"));
     QVERIFY2(message.text.contains(target), qPrintable(message.text));
     QVERIFY2(message.text.contains(problemOf(kind)), qPrintable(message.text));
-    if (p.writes && onlyForWrites(kind) && kind != Fault::ReadOnlyMount)
+    if (p.writes && onlyForWrites(kind) && kind != Fault::ReadOnlyMount && kind != Fault::BackupFails)
         QVERIFY2(message.text.contains(QStringLiteral("The save did not complete")),
                  qPrintable(message.text));
+    // A save whose backup cannot be made writes nothing and says so.
+    if (kind == Fault::BackupFails)
+        QVERIFY2(
+            message.text.contains(QStringLiteral("Nothing was saved into \"%1\": a backup of it could not "
+                                                 "be made first")
+                                      .arg(target)),
+            qPrintable(message.text));
 
     // The file: untouched, or after a failing flush or close as the save made it.
     if (kind == Fault::Missing)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -75,8 +76,6 @@ private slots:
     void failuresBelowTheWritePass();
     void fileTheSystemRefusesToWrite();
     void firstWriteOfARunMakesABackup();
-    void saveStopsWhenNoBackupCanBeMade();
-    void backupsKeepTheNewestPerName();
     void killedWhileSaving_data();
     void killedWhileSaving();
     void recordRefusesIndexOutsideOneToSeven();
@@ -444,8 +443,13 @@ void TestSaveStateFile::firstWriteOfARunMakesABackup()
     // The backup holds the file as it was, byte for byte, with its time.
     QCOMPARE(backups().size(), 1);
     QCOMPARE(file.backupMade(), QDir(Backups::folder()).filePath(backups().front()));
-    QVERIFY2(backups().front().startsWith(QStringLiteral("backed-")) && backups().front().endsWith(u".zs6"),
-             qPrintable(backups().front()));
+    // Named after the state, the time in UTC and the first sequence number.
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("^backed-(\\d{8}T\\d{6})Z-001\\.zs6$")).match(backups().front());
+    QVERIFY2(name.hasMatch(), qPrintable(backups().front()));
+    const QDateTime named = QDateTime::fromString(name.captured(1), QStringLiteral("yyyyMMdd'T'HHmmss"));
+    const QDateTime made(named.date(), named.time(), Qt::UTC);
+    QVERIFY2(qAbs(made.secsTo(QDateTime::currentDateTimeUtc())) < 60, qPrintable(backups().front()));
     COMPARE_BYTES(read(file.backupMade()), bytes);
     QCOMPARE(QFileInfo(file.backupMade()).lastModified().toSecsSinceEpoch(), then.toSecsSinceEpoch());
 
@@ -455,59 +459,6 @@ void TestSaveStateFile::firstWriteOfARunMakesABackup()
     QCOMPARE(writeCharacterTable(file, changed, again), Outcome::Written);
     QVERIFY(file.backupMade().isEmpty());
     QCOMPARE(backups().size(), 1);
-}
-
-void TestSaveStateFile::saveStopsWhenNoBackupCanBeMade()
-{
-    clearBackups();
-    // A file where the backups folder belongs: no backup can be made there.
-    QVERIFY(QDir().mkpath(QFileInfo(Backups::folder()).path()));
-    {
-        QFile blocker(Backups::folder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    }
-    const auto unblock = qScopeGuard([] { QFile::remove(Backups::folder()); });
-    const QByteArray bytes = patterned();
-    const QString path = write(m_dir, QStringLiteral("nobackup.zs7"), bytes);
-    SaveStateFile file(path);
-    const std::optional<CharacterTable> table = readCharacterTable(file);
-    QVERIFY(table);
-    CharacterTable changed = *table;
-    changed.record(1).values[fieldIndex("MP")] = 5;
-    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Failed);
-    QVERIFY2(file.errorString().contains(QStringLiteral("a backup of it could not be made")),
-             qPrintable(file.errorString()));
-    COMPARE_BYTES(read(path), bytes);
-}
-
-void TestSaveStateFile::backupsKeepTheNewestPerName()
-{
-    clearBackups();
-    QDir dir(Backups::folder());
-    QVERIFY(dir.mkpath(QStringLiteral(".")));
-    // Older backups of this name, one of another name.
-    for (int i = 0; i < Backups::KeptPerName + 3; ++i) {
-        QFile old(dir.filePath(QStringLiteral("kept-2020010%1-00000%2.zs8").arg(i / 10).arg(i % 10)));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-    }
-    QFile other(dir.filePath(QStringLiteral("other-20200101-000000.zs8")));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.close();
-
-    const QByteArray bytes = patterned();
-    const QString path = write(m_dir, QStringLiteral("kept.zs8"), bytes);
-    SaveStateFile file(path);
-    const std::optional<CharacterTable> table = readCharacterTable(file);
-    QVERIFY(table);
-    CharacterTable changed = *table;
-    changed.record(1).values[fieldIndex("MP")] = 6;
-    QCOMPARE(writeCharacterTable(file, *table, changed), Outcome::Written);
-
-    const QStringList kept = dir.entryList({QStringLiteral("kept-*")}, QDir::Files, QDir::Name);
-    QCOMPARE(kept.size(), Backups::KeptPerName);
-    QVERIFY(kept.contains(QFileInfo(file.backupMade()).fileName()));
-    QVERIFY(!kept.contains(QStringLiteral("kept-20200100-000000.zs8")));
-    QVERIFY(dir.exists(QStringLiteral("other-20200101-000000.zs8")));
 }
 
 void TestSaveStateFile::killedWhileSaving_data()
@@ -525,7 +476,8 @@ int killCountdown = 0;
 ssize_t pwriteThenDie(int fd, const void *buffer, size_t length, off_t offset)
 {
     const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
-    if (--killCountdown == 0)
+    // The writes of the save itself; the backup's copy is killed in tst_Backups.
+    if (!intoBackupsFolder(fd) && --killCountdown == 0)
         ::raise(SIGKILL);
     return written;
 }

@@ -1,0 +1,169 @@
+// The README's backups folder and restore command, tried for real: the program's own
+// names, outside Qt's test mode, a home folder of this test's own, a real save that
+// makes the backup, and the README's command block run as it stands by /bin/sh.
+//
+// This test links no test_support, which would put every path in Qt's test mode.
+
+#include "ApplicationNames.h"
+#include "Backups.h"
+#include "SaveStateFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace
+{
+
+// One byte inside a ZSNES state, and the length of a whole one.
+const FieldAt Field{6419, Width::Byte};
+constexpr qint64 StateLength = 8276;
+
+QByteArray zsnesState(char fill)
+{
+    QByteArray bytes = SaveStateFile::Header;
+    for (qint64 i = bytes.size(); i < StateLength; ++i)
+        bytes.append(char((i * 37 + fill) & 0xFF));
+    return bytes;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Saves a new value into the field as File, Save does; the backup it made, or empty.
+QString saveOnce(const QString &path)
+{
+    SaveStateFile pass(path);
+    const std::optional<std::vector<int>> values = pass.read(std::span(&Field, 1));
+    if (!values)
+        return {};
+    const FieldChange change{0, ((*values)[0] + 1) & 0xFF};
+    if (pass.write(std::span(&Field, 1), *values, std::span(&change, 1)) !=
+        SaveStateFile::WriteOutcome::Written)
+        return {};
+    return pass.backupMade();
+}
+
+QString readme()
+{
+    return QString::fromUtf8(readFile(QStringLiteral(LUMENWARD_SOURCE_DIR "/README.md")));
+}
+
+} // namespace
+
+class TestReadmeRestore final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void readmeNamesTheBackupsFolder();
+    void readmeCommandRestoresTheNewestBackup();
+
+private:
+    QTemporaryDir m_home;
+    QString m_readme;
+};
+
+void TestReadmeRestore::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(!QStandardPaths::isTestModeEnabled());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qunsetenv("XDG_DATA_HOME");
+    QCoreApplication::setOrganizationName(ApplicationNames::organisation());
+    QCoreApplication::setApplicationName(ApplicationNames::application());
+    m_readme = readme();
+    QVERIFY2(!m_readme.isEmpty(), "README.md cannot be read");
+}
+
+void TestReadmeRestore::readmeNamesTheBackupsFolder()
+{
+    const QString folder =
+        m_home.path() + QStringLiteral("/.local/share/Lumenward/Lumenward Save State Editor/backups");
+    QCOMPARE(Backups::folder(), folder);
+    // The folder the backups section names, with ~ for the home folder.
+    const qsizetype section = m_readme.indexOf(QStringLiteral("### Backups and how to restore one"));
+    QVERIFY(section >= 0);
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("`(~/[^`]*/backups/)`")).match(m_readme, section);
+    QVERIFY(named.hasMatch());
+    QCOMPARE(QDir::cleanPath(named.captured(1).replace(0, 1, m_home.path())), folder);
+}
+
+void TestReadmeRestore::readmeCommandRestoresTheNewestBackup()
+{
+    const QString states = m_home.filePath(QStringLiteral("states"));
+    QVERIFY(QDir().mkpath(states));
+    const QString demo = states + QStringLiteral("/demo.zs1");
+    const QByteArray original = zsnesState(1);
+    QVERIFY(writeFile(demo, original));
+    const struct timespec then[2] = {{1700000000, 0}, {1700000000, 250000000}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(demo).constData(), then, 0), 0);
+
+    // An older backup of demo.zs1 that must not be taken.
+    QVERIFY(QDir().mkpath(Backups::folder()));
+    QVERIFY(writeFile(Backups::folder() + QStringLiteral("/demo-20010101T000000Z-001.zs1"), zsnesState(2)));
+
+    // The real backup, by a save of the program.
+    const QString backup = saveOnce(demo);
+    QVERIFY2(!backup.isEmpty(), "the save made no backup");
+    QCOMPARE(readFile(backup), original);
+
+    // Newer files the command must pass by: backups of demo-x.zs1 and demo-1.zs1, and an
+    // emulator save of demo.zs1 that a save displaced.
+    for (const QString &name : {QStringLiteral("demo-x.zs1"), QStringLiteral("demo-1.zs1")}) {
+        QVERIFY(writeFile(states + u'/' + name, zsnesState(3)));
+        QVERIFY(!saveOnce(states + u'/' + name).isEmpty());
+    }
+    QString error;
+    QVERIFY2(Backups::keepOtherSave(demo, zsnesState(4), &error), qPrintable(error));
+    // The save changed the state.
+    QVERIFY(readFile(demo) != original);
+
+    // The command block under its marker, run as it stands.
+    const qsizetype marker = m_readme.indexOf(QStringLiteral("<!-- restore-command"));
+    QVERIFY2(marker >= 0, "no restore command marker in README.md");
+    const QRegularExpressionMatch block =
+        QRegularExpression(QStringLiteral("```sh\\n(.*?)```"), QRegularExpression::DotMatchesEverythingOption)
+            .match(m_readme, marker);
+    QVERIFY(block.hasMatch());
+    QCOMPARE(block.capturedStart(), m_readme.indexOf(u'\n', marker) + 1);
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), block.captured(1)});
+    QVERIFY(shell.waitForFinished(30000));
+    const QByteArray errors = shell.readAllStandardError();
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(shell.exitCode() == 0 && errors.isEmpty(), errors.constData());
+
+    // The state holds the backup's bytes again, with its time.
+    QCOMPARE(readFile(demo), original);
+    struct stat restored {
+    };
+    QCOMPARE(::stat(QFile::encodeName(demo).constData(), &restored), 0);
+    QCOMPARE(restored.st_mtim.tv_sec, then[1].tv_sec);
+    QCOMPARE(restored.st_mtim.tv_nsec, then[1].tv_nsec);
+}
+
+QTEST_GUILESS_MAIN(TestReadmeRestore)
+#include "tst_ReadmeRestore.moc"
