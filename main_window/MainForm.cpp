@@ -136,10 +136,10 @@ void MainForm::createMenus()
     m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
     connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
-    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", QStringLiteral("&Restore from Backup…"));
-    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
     connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
             this, &MainForm::openBackupsFolder);
+    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", QStringLiteral("Res&tore from Backup…"));
+    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
     createRecentFilesMenu(mnuFile);
 
     QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
@@ -495,7 +495,11 @@ void MainForm::showNotice(const QString &text)
 void MainForm::openBackupsFolder()
 {
     const QString folder = Backups::folder();
-    if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+    QString error;
+    if (!Backups::makeFolder(&error)) {
+        Messages::warning(this, QStringLiteral("The backups are kept in \"%1\", but it cannot be shown: %2.")
+                                    .arg(QDir::toNativeSeparators(folder), error));
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         Messages::information(this, QStringLiteral("The backups are kept in \"%1\"; it could not be shown "
                                                    "in a file manager.")
                                         .arg(QDir::toNativeSeparators(folder)));

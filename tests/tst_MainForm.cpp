@@ -186,6 +186,7 @@ void TestMainForm::startState()
         {"mnuLoad", "&Load", true},
         {"mnuSave", "&Save", false},
         {"mnuExit", "E&xit", true},
+        {"mnuRestoreBackup", "Res&tore from Backup…", false},
         {"mnuBattleEditor", "Battle Editor", false},
         {"mnuItemEditor", "Item Editor", false},
         {"mnuPartyEditor", "Party Editor", false},

@@ -87,6 +87,7 @@ private slots:
     void restoreThroughTheWindow_data();
     void restoreThroughTheWindow();
     void nothingIsRestoredWithoutABackupOfTheFile();
+    void aBackupThatIsNoStateCannotBeRestored();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -237,6 +238,35 @@ void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
     COMPARE_BYTES(read(path), edited);
     QCOMPARE(hp->text(), QStringLiteral("123"));
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
+}
+
+void TestRestoreBackup::aBackupThatIsNoStateCannotBeRestored()
+{
+    const QString path = write(*m_dir, QStringLiteral("state.zs1"), patterned());
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const std::vector<Backups::Backup> made = Backups::backupsOf(path);
+    QCOMPARE(made.size(), size_t(1));
+    QVERIFY(QFile::resize(made.front().path, 100)); // damaged after it was made
+
+    form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    QVERIFY(window);
+    auto *backups = control<QTreeWidget>(window, QStringLiteral("lstBackups"));
+    QCOMPARE(backups->topLevelItemCount(), 1);
+    QCOMPARE(backups->topLevelItem(0)->text(2), QStringLiteral("cannot be read"));
+    QVERIFY(!control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->isEnabled());
+    const QString shown = control<QLabel>(window, QStringLiteral("lblDifferences"))->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("This backup cannot be restored.")) &&
+                 shown.contains(made.front().path),
+             qPrintable(shown));
+    QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstDifferences"))->topLevelItemCount(), 0);
+    QVERIFY(recorder.messages.empty());
 }
 
 QTEST_MAIN(TestRestoreBackup)

@@ -1,3 +1,4 @@
+#include "ApplicationNames.h"
 #include "ExtraStuff.h"
 #include "ItemEditor.h"
 #include "Lists.h"
@@ -62,8 +63,8 @@ const qint64 AmountOfFirst = Region::itemAmountOffset(0);
 
 void setProgramNames()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumenward"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumenward Save State Editor"));
+    QCoreApplication::setOrganizationName(ApplicationNames::organisation());
+    QCoreApplication::setApplicationName(ApplicationNames::application());
 }
 
 // The folder the README names: $XDG_DATA_HOME/Lumenward/Lumenward Save State Editor/recovery.
