@@ -190,6 +190,11 @@ void TestConcurrentSaves::noSaveIsLostSilently()
     }
 
     Counts counts;
+    // The emulator's save that a save of ours kept last, and how many saves the emulator
+    // had made by then: while it makes no other, that save is safe, whichever of our
+    // saves kept it.
+    int keptImage = -1;
+    int keptAtEmulatorSaves = -1;
     for (int i = 0; i < SavesPerWay; ++i) {
         View &view = views[size_t(i % 2)];
         const FieldAt &field = view.fields[view.changedField];
@@ -229,9 +234,10 @@ void TestConcurrentSaves::noSaveIsLostSilently()
         }
         if (!pass.keptOtherSave().isEmpty()) {
             ++counts.displacedAndKept;
-            QVERIFY2(std::find(images.begin(), images.end(), Fixture::read(pass.keptOtherSave())) !=
-                         images.end(),
-                     "a kept save that is no save of the emulator");
+            const auto kept = std::find(images.begin(), images.end(), Fixture::read(pass.keptOtherSave()));
+            QVERIFY2(kept != images.end(), "a kept save that is no save of the emulator");
+            keptImage = int(kept - images.begin());
+            keptAtEmulatorSaves = counts.emulatorSaves;
         }
 
         // What the file holds: an emulator save whole, but for the editor's fields.
@@ -243,9 +249,7 @@ void TestConcurrentSaves::noSaveIsLostSilently()
 
         // The emulator's last save is in the file, or kept and told.
         if (image != lastImage) {
-            const bool kept = pass.keptOtherSave().isEmpty()
-                                  ? false
-                                  : Fixture::read(pass.keptOtherSave()) == images[size_t(lastImage)];
+            const bool kept = keptImage == lastImage && keptAtEmulatorSaves == counts.emulatorSaves;
             if (!kept) {
                 ++counts.silentLosses;
                 qWarning("save %d: the emulator's save %d is neither in the file (which holds %d) nor kept "
