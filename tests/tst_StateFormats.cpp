@@ -6,6 +6,7 @@
 #include "StateFormats.h"
 #include "TestSupport.h"
 #include "UnusualValues.h"
+#include "formats/Format.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,6 +115,16 @@ QByteArray u32le(quint32 value)
     return bytes;
 }
 
+// A Markdown table as the README writes it.
+QString markdownTable(const QStringList &header, const QList<QStringList> &rows)
+{
+    QString table = QStringLiteral("| ") + header.join(QStringLiteral(" | ")) + " |\n|" +
+                    QStringLiteral("---|").repeated(header.size());
+    for (const QStringList &row : rows)
+        table += QStringLiteral("\n| ") + row.join(QStringLiteral(" | ")) + " |";
+    return table;
+}
+
 } // namespace
 
 class TestStateFormats final : public QObject
@@ -138,6 +149,7 @@ private slots:
 
     void dialogFilters_data();
     void dialogFilters();
+    void readmeListsEveryFormat();
 };
 
 void TestStateFormats::findsWram()
@@ -561,6 +573,50 @@ void TestStateFormats::dialogFilters()
             !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
         QVERIFY2(shown == wanted, qPrintable(filter));
     }
+}
+
+// The README's tables of emulators are the format table's rows, in its order, each cell
+// exactly as the row gives it.
+void TestStateFormats::readmeListsEveryFormat()
+{
+    QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+
+    QList<QStringList> read;
+    QList<QStringList> refused;
+    QList<QStringList> how;
+    for (const StateFormats::Format &format : StateFormats::formatTable()) {
+        QStringList cells;
+        for (const std::string_view text :
+             {format.emulator, format.versions, format.files, format.packedAs, format.note,
+              format.recognisedBy, format.wramAt, format.writtenBack}) {
+            cells << QString::fromUtf8(text.data(), qsizetype(text.size()));
+            QVERIFY2(!cells.last().isEmpty() && !cells.last().contains(u'|'), qPrintable(cells.join(u'/')));
+        }
+        (format.support == StateFormats::Support::Read ? read : refused) << cells.mid(0, 5);
+        how << QStringList{cells[0], cells[5], cells[6], cells[7]};
+    }
+    const QString tables[] = {
+        markdownTable({QStringLiteral("Emulator"), QStringLiteral("Versions"), QStringLiteral("Files"),
+                       QStringLiteral("Packed as"), QStringLiteral("Tested with")},
+                      read),
+        markdownTable({QStringLiteral("Emulator"), QStringLiteral("Versions"), QStringLiteral("Files"),
+                       QStringLiteral("Packed as"), QStringLiteral("Why it is refused")},
+                      refused),
+        markdownTable({QStringLiteral("Format"), QStringLiteral("Recognised by"), QStringLiteral("Work RAM"),
+                       QStringLiteral("Written back")},
+                      how),
+    };
+    bool stale = false;
+    for (const QString &table : tables) {
+        if (!readme.contains(QStringLiteral("\n\n") + table + QStringLiteral("\n\n"))) {
+            // Whole, for pasting: the test's own message would be cut short.
+            qWarning().noquote() << "README.md should hold this table, on lines of their own:\n" + table;
+            stale = true;
+        }
+    }
+    QVERIFY2(!stale, "README.md does not list the formats as the format table does");
 }
 
 QTEST_GUILESS_MAIN(TestStateFormats)

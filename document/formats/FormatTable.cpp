@@ -134,8 +134,10 @@ constexpr std::array<Format, 10> Formats{{
         .versions = "bsnes v115 and later, bsnes-hd beta 10",
         .files = "`*.bst`, `*.bsz`",
         .packedAs = "run-length packed, in a ZIP archive (`*.bsz`) or not",
-        .note = "not supported yet: a `*.bsz` archive holds several states and the editor cannot yet let you "
-                "choose one; the states of their RetroArch cores are read",
+        .note =
+            "not supported yet: the program packs each state run-length and keeps several in one `*.bsz` "
+            "archive, and the editor cannot yet pack them back or let you choose one; the states of their "
+            "RetroArch cores are read",
         .recognisedBy =
             "`*.bst`: the bytes `00 00 22 5A` and lengths that add up to the file's; `*.bsz`: a ZIP "
             "archive whose first entry is stored and named `*.bst`",
@@ -150,7 +152,7 @@ constexpr std::array<Format, 10> Formats{{
     },
     {
         .emulator = "Mednafen, `snes` and `snes_faust` modules",
-        .versions = "1.26.0 to 1.28.0, 1.29.x and 1.31.0",
+        .versions = "1.26.0, 1.26.1, 1.27.0, 1.27.1, 1.28.0, 1.29.x and 1.31.0",
         .files = "`*.mc0`-`*.mc9`, `*.mca`",
         .packedAs = "gzip (the default), or not packed",
         .note = "states Mednafen 1.29 made (`tests/states/`), and a round trip through Mednafen in `./test`; "
