@@ -144,11 +144,12 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     }
     if (matches != 1)
         return unusable(
-            problem, what + QStringLiteral("its length (%1 bytes) leaves no cartridge RAM size a cartridge "
+            problem, what + QStringLiteral("its length (%1 bytes) leaves %2 cartridge RAM size a cartridge "
                                            "has, so where its work RAM lies cannot be known for sure (a "
                                            "cartridge with an extra chip, or a build of bsnes this program "
                                            "does not know?)")
-                                .arg(length));
+                                .arg(length)
+                                .arg(matches == 0 ? QStringLiteral("no") : QStringLiteral("more than one")));
     // A second check, independent of the length: right after the cartridge's RAM and the
     // 65816's registers comes the processor's clock rate.
     const quint32 clockRate =

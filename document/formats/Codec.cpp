@@ -4,6 +4,8 @@
 #include "RetroArch.h"
 #include "Rzip.h"
 
+#include <algorithm>
+
 // decode() and encode(): the container first (gzip, RZIP or none), then RetroArch's block
 // list if there is one, then the first row of the format table that recognises the
 // stream where the container left it.
