@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StateFormats.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -101,7 +103,7 @@ class SaveStateFile final
 {
 public:
     // Every ZSNES save state starts with these bytes.
-    static inline const QByteArray Header = QByteArrayLiteral("ZSNES Save State File");
+    static inline const QByteArray &Header = StateFormats::ZsnesHeader;
 
     explicit SaveStateFile(QString path);
 

@@ -13,6 +13,10 @@
 // file, RetroArch's chunked RZIP file and its block list). A format is recognised from
 // the bytes alone, never from the file's name.
 //
+// This is the format layer's face to the rest of the program; formats/ holds one unit
+// per container and per emulator family, and the table that names every format
+// (formats/Format.h).
+//
 // decode() unwraps a whole file into the stream the emulator wrote before it packed
 // it, and says where WRAM lies in that stream; encode() packs a stream again exactly as
 // the emulator did (compressed or not, the same gzip header, the same chunk size), so
@@ -24,6 +28,8 @@ constexpr qint64 WramSize = 128 * 1024;
 // The region index names places by their ZSNES file offset; WRAM starts here in a
 // ZSNES state, so ZSNES offset o is WRAM address o - ZsnesWram in every format.
 constexpr qint64 ZsnesWram = 3091;
+// Every ZSNES save state starts with these bytes.
+extern const QByteArray ZsnesHeader;
 // A larger file is no save state of these emulators; it is refused before it is read.
 constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
 // Nor does any of them unpack to more than this.

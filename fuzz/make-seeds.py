@@ -69,7 +69,15 @@ import struct
 import zlib
 
 states = os.path.join(here, "..", "tests", "states")
-for name in ["retroarch-bsnes-performance.state", "mednafen-snes.mca"]:
+for name in ["retroarch-bsnes-performance.state", "mednafen-snes.mca",
+             # RetroArch with the bsnes cores (each version string) and snes9x2010, compressed
+             "retroarch-bsnes-v115-sram2k-ppufastoff-rzip.state",
+             "retroarch-bsnes-115.1-master-2025-09-sram8k-ppufastoff-rzip.state",
+             "retroarch-bsnes-hd-beta-10.6-sram32k-ppufastoff-rzip.state",
+             "retroarch-snes9x2010-sram32k-rzip.state",
+             # uncompressed, so that changed bytes reach the bsnes decoder rather than a
+             # checksum; the shortest bsnes state there is (no cartridge RAM)
+             "retroarch-bsnes-115-nightly-2024-11-sram0k-ppufastoff-plain.state"]:
     with open(os.path.join(states, name), "rb") as f:
         write("fuzz_state_formats", name, b"\x00" + f.read())
 
@@ -120,6 +128,14 @@ zero_tail = bytearray(snes9x_stream())
 zeros_from = zero_tail.index(b"FIL:") - 100
 zero_tail[zeros_from:] = bytes(len(zero_tail) - zeros_from)
 write("fuzz_state_formats", "snes9x-zero-tail", b"\x00" + zero_tail)
+# Formats told apart and refused by name: an ares state, a Mesen 2 state, the bsnes
+# program's .bst file (its lengths add up) and .bsz archive.
+write("fuzz_state_formats", "ares", b"\x00BST1\x01v146" + bytes(12 + 512 + 64))
+write("fuzz_state_formats", "mesen2", b"\x00MSS" + struct.pack("<IIIIIIII", 0x00020101, 4, 0, 0, 0, 0, 0, 0)
+      + bytes(64))
+write("fuzz_state_formats", "bsnes-program-bst", b"\x00" + struct.pack("<III", 0x5A220000, 40, 8) + bytes(48))
+write("fuzz_state_formats", "bsnes-program-bsz",
+      b"\x00PK\x03\x04" + bytes(22) + struct.pack("<HH", 14, 0) + b"Quick/Undo.bst" + bytes(64))
 # 1-byte chunks, which RetroArch never writes; the header alone decides, so only the
 # first chunks are kept.
 one_byte = rzip(retroarch(snes9x_stream()), chunk=1)

@@ -6,6 +6,7 @@
 #include "StateFormats.h"
 #include "TestSupport.h"
 #include "UnusualValues.h"
+#include "formats/Format.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,6 +68,36 @@ void addFormatRows()
     QTest::newRow("Mednafen snes_faust, raw (real)")
         << committedState(QStringLiteral("mednafen-faust-raw.mca"))
         << "Mednafen state (snes_faust module), uncompressed";
+    // RetroArch with the bsnes cores: each version string and layout, both PPU modes,
+    // cartridge RAM of none, 2, 8 and 32 KiB.
+    const struct {
+        const char *row;
+        const char *file;
+        const char *name;
+    } bsnes[] = {
+        {"bsnes v115, accurate PPU, 2 KiB cartridge RAM", "retroarch-bsnes-v115-sram2k-ppufastoff-rzip.state",
+         "RetroArch state (bsnes v115 core), compressed"},
+        {"bsnes v115, fast PPU, 32 KiB cartridge RAM", "retroarch-bsnes-v115-sram32k-ppufaston-rzip.state",
+         "RetroArch state (bsnes v115 core), compressed"},
+        {"bsnes 115 of 2024 (two bytes shorter), accurate PPU",
+         "retroarch-bsnes-115-nightly-2024-11-sram0k-ppufastoff-plain.state",
+         "RetroArch state (bsnes v115 core), uncompressed"},
+        {"bsnes 115.1, accurate PPU, 8 KiB cartridge RAM",
+         "retroarch-bsnes-115.1-master-2025-09-sram8k-ppufastoff-rzip.state",
+         "RetroArch state (bsnes v115.1 core), compressed"},
+        {"bsnes-hd 10.6, accurate PPU, 32 KiB cartridge RAM",
+         "retroarch-bsnes-hd-beta-10.6-sram32k-ppufastoff-rzip.state",
+         "RetroArch state (bsnes-hd core), compressed"},
+        {"bsnes-hd 10.6, fast PPU, 8 KiB cartridge RAM",
+         "retroarch-bsnes-hd-beta-10.6-sram8k-ppufaston-plain.state",
+         "RetroArch state (bsnes-hd core), uncompressed"},
+        {"snes9x2010, 32 KiB cartridge RAM", "retroarch-snes9x2010-sram32k-rzip.state",
+         "RetroArch state (Snes9x core), compressed"},
+    };
+    for (const auto &state : bsnes) {
+        QTest::newRow(qPrintable(QStringLiteral("RetroArch %1 (real)").arg(QLatin1StringView(state.row))))
+            << committedState(QLatin1StringView(state.file)) << state.name;
+    }
 }
 
 StateFormats::DecodedState decoded(const QByteArray &file)
@@ -114,6 +145,16 @@ QByteArray u32le(quint32 value)
     return bytes;
 }
 
+// A Markdown table as the README writes it.
+QString markdownTable(const QStringList &header, const QList<QStringList> &rows)
+{
+    QString table = QStringLiteral("| ") + header.join(QStringLiteral(" | ")) + " |\n|" +
+                    QStringLiteral("---|").repeated(header.size());
+    for (const QStringList &row : rows)
+        table += QStringLiteral("\n| ") + row.join(QStringLiteral(" | ")) + " |";
+    return table;
+}
+
 } // namespace
 
 class TestStateFormats final : public QObject
@@ -138,6 +179,9 @@ private slots:
 
     void dialogFilters_data();
     void dialogFilters();
+    void readmeListsEveryFormat();
+    void mednafenVersions_data();
+    void mednafenVersions();
 };
 
 void TestStateFormats::findsWram()
@@ -342,6 +386,99 @@ void TestStateFormats::refusals_data()
     QByteArray mednafenGz = gzip(mednafen);
     mednafenGz[mednafenGz.size() - 5] = char(mednafenGz[mednafenGz.size() - 5] ^ 0x40);
     QTest::newRow("Mednafen gzip: bad CRC") << mednafenGz << true << "its checksum does not match";
+
+    // bsnes v115's v115Blob, as RetroArch holds it: "BST1", its length, the version, ...
+    const QByteArray v115Stream =
+        decoded(committedState(
+                    QStringLiteral("retroarch-bsnes-115-nightly-2024-11-sram0k-ppufastoff-plain.state")))
+            .stream;
+    const qsizetype blobAt = v115Stream.indexOf("BST1");
+    const QByteArray v115Blob =
+        v115Stream.mid(blobAt, qFromLittleEndian<quint32>(v115Stream.constData() + blobAt + 4));
+    const auto withLength = [](QByteArray changed) {
+        changed.replace(4, 4, u32le(quint32(changed.size())));
+        return retroArchState(changed);
+    };
+    QByteArray lengthLies = v115Blob;
+    lengthLies.replace(4, 4, u32le(quint32(v115Blob.size() + 1)));
+    QTest::newRow("bsnes: length field off by one")
+        << retroArchState(lengthLies) << true
+        << QStringLiteral(
+               "neither as one of bsnes-mercury (its version, 27, in bytes 4 to 7) nor as one of bsnes "
+               "v115 (its length there: bytes 4 to 7 give %1, and it holds %2 bytes)")
+               .arg(v115Blob.size() + 1)
+               .arg(v115Blob.size());
+    QByteArray version114 = v115Blob;
+    version114.replace(8, 16, QByteArray("114", 3) + QByteArray(13, '\0'));
+    QTest::newRow("bsnes: version 114") << retroArchState(version114) << true
+                                        << "it is a bsnes state of version \"114\", which this program does "
+                                           "not know (it knows 115, 115.1, 114.2)";
+    // The whole field is compared: "115" must be followed by zeros only.
+    QByteArray versionNotPadded = v115Blob;
+    versionNotPadded[8 + 15] = 'x';
+    QTest::newRow("bsnes: version field not padded with zeros")
+        << retroArchState(versionNotPadded) << true << "which this program does not know (it knows 115";
+    QByteArray unsynchronized = v115Blob;
+    unsynchronized[536] = 0;
+    QTest::newRow("bsnes: not saved where the console can resume")
+        << retroArchState(unsynchronized) << true
+        << "it was not saved at a point where the console can resume";
+    QByteArray ppuMode = v115Blob;
+    ppuMode[537] = 2;
+    QTest::newRow("bsnes: unknown PPU mode")
+        << retroArchState(ppuMode) << true << "its PPU mode reads 2, not 0 or 1";
+    // The PPU mode decides the length after WRAM: a state of the accurate PPU that says
+    // fast leaves a cartridge RAM size no cartridge has.
+    QByteArray otherPpu = v115Blob;
+    otherPpu[537] = 1;
+    QTest::newRow("bsnes: PPU mode changed")
+        << retroArchState(otherPpu) << true
+        << QStringLiteral("its length (%1 bytes) leaves no cartridge RAM size").arg(v115Blob.size());
+    QTest::newRow("bsnes: 100 bytes more before WRAM")
+        << withLength(QByteArray(v115Blob).insert(600, QByteArray(100, '\0'))) << true
+        << QStringLiteral(
+               "its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM "
+               "lies cannot be known for sure")
+               .arg(v115Blob.size() + 100);
+    // 1 KiB more after WRAM, as an extra chip's state adds: the length alone gives 1 KiB
+    // of cartridge RAM, and the processor's clock rate is not where that puts it.
+    QTest::newRow("bsnes: an extra chip's 1 KiB after WRAM")
+        << withLength(v115Blob + QByteArray(1024, '\x11')) << true
+        << "where its length puts the processor's clock rate (after 1024 bytes of cartridge RAM) it holds";
+    QByteArray clockRate = v115Blob;
+    clockRate[558 + 48] = char(clockRate[558 + 48] ^ 1);
+    QTest::newRow("bsnes: clock rate changed") << retroArchState(clockRate) << true
+                                               << "where its length puts the processor's clock rate (after 0 "
+                                                  "bytes of cartridge RAM) it holds 21477273";
+    QTest::newRow("bsnes: cut off in its header") << retroArchState(v115Blob.left(20)) << true
+                                                  << "it is a bsnes state, but it is cut off in its header";
+
+    // Told apart and refused by name.
+    QByteArray ares("BST1\x01v146", 9);
+    ares += QByteArray(300000, '\0');
+    QTest::newRow("ares") << ares << true << "it is an ares state, and ares states are not supported yet";
+    QByteArray mesen("MSS", 3);
+    mesen += u32le(0x00020101) + u32le(4) + u32le(0) + QByteArray(200000, '\x03');
+    QTest::newRow("Mesen 2") << mesen << true
+                             << "it is a Mesen 2 state, and Mesen 2 states are not supported yet";
+    QByteArray mesenFormat5 = mesen;
+    mesenFormat5[7] = 5;
+    QTest::newRow("Mesen 2: another file format")
+        << mesenFormat5 << false << "it starts with the bytes 4D 53 53";
+    QByteArray bst = u32le(0x5A220000) + u32le(150000) + u32le(3000);
+    bst += QByteArray(153000, '\x05');
+    QTest::newRow("bsnes program: .bst")
+        << bst << true
+        << "it is a state of the bsnes program, and the bsnes program's states are not supported yet";
+    QTest::newRow("bsnes program: .bst whose lengths do not add up")
+        << bst.chopped(1) << false << "it starts with the bytes 00 00 22 5A";
+    QByteArray bsz =
+        u32le(0x04034B50) + QByteArray(22, '\0') + QByteArray("\x0E\0\0\0", 4) + "Quick/Undo.bst";
+    bsz += QByteArray(140000, '\x06');
+    QTest::newRow("bsnes program: .bsz") << bsz << true << "the bsnes program's states are not supported yet";
+    QTest::newRow("RetroArch snes9x2005 core (real)")
+        << committedState(QStringLiteral("retroarch-snes9x2005-sram32k-rzip.state")) << true
+        << "it is a RetroArch state, but of a core this program does not read";
 }
 
 void TestStateFormats::refusals()
@@ -433,6 +570,17 @@ void TestStateFormats::unusableStatesAreRefusedAndKept_data()
     QByteArray small = snes9x;
     small.replace(small.indexOf("RAM:131072:"), 11 + 131072, "RAM:004096:" + QByteArray(4096, '\0'));
     QTest::newRow("WRAM too small") << gzip(small) << "its RAM block holds 4096 bytes";
+    QByteArray damagedChunk =
+        committedState(QStringLiteral("retroarch-bsnes-v115-sram2k-ppufastoff-rzip.state"));
+    damagedChunk[200] = char(damagedChunk[200] ^ 0x20);
+    QTest::newRow("bsnes v115, damaged RZIP chunk") << damagedChunk << "in chunk 1 its compressed data is";
+    const QByteArray v115 =
+        decoded(committedState(QStringLiteral("retroarch-bsnes-v115-sram32k-ppufaston-rzip.state"))).stream;
+    QByteArray blob = v115.mid(16, qFromLittleEndian<quint32>(v115.constData() + 20));
+    blob += QByteArray(1024, '\0');
+    blob.replace(4, 4, u32le(quint32(blob.size())));
+    QTest::newRow("bsnes v115, work RAM's place unknown")
+        << rzip(retroArchState(blob)) << "so where its work RAM lies cannot be known for sure";
     QTest::newRow("unknown bytes")
         << QByteArray(300000, '\x07')
         << "is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen";
@@ -561,6 +709,95 @@ void TestStateFormats::dialogFilters()
             !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
         QVERIFY2(shown == wanted, qPrintable(filter));
     }
+}
+
+void TestStateFormats::mednafenVersions_data()
+{
+    QTest::addColumn<quint32>("version");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("read"); // its layout is 1.29's
+    const struct {
+        quint32 version;
+        const char *shown;
+        bool read;
+    } rows[] = {
+        {0x00102500, "1.25.0", false}, {0x00102600, "1.26.0", true},  {0x00102601, "1.26.1", true},
+        {0x00102602, "1.26.2", false}, {0x00102700, "1.27.0", true},  {0x00102701, "1.27.1", true},
+        {0x00102800, "1.28.0", true},  {0x00102801, "1.28.1", false}, {0x00102900, "1.29.0", true},
+        {0x00102907, "1.29.7", true},  {0x00103000, "1.30.0", false}, {0x00103100, "1.31.0", true},
+        {0x00103101, "1.31.1", false}, {0x00103201, "1.32.1", false},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.shown) << row.version << row.shown << row.read;
+}
+
+// Only the version field differs; the rest is a state Mednafen 1.29 wrote.
+void TestStateFormats::mednafenVersions()
+{
+    QFETCH(quint32, version);
+    QFETCH(QString, shown);
+    QFETCH(bool, read);
+    const QByteArray original = committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"));
+    QByteArray file = original;
+    file.replace(16, 4, u32le(version));
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    QCOMPARE(bool(state), read);
+    if (read) {
+        QCOMPARE(state->name, QStringLiteral("Mednafen state (snes module), uncompressed"));
+        QCOMPARE(state->wram, decoded(original).wram);
+    } else {
+        QCOMPARE(problem.refusal, StateFormats::Refusal::Unusable);
+        QCOMPARE(problem.text,
+                 QStringLiteral("it is a Mednafen state of version %1, which this program does not "
+                                "know (it knows 1.26.0, 1.26.1, 1.27.0, 1.27.1, 1.28.0, 1.29.x, "
+                                "1.31.0)")
+                     .arg(shown));
+    }
+}
+
+// The README's tables of emulators are the format table's rows, in its order, each cell
+// exactly as the row gives it.
+void TestStateFormats::readmeListsEveryFormat()
+{
+    QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+
+    QList<QStringList> read;
+    QList<QStringList> refused;
+    QList<QStringList> how;
+    for (const StateFormats::Format &format : StateFormats::formatTable()) {
+        QStringList cells;
+        for (const std::string_view text :
+             {format.emulator, format.versions, format.files, format.packedAs, format.note,
+              format.recognisedBy, format.wramAt, format.writtenBack}) {
+            cells << QString::fromUtf8(text.data(), qsizetype(text.size()));
+            QVERIFY2(!cells.last().isEmpty() && !cells.last().contains(u'|'), qPrintable(cells.join(u'/')));
+        }
+        (format.support == StateFormats::Support::Read ? read : refused) << cells.mid(0, 5);
+        how << QStringList{cells[0], cells[5], cells[6], cells[7]};
+    }
+    const QString tables[] = {
+        markdownTable({QStringLiteral("Emulator"), QStringLiteral("Versions"), QStringLiteral("Files"),
+                       QStringLiteral("Packed as"), QStringLiteral("Tested with")},
+                      read),
+        markdownTable({QStringLiteral("Emulator"), QStringLiteral("Versions"), QStringLiteral("Files"),
+                       QStringLiteral("Packed as"), QStringLiteral("Why it is refused")},
+                      refused),
+        markdownTable({QStringLiteral("Format"), QStringLiteral("Recognised by"), QStringLiteral("Work RAM"),
+                       QStringLiteral("Written back")},
+                      how),
+    };
+    bool stale = false;
+    for (const QString &table : tables) {
+        if (!readme.contains(QStringLiteral("\n\n") + table + QStringLiteral("\n\n"))) {
+            // Whole, for pasting: the test's own message would be cut short.
+            qWarning().noquote() << "README.md should hold this table, on lines of their own:\n" + table;
+            stale = true;
+        }
+    }
+    QVERIFY2(!stale, "README.md does not list the formats as the format table does");
 }
 
 QTEST_GUILESS_MAIN(TestStateFormats)

@@ -1,0 +1,206 @@
+#include "Bsnes.h"
+
+#include "Bytes.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace StateFormats
+{
+
+const QByteArray BsnesSignature = QByteArrayLiteral("BST1");
+
+namespace
+{
+
+// The blob: signature, its own length (u32), the serializer's version (16 bytes of text
+// padded with zeros), a description (512), whether the processors were stopped at a
+// point they can resume from (1: every saved state), the PPU mode (1 fast, 0 accurate),
+// the random generator (20), then the cartridge's RAM.
+constexpr qint64 LengthAt = 4;
+constexpr qint64 VersionAt = 8;
+constexpr qint64 VersionLength = 16;
+constexpr qint64 SynchronizedAt = 536;
+constexpr qint64 FastPpuAt = 537;
+constexpr qint64 CartridgeRamAt = 558;
+// After the cartridge's RAM: the 65816's registers (48 bytes), the CPU thread's clock
+// rate (u32) and clock (8), the PPU's counters (26), then WRAM.
+constexpr qint64 ClockRateAfterCartridgeRam = 48;
+constexpr qint64 WramAfterCartridgeRam = 86;
+static_assert(BsnesShortestBlob == CartridgeRamAt + WramAfterCartridgeRam + WramSize);
+// The CPU's clock rate, NTSC and PAL.
+constexpr std::array<quint32, 2> ClockRates{21477272, 21281370};
+// bsnes v115 loads no state saved with a cartridge RAM size other than the cartridge's;
+// cartridges have up to 512 KiB.
+constexpr int LargestCartridgeRamShift = 9;
+
+// Each build's length from the end of WRAM to the end of the blob, for a cartridge
+// without an extra chip; it depends on the PPU mode. bsnes built from 2021-04-06 to
+// 2025-07-05 kept the version "115" but saves two bytes fewer.
+struct Build {
+    const char *version;
+    quint8 fastPpu;
+    qint64 afterWram;
+    const char *name;
+};
+constexpr std::array<Build, 8> Builds{{
+    {"115", 1, 150513, "bsnes v115"},
+    {"115", 0, 155894, "bsnes v115"},
+    {"115", 1, 150511, "bsnes v115"},
+    {"115", 0, 155892, "bsnes v115"},
+    {"115.1", 1, 150515, "bsnes v115.1"},
+    {"115.1", 0, 155896, "bsnes v115.1"},
+    {"114.2", 1, 216049, "bsnes-hd"},
+    {"114.2", 0, 155894, "bsnes-hd"},
+}};
+
+QString knownVersions()
+{
+    QStringList versions;
+    for (const Build &build : Builds) {
+        const QString version = QLatin1StringView(build.version);
+        if (!versions.contains(version))
+            versions << version;
+    }
+    return versions.join(QStringLiteral(", "));
+}
+
+// The program's ".bst" file: u32 0x5A220000, the packed blob's length A, the packed
+// preview's length B, then the blob and the preview.
+constexpr quint32 ProgramStateMagic = 0x5A220000;
+constexpr qint64 ProgramStateHeaderLength = 12;
+
+} // namespace
+
+bool isCartridgeRamSize(qint64 bytes, int largestShift)
+{
+    if (bytes == 0)
+        return true;
+    for (int shift = 0; shift <= largestShift; ++shift) {
+        if (bytes == qint64(1024) << shift)
+            return true;
+    }
+    return false;
+}
+
+bool recogniseBsnes(const QByteArray &stream, qint64 begin, qint64 end)
+{
+    return startsWith(stream, begin, end, BsnesSignature);
+}
+
+std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 end, Place, Problem *problem)
+{
+    const QString what = QStringLiteral("it is a bsnes state, but ");
+    const qint64 length = end - begin;
+    if (length < VersionAt + VersionLength)
+        return unusable(problem, what + QStringLiteral("it is cut off in its header"));
+    // bsnes-mercury has its version number here, bsnes v115 the blob's length.
+    const quint32 lengthField = u32le(stream, begin + LengthAt);
+    if (lengthField != length)
+        return unusable(problem,
+                        QStringLiteral("it starts as a bsnes state does, but neither as one of bsnes-mercury "
+                                       "(its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its "
+                                       "length there: bytes 4 to 7 give %1, and it holds %2 bytes)")
+                            .arg(lengthField)
+                            .arg(length));
+    // The version is compared whole: the text, then zeros to the end of its field.
+    const QByteArray versionField = stream.mid(begin + VersionAt, VersionLength);
+    const QByteArray version = versionField.left(versionField.indexOf('\0'));
+    const bool padded =
+        versionField.indexOf('\0') >= 0 && versionField.count('\0') == VersionLength - version.size();
+    const auto sameVersion = [&](const Build &build) { return padded && version == build.version; };
+    if (std::none_of(Builds.begin(), Builds.end(), sameVersion))
+        return unusable(problem,
+                        QStringLiteral("it is a bsnes state of version \"%1\", which this program does not "
+                                       "know (it knows %2)")
+                            .arg(shown(padded ? version : versionField), knownVersions()));
+    if (length < BsnesShortestBlob)
+        return unusable(problem, what + QStringLiteral("it is cut off before the end of its work RAM"));
+    if (stream[begin + SynchronizedAt] != 1)
+        return unusable(problem,
+                        what + QStringLiteral("it was not saved at a point where the console can resume (as "
+                                              "for rewinding), so where its work RAM lies cannot be known "
+                                              "for sure"));
+    const uchar fastPpu = uchar(stream[begin + FastPpuAt]);
+    if (fastPpu > 1)
+        return unusable(problem, what + QStringLiteral("its PPU mode reads %1, not 0 or 1").arg(fastPpu));
+
+    // The cartridge's RAM is the one part before WRAM whose length differs from game to
+    // game; it is what the build's fixed parts leave of the blob.
+    const Build *match = nullptr;
+    qint64 cartridgeRam = -1;
+    int matches = 0;
+    for (const Build &build : Builds) {
+        if (!sameVersion(build) || build.fastPpu != fastPpu)
+            continue;
+        const qint64 left = length - BsnesShortestBlob - build.afterWram;
+        if (isCartridgeRamSize(left, LargestCartridgeRamShift)) {
+            match = &build;
+            cartridgeRam = left;
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        return unusable(
+            problem, what + QStringLiteral("its length (%1 bytes) leaves %2 cartridge RAM size a cartridge "
+                                           "has, so where its work RAM lies cannot be known for sure (a "
+                                           "cartridge with an extra chip, or a build of bsnes this program "
+                                           "does not know?)")
+                                .arg(length)
+                                .arg(matches == 0 ? QStringLiteral("no") : QStringLiteral("more than one")));
+    // A second check, independent of the length: right after the cartridge's RAM and the
+    // 65816's registers comes the processor's clock rate.
+    const quint32 clockRate =
+        u32le(stream, begin + CartridgeRamAt + cartridgeRam + ClockRateAfterCartridgeRam);
+    if (std::find(ClockRates.begin(), ClockRates.end(), clockRate) == ClockRates.end())
+        return unusable(problem,
+                        what + QStringLiteral("where its length puts the processor's clock rate (after %1 "
+                                              "bytes of cartridge RAM) it holds %2, so where its work RAM "
+                                              "lies cannot be known for sure")
+                                   .arg(cartridgeRam)
+                                   .arg(clockRate));
+    return Found{begin + CartridgeRamAt + cartridgeRam + WramAfterCartridgeRam,
+                 QLatin1StringView(match->name)};
+}
+
+namespace
+{
+
+// A ".bst" file whose lengths add up exactly.
+bool isProgramState(const QByteArray &stream, qint64 begin, qint64 end)
+{
+    if (end - begin < ProgramStateHeaderLength || u32le(stream, begin) != ProgramStateMagic)
+        return false;
+    return ProgramStateHeaderLength + qint64(u32le(stream, begin + 4)) + qint64(u32le(stream, begin + 8)) ==
+           end - begin;
+}
+
+// A ".bsz" archive: a ZIP whose first entry is stored (not compressed) and named "*.bst".
+bool isProgramArchive(const QByteArray &stream, qint64 begin, qint64 end)
+{
+    constexpr qint64 LocalHeaderLength = 30;
+    if (end - begin < LocalHeaderLength || u32le(stream, begin) != 0x04034B50)
+        return false;
+    const quint16 method = quint16(uchar(stream[begin + 8]) | uchar(stream[begin + 9]) << 8);
+    const qint64 nameLength = uchar(stream[begin + 26]) | uchar(stream[begin + 27]) << 8;
+    if (method != 0 || nameLength > end - begin - LocalHeaderLength)
+        return false;
+    return stream.mid(begin + LocalHeaderLength, nameLength).endsWith(".bst");
+}
+
+} // namespace
+
+bool recogniseBsnesProgram(const QByteArray &stream, qint64 begin, qint64 end)
+{
+    return isProgramState(stream, begin, end) || isProgramArchive(stream, begin, end);
+}
+
+std::optional<Found> refuseBsnesProgram(const QByteArray &, qint64, qint64, Place, Problem *problem)
+{
+    return unusable(problem, QStringLiteral("it is a state of the bsnes program, and the bsnes program's "
+                                            "states are not supported yet (its RetroArch core's are)"));
+}
+
+} // namespace StateFormats

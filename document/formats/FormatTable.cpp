@@ -1,0 +1,223 @@
+#include "Ares.h"
+#include "Bsnes.h"
+#include "BsnesMercury.h"
+#include "Format.h"
+#include "Mednafen.h"
+#include "Mesen.h"
+#include "Snes9x.h"
+#include "Zsnes.h"
+
+#include <array>
+
+namespace StateFormats
+{
+
+namespace
+{
+
+// Every format the program reads or refuses by name. Recognition walks the rows in this
+// order, so a row whose bytes another row's also match comes first: ares and
+// bsnes-mercury before bsnes, which takes every other "BST1" blob. The texts are the
+// README's: its tables list the rows, read formats first, in this order.
+constexpr std::array<Format, 10> Formats{{
+    {
+        .emulator = "ZSNES",
+        .versions = "every state that starts with its header",
+        .files = "`*.zs*` (`*.zst`, `*.zs1`...)",
+        .packedAs = "not packed",
+        .note = "states made by our test code",
+        .recognisedBy = "`ZSNES Save State File` at the start",
+        .wramAt = "byte 3091",
+        .writtenBack = "in place: only the bytes of the changed values",
+        .support = Support::Read,
+        .places = PlainFile,
+        .recognises = recogniseZsnes,
+        .locate = findInZsnes,
+        .name = "ZSNES state",
+        .namesPacking = false,
+    },
+    {
+        .emulator = "Snes9x 1.6x",
+        .versions = "snapshot versions 1 to 12",
+        .files = "`*.000`-`*.009`, `*.frz`, `*.oops`",
+        .packedAs = "gzip, or not packed",
+        .note = "states made by our test code; once by hand, Snes9x built from its public source loaded the "
+                "editor's save",
+        .recognisedBy = "`#!s9xsnp:` and the version in four digits",
+        .wramAt = "the block `RAM` (131072 bytes)",
+        .writtenBack = "gzip with the same header and level, or not packed, as it was",
+        .support = Support::Read,
+        .places = PlainFile | GzipFile,
+        .recognises = recogniseSnes9x,
+        .locate = findInSnes9x,
+        .name = "Snes9x state",
+        .namesPacking = true,
+    },
+    {
+        .emulator = "RetroArch 1.14 with the Snes9x or snes9x2010 core",
+        .versions = "snapshot versions 1 to 12 (snes9x2010 writes 10)",
+        .files = "`*.state`, `*.state1`..., `*.state.auto`",
+        .packedAs = "RetroArch's compressed format (the default), or not packed",
+        .note =
+            "states made by our test code; once by hand, the core built from Snes9x's public source loaded "
+            "the editor's saves; states the snes9x2010 core made (`tests/states/`)",
+        .recognisedBy = "`#RZIPv` or `RASTATE`, then `#!s9xsnp:` in the core's block `MEM`",
+        .wramAt = "the snapshot's block `RAM`; zeros may follow the snapshot",
+        .writtenBack =
+            "RetroArch's format with the same chunk size, each chunk whose bytes did not change kept as "
+            "it was, or not packed, as it was",
+        .support = Support::Read,
+        .places = RetroArchCore,
+        .recognises = recogniseSnes9x,
+        .locate = findInSnes9x,
+        .name = "RetroArch state (Snes9x core)",
+        .namesPacking = true,
+    },
+    {
+        .emulator = "RetroArch 1.14 with a bsnes-mercury core",
+        .versions = "v094 (serializer version 27): Accuracy, Balanced or Performance",
+        .files = "the same",
+        .packedAs = "the same",
+        .note = "states RetroArch made (`tests/states/`), and a round trip through RetroArch in `./test`",
+        .recognisedBy = "`BST1`, then a version number (27) in bytes 4 to 7",
+        .wramAt = "after the 600-byte header, the cartridge RAM and 10315 bytes; the cartridge RAM's size is "
+                  "what the profile's fixed lengths leave of the state",
+        .writtenBack = "as the Snes9x core's",
+        .support = Support::Read,
+        .places = PlainFile | RetroArchCore,
+        .recognises = recogniseBsnesMercury,
+        .locate = findInBsnesMercury,
+        .name = "RetroArch state (bsnes-mercury core, %1 profile)",
+        .namesPacking = true,
+    },
+    {
+        .emulator = "ares",
+        .versions = "SNES states of v131 and later",
+        .files = "`*.bs1`-`*.bs9`",
+        .packedAs = "not packed",
+        .note =
+            "not supported yet: nothing in the state gives the size of the cartridge RAM, which comes before "
+            "the work RAM, and no state made by ares has shown the lengths it could be derived from",
+        .recognisedBy = "`BST1`, 0 or 1 in byte 4 and `v` in byte 5",
+        .wramAt = "byte 652 plus the cartridge RAM, by its source",
+        .writtenBack = "not written",
+        .support = Support::Refused,
+        .places = PlainFile,
+        .recognises = recogniseAres,
+        .locate = refuseAres,
+        .name = "",
+        .namesPacking = false,
+    },
+    {
+        .emulator = "RetroArch 1.14 with the bsnes or bsnes-hd core",
+        .versions = "bsnes v115 and its later builds (serializer versions 115 and 115.1); bsnes-hd beta 10.2 "
+                    "to 10.6 (114.2)",
+        .files = "the same",
+        .packedAs = "the same",
+        .note = "states the cores made (`tests/states/`: v115, builds of 2024 and 2025, bsnes-hd beta 10.6); "
+                "once by hand, the v115 core loaded a state changed where the editor finds the work RAM, and "
+                "held the change",
+        .recognisedBy = "`BST1`, the state's own length in bytes 4 to 7 and a known version in bytes 8 to 23",
+        .wramAt =
+            "byte 644 plus the cartridge RAM, whose size is what the build's fixed lengths leave of the "
+            "state, confirmed by the processor's clock rate after it",
+        .writtenBack = "as the Snes9x core's",
+        .support = Support::Read,
+        .places = PlainFile | RetroArchCore,
+        .recognises = recogniseBsnes,
+        .locate = findInBsnes,
+        .name = "RetroArch state (%1 core)",
+        .namesPacking = true,
+    },
+    {
+        .emulator = "bsnes and bsnes-hd, the programs",
+        .versions = "bsnes v115 and later, bsnes-hd beta 10",
+        .files = "`*.bst`, `*.bsz`",
+        .packedAs = "run-length packed, in a ZIP archive (`*.bsz`) or not",
+        .note =
+            "not supported yet: the program packs each state run-length and keeps several in one `*.bsz` "
+            "archive, and the editor cannot yet pack them back or let you choose one; the states of their "
+            "RetroArch cores are read",
+        .recognisedBy =
+            "`*.bst`: the bytes `00 00 22 5A` and lengths that add up to the file's; `*.bsz`: a ZIP "
+            "archive whose first entry is stored and named `*.bst`",
+        .wramAt = "in the unpacked state, as in the core's",
+        .writtenBack = "not written",
+        .support = Support::Refused,
+        .places = PlainFile,
+        .recognises = recogniseBsnesProgram,
+        .locate = refuseBsnesProgram,
+        .name = "",
+        .namesPacking = false,
+    },
+    {
+        .emulator = "Mednafen, `snes` and `snes_faust` modules",
+        .versions = "1.26.0, 1.26.1, 1.27.0, 1.27.1, 1.28.0, 1.29.x and 1.31.0",
+        .files = "`*.mc0`-`*.mc9`, `*.mca`",
+        .packedAs = "gzip (the default), or not packed",
+        .note = "states Mednafen 1.29 made (`tests/states/`), and a round trip through Mednafen in `./test`; "
+                "the other versions write the same layout in their public source",
+        .recognisedBy = "`MDFNSVST`, then the version in bytes 16 to 19",
+        .wramAt = "`snes_faust`: the variable `WRAM` of the section `SNES`; `snes`: byte 524 of the variable "
+                  "`OmniCat` of the section `DATA`",
+        .writtenBack = "as Snes9x's",
+        .support = Support::Read,
+        .places = PlainFile | GzipFile,
+        .recognises = recogniseMednafen,
+        .locate = findInMednafen,
+        .name = "Mednafen state (%1 module)",
+        .namesPacking = true,
+    },
+    {
+        .emulator = "Mesen 2",
+        .versions = "2.0.0 to 2.1.1",
+        .files = "`*.mss`",
+        .packedAs = "zlib",
+        .note = "not supported yet: no state made by Mesen 2 has shown where it keeps the work RAM",
+        .recognisedBy = "`MSS`, then file format version 3 or 4 in bytes 7 to 10",
+        .wramAt = "the record `memoryManager.workRam` of the packed state, by its source",
+        .writtenBack = "not written",
+        .support = Support::Refused,
+        .places = PlainFile,
+        .recognises = recogniseMesen,
+        .locate = refuseMesen,
+        .name = "",
+        .namesPacking = false,
+    },
+    {
+        .emulator = "RetroArch 1.14 with the snes9x2005 core",
+        .versions = "every build",
+        .files = "`*.state`, `*.state1`..., `*.state.auto`",
+        .packedAs = "RetroArch's compressed format, or not packed",
+        .note = "refused as a core this program does not read: its state is a raw copy of the core's memory, "
+                "with no signature and no version, so it cannot be told from other data, and where the work "
+                "RAM lies differs from build to build",
+        .recognisedBy = "nothing",
+        .wramAt = "byte 68684 in one x86_64 build; other builds differ",
+        .writtenBack = "not written",
+        .support = Support::Refused,
+        .places = 0,
+        .recognises = nullptr,
+        .locate = nullptr,
+        .name = "",
+        .namesPacking = false,
+    },
+}};
+
+} // namespace
+
+std::span<const Format> formatTable()
+{
+    return Formats;
+}
+
+const Format *recognise(const QByteArray &stream, qint64 begin, qint64 end, Place place)
+{
+    for (const Format &format : Formats) {
+        if ((format.places & place) && format.recognises && format.recognises(stream, begin, end))
+            return &format;
+    }
+    return nullptr;
+}
+
+} // namespace StateFormats

@@ -1,0 +1,48 @@
+#include "RetroArch.h"
+
+#include "Bytes.h"
+
+namespace StateFormats
+{
+
+namespace
+{
+
+const QByteArray BlockListMagic = QByteArrayLiteral("RASTATE");
+constexpr qint64 BlockListHeaderLength = 8;
+constexpr qint64 BlockHeaderLength = 8;
+
+} // namespace
+
+bool isRetroArchBlockList(const QByteArray &stream)
+{
+    return stream.startsWith(BlockListMagic);
+}
+
+std::optional<CoreState> findCoreState(const QByteArray &stream, Problem *problem)
+{
+    const QString what = QStringLiteral("it is a RetroArch state, but ");
+    if (stream.size() < BlockListHeaderLength || stream[7] != 1)
+        return unusable(
+            problem, QStringLiteral("it is a RetroArch state of version %1, which this program does not know")
+                         .arg(stream.size() < BlockListHeaderLength ? 0 : uchar(stream[7])));
+    for (qint64 at = BlockListHeaderLength; at + BlockHeaderLength <= stream.size();) {
+        const QByteArray tag = stream.mid(at, 4);
+        const qint64 size = u32le(stream, at + 4);
+        const qint64 data = at + BlockHeaderLength;
+        if (size > stream.size() - data)
+            return unusable(problem, what + QStringLiteral("its block \"%1\" gives its size as %2 bytes, and "
+                                                           "%3 follow")
+                                                .arg(shown(tag))
+                                                .arg(size)
+                                                .arg(stream.size() - data));
+        if (tag == "MEM ")
+            return CoreState{data, data + size};
+        if (tag == "END ")
+            break;
+        at = data + ((size + 7) & ~qint64(7));
+    }
+    return unusable(problem, what + QStringLiteral("it holds no core state (no MEM block)"));
+}
+
+} // namespace StateFormats

@@ -1,0 +1,126 @@
+#include "Rzip.h"
+
+#include "Bytes.h"
+#include "Zlib.h"
+
+#include <algorithm>
+
+namespace StateFormats
+{
+
+namespace
+{
+
+const QByteArray RzipMagic = QByteArrayLiteral("#RZIPv");
+constexpr qint64 RzipHeaderLength = 20;
+
+// RetroArch packs its RZIP files in chunks of 128 KiB and has never written another size.
+// Another one is refused: with tiny chunks a file of a few megabytes would make the
+// decoder start millions of zlib streams and keep as many pieces.
+constexpr quint32 RzipChunkSize = 128 * 1024;
+// The zlib level RetroArch packs each chunk at.
+constexpr int RzipLevel = 6;
+
+} // namespace
+
+bool isRzip(const QByteArray &file)
+{
+    return file.startsWith(RzipMagic);
+}
+
+std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
+{
+    const QString what = QStringLiteral("it is a compressed RetroArch state, but ");
+    if (file.size() < RzipHeaderLength)
+        return unusable(problem, what + QStringLiteral("its header is cut off"));
+    if (file[6] != 1 || file[7] != '#')
+        return unusable(problem,
+                        QStringLiteral("it is a compressed RetroArch state of version %1, which this program "
+                                       "does not know")
+                            .arg(uchar(file[6])));
+    const quint32 chunkSize = u32le(file, 8);
+    const quint64 total = u64le(file, 12);
+    if (chunkSize != RzipChunkSize)
+        return unusable(problem,
+                        what + QStringLiteral("its chunk size is %1, and RetroArch writes chunks of %2 bytes")
+                                   .arg(chunkSize == 1 ? QStringLiteral("1 byte")
+                                                       : QStringLiteral("%1 bytes").arg(chunkSize))
+                                   .arg(RzipChunkSize));
+    if (total == 0 || total > quint64(MaximumStreamSize))
+        return unusable(problem, what + QStringLiteral("its header gives its size as %1 bytes").arg(total));
+
+    DecodedState state;
+    state.container = Container::Rzip;
+    state.chunkSize = chunkSize;
+    state.stream.reserve(qsizetype(total));
+    qint64 at = RzipHeaderLength;
+    while (quint64(state.stream.size()) < total) {
+        const int number = int(state.chunks.size()) + 1;
+        if (at == file.size())
+            return unusable(problem,
+                            what + QStringLiteral("it ends after %1 of the %2 bytes its header gives")
+                                       .arg(state.stream.size())
+                                       .arg(total));
+        if (file.size() - at < 4)
+            return unusable(problem, what + QStringLiteral("chunk %1 is cut off").arg(number));
+        const quint32 length = u32le(file, at);
+        at += 4;
+        if (length == 0 || length > file.size() - at)
+            return unusable(problem,
+                            what + QStringLiteral("chunk %1 gives its length as %2 bytes, and %3 follow")
+                                       .arg(number)
+                                       .arg(length)
+                                       .arg(file.size() - at));
+        const QByteArray chunk = file.mid(at, length);
+        const qint64 expected = qint64(std::min<quint64>(chunkSize, total - quint64(state.stream.size())));
+        qint64 used = 0;
+        QString why;
+        std::optional<QByteArray> text = inflateAll(chunk, 0, Deflate::Zlib, expected, &used, &why);
+        if (!text)
+            return unusable(problem, what + QStringLiteral("in chunk %1 %2").arg(number).arg(why));
+        if (used != length)
+            return unusable(problem,
+                            what + QStringLiteral("chunk %1 gives its length as %2 bytes, and its data "
+                                                  "ends after %3")
+                                       .arg(number)
+                                       .arg(length)
+                                       .arg(used));
+        if (text->size() != expected)
+            return unusable(problem, what + QStringLiteral("chunk %1 unpacks to %2 bytes, not %3")
+                                                .arg(number)
+                                                .arg(text->size())
+                                                .arg(expected));
+        state.stream += *text;
+        state.chunks.push_back(chunk);
+        state.chunkTexts.push_back(*std::move(text));
+        at += length;
+    }
+    if (at != file.size())
+        return unusable(problem,
+                        what + QStringLiteral("%1 bytes follow the last chunk of the %2 bytes its header "
+                                              "gives")
+                                   .arg(file.size() - at)
+                                   .arg(total));
+    return state;
+}
+
+QByteArray packRzip(const DecodedState &state)
+{
+    QByteArray file = RzipMagic;
+    file += char(1);
+    file += '#';
+    putU32le(file, state.chunkSize);
+    putU32le(file, quint32(quint64(state.stream.size()) & 0xFFFFFFFF));
+    putU32le(file, quint32(quint64(state.stream.size()) >> 32));
+    for (qint64 at = 0, i = 0; at < state.stream.size(); at += state.chunkSize, ++i) {
+        const QByteArray text = state.stream.mid(at, state.chunkSize);
+        const bool unchanged = size_t(i) < state.chunks.size() && state.chunkTexts[size_t(i)] == text;
+        const QByteArray packed =
+            unchanged ? state.chunks[size_t(i)] : deflateAll(text, Deflate::Zlib, RzipLevel);
+        putU32le(file, quint32(packed.size()));
+        file += packed;
+    }
+    return file;
+}
+
+} // namespace StateFormats
