@@ -226,9 +226,11 @@ void TestConcurrentSaves::noSaveIsLostSilently()
             view.baseline[view.changedField] = value;
             ++(pass.note().isEmpty() ? counts.savedPlainly : counts.savedWithNote);
         } else {
+            // A save that could not read the file while the emulator wrote it says so.
             QVERIFY2(pass.errorString().contains(QStringLiteral("not saved")) ||
                          pass.errorString().contains(QStringLiteral("may not be saved")) ||
-                         pass.errorString().contains(QStringLiteral("Nothing was saved")),
+                         pass.errorString().contains(QStringLiteral("Nothing was saved")) ||
+                         pass.errorString().contains(QStringLiteral("It changed on disk a moment ago")),
                      qPrintable(pass.errorString()));
             ++counts.reportedNotSaved;
         }
