@@ -201,26 +201,42 @@ void saveFloor(benchmark::State &state, bool huge, bool flush)
     }
 }
 
-// States real emulators wrote (tests/states): a compressed RetroArch state, whose
-// chunks are zlib streams, and a compressed Mednafen state, one gzip member.
-const QByteArray &compressedState(bool retroArch)
+// States real emulators wrote (tests/states): compressed RetroArch states, whose chunks
+// are zlib streams (the bsnes-mercury core's, and the largest of the bsnes v115 family's,
+// bsnes-hd's with 32 KiB of cartridge RAM), and a compressed Mednafen state, one gzip
+// member.
+struct PackedState {
+    const char *name;  // in the benchmarks' names
+    const char *file;  // in tests/states
+    bool rzip = false; // RetroArch's chunks, or one gzip member
+};
+constexpr std::array<PackedState, 3> PackedStates{{
+    {"RetroArch RZIP", "retroarch-bsnes-balanced-sram2k.state", true},
+    {"RetroArch RZIP, bsnes-hd", "retroarch-bsnes-hd-beta-10.6-sram32k-ppufastoff-rzip.state", true},
+    {"Mednafen gzip", "mednafen-faust.mca", false},
+}};
+
+const QByteArray &compressedState(size_t kind)
 {
-    static const auto load = [](const char *name) {
-        QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/tests/states/") + QLatin1StringView(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        return file.readAll();
-    };
-    static const QByteArray rzip = load("retroarch-bsnes-balanced-sram2k.state");
-    static const QByteArray gzip = load("mednafen-faust.mca");
-    return retroArch ? rzip : gzip;
+    static const std::array<QByteArray, PackedStates.size()> files = [] {
+        std::array<QByteArray, PackedStates.size()> all;
+        for (size_t i = 0; i < PackedStates.size(); ++i) {
+            QFile file(QStringLiteral(LUMENWARD_SOURCE_DIR "/tests/states/") +
+                       QLatin1StringView(PackedStates[i].file));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(file.fileName()));
+            all[i] = file.readAll();
+        }
+        return all;
+    }();
+    return files[kind];
 }
 
 // What a save pass does with a packed state in memory: unpack it, change one byte of
 // work RAM, pack it again.
-void formatPass(benchmark::State &state, bool retroArch)
+void formatPass(benchmark::State &state, size_t kind)
 {
-    const QByteArray &file = compressedState(retroArch);
+    const QByteArray &file = compressedState(kind);
     for (auto _ : state) {
         StateFormats::Problem problem;
         std::optional<StateFormats::DecodedState> decoded = StateFormats::decode(file, &problem);
@@ -236,9 +252,10 @@ void formatPass(benchmark::State &state, bool retroArch)
 
 // The floor: bare zlib unpacking and packing of the same bytes, chunk by chunk for
 // RetroArch (uncompress, compress2 at its level 6), as one gzip stream for Mednafen.
-void formatFloor(benchmark::State &state, bool retroArch)
+void formatFloor(benchmark::State &state, size_t kind)
 {
-    const QByteArray &file = compressedState(retroArch);
+    const QByteArray &file = compressedState(kind);
+    const bool retroArch = PackedStates[kind].rzip;
     QByteArray text(8 * 1024 * 1024, Qt::Uninitialized);
     QByteArray packed(8 * 1024 * 1024, Qt::Uninitialized);
     for (auto _ : state) {
@@ -475,11 +492,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("save floor without flush/272 KiB", saveFloor, false, false)
         ->Unit(benchmark::kMicrosecond);
     // Unpacking, changing and packing a compressed state next to bare zlib doing the same.
-    for (const bool retroArch : {true, false}) {
-        const std::string format = retroArch ? "RetroArch RZIP" : "Mednafen gzip";
-        benchmark::RegisterBenchmark(("format pass/" + format).c_str(), formatPass, retroArch)
+    for (size_t kind = 0; kind < PackedStates.size(); ++kind) {
+        const std::string format = PackedStates[kind].name;
+        benchmark::RegisterBenchmark(("format pass/" + format).c_str(), formatPass, kind)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("format floor/" + format).c_str(), formatFloor, retroArch)
+        benchmark::RegisterBenchmark(("format floor/" + format).c_str(), formatFloor, kind)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("show/bare QMainWindow", showBareMainWindow)->Unit(benchmark::kMillisecond);
