@@ -63,18 +63,18 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    m_command1 = new QPushButton(QStringLiteral("Save to State"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(m_command1);
+    layout->addWidget(m_saveButton);
 
     // Keyboard order: the current HP boxes, the button, then the max HP boxes.
     QWidget *previous = m_txtEnemyHP[0];
     for (QWidget *next :
          {static_cast<QWidget *>(m_txtEnemyHP[1]), static_cast<QWidget *>(m_txtEnemyHP[2]),
-          static_cast<QWidget *>(m_command1), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
+          static_cast<QWidget *>(m_saveButton), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
           static_cast<QWidget *>(m_txtEnemyMaxHP[1]), static_cast<QWidget *>(m_txtEnemyMaxHP[2])}) {
         setTabOrder(previous, next);
         previous = next;
@@ -86,7 +86,7 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyHP_Change(i); });
         connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyMaxHP_Change(i); });
     }
-    connect(m_command1, &QPushButton::clicked, this, &BattleEditor::Command1_Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &BattleEditor::saveToState);
 
     // Current HP of enemies 1 to 3, then their maximum HP.
     std::vector<Binding> fields;
@@ -98,7 +98,7 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     setBindings(std::move(fields));
 }
 
-void BattleEditor::Command1_Click()
+void BattleEditor::saveToState()
 {
     saveFields();
 }

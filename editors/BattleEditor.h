@@ -18,11 +18,11 @@ public:
     BattleEditor(StateDocument &document, QWidget *parent);
 
 private:
-    void Command1_Click();
+    void saveToState();
     void txtEnemyHP_Change(int Index);
     void txtEnemyMaxHP_Change(int Index);
 
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyHP{};
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyMaxHP{};
-    QPushButton *m_command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };

@@ -114,17 +114,17 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     chooser->raise();
     frame31->setMinimumSize(PreviewSize + QSize(24, 36));
 
-    m_command1 = new QPushButton(QStringLiteral("Save to State"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *frames = new QHBoxLayout;
     for (QGroupBox *frame : {frmMiscOptions0, frmMiscOptions1, frame31})
         frames->addWidget(frame, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
-    layout->addWidget(m_command1);
+    layout->addWidget(m_saveButton);
 
-    connect(m_command1, &QPushButton::clicked, this, &ExtraStuff::Command1_Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &ExtraStuff::saveToState);
 
     // The preview follows the chosen background by polling, from now until closing.
     m_tmrBG = new QTimer(this);
@@ -161,7 +161,7 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     setBindings(std::move(fields));
 }
 
-void ExtraStuff::Command1_Click()
+void ExtraStuff::saveToState()
 {
     saveFields();
 }

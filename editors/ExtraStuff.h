@@ -24,7 +24,7 @@ protected:
 private:
     static constexpr int BackgroundCount = 4;
 
-    void Command1_Click();
+    void saveToState();
     void tmrBG_Timer();
 
     QCheckBox *m_chkMaxGold = nullptr;
@@ -36,5 +36,5 @@ private:
     QComboBox *m_cmbBackground = nullptr;
     std::array<QLabel *, BackgroundCount> m_imgBackgrounds{};
     QTimer *m_tmrBG = nullptr;
-    QPushButton *m_command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };

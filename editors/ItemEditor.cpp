@@ -70,11 +70,11 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         }
     }
 
-    m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_Command1, 1, 0, 1, 2);
-    setTabOrder(previous, m_Command1);
-    connect(m_Command1, &QPushButton::clicked, this, &ItemEditor::Command1_Click);
+    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_saveButton, 1, 0, 1, 2);
+    setTabOrder(previous, m_saveButton);
+    connect(m_saveButton, &QPushButton::clicked, this, &ItemEditor::saveToState);
 
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
@@ -117,7 +117,7 @@ bool ItemEditor::checkBeforeSave()
     return false;
 }
 
-void ItemEditor::Command1_Click()
+void ItemEditor::saveToState()
 {
     saveFields();
 }

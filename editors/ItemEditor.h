@@ -16,7 +16,7 @@ class ItemEditor final : public SideEditor
 public:
     ItemEditor(StateDocument &document, QWidget *parent);
 
-    void Command1_Click();
+    void saveToState();
 
 protected:
     bool checkBeforeSave() override;
@@ -24,5 +24,5 @@ protected:
 private:
     std::array<QComboBox *, Region::ItemSlotCount> m_cmbItemEditor{};
     std::array<LimitedLineEdit *, Region::ItemSlotCount> m_ItemAmmount{};
-    QPushButton *m_Command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };

@@ -61,13 +61,13 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     }
     layout->addWidget(m_Frame1);
 
-    m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_Command1);
+    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_saveButton);
 
     // Choosing a character in the selector reads nothing until "Read" is pressed.
     connect(m_ReadIt, &QPushButton::clicked, this, &MagicEditor::ReadIt_Click);
-    connect(m_Command1, &QPushButton::clicked, this, &MagicEditor::Command1_Click);
+    connect(m_saveButton, &QPushButton::clicked, this, &MagicEditor::saveToState);
 
     std::vector<Binding> fields;
     for (int i = 0; i < Region::MagicSlotCount; ++i)
@@ -92,7 +92,7 @@ std::vector<Recovery::Value> MagicEditor::unsavedValues() const
         values = SideEditor::unsavedValues();
     } else {
         // Saving now would write every slot showing a spell to the chosen character (see
-        // Command1_Click), measured against what the file held there when last read.
+        // saveToState), measured against what the file held there when last read.
         character = chosen;
         std::vector<FieldAt> fields;
         std::vector<int> baseline;
@@ -148,7 +148,7 @@ bool MagicEditor::readSlotsOf(int row)
     return true;
 }
 
-void MagicEditor::Command1_Click()
+void MagicEditor::saveToState()
 {
     // Saving always writes to the character chosen in the list. When that is not the
     // character whose slots were read, every slot showing a spell is written to it.

@@ -19,7 +19,7 @@ public:
     bool Form_Load() override;
     std::vector<Recovery::Value> unsavedValues() const override;
     void ReadIt_Click();
-    void Command1_Click();
+    void saveToState();
 
 private:
     // Reads character (row + 1)'s slots into the lists and names that character in
@@ -34,5 +34,5 @@ private:
     QPushButton *m_ReadIt = nullptr;
     QGroupBox *m_Frame1 = nullptr;
     std::array<QComboBox *, Region::MagicSlotCount> m_cmbMagic{};
-    QPushButton *m_Command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };

@@ -70,10 +70,10 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     enabledLayout->addStretch();
     layout->addWidget(frame30, 0, 1);
 
-    m_Command1 = new QPushButton(QStringLiteral("Save to State"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_Command1, 1, 0, 1, 2);
-    connect(m_Command1, &QPushButton::clicked, this, &PartyEditor::Command1_Click);
+    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(m_saveButton, 1, 0, 1, 2);
+    connect(m_saveButton, &QPushButton::clicked, this, &PartyEditor::saveToState);
 
     // Character n's marker holds n when the character is enabled, 0 when not.
     std::vector<Binding> fields;
@@ -86,7 +86,7 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     setBindings(std::move(fields));
 }
 
-void PartyEditor::Command1_Click()
+void PartyEditor::saveToState()
 {
     saveFields();
 }

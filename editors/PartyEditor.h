@@ -16,10 +16,10 @@ class PartyEditor final : public SideEditor
 public:
     PartyEditor(StateDocument &document, QWidget *parent);
 
-    void Command1_Click();
+    void saveToState();
 
 private:
     std::array<QComboBox *, Region::PartySlotCount> m_cmbPartyMember{};
     std::array<QCheckBox *, Region::CharacterCount> m_EnabledCharas{};
-    QPushButton *m_Command1 = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };
