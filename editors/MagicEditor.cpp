@@ -30,43 +30,44 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
 
     auto *layout = new QVBoxLayout(this);
 
-    m_Frame1 = new QGroupBox(frameCaption(Lists::text(Lists::Characters[0])), this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *grid = new QGridLayout(m_Frame1);
+    m_slotsFrame = new QGroupBox(frameCaption(Lists::text(Lists::Characters[0])), this);
+    m_slotsFrame->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(m_slotsFrame);
 
-    auto *label1 = new QLabel(QStringLiteral("Edit Who's Magic?"), m_Frame1);
-    label1->setObjectName(QStringLiteral("Label1"));
-    grid->addWidget(label1, 0, 0, 1, 2);
+    auto *whoseMagicLabel = new QLabel(QStringLiteral("Edit Who's Magic?"), m_slotsFrame);
+    whoseMagicLabel->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(whoseMagicLabel, 0, 0, 1, 2);
 
-    m_cmbMagicToEdit =
-        createFixedList(QStringLiteral("cmbMagicToEdit"), label1->text(), Lists::Characters, m_Frame1);
-    label1->setBuddy(m_cmbMagicToEdit);
+    m_cmbMagicToEdit = createFixedList(QStringLiteral("cmbMagicToEdit"), whoseMagicLabel->text(),
+                                       Lists::Characters, m_slotsFrame);
+    whoseMagicLabel->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
-    m_ReadIt = new QPushButton(QStringLiteral("Read"), m_Frame1);
-    m_ReadIt->setObjectName(QStringLiteral("ReadIt"));
-    grid->addWidget(m_ReadIt, 1, 1);
+    m_readButton = new QPushButton(QStringLiteral("Read"), m_slotsFrame);
+    m_readButton->setObjectName(QStringLiteral("ReadIt"));
+    grid->addWidget(m_readButton, 1, 1);
 
     // Six rows of two: slot 2r + 1 on the left, 2r + 2 on the right, each under its label.
     for (int i = 0; i < Region::MagicSlotCount; ++i) {
         const QString caption = QStringLiteral("Slot %1").arg(i + 1);
-        auto *label = new QLabel(caption, m_Frame1);
+        auto *label = new QLabel(caption, m_slotsFrame);
         label->setObjectName(QStringLiteral("Label2%1").arg(i));
-        auto *list = createFixedList(QStringLiteral("cmbMagic%1").arg(i), caption, Lists::Spells, m_Frame1);
+        auto *list =
+            createFixedList(QStringLiteral("cmbMagic%1").arg(i), caption, Lists::Spells, m_slotsFrame);
         label->setBuddy(list);
         const int row = 2 + 2 * (i / 2);
         grid->addWidget(label, row, i % 2);
         grid->addWidget(list, row + 1, i % 2);
         m_cmbMagic[i] = list;
     }
-    layout->addWidget(m_Frame1);
+    layout->addWidget(m_slotsFrame);
 
     m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_saveButton);
 
     // Choosing a character in the selector reads nothing until "Read" is pressed.
-    connect(m_ReadIt, &QPushButton::clicked, this, &MagicEditor::ReadIt_Click);
+    connect(m_readButton, &QPushButton::clicked, this, &MagicEditor::readChosenCharacter);
     connect(m_saveButton, &QPushButton::clicked, this, &MagicEditor::saveToState);
 
     std::vector<Binding> fields;
@@ -75,7 +76,7 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     setBindings(std::move(fields));
 }
 
-bool MagicEditor::Form_Load()
+bool MagicEditor::readFromState()
 {
     if (!readSlotsOf(0))
         return false;
@@ -112,7 +113,7 @@ std::vector<Recovery::Value> MagicEditor::unsavedValues() const
     return values;
 }
 
-void MagicEditor::ReadIt_Click()
+void MagicEditor::readChosenCharacter()
 {
     // Reading replaces the slots shown: changed ones are not given up without asking.
     if (hasUnsavedValues()) {
@@ -144,7 +145,7 @@ bool MagicEditor::readSlotsOf(int row)
         return false;
     }
     m_shownCharacter = row;
-    m_Frame1->setTitle(frameCaption(m_cmbMagicToEdit->itemText(row)));
+    m_slotsFrame->setTitle(frameCaption(m_cmbMagicToEdit->itemText(row)));
     return true;
 }
 

@@ -16,9 +16,9 @@ class MagicEditor final : public SideEditor
 public:
     MagicEditor(StateDocument &document, QWidget *parent);
 
-    bool Form_Load() override;
+    bool readFromState() override;
     std::vector<Recovery::Value> unsavedValues() const override;
-    void ReadIt_Click();
+    void readChosenCharacter();
     void saveToState();
 
 private:
@@ -31,8 +31,8 @@ private:
     int m_shownCharacter = 0; // the row of the character whose slots were read
 
     QComboBox *m_cmbMagicToEdit = nullptr;
-    QPushButton *m_ReadIt = nullptr;
-    QGroupBox *m_Frame1 = nullptr;
+    QPushButton *m_readButton = nullptr;
+    QGroupBox *m_slotsFrame = nullptr;
     std::array<QComboBox *, Region::MagicSlotCount> m_cmbMagic{};
     QPushButton *m_saveButton = nullptr;
 };

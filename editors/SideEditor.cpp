@@ -145,7 +145,7 @@ std::vector<FieldAt> SideEditor::allFields() const
     return fields;
 }
 
-bool SideEditor::Form_Load()
+bool SideEditor::readFromState()
 {
     return readFields();
 }
@@ -235,7 +235,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
         return true;
     }
     case SaveResult::Reload:
-        Form_Load();
+        readFromState();
         return false;
     case SaveResult::Cancelled:
     case SaveResult::Failed:

@@ -54,7 +54,7 @@ public:
     // Reads the window's fields from the current file into its controls. On a file
     // that cannot serve it shows the message, leaves the controls as they were and
     // returns false.
-    virtual bool Form_Load();
+    virtual bool readFromState();
 
     // Writes what the user changed; true when the file now holds every value the
     // window shows. Shows its own messages.

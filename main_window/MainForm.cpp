@@ -371,7 +371,7 @@ void MainForm::loadChosenFile(const QString &chosen)
 
     // Open side editors read again, so that no window holds values of another file.
     for (const QPointer<SideEditor> &editor : m_editors) {
-        if (editor && !editor->Form_Load())
+        if (editor && !editor->readFromState())
             editor->closeDiscarding();
     }
     if (m_restoreWindow && m_restoreWindow->isVisible())
@@ -539,7 +539,7 @@ void MainForm::readAgainAfterRestore()
     m_fileFormat = m_document.formatName();
     watchCurrentFile();
     for (const QPointer<SideEditor> &editor : m_editors) {
-        if (editor && !editor->Form_Load())
+        if (editor && !editor->readFromState())
             editor->closeDiscarding();
     }
 }
@@ -682,7 +682,7 @@ void MainForm::showSideEditor(int kind)
     if (!editor) {
         SideEditor *created = Editors[size_t(kind)].create(m_document, this);
         // A window whose fields cannot be read is not shown at all.
-        if (!created->Form_Load()) {
+        if (!created->readFromState()) {
             delete created;
             return;
         }

@@ -105,7 +105,7 @@ void TestMagicEditor::open(const QByteArray &bytes)
     m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
     QVERIFY(openDocument(m_document, m_path));
     m_editor = std::make_unique<MagicEditor>(m_document, nullptr);
-    QVERIFY(m_editor->Form_Load());
+    QVERIFY(m_editor->readFromState());
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 }
@@ -285,7 +285,7 @@ void TestMagicEditor::loadingAgainShowsTheFirstCharacter()
     QCOMPARE(caption(), QStringLiteral("Editing Morrow's Magic"));
 
     // A fresh load names the character whose slots it shows.
-    QVERIFY(m_editor->Form_Load());
+    QVERIFY(m_editor->readFromState());
     QCOMPARE(selector()->currentIndex(), 0);
     QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
     QCOMPARE(shownSlots(), slotsInFile(bytes, 6662));

@@ -73,7 +73,7 @@ void TestPartyEditor::open(const QByteArray &bytes)
     m_path = write(*m_dir, QStringLiteral("state.zs1"), bytes);
     QVERIFY(openDocument(m_document, m_path));
     m_editor = std::make_unique<PartyEditor>(m_document, nullptr);
-    QVERIFY(m_editor->Form_Load());
+    QVERIFY(m_editor->readFromState());
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 }
