@@ -10,13 +10,13 @@
 // drives the read pass, the write pass, the filling of the statistic boxes and
 // the storing of typed values.
 struct CharacterField {
-    std::string_view key;      // the record field's name, and what StoreData is given
-    int offsetInBlock;         // added to the block start of the character
-    Width width;               // one byte unsigned, or two bytes signed
-    std::string_view box;      // objectName of the statistic box that shows it
-    std::string_view label;    // the label standing over that box
-    int typingLimit;           // characters the user can type or paste; 0 for no limit
-    std::optional<int> maxVal; // maximum of the input rule, for the boxes that have it
+    std::string_view key;                // the record field's name, and what StoreData is given
+    int offsetInBlock;                   // added to the block start of the character
+    Width width;                         // one byte unsigned, or two bytes signed
+    std::string_view box;                // objectName of the statistic box that shows it
+    std::string_view label;              // the label standing over that box
+    int typingLimit;                     // characters the user can type or paste; 0 for no limit
+    std::optional<int> inputRuleMaximum; // maximum of the input rule, for the boxes that have it
 };
 
 inline constexpr std::array<CharacterField, 15> CharacterFields{{

@@ -139,12 +139,12 @@ double leadingNumberValue(QStringView text)
     return scanDecimal(view, true).value_or(0.0);
 }
 
-QString inputRuleText(QStringView text, int maxVal)
+QString inputRuleText(QStringView text, int maximum)
 {
     // The maximum first, then the minimum on the text as it stands after that; with
-    // maxVal >= 0 a replaced maximum is never below 0.
-    if (leadingNumberValue(text) > maxVal)
-        return QString::number(maxVal);
+    // maximum >= 0 a replaced maximum is never below 0.
+    if (leadingNumberValue(text) > maximum)
+        return QString::number(maximum);
     if (leadingNumberValue(text) < 0)
         return QStringLiteral("0");
     return text.toString();

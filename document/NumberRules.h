@@ -15,9 +15,9 @@
 double leadingNumberValue(QStringView text);
 
 // The input rule of a guarded number box: a text whose leading number is above
-// maxVal becomes maxVal, one below 0 becomes "0"; any other text stays as typed
-// (fractions, leading zeros, blanks and trailing characters included). maxVal >= 0.
-QString inputRuleText(QStringView text, int maxVal);
+// maximum becomes maximum, one below 0 becomes "0"; any other text stays as typed
+// (fractions, leading zeros, blanks and trailing characters included). maximum >= 0.
+QString inputRuleText(QStringView text, int maximum);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour, and
 // accepts the result only within minimum to maximum.

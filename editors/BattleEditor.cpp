@@ -83,8 +83,8 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     // textChanged also fires for the values the window fills in, so the rule runs on
     // them as on typed text.
     for (int i = 0; i < Region::EnemyCount; ++i) {
-        connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyHP_Change(i); });
-        connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { txtEnemyMaxHP_Change(i); });
+        connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { enemyHpChanged(i); });
+        connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { enemyMaxHpChanged(i); });
     }
     connect(m_saveButton, &QPushButton::clicked, this, &BattleEditor::saveToState);
 
@@ -103,12 +103,12 @@ void BattleEditor::saveToState()
     saveFields();
 }
 
-void BattleEditor::txtEnemyHP_Change(int Index)
+void BattleEditor::enemyHpChanged(int enemy)
 {
-    ControlInput(m_txtEnemyHP[Index], MaxHp);
+    applyInputRule(m_txtEnemyHP[enemy], MaxHp);
 }
 
-void BattleEditor::txtEnemyMaxHP_Change(int Index)
+void BattleEditor::enemyMaxHpChanged(int enemy)
 {
-    ControlInput(m_txtEnemyMaxHP[Index], MaxHp);
+    applyInputRule(m_txtEnemyMaxHP[enemy], MaxHp);
 }

@@ -19,8 +19,8 @@ public:
 
 private:
     void saveToState();
-    void txtEnemyHP_Change(int Index);
-    void txtEnemyMaxHP_Change(int Index);
+    void enemyHpChanged(int enemy);
+    void enemyMaxHpChanged(int enemy);
 
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyHP{};
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyMaxHP{};

@@ -120,23 +120,23 @@ void checkRounding(double value, const Range &range, const QString &text)
         broken("roundHalfEven rounded a half to the odd neighbour", text);
 }
 
-void checkClamp(const QString &text, int maxVal)
+void checkClamp(const QString &text, int maximum)
 {
     box->setText(text);
     const QString before = box->text();
     const double valueBefore = leadingNumberValue(before);
-    ControlInput(box, maxVal);
+    applyInputRule(box, maximum);
     const QString after = box->text();
     const double valueAfter = leadingNumberValue(after);
-    if (!(valueAfter >= 0 && valueAfter <= maxVal))
+    if (!(valueAfter >= 0 && valueAfter <= maximum))
         broken("the input rule left a value outside 0 to its maximum", before);
-    if (valueBefore >= 0 && valueBefore <= maxVal && after != before)
+    if (valueBefore >= 0 && valueBefore <= maximum && after != before)
         broken("the input rule changed text within its range", before);
-    if (valueBefore > maxVal && after != QString::number(maxVal))
+    if (valueBefore > maximum && after != QString::number(maximum))
         broken("the input rule did not replace a large value by its maximum", before);
     if (valueBefore < 0 && after != QStringLiteral("0"))
         broken("the input rule did not replace a negative value by 0", before);
-    if (inputRuleText(before, maxVal) != after)
+    if (inputRuleText(before, maximum) != after)
         broken("the box and the rule's own text disagree", before);
 }
 

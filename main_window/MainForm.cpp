@@ -651,8 +651,8 @@ void MainForm::onStatisticChanged(int field)
 {
     if (!m_allowStore)
         return;
-    if (const std::optional<int> maxVal = CharacterFields[field].maxVal)
-        ControlInput(m_boxes[field], *maxVal);
+    if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
+        applyInputRule(m_boxes[field], *maximum);
     const auto character = static_cast<quint8>(m_tbsOptions->currentIndex() + 1);
     StoreData(character, Lists::text(CharacterFields[field].key));
     updateModified();

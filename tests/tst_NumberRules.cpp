@@ -172,7 +172,7 @@ void TestNumberRules::itemAmountValue()
 void TestNumberRules::inputRuleText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxVal");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("result");
     QTest::newRow("above a byte") << "300" << 255 << "255";
     QTest::newRow("negative") << "-7" << 255 << "0";
@@ -191,9 +191,9 @@ void TestNumberRules::inputRuleText_data()
 void TestNumberRules::inputRuleText()
 {
     QFETCH(QString, text);
-    QFETCH(int, maxVal);
+    QFETCH(int, maximum);
     QFETCH(QString, result);
-    QCOMPARE(::inputRuleText(text, maxVal), result);
+    QCOMPARE(::inputRuleText(text, maximum), result);
 }
 
 QTEST_APPLESS_MAIN(TestNumberRules)

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPalette>
 
-void ControlInput(QLineEdit *Text, int MaxVal)
+void applyInputRule(QLineEdit *box, int maximum)
 {
     // Replacing the text is a change of the box: its change handling runs at once,
     // nested, and finds the corrected text within range.
-    const QString corrected = inputRuleText(Text->text(), MaxVal);
-    if (corrected != Text->text())
-        Text->setText(corrected);
+    const QString corrected = inputRuleText(box->text(), maximum);
+    if (corrected != box->text())
+        box->setText(corrected);
 }
 
 namespace

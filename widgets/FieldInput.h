@@ -6,9 +6,9 @@ class QPalette;
 class QString;
 
 // Applies the input rule (inputRuleText) to a guarded number box. A replacement is a
-// change of the box and runs its change handling at once. Text within 0 to MaxVal is
+// change of the box and runs its change handling at once. Text within 0 to maximum is
 // left as typed.
-void ControlInput(QLineEdit *Text, int MaxVal);
+void applyInputRule(QLineEdit *box, int maximum);
 
 // Tints a box whose text cannot be taken as a number and says the accepted range in
 // its tooltip; clears both when valid is true.
