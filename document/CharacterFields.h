@@ -10,7 +10,7 @@
 // drives the read pass, the write pass, the filling of the statistic boxes and
 // the storing of typed values.
 struct CharacterField {
-    std::string_view key;                // the record field's name, and what StoreData is given
+    std::string_view key;                // the record field's name, and what storeStatistic is given
     int offsetInBlock;                   // added to the block start of the character
     Width width;                         // one byte unsigned, or two bytes signed
     std::string_view box;                // objectName of the statistic box that shows it

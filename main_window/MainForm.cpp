@@ -162,28 +162,28 @@ void MainForm::createCharacterView()
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setSpacing(0);
 
-    m_tbsOptions = new CharacterTabBar(central);
-    m_tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
-    m_tbsOptions->setAccessibleName(QStringLiteral("Character"));
-    m_tbsOptions->setFocusPolicy(Qt::StrongFocus);
-    m_tbsOptions->setUsesScrollButtons(false); // all seven characters stay in view
+    m_characterTabs = new CharacterTabBar(central);
+    m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
+    m_characterTabs->setAccessibleName(QStringLiteral("Character"));
+    m_characterTabs->setFocusPolicy(Qt::StrongFocus);
+    m_characterTabs->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
         // ImageList1: one small picture per tab.
-        m_tbsOptions->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
-                             Lists::text(Lists::Characters[i]));
+        m_characterTabs->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
+                                Lists::text(Lists::Characters[i]));
     }
-    centralLayout->addWidget(m_tbsOptions);
+    centralLayout->addWidget(m_characterTabs);
 
-    m_picture1 = new QWidget(central);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    centralLayout->addWidget(m_picture1);
-    auto *pictureLayout = new QVBoxLayout(m_picture1);
-    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    m_characterPanel = new QWidget(central);
+    m_characterPanel->setObjectName(QStringLiteral("Picture1"));
+    centralLayout->addWidget(m_characterPanel);
+    auto *panelLayout = new QVBoxLayout(m_characterPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *fmeCharacter3 = new QGroupBox(QStringLiteral("Character's Stuff"), m_picture1);
-    fmeCharacter3->setObjectName(QStringLiteral("fmeCharacter3"));
-    pictureLayout->addWidget(fmeCharacter3);
-    auto *grid = new QGridLayout(fmeCharacter3);
+    auto *characterFrame = new QGroupBox(QStringLiteral("Character's Stuff"), m_characterPanel);
+    characterFrame->setObjectName(QStringLiteral("fmeCharacter3"));
+    panelLayout->addWidget(characterFrame);
+    auto *grid = new QGridLayout(characterFrame);
 
     // The statistic boxes, named, limited and labelled from the field table.
     for (int i = 0; i < CharacterFieldCount; ++i) {
@@ -213,50 +213,50 @@ void MainForm::createCharacterView()
         labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelCaptions[i], this);
 
     // Top left: picture and name of the character, HP and MP as current / maximum.
-    auto *frame3 = new QGroupBox(QStringLiteral("HP && MP"), fmeCharacter3);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    auto *frame3Layout = new QGridLayout(frame3);
+    auto *hpMpFrame = new QGroupBox(QStringLiteral("HP && MP"), characterFrame);
+    hpMpFrame->setObjectName(QStringLiteral("Frame3"));
+    auto *hpMpLayout = new QGridLayout(hpMpFrame);
     for (int i = 0; i < Region::CharacterCount; ++i) {
-        m_imgPic[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), frame3);
-        m_imgPic[i]->setPixmap(
-            Pictures::pixmap(QStringLiteral("portrait%1").arg(i), m_imgPic[i]->devicePixelRatioF()));
-        m_imgPic[i]->setFixedSize(84, 74);
-        m_imgPic[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
-        m_lblCharaName[i] =
-            namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), frame3);
-        QFont bold = m_lblCharaName[i]->font();
+        m_characterPictures[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), hpMpFrame);
+        m_characterPictures[i]->setPixmap(Pictures::pixmap(QStringLiteral("portrait%1").arg(i),
+                                                           m_characterPictures[i]->devicePixelRatioF()));
+        m_characterPictures[i]->setFixedSize(84, 74);
+        m_characterPictures[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
+        m_characterNames[i] =
+            namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), hpMpFrame);
+        QFont bold = m_characterNames[i]->font();
         bold.setBold(true);
-        m_lblCharaName[i]->setFont(bold);
-        m_lblCharaName[i]->setAlignment(Qt::AlignHCenter);
-        frame3Layout->addWidget(m_imgPic[i], 0, 0, 3, 1, Qt::AlignTop);
-        frame3Layout->addWidget(m_lblCharaName[i], 3, 0, 2, 1, Qt::AlignTop);
-        m_imgPic[i]->setVisible(i == 0);
-        m_lblCharaName[i]->setVisible(i == 0);
+        m_characterNames[i]->setFont(bold);
+        m_characterNames[i]->setAlignment(Qt::AlignHCenter);
+        hpMpLayout->addWidget(m_characterPictures[i], 0, 0, 3, 1, Qt::AlignTop);
+        hpMpLayout->addWidget(m_characterNames[i], 3, 0, 2, 1, Qt::AlignTop);
+        m_characterPictures[i]->setVisible(i == 0);
+        m_characterNames[i]->setVisible(i == 0);
     }
     auto addPair = [&](int row, QLabel *label, std::string_view current, std::string_view maximum,
                        const QString &lineName) {
         label->setBuddy(box(current));
-        frame3Layout->addWidget(label, row, 1, 1, 3);
-        frame3Layout->addWidget(box(current), row + 1, 1);
-        frame3Layout->addWidget(namedLabel(lineName, QStringLiteral("/"), frame3), row + 1, 2);
-        frame3Layout->addWidget(box(maximum), row + 1, 3);
+        hpMpLayout->addWidget(label, row, 1, 1, 3);
+        hpMpLayout->addWidget(box(current), row + 1, 1);
+        hpMpLayout->addWidget(namedLabel(lineName, QStringLiteral("/"), hpMpFrame), row + 1, 2);
+        hpMpLayout->addWidget(box(maximum), row + 1, 3);
     };
     addPair(0, labels[0], "HP", "MAXHP", QStringLiteral("Line1"));
     addPair(2, labels[1], "MP", "MAXMP", QStringLiteral("lineCorraMP"));
-    frame3Layout->setRowStretch(4, 1);
-    grid->addWidget(frame3, 0, 0);
+    hpMpLayout->setRowStretch(4, 1);
+    grid->addWidget(hpMpFrame, 0, 0);
 
     // Top right: the levels.
-    auto *frame4 = new QGroupBox(QStringLiteral("Levels"), fmeCharacter3);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    auto *frame4Layout = new QGridLayout(frame4);
-    addLabelOverBox(frame4Layout, 0, 0, labels[3], box("EXPTOGO"));
-    addLabelOverBox(frame4Layout, 2, 0, labels[2], box("LEVEL"));
-    frame4Layout->setRowStretch(4, 1);
-    grid->addWidget(frame4, 0, 1);
+    auto *levelsFrame = new QGroupBox(QStringLiteral("Levels"), characterFrame);
+    levelsFrame->setObjectName(QStringLiteral("Frame4"));
+    auto *levelsLayout = new QGridLayout(levelsFrame);
+    addLabelOverBox(levelsLayout, 0, 0, labels[3], box("EXPTOGO"));
+    addLabelOverBox(levelsLayout, 2, 0, labels[2], box("LEVEL"));
+    levelsLayout->setRowStretch(4, 1);
+    grid->addWidget(levelsFrame, 0, 1);
 
     // Bottom left: the status values in three columns.
-    auto *status = new QGroupBox(QStringLiteral("Status"), fmeCharacter3);
+    auto *status = new QGroupBox(QStringLiteral("Status"), characterFrame);
     status->setObjectName(QStringLiteral("fmeCorraStatus"));
     auto *statusLayout = new QGridLayout(status);
     addLabelOverBox(statusLayout, 0, 0, labels[6], box("ATTACK"));
@@ -269,37 +269,37 @@ void MainForm::createCharacterView()
     grid->addWidget(status, 1, 0);
 
     // Bottom right: weapon and armour levels; the notes point to the README.
-    auto *frame5 = new QGroupBox(QStringLiteral("Weapons/Armour"), fmeCharacter3);
-    frame5->setObjectName(QStringLiteral("Frame5"));
-    auto *frame5Layout = new QGridLayout(frame5);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), frame5), 0,
-                            0);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), frame5), 1,
-                            0);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), frame5), 0,
-                            1);
-    frame5Layout->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), frame5), 1,
-                            1);
-    addLabelOverBox(frame5Layout, 2, 0,
-                    namedLabel(QStringLiteral("CorrasLabels12"), QStringLiteral("W. Level"), frame5),
+    auto *equipmentFrame = new QGroupBox(QStringLiteral("Weapons/Armour"), characterFrame);
+    equipmentFrame->setObjectName(QStringLiteral("Frame5"));
+    auto *equipmentLayout = new QGridLayout(equipmentFrame);
+    equipmentLayout->addWidget(
+        namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), equipmentFrame), 0, 0);
+    equipmentLayout->addWidget(
+        namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), equipmentFrame), 1, 0);
+    equipmentLayout->addWidget(
+        namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), equipmentFrame), 0, 1);
+    equipmentLayout->addWidget(
+        namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), equipmentFrame), 1, 1);
+    addLabelOverBox(equipmentLayout, 2, 0,
+                    namedLabel(QStringLiteral("CorrasLabels12"), QStringLiteral("W. Level"), equipmentFrame),
                     box("WEAPONLEVEL"));
-    addLabelOverBox(frame5Layout, 2, 1,
-                    namedLabel(QStringLiteral("CorrasLabels11"), QStringLiteral("A. Level"), frame5),
+    addLabelOverBox(equipmentLayout, 2, 1,
+                    namedLabel(QStringLiteral("CorrasLabels11"), QStringLiteral("A. Level"), equipmentFrame),
                     box("ARMOURLEVEL"));
-    grid->addWidget(frame5, 1, 1);
+    grid->addWidget(equipmentFrame, 1, 1);
 
     // Reading order for the keyboard: HP, max HP, MP, max MP, then the levels, the
     // status values and the weapon and armour levels.
     const std::array<std::string_view, CharacterFieldCount> focusOrder{
         "HP",    "MAXHP",   "MP",      "MAXMP",  "EXPTOGO", "LEVEL",       "ATTACK",     "DEFENCE",
         "POWER", "STAMINA", "AGILITY", "WISDOM", "WILL",    "WEAPONLEVEL", "ARMOURLEVEL"};
-    QWidget *previous = m_tbsOptions;
+    QWidget *previous = m_characterTabs;
     for (std::string_view key : focusOrder) {
         setTabOrder(previous, box(key));
         previous = box(key);
     }
 
-    connect(m_tbsOptions, &QTabBar::currentChanged, this, &MainForm::showSelectedCharacter);
+    connect(m_characterTabs, &QTabBar::currentChanged, this, &MainForm::showSelectedCharacter);
     setCentralWidget(central);
 }
 
@@ -312,17 +312,17 @@ void MainForm::setFileDependentEnabled(bool enabled)
         if (kind != ExtraStuffEditor)
             m_editorActions[kind]->setEnabled(enabled);
     }
-    m_picture1->setEnabled(enabled);
-    m_tbsOptions->setEnabled(enabled);
+    m_characterPanel->setEnabled(enabled);
+    m_characterTabs->setEnabled(enabled);
     m_editorActions[ExtraStuffEditor]->setEnabled(enabled);
 }
 
 void MainForm::loadFile()
 {
-    const QString chosen = m_comDlg.chooseFileToOpen(this);
+    const QString chosen = m_fileChooser.chooseFileToOpen(this);
     if (chosen.isEmpty()) {
         // A cancel after an earlier load keeps that file and everything shown.
-        if (m_comDlg.fileName().isEmpty())
+        if (m_fileChooser.fileName().isEmpty())
             Messages::information(this, QStringLiteral("You could want to open a file..."));
         return;
     }
@@ -362,7 +362,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     m_document.open(chosen, file, fields, all);
     showTable(characterTableOf(all.first(characterPassFields().size())));
-    m_comDlg.setFileName(chosen);
+    m_fileChooser.setFileName(chosen);
     rememberLoadedFile(chosen);
     m_fileFormat = file.formatName();
     setFileDependentEnabled(true);
@@ -379,7 +379,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     offerRecoveryAtLoad(chosen);
 }
 
-bool MainForm::ReadCharaData(const QString &path)
+bool MainForm::readCharacters(const QString &path)
 {
     const auto &fields = characterPassFields();
     std::optional<std::vector<int>> values;
@@ -406,8 +406,8 @@ void MainForm::showTable(const CharacterTable &table)
 
     // Every load shows character 1 under its own tab. When tab 1 is already
     // selected, selecting it raises no notification, so fill the boxes here.
-    if (m_tbsOptions->currentIndex() != 0) {
-        m_tbsOptions->setCurrentIndex(0);
+    if (m_characterTabs->currentIndex() != 0) {
+        m_characterTabs->setCurrentIndex(0);
     } else {
         m_allowStore = false;
         fillBoxes(1);
@@ -434,7 +434,7 @@ bool MainForm::saveFile()
         m_baseline = saved;
         if (othersChanged) {
             m_allowStore = false;
-            fillBoxes(m_tbsOptions->currentIndex() + 1);
+            fillBoxes(m_characterTabs->currentIndex() + 1);
             m_allowStore = true;
         }
         updateModified();
@@ -442,7 +442,7 @@ bool MainForm::saveFile()
         return true;
     }
     case SaveResult::Reload:
-        ReadCharaData(m_comDlg.fileName());
+        readCharacters(m_fileChooser.fileName());
         return false;
     case SaveResult::Cancelled:
     case SaveResult::Failed:
@@ -533,7 +533,7 @@ void MainForm::readAgainAfterRestore()
     m_table = m_baseline =
         characterTableOf(std::span<const int>(*values).first(characterPassFields().size()));
     m_allowStore = false;
-    fillBoxes(m_tbsOptions->currentIndex() + 1);
+    fillBoxes(m_characterTabs->currentIndex() + 1);
     m_allowStore = true;
     updateModified();
     m_fileFormat = m_document.formatName();
@@ -548,8 +548,8 @@ void MainForm::watchCurrentFile()
 {
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
-    m_watcher->addPath(m_comDlg.fileName());
-    m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_comDlg.fileName()).absoluteFilePath()));
+    m_watcher->addPath(m_fileChooser.fileName());
+    m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
     m_lblFileFormat->setText(m_fileFormat);
     m_lblFileNotice->clear();
 }
@@ -574,14 +574,14 @@ void MainForm::followDocument()
     m_baseline = characterTableOf(baseline);
     m_table = characterTableOf(table);
     m_allowStore = false;
-    fillBoxes(m_tbsOptions->currentIndex() + 1);
+    fillBoxes(m_characterTabs->currentIndex() + 1);
     m_allowStore = true;
     updateModified();
 }
 
 void MainForm::onFileChangedOnDisk()
 {
-    const QString path = m_comDlg.fileName();
+    const QString path = m_fileChooser.fileName();
     QFileInfo info(path);
     // A program that saves by replacing the file ends the watch; watch the new one.
     if (info.exists() && !m_watcher->files().contains(path))
@@ -623,24 +623,24 @@ void MainForm::dropEvent(QDropEvent *event)
 
 void MainForm::showSelectedCharacter()
 {
-    for (int i = 0; i < m_tbsOptions->count(); ++i) {
-        const int selected = m_tbsOptions->currentIndex() + 1;
+    for (int i = 0; i < m_characterTabs->count(); ++i) {
+        const int selected = m_characterTabs->currentIndex() + 1;
         if (i == selected - 1) {
-            m_imgPic[i]->setVisible(true);
-            m_lblCharaName[i]->setVisible(true);
+            m_characterPictures[i]->setVisible(true);
+            m_characterNames[i]->setVisible(true);
             m_allowStore = false;
             fillBoxes(selected);
             m_allowStore = true;
         } else {
-            m_imgPic[i]->setVisible(false);
-            m_lblCharaName[i]->setVisible(false);
+            m_characterPictures[i]->setVisible(false);
+            m_characterNames[i]->setVisible(false);
         }
     }
 }
 
-void MainForm::fillBoxes(int n)
+void MainForm::fillBoxes(int characterNumber)
 {
-    const CharacterRecord &record = m_table.record(n);
+    const CharacterRecord &record = m_table.record(characterNumber);
     for (int i = 0; i < CharacterFieldCount; ++i) {
         m_boxes[i]->setText(QString::number(record.values[i]));
         markInvalidInput(m_boxes[i], false);
@@ -653,18 +653,18 @@ void MainForm::onStatisticChanged(int field)
         return;
     if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
         applyInputRule(m_boxes[field], *maximum);
-    const auto character = static_cast<quint8>(m_tbsOptions->currentIndex() + 1);
-    StoreData(character, Lists::text(CharacterFields[field].key));
+    const auto character = static_cast<quint8>(m_characterTabs->currentIndex() + 1);
+    storeStatistic(character, Lists::text(CharacterFields[field].key));
     updateModified();
 }
 
-void MainForm::StoreData(quint8 storeto, const QString &whato)
+void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
 {
     for (int i = 0; i < CharacterFieldCount; ++i) {
         const CharacterField &field = CharacterFields[i];
-        if (whato != Lists::text(field.key))
+        if (fieldKey != Lists::text(field.key))
             continue;
-        if (storeto < 1 || storeto > Region::CharacterCount)
+        if (characterNumber < 1 || characterNumber > Region::CharacterCount)
             return;
         // Text that is no whole number in the field's range keeps the last valid
         // value in the record; the box is marked until it holds one again.
@@ -672,7 +672,7 @@ void MainForm::StoreData(quint8 storeto, const QString &whato)
             wholeNumberValue(m_boxes[i]->text(), fieldMinimum(field), fieldMaximum(field));
         markInvalidInput(m_boxes[i], !value, fieldMinimum(field), fieldMaximum(field));
         if (value)
-            m_table.record(storeto).values[i] = *value;
+            m_table.record(characterNumber).values[i] = *value;
     }
 }
 

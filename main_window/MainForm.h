@@ -31,7 +31,7 @@ public:
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
-    const FileChooser &comDlg() const { return m_comDlg; }
+    const FileChooser &fileChooser() const { return m_fileChooser; }
     // The open state every window reads and saves through.
     StateDocument &document() { return m_document; }
     const CharacterTable &characterTable() const { return m_table; }
@@ -39,13 +39,14 @@ public:
 
     // Reads the seven character blocks of path into the table and shows character 1.
     // On a file that cannot serve, shows the message and changes nothing.
-    bool ReadCharaData(const QString &path);
+    bool readCharacters(const QString &path);
 
     // True while the character table holds values the user changed and did not save.
     bool hasUnsavedValues() const { return m_table != m_baseline; }
 
-    // Copies one statistic box into one field of record storeto, chosen by its key.
-    void StoreData(quint8 storeto, const QString &whato);
+    // Copies one statistic box, chosen by its field key, into the record of character
+    // characterNumber (1 to 7).
+    void storeStatistic(quint8 characterNumber, const QString &fieldKey);
 
     // Loads path as File, Load does once the file is chosen: the same checks, questions
     // and messages. The command line and File, Open Recent open files this way.
@@ -86,7 +87,7 @@ private:
     void followDocument();
     bool saveFile();
     void showSelectedCharacter();
-    void fillBoxes(int n);
+    void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
     void showSideEditor(int kind);
     void showAbout();
@@ -102,7 +103,7 @@ private:
     bool keptValuesAreCurrent() const;
     void forgetKeptValues();
 
-    FileChooser m_comDlg;
+    FileChooser m_fileChooser;
     StateDocument m_document;
     CharacterTable m_table;
     CharacterTable m_baseline; // the table as it was last read from or written to the file
@@ -111,10 +112,10 @@ private:
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuRestoreBackup = nullptr;
     std::array<QAction *, EditorCount> m_editorActions{};
-    QWidget *m_picture1 = nullptr;
-    CharacterTabBar *m_tbsOptions = nullptr;
-    std::array<QLabel *, Region::CharacterCount> m_imgPic{};
-    std::array<QLabel *, Region::CharacterCount> m_lblCharaName{};
+    QWidget *m_characterPanel = nullptr;
+    CharacterTabBar *m_characterTabs = nullptr;
+    std::array<QLabel *, Region::CharacterCount> m_characterPictures{};
+    std::array<QLabel *, Region::CharacterCount> m_characterNames{};
     std::array<LimitedLineEdit *, CharacterFieldCount> m_boxes{};
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;

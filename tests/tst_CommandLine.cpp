@@ -83,7 +83,7 @@ void TestCommandLine::fileIsLoadedAsFileLoadDoes()
     fromCommandLine.openFile(path);
 
     QVERIFY(messages.messages.empty());
-    QCOMPARE(fromCommandLine.comDlg().fileName(), path);
+    QCOMPARE(fromCommandLine.fileChooser().fileName(), path);
     QVERIFY(fromCommandLine.characterTable() == throughMenu.characterTable());
     QVERIFY(fromCommandLine.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
     QCOMPARE(fromCommandLine.findChild<QLabel *>(QStringLiteral("lblFilePath"))->text(),
@@ -109,7 +109,7 @@ void TestCommandLine::fileThatCannotServeLeavesWindowEmpty()
     QCOMPARE(messages.messages.front().icon, QMessageBox::Warning);
     QVERIFY(messages.messages.front().text.contains(missing));
     QVERIFY(form.isVisible());
-    QCOMPARE(form.comDlg().fileName(), QString());
+    QCOMPARE(form.fileChooser().fileName(), QString());
     QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
 }
 

@@ -161,7 +161,7 @@ void TestEditorOpening::loadReadsEveryOpenEditorAgain()
 
     load(m_pathB);
 
-    QCOMPARE(m_form->comDlg().fileName(), m_pathB);
+    QCOMPARE(m_form->fileChooser().fileName(), m_pathB);
     for (const EditorUnderTest &editor : Editors) {
         QVERIFY2(opened(editor) && opened(editor)->isVisible(), editor.name);
         QCOMPARE(shownRow(editor), editor.rowOfByte(5));

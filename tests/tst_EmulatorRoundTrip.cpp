@@ -425,7 +425,7 @@ void TestEmulatorRoundTrip::editLevel(const QString &path, const QString &format
     MainForm form;
     form.show();
     loadThroughMenu(form, path);
-    QCOMPARE(form.comDlg().fileName(), path);
+    QCOMPARE(form.fileChooser().fileName(), path);
     for (const ShownMessage &message : recorder.messages)
         QVERIFY2(message.text.contains(QStringLiteral("Open it anyway?")), qPrintable(message.text));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(), format);

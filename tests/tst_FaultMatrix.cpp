@@ -218,7 +218,7 @@ std::vector<Pass> passes()
     return {
         {"main window: File, Load", false, 7072, nullptr, [](MainForm &) {},
          [](MainForm &form) { loadThroughMenu(form, form.property("otherPath").toString()); },
-         [](MainForm &form) { return form.comDlg().fileName().endsWith(Other); }},
+         [](MainForm &form) { return form.fileChooser().fileName().endsWith(Other); }},
         {"main window: File, Save", true, 7072, nullptr,
          [](MainForm &form) {
              form.findChild<QLineEdit *>(QStringLiteral("txtWill"))->setText(QStringLiteral("3"));
@@ -265,7 +265,7 @@ QStringList snapshot(const MainForm &form)
         for (int value : form.characterTable().record(n).values)
             state << QString::number(value);
     }
-    state << form.comDlg().fileName();
+    state << form.fileChooser().fileName();
     return state;
 }
 

@@ -222,7 +222,7 @@ void TestMainForm::cancelledFirstLoad()
     QCOMPARE(message.icon, QMessageBox::Information);
     QCOMPARE(message.title, QStringLiteral("Lumenward"));
     QCOMPARE(message.text, QStringLiteral("You could want to open a file..."));
-    QVERIFY(m_form->comDlg().fileName().isEmpty());
+    QVERIFY(m_form->fileChooser().fileName().isEmpty());
     QVERIFY(!action("mnuSave")->isEnabled());
     QVERIFY(!tabs()->isEnabled());
     QVERIFY(!m_form->allowStore());
@@ -232,7 +232,7 @@ void TestMainForm::loadShowsCharacterOne()
 {
     load(m_path);
     QVERIFY(m_messages->messages.empty());
-    QCOMPARE(m_form->comDlg().fileName(), m_path);
+    QCOMPARE(m_form->fileChooser().fileName(), m_path);
     for (const char *name :
          {"mnuSave", "mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor", "mnuExtraStuff"})
         QVERIFY2(action(name)->isEnabled(), name);
@@ -263,7 +263,7 @@ void TestMainForm::cancelAfterLoadKeepsEverything()
 
     load(QString());
     QVERIFY(m_messages->messages.empty());
-    QCOMPARE(m_form->comDlg().fileName(), m_path);
+    QCOMPARE(m_form->fileChooser().fileName(), m_path);
     QVERIFY(m_form->characterTable() == edited);
     QCOMPARE(box(QStringLiteral("LEVEL"))->text(), QStringLiteral("42"));
     QVERIFY(action("mnuSave")->isEnabled());
@@ -314,7 +314,7 @@ void TestMainForm::loadOfFileThatCannotServe()
     QVERIFY(shown.text.contains(bad));
     QVERIFY2(shown.text.contains(problem), qPrintable(shown.text));
 
-    QCOMPARE(m_form->comDlg().fileName(), loadedBefore ? m_path : QString());
+    QCOMPARE(m_form->fileChooser().fileName(), loadedBefore ? m_path : QString());
     QVERIFY(m_form->characterTable() == tableBefore);
     QCOMPARE(box(QStringLiteral("WILL"))->text(), willBefore);
     QCOMPARE(tabs()->currentIndex(), tabBefore);
@@ -326,7 +326,7 @@ void TestMainForm::loadOfFileThatCannotServe()
         m_messages->answers = {1};
     load(m_path);
     QCOMPARE(m_messages->messages.size(), 2 * asked + 1);
-    QCOMPARE(m_form->comDlg().fileName(), m_path);
+    QCOMPARE(m_form->fileChooser().fileName(), m_path);
     QCOMPARE(box(QStringLiteral("HP"))->text(), QStringLiteral("-1"));
 }
 
@@ -618,11 +618,11 @@ void TestMainForm::storeDataIgnoresUnknownKeys()
     const CharacterTable before = m_form->characterTable();
     QCOMPARE(before.record(1).field("POWER"), 17);
     tabs()->setCurrentIndex(0);
-    m_form->StoreData(2, QStringLiteral("power"));
-    m_form->StoreData(2, QStringLiteral("POWERS"));
-    m_form->StoreData(2, QString());
+    m_form->storeStatistic(2, QStringLiteral("power"));
+    m_form->storeStatistic(2, QStringLiteral("POWERS"));
+    m_form->storeStatistic(2, QString());
     QVERIFY(m_form->characterTable() == before);
-    m_form->StoreData(2, QStringLiteral("POWER"));
+    m_form->storeStatistic(2, QStringLiteral("POWER"));
     QCOMPARE(m_form->characterTable().record(2).field("POWER"), 17);
 }
 
@@ -711,7 +711,7 @@ void TestMainForm::droppedFiles()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_form.get(), &drop);
 
-    QCOMPARE(m_form->comDlg().fileName(), loads ? m_path : QString());
+    QCOMPARE(m_form->fileChooser().fileName(), loads ? m_path : QString());
     QCOMPARE(action("mnuSave")->isEnabled(), loads);
     if (loads) {
         QVERIFY(m_messages->messages.empty());

@@ -113,7 +113,7 @@ void TestPlaces::choosingAnItemLoadsIt()
     loadThroughMenu(*m_form, b);
     action(QStringLiteral("mnuRecentFile1"))->trigger();
     QVERIFY(m_messages->messages.empty());
-    QCOMPARE(m_form->comDlg().fileName(), a);
+    QCOMPARE(m_form->fileChooser().fileName(), a);
     QCOMPARE(shownRecentFiles(), (QStringList{a, b}));
 }
 
@@ -127,7 +127,7 @@ void TestPlaces::missingFileIsTakenOff()
 
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QVERIFY2(m_messages->messages.front().text.contains(a), qPrintable(m_messages->messages.front().text));
-    QCOMPARE(m_form->comDlg().fileName(), b);
+    QCOMPARE(m_form->fileChooser().fileName(), b);
     QCOMPARE(shownRecentFiles(), QStringList{b});
     QCOMPARE(Places::recentFiles(), QStringList{b});
 }

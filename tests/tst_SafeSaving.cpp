@@ -271,7 +271,7 @@ void TestSafeSaving::untouchedControlsWriteNothing()
     }
     const QString path = write(*m_dir, QStringLiteral("odd.zs1"), bytes);
     loadOpeningAnyway(*m_form, path);
-    QCOMPARE(m_form->comDlg().fileName(), path);
+    QCOMPARE(m_form->fileChooser().fileName(), path);
 
     MessageRecorder recorder;
     QByteArray expected = bytes;
@@ -365,7 +365,7 @@ void TestSafeSaving::refusedFiles()
 
     if (loadedBefore)
         loadThroughMenu(*m_form, m_path);
-    const QString current = m_form->comDlg().fileName();
+    const QString current = m_form->fileChooser().fileName();
 
     MessageRecorder recorder;
     // A load that blocked on the named pipe would hang here for good: end the test.
@@ -376,7 +376,7 @@ void TestSafeSaving::refusedFiles()
     QCOMPARE(recorder.messages.size(), size_t(1));
     QVERIFY2(recorder.messages[0].text.contains(problem), qPrintable(recorder.messages[0].text));
     QVERIFY2(recorder.messages[0].text.contains(bad), qPrintable(recorder.messages[0].text));
-    QCOMPARE(m_form->comDlg().fileName(), current);
+    QCOMPARE(m_form->fileChooser().fileName(), current);
     QCOMPARE(action("mnuSave")->isEnabled(), loadedBefore);
     for (const char *item :
          {"mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor", "mnuExtraStuff"})
@@ -408,14 +408,14 @@ void TestSafeSaving::unusualValuesAreNamedAtLoad()
          {"party slot 1 holds 9", "the enabled marker of Brenna holds 2", "the item of slot 5 holds 40",
           "Lisle's magic slot 1 holds 42", "the message speed holds 3", "and 2 more"})
         QVERIFY2(question.text.contains(QLatin1StringView(named)), qPrintable(question.text));
-    QVERIFY(m_form->comDlg().fileName().isEmpty());
+    QVERIFY(m_form->fileChooser().fileName().isEmpty());
     QVERIFY(!action("mnuSave")->isEnabled());
 
     // Opened anyway, it is the current file.
     recorder.answers = {0};
     loadThroughMenu(*m_form, path);
     QCOMPARE(recorder.messages.size(), size_t(2));
-    QCOMPARE(m_form->comDlg().fileName(), path);
+    QCOMPARE(m_form->fileChooser().fileName(), path);
     COMPARE_BYTES(read(path), bytes);
 }
 
@@ -497,7 +497,7 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
     } else if (way == u"closing the side editor") {
         QTRY_COMPARE(party.isNull(), wentAhead);
     } else {
-        QCOMPARE(m_form->comDlg().fileName(), wentAhead ? other : m_path);
+        QCOMPARE(m_form->fileChooser().fileName(), wentAhead ? other : m_path);
         QVERIFY(m_form->isVisible());
     }
     if (!wentAhead) {
@@ -650,7 +650,7 @@ void TestSafeSaving::packedStateSavedTwice()
         write(*m_dir, QStringLiteral("game.state"),
               FormatFixtures::committedState(QStringLiteral("retroarch-bsnes-accuracy.state")));
     loadOpeningAnyway(*m_form, path);
-    QCOMPARE(m_form->comDlg().fileName(), path);
+    QCOMPARE(m_form->fileChooser().fileName(), path);
     MessageRecorder recorder;
     for (const char *will : {"9", "10"}) {
         statBox("txtWill")->setText(QLatin1StringView(will));
@@ -690,7 +690,7 @@ void TestSafeSaving::sideEditorOnPackedStates()
     QFETCH(QString, state);
     const QString path = write(*m_dir, state, FormatFixtures::committedState(state));
     loadOpeningAnyway(*m_form, path);
-    QCOMPARE(m_form->comDlg().fileName(), path);
+    QCOMPARE(m_form->fileChooser().fileName(), path);
     auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
     QVERIFY(items);
 

@@ -84,7 +84,7 @@ void TestSample::init()
     m_form = std::make_unique<MainForm>();
     loadThroughMenu(*m_form, m_path);
     QCOMPARE(shownMessages(), QString());
-    QCOMPARE(m_form->comDlg().fileName(), m_path);
+    QCOMPARE(m_form->fileChooser().fileName(), m_path);
 }
 
 void TestSample::cleanup()

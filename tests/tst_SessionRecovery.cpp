@@ -210,7 +210,7 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     QVERIFY2(offer.text.contains(amount + u'\n'), qPrintable(offer.text));
 
     COMPARE_BYTES(read(path), expected);
-    QCOMPARE(next.comDlg().fileName(), path);
+    QCOMPARE(next.fileChooser().fileName(), path);
     QCOMPARE(next.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(), QStringLiteral("321"));
     QVERIFY(!next.hasUnsavedValues());
     QCOMPARE(filesIn(folder), QStringList());
@@ -270,7 +270,7 @@ void TestSessionRecovery::offeredAtLoad()
             faults = std::make_unique<ScopedFailingDevice>(true);
         loadThroughMenu(form, path);
     }
-    QCOMPARE(form.comDlg().fileName(), path);
+    QCOMPARE(form.fileChooser().fileName(), path);
 
     if (answer >= 0) {
         QVERIFY(!messages.messages.empty());
@@ -331,7 +331,7 @@ void TestSessionRecovery::damagedRecoveryFile()
     QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1.damaged\"").arg(file)),
              qPrintable(message.text));
     QVERIFY(QFileInfo::exists(file + QStringLiteral(".damaged")));
-    QCOMPARE(form.comDlg().fileName(), atLoad ? path : QString());
+    QCOMPARE(form.fileChooser().fileName(), atLoad ? path : QString());
     // Set aside, it is not named again.
     form.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(1));
