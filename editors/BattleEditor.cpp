@@ -33,26 +33,26 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     setObjectName(QStringLiteral("BattleEditor"));
     setWindowTitle(QStringLiteral("Battle Editor[*]"));
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Battle Editor"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *grid = new QGridLayout(frame1);
+    auto *enemiesFrame = new QGroupBox(QStringLiteral("Battle Editor"), this);
+    enemiesFrame->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(enemiesFrame);
 
     // One row per enemy: its label over "current / max".
     for (int i = 0; i < Region::EnemyCount; ++i) {
         const QString caption = QStringLiteral("Enemy #%1's HP").arg(i + 1);
-        auto *label = new QLabel(caption, frame1);
+        auto *label = new QLabel(caption, enemiesFrame);
         label->setObjectName(QStringLiteral("Label1%1").arg(i));
 
-        m_txtEnemyHP[i] = new QLineEdit(frame1);
+        m_txtEnemyHP[i] = new QLineEdit(enemiesFrame);
         m_txtEnemyHP[i]->setObjectName(QStringLiteral("txtEnemyHP%1").arg(i));
         m_txtEnemyHP[i]->setAccessibleName(caption);
         label->setBuddy(m_txtEnemyHP[i]);
 
-        m_txtEnemyMaxHP[i] = new QLineEdit(frame1);
+        m_txtEnemyMaxHP[i] = new QLineEdit(enemiesFrame);
         m_txtEnemyMaxHP[i]->setObjectName(QStringLiteral("txtEnemyMaxHP%1").arg(i));
         m_txtEnemyMaxHP[i]->setAccessibleName(QStringLiteral("Enemy #%1's max HP").arg(i + 1));
 
-        auto *line = new QLabel(QStringLiteral("/"), frame1);
+        auto *line = new QLabel(QStringLiteral("/"), enemiesFrame);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
 
         grid->addWidget(label, 2 * i, 0, 1, 3);
@@ -67,7 +67,7 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
+    layout->addWidget(enemiesFrame);
     layout->addWidget(m_saveButton);
 
     // Keyboard order: the current HP boxes, the button, then the max HP boxes.

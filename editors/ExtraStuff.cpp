@@ -50,49 +50,48 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     setWindowTitle(QStringLiteral("Extra Stuff[*]"));
 
     // Left: the gold and secret character switches and the sprite.
-    auto *frmMiscOptions0 = new QGroupBox(QStringLiteral("Misc Options"), this);
-    frmMiscOptions0->setObjectName(QStringLiteral("frmMiscOptions0"));
-    m_chkMaxGold = new QCheckBox(QStringLiteral("Max Gold"), frmMiscOptions0);
+    auto *miscFrame = new QGroupBox(QStringLiteral("Misc Options"), this);
+    miscFrame->setObjectName(QStringLiteral("frmMiscOptions0"));
+    m_chkMaxGold = new QCheckBox(QStringLiteral("Max Gold"), miscFrame);
     m_chkMaxGold->setObjectName(QStringLiteral("chkMaxGold"));
     m_chkMaxGold->setAccessibleName(m_chkMaxGold->text());
-    m_chkPippin = new QCheckBox(QStringLiteral("Enable Secret/Pippin"), frmMiscOptions0);
+    m_chkPippin = new QCheckBox(QStringLiteral("Enable Secret/Pippin"), miscFrame);
     m_chkPippin->setObjectName(QStringLiteral("chkPippin"));
     m_chkPippin->setAccessibleName(m_chkPippin->text());
     m_cmbSprite = createFixedList(QStringLiteral("cmbSprite"), QStringLiteral("Character Sprite"),
-                                  Lists::Sprites, frmMiscOptions0);
-    auto *miscLayout = new QVBoxLayout(frmMiscOptions0);
+                                  Lists::Sprites, miscFrame);
+    auto *miscLayout = new QVBoxLayout(miscFrame);
     miscLayout->addWidget(m_chkMaxGold);
     miscLayout->addWidget(m_chkPippin);
-    miscLayout->addWidget(
-        namedLabel("CharSp", QStringLiteral("Character Sprite"), m_cmbSprite, frmMiscOptions0));
+    miscLayout->addWidget(namedLabel("CharSp", QStringLiteral("Character Sprite"), m_cmbSprite, miscFrame));
     miscLayout->addWidget(m_cmbSprite);
     miscLayout->addStretch();
 
     // Middle: the system settings.
-    auto *frmMiscOptions1 = new QGroupBox(QStringLiteral("System"), this);
-    frmMiscOptions1->setObjectName(QStringLiteral("frmMiscOptions1"));
+    auto *systemFrame = new QGroupBox(QStringLiteral("System"), this);
+    systemFrame->setObjectName(QStringLiteral("frmMiscOptions1"));
     m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), QStringLiteral("Message Speed"),
-                                        Lists::MessageSpeeds, frmMiscOptions1);
+                                        Lists::MessageSpeeds, systemFrame);
     m_cmbWindow = createFixedList(QStringLiteral("cmbWindow"), QStringLiteral("Window"), Lists::WindowColours,
-                                  frmMiscOptions1);
+                                  systemFrame);
     m_cmbSound =
-        createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, frmMiscOptions1);
-    auto *systemLayout = new QVBoxLayout(frmMiscOptions1);
+        createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, systemFrame);
+    auto *systemLayout = new QVBoxLayout(systemFrame);
     systemLayout->addWidget(
-        namedLabel("Label62", QStringLiteral("Message Speed"), m_cmbMessageSpeed, frmMiscOptions1));
+        namedLabel("Label62", QStringLiteral("Message Speed"), m_cmbMessageSpeed, systemFrame));
     systemLayout->addWidget(m_cmbMessageSpeed);
-    systemLayout->addWidget(namedLabel("Label60", QStringLiteral("Window"), m_cmbWindow, frmMiscOptions1));
+    systemLayout->addWidget(namedLabel("Label60", QStringLiteral("Window"), m_cmbWindow, systemFrame));
     systemLayout->addWidget(m_cmbWindow);
-    systemLayout->addWidget(namedLabel("Label61", QStringLiteral("Sound"), m_cmbSound, frmMiscOptions1));
+    systemLayout->addWidget(namedLabel("Label61", QStringLiteral("Sound"), m_cmbSound, systemFrame));
     systemLayout->addWidget(m_cmbSound);
     systemLayout->addStretch();
 
     // Right: the four previews in one place, the list in front of their lower left.
-    auto *frame31 = new QGroupBox(QStringLiteral("Menu Background"), this);
-    frame31->setObjectName(QStringLiteral("Frame31"));
-    auto *previewLayout = new QGridLayout(frame31);
+    auto *backgroundFrame = new QGroupBox(QStringLiteral("Menu Background"), this);
+    backgroundFrame->setObjectName(QStringLiteral("Frame31"));
+    auto *previewLayout = new QGridLayout(backgroundFrame);
     for (int k = 0; k < BackgroundCount; ++k) {
-        auto *picture = new QLabel(frame31);
+        auto *picture = new QLabel(backgroundFrame);
         picture->setObjectName(QStringLiteral("imgBackgrounds%1").arg(k));
         picture->setAccessibleName(Lists::text(Lists::MenuBackgrounds[k]));
         picture->setPixmap(
@@ -102,7 +101,7 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
         previewLayout->addWidget(picture, 0, 0, Qt::AlignCenter);
         m_imgBackgrounds[k] = picture;
     }
-    auto *chooser = new QWidget(frame31);
+    auto *chooser = new QWidget(backgroundFrame);
     m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"), QStringLiteral("Menu BG"),
                                       Lists::MenuBackgrounds, chooser);
     auto *chooserLayout = new QVBoxLayout(chooser);
@@ -112,13 +111,13 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     chooserLayout->addWidget(m_cmbBackground);
     previewLayout->addWidget(chooser, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     chooser->raise();
-    frame31->setMinimumSize(PreviewSize + QSize(24, 36));
+    backgroundFrame->setMinimumSize(PreviewSize + QSize(24, 36));
 
     m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *frames = new QHBoxLayout;
-    for (QGroupBox *frame : {frmMiscOptions0, frmMiscOptions1, frame31})
+    for (QGroupBox *frame : {miscFrame, systemFrame, backgroundFrame})
         frames->addWidget(frame, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
@@ -127,11 +126,11 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     connect(m_saveButton, &QPushButton::clicked, this, &ExtraStuff::saveToState);
 
     // The preview follows the chosen background by polling, from now until closing.
-    m_tmrBG = new QTimer(this);
-    m_tmrBG->setObjectName(QStringLiteral("tmrBG"));
-    m_tmrBG->setInterval(1);
-    connect(m_tmrBG, &QTimer::timeout, this, &ExtraStuff::tmrBG_Timer);
-    m_tmrBG->start();
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setObjectName(QStringLiteral("tmrBG"));
+    m_previewTimer->setInterval(1);
+    connect(m_previewTimer, &QTimer::timeout, this, &ExtraStuff::showChosenBackground);
+    m_previewTimer->start();
 
     std::vector<Binding> fields;
     fields.push_back(listBinding(m_cmbSound, {Region::Sound, Width::Byte}));
@@ -166,7 +165,7 @@ void ExtraStuff::saveToState()
     saveFields();
 }
 
-void ExtraStuff::tmrBG_Timer()
+void ExtraStuff::showChosenBackground()
 {
     const int chosen = m_cmbBackground->currentIndex();
     if (chosen < 0)
@@ -183,5 +182,5 @@ void ExtraStuff::closeEvent(QCloseEvent *event)
 {
     SideEditor::closeEvent(event);
     if (event->isAccepted())
-        m_tmrBG->stop();
+        m_previewTimer->stop();
 }

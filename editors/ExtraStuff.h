@@ -25,7 +25,7 @@ private:
     static constexpr int BackgroundCount = 4;
 
     void saveToState();
-    void tmrBG_Timer();
+    void showChosenBackground();
 
     QCheckBox *m_chkMaxGold = nullptr;
     QCheckBox *m_chkPippin = nullptr;
@@ -35,6 +35,6 @@ private:
     QComboBox *m_cmbSound = nullptr;
     QComboBox *m_cmbBackground = nullptr;
     std::array<QLabel *, BackgroundCount> m_imgBackgrounds{};
-    QTimer *m_tmrBG = nullptr;
+    QTimer *m_previewTimer = nullptr;
     QPushButton *m_saveButton = nullptr;
 };

@@ -42,13 +42,13 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
             const int slot = i + 1;
             auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
                                          QStringLiteral("Slot %1 item").arg(slot), Lists::Items, frame);
-            m_cmbItemEditor[i] = list;
+            m_itemLists[i] = list;
 
             auto *amount = new LimitedLineEdit(frame);
             amount->setObjectName(QStringLiteral("ItemAmmount%1").arg(i));
             amount->setAccessibleName(QStringLiteral("Slot %1 amount").arg(slot));
             amount->setTypingLimit(AmountTypingLimit);
-            m_ItemAmmount[i] = amount;
+            m_amountBoxes[i] = amount;
 
             // Each row: even list, even amount, odd amount, odd list.
             const int row = (i % SlotsPerFrame) / 2;
@@ -62,8 +62,8 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
     // amount of the even slot, then amount and list of the odd slot beside it.
     QWidget *previous = nullptr;
     for (int i = 0; i < Region::ItemSlotCount; i += 2) {
-        for (QWidget *next : std::initializer_list<QWidget *>{m_cmbItemEditor[i], m_ItemAmmount[i],
-                                                              m_ItemAmmount[i + 1], m_cmbItemEditor[i + 1]}) {
+        for (QWidget *next : std::initializer_list<QWidget *>{m_itemLists[i], m_amountBoxes[i],
+                                                              m_amountBoxes[i + 1], m_itemLists[i + 1]}) {
             if (previous)
                 setTabOrder(previous, next);
             previous = next;
@@ -78,15 +78,15 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
 
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        fields.push_back(listBinding(m_cmbItemEditor[i], {Region::itemIdOffset(i), Width::Byte}));
-        Binding amount{m_ItemAmmount[i], {{Region::itemAmountOffset(i), Width::Byte}}, {}, {}};
-        amount.show = [box = m_ItemAmmount[i]](std::span<const int> stored) {
+        fields.push_back(listBinding(m_itemLists[i], {Region::itemIdOffset(i), Width::Byte}));
+        Binding amount{m_amountBoxes[i], {{Region::itemAmountOffset(i), Width::Byte}}, {}, {}};
+        amount.show = [box = m_amountBoxes[i]](std::span<const int> stored) {
             box->setText(QString::number(stored[0]));
             markInvalidInput(box, false);
         };
         // An amount outside 0 to 255 asks for nothing: checkBeforeSave refuses the save,
         // and the values kept at the end of a session leave it out.
-        amount.store = [box = m_ItemAmmount[i]](std::span<const int>) -> std::optional<std::vector<int>> {
+        amount.store = [box = m_amountBoxes[i]](std::span<const int>) -> std::optional<std::vector<int>> {
             const std::optional<int> value = itemAmountValue(box->text());
             if (!value)
                 return std::nullopt;
@@ -103,8 +103,8 @@ bool ItemEditor::checkBeforeSave()
     // written half. Only boxes the user changed can hold one.
     QStringList outOfRange;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        const bool valid = itemAmountValue(m_ItemAmmount[i]->text()).has_value();
-        markInvalidInput(m_ItemAmmount[i], !valid, 0, AmountMaximum);
+        const bool valid = itemAmountValue(m_amountBoxes[i]->text()).has_value();
+        markInvalidInput(m_amountBoxes[i], !valid, 0, AmountMaximum);
         if (!valid)
             outOfRange.append(QStringLiteral("Slot %1").arg(i + 1));
     }

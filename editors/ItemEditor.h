@@ -22,7 +22,7 @@ protected:
     bool checkBeforeSave() override;
 
 private:
-    std::array<QComboBox *, Region::ItemSlotCount> m_cmbItemEditor{};
-    std::array<LimitedLineEdit *, Region::ItemSlotCount> m_ItemAmmount{};
+    std::array<QComboBox *, Region::ItemSlotCount> m_itemLists{};
+    std::array<LimitedLineEdit *, Region::ItemSlotCount> m_amountBoxes{};
     QPushButton *m_saveButton = nullptr;
 };

@@ -40,35 +40,35 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
 
     auto *layout = new QGridLayout(this);
 
-    auto *frame29 = new QGroupBox(QStringLiteral("Party"), this);
-    frame29->setObjectName(QStringLiteral("Frame29"));
-    auto *partyLayout = new QVBoxLayout(frame29);
+    auto *partyFrame = new QGroupBox(QStringLiteral("Party"), this);
+    partyFrame->setObjectName(QStringLiteral("Frame29"));
+    auto *partyLayout = new QVBoxLayout(partyFrame);
     for (int k = 0; k < Region::PartySlotCount; ++k) {
         const QString caption = QStringLiteral("Party Member %1").arg(k + 1);
-        auto *label = new QLabel(caption, frame29);
+        auto *label = new QLabel(caption, partyFrame);
         label->setObjectName(QStringLiteral("Label7%1").arg(k));
-        auto *list =
-            createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers, frame29);
+        auto *list = createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers,
+                                     partyFrame);
         label->setBuddy(list);
         partyLayout->addWidget(label);
         partyLayout->addWidget(list);
         m_cmbPartyMember[k] = list;
     }
     partyLayout->addStretch();
-    layout->addWidget(frame29, 0, 0);
+    layout->addWidget(partyFrame, 0, 0);
 
-    auto *frame30 = new QGroupBox(QStringLiteral("Enabled Characters"), this);
-    frame30->setObjectName(QStringLiteral("Frame30"));
-    auto *enabledLayout = new QVBoxLayout(frame30);
+    auto *enabledFrame = new QGroupBox(QStringLiteral("Enabled Characters"), this);
+    enabledFrame->setObjectName(QStringLiteral("Frame30"));
+    auto *enabledLayout = new QVBoxLayout(enabledFrame);
     for (int i = 0; i < Region::CharacterCount; ++i) {
-        auto *box = new QCheckBox(Lists::text(Lists::Characters[i]), frame30);
+        auto *box = new QCheckBox(Lists::text(Lists::Characters[i]), enabledFrame);
         box->setObjectName(QStringLiteral("EnabledCharas%1").arg(i));
         box->setAccessibleName(Lists::text(Lists::Characters[i]));
         enabledLayout->addWidget(box);
-        m_EnabledCharas[i] = box;
+        m_enabledCharacterBoxes[i] = box;
     }
     enabledLayout->addStretch();
-    layout->addWidget(frame30, 0, 1);
+    layout->addWidget(enabledFrame, 0, 1);
 
     m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
@@ -78,8 +78,8 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     // Character n's marker holds n when the character is enabled, 0 when not.
     std::vector<Binding> fields;
     for (int n = 1; n <= Region::CharacterCount; ++n)
-        fields.push_back(
-            tickBinding(m_EnabledCharas[n - 1], {{Region::enabledMarkerOffset(n), Width::Byte}}, n, 0));
+        fields.push_back(tickBinding(m_enabledCharacterBoxes[n - 1],
+                                     {{Region::enabledMarkerOffset(n), Width::Byte}}, n, 0));
     for (int k = 0; k < Region::PartySlotCount; ++k)
         fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte},
                                      rowOfSlotByte, slotByteOfRow));

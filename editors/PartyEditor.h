@@ -20,6 +20,6 @@ public:
 
 private:
     std::array<QComboBox *, Region::PartySlotCount> m_cmbPartyMember{};
-    std::array<QCheckBox *, Region::CharacterCount> m_EnabledCharas{};
+    std::array<QCheckBox *, Region::CharacterCount> m_enabledCharacterBoxes{};
     QPushButton *m_saveButton = nullptr;
 };
