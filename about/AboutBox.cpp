@@ -33,62 +33,63 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     // "Exit" discards the box; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *frame1 = new QGroupBox(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
 
-    auto *image1 = namedLabel(QStringLiteral("Image1"), QString(), frame1);
-    image1->setPixmap(Pictures::pixmap(QStringLiteral("about"), image1->devicePixelRatioF()));
-    image1->setFixedSize(80, 80);
+    auto *picture = namedLabel(QStringLiteral("Image1"), QString(), frame);
+    picture->setPixmap(Pictures::pixmap(QStringLiteral("about"), picture->devicePixelRatioF()));
+    picture->setFixedSize(80, 80);
 
-    m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame1, true);
-    m_lblProgramType = namedLabel(QStringLiteral("lblProgramType"), QString(), frame1, true);
-    m_lblProgramVersion = namedLabel(QStringLiteral("lblProgramVersion"), QString(), frame1);
-    m_label6[0] = namedLabel(QStringLiteral("Label60"),
-                             QStringLiteral("Programming: the Lumenward editor team"), frame1);
-    m_label6[1] =
-        namedLabel(QStringLiteral("Label61"), QStringLiteral("Pictures: the Lumenward editor team"), frame1);
+    m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame, true);
+    m_lblProgramType = namedLabel(QStringLiteral("lblProgramType"), QString(), frame, true);
+    m_lblProgramVersion = namedLabel(QStringLiteral("lblProgramVersion"), QString(), frame);
+    m_credits[0] = namedLabel(QStringLiteral("Label60"),
+                              QStringLiteral("Programming: the Lumenward editor team"), frame);
+    m_credits[1] =
+        namedLabel(QStringLiteral("Label61"), QStringLiteral("Pictures: the Lumenward editor team"), frame);
 
-    m_cmdExit = new QPushButton(QStringLiteral("Exit"), frame1);
+    m_cmdExit = new QPushButton(QStringLiteral("Exit"), frame);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    m_label7 = namedLabel(QStringLiteral("Label7"), QString(), frame1);
-    m_label7->setWordWrap(true);
+    m_releaseNotes = namedLabel(QStringLiteral("Label7"), QString(), frame);
+    m_releaseNotes->setWordWrap(true);
 
-    auto *label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("URL:"), frame1);
-    auto *label5 = namedLabel(QStringLiteral("Label5"),
-                              QStringLiteral("https://lumenward-editor.example.org/"), frame1, true);
-    label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *urlCaption = namedLabel(QStringLiteral("Label4"), QStringLiteral("URL:"), frame);
+    auto *url = namedLabel(QStringLiteral("Label5"), QStringLiteral("https://lumenward-editor.example.org/"),
+                           frame, true);
+    url->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const std::array<QString, 2> addresses{QStringLiteral("editor@lumenward-editor.example.org"),
                                            QStringLiteral("pictures@lumenward-editor.example.org")};
     for (int i = 0; i < 2; ++i) {
-        m_lblEmail1[i] = namedLabel(QStringLiteral("lblEmail1%1").arg(i), QStringLiteral("Email: "), frame1);
-        m_lblEmailAdress1[i] = namedLabel(QStringLiteral("lblEmailAdress1%1").arg(i), addresses[i], frame1);
-        m_lblEmailAdress1[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_emailCaptions[i] =
+            namedLabel(QStringLiteral("lblEmail1%1").arg(i), QStringLiteral("Email: "), frame);
+        m_emailAddresses[i] = namedLabel(QStringLiteral("lblEmailAdress1%1").arg(i), addresses[i], frame);
+        m_emailAddresses[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
     // Picture top left, name, kind, version and credit beside it, "Exit" top right;
     // the release text, the address and the e-mail rows across the width below.
-    auto *grid = new QGridLayout(frame1);
-    grid->addWidget(image1, 0, 0, 5, 1, Qt::AlignTop);
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(picture, 0, 0, 5, 1, Qt::AlignTop);
     grid->addWidget(m_lblProgramName, 0, 1, 1, 2);
     grid->addWidget(m_lblProgramType, 1, 1, 1, 2);
     grid->addWidget(m_lblProgramVersion, 2, 1, 1, 2);
-    grid->addWidget(m_label6[0], 3, 1, 1, 2);
-    grid->addWidget(m_label6[1], 4, 1, 1, 2);
+    grid->addWidget(m_credits[0], 3, 1, 1, 2);
+    grid->addWidget(m_credits[1], 4, 1, 1, 2);
     grid->addWidget(m_cmdExit, 0, 3, Qt::AlignTop | Qt::AlignRight);
-    grid->addWidget(m_label7, 5, 0, 1, 4);
-    grid->addWidget(label4, 6, 0);
-    grid->addWidget(label5, 6, 1, 1, 3);
+    grid->addWidget(m_releaseNotes, 5, 0, 1, 4);
+    grid->addWidget(urlCaption, 6, 0);
+    grid->addWidget(url, 6, 1, 1, 3);
     for (int i = 0; i < 2; ++i) {
-        grid->addWidget(m_lblEmail1[i], 7 + i, 0);
-        grid->addWidget(m_lblEmailAdress1[i], 7 + i, 1, 1, 3);
+        grid->addWidget(m_emailCaptions[i], 7 + i, 0);
+        grid->addWidget(m_emailAddresses[i], 7 + i, 1, 1, 3);
     }
     grid->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
+    layout->addWidget(frame);
 }
 
 void AboutBox::fillTexts(int major, int minor, int revision)
@@ -99,10 +100,10 @@ void AboutBox::fillTexts(int major, int minor, int revision)
                                  QString::number(minor) + QString::number(revision));
     m_lblProgramType->setText(QStringLiteral("Save State Editor"));
     // Only one credit row and one e-mail row are shown.
-    m_label6[1]->hide();
-    m_lblEmail1[1]->hide();
-    m_lblEmailAdress1[1]->hide();
-    m_label7->setText(
+    m_credits[1]->hide();
+    m_emailCaptions[1]->hide();
+    m_emailAddresses[1]->hide();
+    m_releaseNotes->setText(
         QStringList{QStringLiteral("Release #6"), QString(),
                     QStringLiteral("Thanks to the save-state cartographer for the state file offsets."),
                     QStringLiteral("Thanks to the Lumenward players' forum for testing every window.")}

@@ -22,9 +22,9 @@ private:
     QLabel *m_lblProgramName = nullptr;
     QLabel *m_lblProgramType = nullptr;
     QLabel *m_lblProgramVersion = nullptr;
-    std::array<QLabel *, 2> m_label6{};
-    QLabel *m_label7 = nullptr;
-    std::array<QLabel *, 2> m_lblEmail1{};
-    std::array<QLabel *, 2> m_lblEmailAdress1{};
+    std::array<QLabel *, 2> m_credits{};
+    QLabel *m_releaseNotes = nullptr;
+    std::array<QLabel *, 2> m_emailCaptions{};
+    std::array<QLabel *, 2> m_emailAddresses{};
     QPushButton *m_cmdExit = nullptr;
 };
