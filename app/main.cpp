@@ -1,6 +1,7 @@
 #include "ApplicationNames.h"
 #include "MainForm.h"
 #include "SessionGuard.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ CommandLine parseCommandLine(int argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
     setApplicationNames();
+    Translations::install();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the characters, party, items, spells and settings of Lumenward save states."));
@@ -81,6 +83,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     setApplicationNames();
+    Translations::install();
     MainForm window;
     // SIGTERM, SIGHUP, SIGINT and the end of the session keep unsaved values.
     SessionGuard guard(window);

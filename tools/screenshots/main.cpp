@@ -1,11 +1,13 @@
-// Draws the main window after loading a state file, each side editor and the About
-// box into PNG files, without a display (run it with QT_QPA_PLATFORM=offscreen).
+// Draws the main window after loading a state file, each side editor, the About box,
+// and the main window in a dark palette and in German into PNG files, without a
+// display (run it with QT_QPA_PLATFORM=offscreen).
 //
 // Usage: lumenward_screenshots <state file> <output folder>
 
 #include "DarkPalette.h"
 #include "MainForm.h"
 #include "Messages.h"
+#include "Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QPalette>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -114,6 +117,25 @@ int main(int argc, char *argv[])
     if (!form.grab().save(dark, "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(dark));
     std::printf("%s\n", qPrintable(dark));
+    form.close();
+
+    // The main window in German, made anew so that it reads its texts in that language.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    if (!Translations::installFile(QStringLiteral(LUMENWARD_TRANSLATIONS_DIR "/lumenward_de.qm"),
+                                   QStringLiteral("de")))
+        return fail(QStringLiteral("the German translation is not built"));
+    MainForm german;
+    german.show();
+    FileChooser::setNextAnswer(state);
+    german.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+    if (!messages.empty())
+        return fail(QStringLiteral("the window said: %1").arg(messages.front().text));
+    settle();
+    const QString germanShot = output.filePath(QStringLiteral("main-window-de.png"));
+    if (!german.grab().save(germanShot, "PNG"))
+        return fail(QStringLiteral("cannot write %1").arg(germanShot));
+    std::printf("%s\n", qPrintable(germanShot));
+    Translations::removeAll();
 
     Messages::recordInto(nullptr);
     QFile::remove(state);
