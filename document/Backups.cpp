@@ -380,6 +380,8 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
                           .arg(systemReason(errno)));
     }
     if (contents.times && calls.futimens(out, contents.times) != 0) {
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into "x": a
+        //: backup of it could not be made first: <clause>."); %1 = the system's reason
         return failed(QCoreApplication::translate(
                           "Backups", "the copy cannot be given the state file's modification time: %1")
                           .arg(systemReason(errno)));
@@ -539,6 +541,8 @@ std::optional<QString> backUp(int fd, const QString &path, bool always, QString 
             break;
         discard(*temporary);
         if (attempt == CopyAttempts) {
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into "x": a
+            //: backup of it could not be made first: <clause>.")
             *error = QCoreApplication::translate(
                 "Backups", "it kept changing while it was copied; another program (the emulator, say) "
                            "is writing it. Try again in a moment");

@@ -772,6 +772,7 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
     m_found.clear();
     for (const FieldAt &field : fields)
         m_found.push_back(decodeField(seen.bytes, field));
+    //: %1 = the file's path
     m_note = tr("Another program (the emulator, say) saved \"%1\" at the same moment as this "
                 "program: the file holds that program's save, with your changed values written "
                 "into it.")
@@ -947,14 +948,14 @@ SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, con
         return std::nullopt;
     }
     //: Follows, on its own line, a message about a write that failed
-    const QString incomplete =
-        m_backupMade.isEmpty()
-            ? tr("The save did not complete, and the file may be damaged. A backup of the file as it was is "
-                 "in the backups folder.")
-            //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
-            : tr("The save did not complete, and the file may be damaged. A backup of the file as it was is "
-                 "in the backups folder: %1.")
-                  .arg(m_backupMade);
+    QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as "
+                            "it was is in the backups folder.");
+    if (!m_backupMade.isEmpty()) {
+        //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
+        incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as it "
+                        "was is in the backups folder: %1.")
+                         .arg(m_backupMade);
+    }
     // message takes the file's path as %1, the system's reason as %2 and incomplete as %3.
     const auto failAndClose = [&](const QString &message) {
         const QString reason = qt_error_string(errno);

@@ -17,6 +17,13 @@ int windowBits(Deflate kind)
     return kind == Deflate::Raw ? -MAX_WBITS : MAX_WBITS;
 }
 
+// A decompressor's error that comes without a message.
+QString zlibError(int result)
+{
+    //: A decompressor's error code, where it gives no message; %1 = the code
+    return QCoreApplication::translate("StateFormats", "zlib error %1").arg(result);
+}
+
 } // namespace
 
 std::optional<QByteArray> inflateAll(const QByteArray &data, qint64 at, Deflate kind, qint64 limit,
@@ -68,9 +75,7 @@ std::optional<QByteArray> inflateAll(const QByteArray &data, qint64 at, Deflate 
         //: What is wrong with packed data: a clause that ends "it is a gzip file, but <clause>"; %1 = the
         //: decompressor's own message (English) or "zlib error <number>"
         *why = QCoreApplication::translate("StateFormats", "its compressed data is damaged (%1)")
-                   .arg(z.msg ? QString::fromLatin1(z.msg)
-                              //: A decompressor's error code, where it gives no message; %1 = the code
-                              : QCoreApplication::translate("StateFormats", "zlib error %1").arg(result));
+                   .arg(z.msg ? QString::fromLatin1(z.msg) : zlibError(result));
     return std::nullopt;
 }
 
