@@ -124,9 +124,8 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
             return unusable(problem, QCoreApplication::translate(
                                          "StateFormats", "it is a Mednafen state, but its section \"%1\" "
                                                          "gives its size as %2 bytes, and %3 follow")
-                                         .arg(shown(section))
-                                         .arg(size)
-                                         .arg(end - at - SectionHeaderLength));
+                                         .arg(shown(section), QString::number(size),
+                                              QString::number(end - at - SectionHeaderLength)));
         const qint64 sectionEnd = at + SectionHeaderLength + size;
         sections << shown(section);
         for (qint64 inner = at + SectionHeaderLength; inner < sectionEnd;) {
@@ -151,9 +150,7 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
                         "StateFormats",
                         "it is a Mednafen state, but its variable \"%1\" gives its size as %2 bytes, "
                         "and its section holds %3 more")
-                        .arg(shown(name))
-                        .arg(dataSize)
-                        .arg(sectionEnd - data));
+                        .arg(shown(name), QString::number(dataSize), QString::number(sectionEnd - data)));
             if (section == "DATA" && name == "OmniCat") {
                 if (dataSize < 8 || stream.mid(data, BsnesSignature.size()) != BsnesSignature)
                     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:

@@ -41,9 +41,7 @@ std::optional<CoreState> findCoreState(const QByteArray &stream, Problem *proble
                              "StateFormats",
                              "it is a RetroArch state, but its block \"%1\" gives its size as %2 bytes, and "
                              "%3 follow")
-                             .arg(shown(tag))
-                             .arg(size)
-                             .arg(stream.size() - data));
+                             .arg(shown(tag), QString::number(size), QString::number(stream.size() - data)));
         if (tag == "MEM ")
             return CoreState{data, data + size};
         if (tag == "END ")
