@@ -1,5 +1,6 @@
 #include "Backups.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -289,13 +290,20 @@ bool copyData(int fd, qint64 size, int out, const QString &where, QString *error
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0) {
-                *error = got < 0
-                             ? QStringLiteral("reading the state file failed: %1").arg(systemReason(errno))
-                             : QStringLiteral("the state file became shorter while it was copied");
+                //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+                //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+                *error = got < 0 ? QCoreApplication::translate("Backups", "reading the state file failed: %1")
+                                       .arg(systemReason(errno))
+                                 //: Why a backup could not be made: a clause that ends a message
+                                 //: ("Nothing was saved into "x": a backup of it could not be made
+                                 //: first: <clause>.")
+                                 : QCoreApplication::translate(
+                                       "Backups", "the state file became shorter while it was copied");
                 return false;
             }
             if (!writeAll(out, buffer.constData(), got, data)) {
-                *error = QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+                *error = QCoreApplication::translate(
+                             "Backups", "writing the copy into the backups folder \"%1\" failed: %2")
                              .arg(where, systemReason(errno));
                 return false;
             }
@@ -341,7 +349,11 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
         temporary = temporaryName(where);
         out = calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (out < 0 && (errno != EEXIST || attempt == 100)) {
-            *error = QStringLiteral("no new file can be made in the backups folder \"%1\": %2")
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+            //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
+            //: system's reason
+            *error = QCoreApplication::translate("Backups",
+                                                 "no new file can be made in the backups folder \"%1\": %2")
                          .arg(where, systemReason(errno));
             return std::nullopt;
         }
@@ -356,15 +368,22 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
         return failed(*error);
     // A file that ends in a hole gets its length here.
     if (calls.ftruncate(out, off_t(contents.size)) != 0) {
-        return failed(QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+        return failed(QCoreApplication::translate(
+                          "Backups", "writing the copy into the backups folder \"%1\" failed: %2")
                           .arg(where, systemReason(errno)));
     }
     if (calls.fchmod(out, contents.mode) != 0) {
-        return failed(QStringLiteral("the copy cannot be given the state file's permissions: %1")
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+        return failed(QCoreApplication::translate("Backups",
+                                                  "the copy cannot be given the state file's permissions: %1")
                           .arg(systemReason(errno)));
     }
     if (contents.times && calls.futimens(out, contents.times) != 0) {
-        return failed(QStringLiteral("the copy cannot be given the state file's modification time: %1")
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into "x": a
+        //: backup of it could not be made first: <clause>."); %1 = the system's reason
+        return failed(QCoreApplication::translate(
+                          "Backups", "the copy cannot be given the state file's modification time: %1")
                           .arg(systemReason(errno)));
     }
     int flushed;
@@ -372,12 +391,17 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
         flushed = calls.fsync(out);
     while (flushed != 0 && errno == EINTR);
     if (flushed != 0)
-        return failed(
-            QStringLiteral("the copy could not be flushed to the disk: %1").arg(systemReason(errno)));
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+        return failed(QCoreApplication::translate("Backups", "the copy could not be flushed to the disk: %1")
+                          .arg(systemReason(errno)));
     if (calls.close(out) != 0) {
         const int reason = errno;
         discard(temporary);
-        *error = QStringLiteral("closing the copy failed: %1").arg(systemReason(reason));
+        *error =
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+            //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+            QCoreApplication::translate("Backups", "closing the copy failed: %1").arg(systemReason(reason));
         return std::nullopt;
     }
     return temporary;
@@ -400,7 +424,10 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
         if (sequence > HighestSequence) {
             discard(temporary);
             *error =
-                QStringLiteral("%1 backups of it were made within one second already").arg(HighestSequence);
+                //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+                //: "x": a backup of it could not be made first: <clause>."); %1 = a number (999)
+                QCoreApplication::translate("Backups", "%1 backups of it were made within one second already")
+                    .arg(HighestSequence);
             return std::nullopt;
         }
         path = QDir(where).filePath(nameOf(parts, made, sequence, otherProgram));
@@ -417,7 +444,10 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
         if (errno != EEXIST) {
             const int reason = errno;
             discard(temporary);
-            *error = QStringLiteral("the copy cannot be given its name \"%1\": %2")
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+            //: "x": a backup of it could not be made first: <clause>."); %1 = the backup's path, %2 = the
+            //: system's reason
+            *error = QCoreApplication::translate("Backups", "the copy cannot be given its name \"%1\": %2")
                          .arg(path, systemReason(reason));
             return std::nullopt;
         }
@@ -430,7 +460,11 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
     // Some file systems cannot flush a folder at all (EINVAL); the copy's data is on
     // the disk already.
     if (flushed != 0 && reason != EINVAL) {
-        *error = QStringLiteral("the backups folder \"%1\" could not be flushed to the disk: %2")
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
+        //: system's reason
+        *error = QCoreApplication::translate("Backups",
+                                             "the backups folder \"%1\" could not be flushed to the disk: %2")
                      .arg(where, systemReason(reason));
         return std::nullopt;
     }
@@ -463,7 +497,10 @@ std::optional<QString> backUp(int fd, const QString &path, bool always, QString 
     struct stat info {
     };
     if (::fstat(fd, &info) != 0) {
-        *error = QStringLiteral("the state file cannot be examined: %1").arg(systemReason(errno));
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+        *error = QCoreApplication::translate("Backups", "the state file cannot be examined: %1")
+                     .arg(systemReason(errno));
         return std::nullopt;
     }
     // Another file put at the same path is another file: it gets its own backup.
@@ -494,16 +531,21 @@ std::optional<QString> backUp(int fd, const QString &path, bool always, QString 
         };
         if (::fstat(fd, &after) != 0) {
             discard(*temporary);
-            *error = QStringLiteral("the state file cannot be examined: %1").arg(systemReason(errno));
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+            //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+            *error = QCoreApplication::translate("Backups", "the state file cannot be examined: %1")
+                         .arg(systemReason(errno));
             return std::nullopt;
         }
         if (sameVersion(info, after))
             break;
         discard(*temporary);
         if (attempt == CopyAttempts) {
-            *error =
-                QStringLiteral("it kept changing while it was copied; another program (the emulator, say) "
-                               "is writing it. Try again in a moment");
+            //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into "x": a
+            //: backup of it could not be made first: <clause>.")
+            *error = QCoreApplication::translate(
+                "Backups", "it kept changing while it was copied; another program (the emulator, say) "
+                           "is writing it. Try again in a moment");
             return std::nullopt;
         }
         info = after;
@@ -532,7 +574,9 @@ bool makeFolder(QString *error)
 {
     const QString where = folder();
     if (where.isEmpty()) {
-        *error = QStringLiteral("this user has no folder for the program's data");
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>.")
+        *error = QCoreApplication::translate("Backups", "this user has no folder for the program's data");
         return false;
     }
     const int problem = makePath(QFile::encodeName(where));
@@ -542,9 +586,15 @@ bool makeFolder(QString *error)
     if (problem == ENOTDIR) {
         const QString file = fileInTheWay(where);
         if (!file.isEmpty())
-            reason += QStringLiteral(" (\"%1\" is a file, not a folder)").arg(file);
+            //: Added to the system's reason why a folder cannot be made; %1 = the path of a file in the way
+            reason +=
+                u' ' + QCoreApplication::translate("Backups", "(\"%1\" is a file, not a folder)").arg(file);
     }
-    *error = QStringLiteral("the backups folder \"%1\" cannot be made: %2").arg(where, reason);
+    //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+    //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the system's
+    //: reason
+    *error = QCoreApplication::translate("Backups", "the backups folder \"%1\" cannot be made: %2")
+                 .arg(where, reason);
     return false;
 }
 
@@ -587,7 +637,11 @@ std::optional<QString> keepOtherSave(const QString &path, const QByteArray &byte
     contents.fill = [&](int out, QString *problem) {
         if (writeAll(out, bytes.constData(), bytes.size(), 0))
             return true;
-        *problem = QStringLiteral("writing the copy into the backups folder \"%1\" failed: %2")
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
+        //: system's reason
+        *problem = QCoreApplication::translate("Backups",
+                                               "writing the copy into the backups folder \"%1\" failed: %2")
                        .arg(where, systemReason(errno));
         return false;
     };

@@ -2,6 +2,7 @@
 
 #include "RegionIndex.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -132,30 +133,40 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
     QJsonParseError parsed{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
-        *why = QStringLiteral("it is not readable as JSON (%1 at byte %2)")
-                   .arg(parsed.errorString())
-                   .arg(parsed.offset);
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."; %1 = the JSON
+        //: parser's reason (English), %2 = a byte offset
+        *why = QCoreApplication::translate("Recovery", "it is not readable as JSON (%1 at byte %2)")
+                   .arg(parsed.errorString(), QString::number(parsed.offset));
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != FormatName) {
-        *why = QStringLiteral("it is not a recovery file of this program");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        *why = QCoreApplication::translate("Recovery", "it is not a recovery file of this program");
         return std::nullopt;
     }
     if (wholeNumber(root.value(QStringLiteral("version")), FormatVersion, FormatVersion) != FormatVersion) {
-        *why = QStringLiteral("it was written by another version of this program");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        *why = QCoreApplication::translate("Recovery", "it was written by another version of this program");
         return std::nullopt;
     }
     Record record;
     const std::optional<QString> state = text(root.value(QStringLiteral("state")), false);
     if (!state || !QDir::isAbsolutePath(*state)) {
-        *why = QStringLiteral("it names no state file");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        *why = QCoreApplication::translate("Recovery", "it names no state file");
         return std::nullopt;
     }
     record.statePath = *state;
     record.written = QDateTime::fromString(root.value(QStringLiteral("written")).toString(), Qt::ISODate);
     if (!record.written.isValid()) {
-        *why = QStringLiteral("it tells no valid time");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        *why = QCoreApplication::translate("Recovery", "it tells no valid time");
         return std::nullopt;
     }
     const QJsonArray windows = root.value(QStringLiteral("windows")).toArray();
@@ -165,16 +176,22 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         const std::optional<QString> caption = text(object.value(QStringLiteral("caption")), false);
         const QJsonArray values = object.value(QStringLiteral("values")).toArray();
         if (!id || !caption || values.isEmpty()) {
-            *why = QStringLiteral("window %1 of it is incomplete").arg(record.windows.size() + 1);
+            //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+            //: <clause>."; %1 = a number
+            *why = QCoreApplication::translate("Recovery", "window %1 of it is incomplete")
+                       .arg(record.windows.size() + 1);
             return std::nullopt;
         }
         Window window{*id, *caption, {}};
         for (const QJsonValue &entry : values) {
             const std::optional<Value> value = valueFrom(entry);
             if (!value) {
-                *why = QStringLiteral("value %1 of the %2 is not a field this program edits")
-                           .arg(window.values.size() + 1)
-                           .arg(window.caption);
+                //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be
+                //: used:
+                //: <clause>."; %1 = a number, %2 = a window's title ("Item Editor")
+                *why = QCoreApplication::translate("Recovery",
+                                                   "value %1 of the %2 is not a field this program edits")
+                           .arg(QString::number(window.values.size() + 1), window.caption);
                 return std::nullopt;
             }
             window.values.push_back(*value);
@@ -182,7 +199,9 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         record.windows.push_back(std::move(window));
     }
     if (record.windows.empty()) {
-        *why = QStringLiteral("it holds no values");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        *why = QCoreApplication::translate("Recovery", "it holds no values");
         return std::nullopt;
     }
     // Two values in one place would leave the file holding whichever came last.
@@ -190,7 +209,11 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
     for (const FieldAt &at : fields(record)) {
         for (qint64 byte = at.offset; byte < at.offset + qint64(at.width); ++byte) {
             if (taken[size_t(byte - FirstPlace)]) {
-                *why = QStringLiteral("two of its values are for the same place in the state file");
+                //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be
+                //: used:
+                //: <clause>."
+                *why = QCoreApplication::translate(
+                    "Recovery", "two of its values are for the same place in the state file");
                 return std::nullopt;
             }
             taken[size_t(byte - FirstPlace)] = true;
@@ -218,17 +241,24 @@ bool makeFolder(const QString &where, QString *error)
 {
     const QFileInfo info(where);
     if (!QDir().mkpath(info.absolutePath())) {
-        *error = QStringLiteral("the folder \"%1\" cannot be made")
+        //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
+        //: kept: <clause>"; %1 = a folder's path
+        *error = QCoreApplication::translate("Recovery", "the folder \"%1\" cannot be made")
                      .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     if (::mkdir(QFile::encodeName(where).constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("the folder \"%1\" cannot be made: %2")
+        //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
+        //: kept: <clause>"; %1 = a folder's path, %2 = the system's reason
+        *error = QCoreApplication::translate("Recovery", "the folder \"%1\" cannot be made: %2")
                      .arg(QDir::toNativeSeparators(where), systemReason(errno));
         return false;
     }
     if (!QFileInfo(where).isDir()) {
-        *error = QStringLiteral("\"%1\" is not a folder").arg(QDir::toNativeSeparators(where));
+        //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
+        //: kept: <clause>"; %1 = a path
+        *error = QCoreApplication::translate("Recovery", "\"%1\" is not a folder")
+                     .arg(QDir::toNativeSeparators(where));
         return false;
     }
     return true;
@@ -293,7 +323,9 @@ bool write(const Record &record, QString *error)
         if (fd >= 0)
             ::close(fd);
         ::unlink(temporaryName.constData());
-        *error = QStringLiteral("\"%1\" cannot be written: %2")
+        //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
+        //: kept: <clause>"; %1 = the recovery file's path, %2 = the system's reason
+        *error = QCoreApplication::translate("Recovery", "\"%1\" cannot be written: %2")
                      .arg(QDir::toNativeSeparators(target), systemReason(reason));
         return false;
     };
@@ -319,7 +351,9 @@ bool write(const Record &record, QString *error)
         const int reason = errno;
         if (dir >= 0)
             ::close(dir);
-        *error = QStringLiteral("\"%1\" cannot be written: %2")
+        //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
+        //: kept: <clause>"; %1 = the recovery file's path, %2 = the system's reason
+        *error = QCoreApplication::translate("Recovery", "\"%1\" cannot be written: %2")
                      .arg(QDir::toNativeSeparators(target), systemReason(reason));
         return false;
     }
@@ -332,13 +366,18 @@ std::optional<Record> read(const QString &file, QString *error)
     const QString shown = QDir::toNativeSeparators(file);
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The recovery file \"%1\" cannot be read: %2.").arg(shown, in.errorString());
+        //: %1 = the recovery file's path, %2 = the system's reason
+        *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be read: %2.")
+                     .arg(shown, in.errorString());
         return std::nullopt;
     }
     if (in.size() > LargestFile) {
-        *error = QStringLiteral("The recovery file \"%1\" cannot be used: it is larger than any this program "
-                                "writes.")
-                     .arg(shown);
+        //: %1 = the recovery file's path
+        *error =
+            QCoreApplication::translate(
+                "Recovery", "The recovery file \"%1\" cannot be used: it is larger than any this program "
+                            "writes.")
+                .arg(shown);
         return std::nullopt;
     }
     const QByteArray bytes = in.read(LargestFile + 1);
@@ -346,17 +385,23 @@ std::optional<Record> read(const QString &file, QString *error)
     std::optional<Record> record = recordFrom(bytes, &why);
     if (record && QFileInfo(fileFor(record->statePath)).fileName() != QFileInfo(file).fileName()) {
         record.reset();
-        why = QStringLiteral("it names another state file than the one its name stands for");
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        why = QCoreApplication::translate("Recovery",
+                                          "it names another state file than the one its name stands for");
     }
     if (!record)
-        *error = QStringLiteral("The recovery file \"%1\" cannot be used: %2.").arg(shown, why);
+        //: %1 = the recovery file's path, %2 = why, a clause ("it holds no values")
+        *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be used: %2.")
+                     .arg(shown, why);
     return record;
 }
 
 bool remove(const QString &file, QString *error)
 {
     if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
-        *error = QStringLiteral("The recovery file \"%1\" cannot be removed: %2.")
+        //: %1 = the recovery file's path, %2 = the system's reason
+        *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be removed: %2.")
                      .arg(QDir::toNativeSeparators(file), systemReason(errno));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "Backups.h"
 #include "StateFormats.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -312,7 +313,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     m_error.clear();
     m_formatName.clear();
     if (m_path.isEmpty()) {
-        fail(QStringLiteral("No save state file is chosen."));
+        fail(tr("No save state file is chosen."));
         return -1;
     }
     const QByteArray name = QFile::encodeName(m_path);
@@ -321,14 +322,13 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
-            fail(QStringLiteral("The file \"%1\" does not exist.").arg(m_path));
+            fail(tr("The file \"%1\" does not exist.").arg(m_path));
         else if (error == EISDIR)
-            fail(QStringLiteral("\"%1\" is a folder, not a save state file.").arg(m_path));
+            fail(tr("\"%1\" is a folder, not a save state file.").arg(m_path));
         else if (forWriting)
-            fail(QStringLiteral("The file \"%1\" cannot be opened for writing: %2.")
-                     .arg(m_path, qt_error_string(error)));
+            fail(tr("The file \"%1\" cannot be opened for writing: %2.").arg(m_path, qt_error_string(error)));
         else
-            fail(QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
+            fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
         return -1;
     }
 
@@ -336,13 +336,12 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     };
     QString problem;
     if (::fstat(fd, &info) != 0)
-        problem =
-            QStringLiteral("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno));
+        problem = tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno));
     else if (S_ISDIR(info.st_mode))
-        problem = QStringLiteral("\"%1\" is a folder, not a save state file.").arg(m_path);
+        problem = tr("\"%1\" is a folder, not a save state file.").arg(m_path);
     else if (!S_ISREG(info.st_mode))
-        problem = QStringLiteral("\"%1\" is not a regular file (it is a pipe, a device or a socket), so it "
-                                 "cannot be a save state.")
+        problem = tr("\"%1\" is not a regular file (it is a pipe, a device or a socket), so it "
+                     "cannot be a save state.")
                       .arg(m_path);
     if (!problem.isEmpty()) {
         fileSystemCalls().close(fd);
@@ -355,8 +354,10 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
 }
 
 // Reads the first length bytes of the file with one positioned read.
-bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes)
+bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly)
 {
+    if (endedEarly)
+        *endedEarly = false;
     bytes = QByteArray(length, Qt::Uninitialized);
     qint64 done = 0;
     while (done < length) {
@@ -364,10 +365,14 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes)
             fileSystemCalls().pread(fd, bytes.data() + done, size_t(length - done), off_t(done));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            return fail(
-                QStringLiteral("Reading \"%1\" failed: %2.")
-                    .arg(m_path, got < 0 ? qt_error_string(errno) : QStringLiteral("the file ended early")));
+        if (got == 0) {
+            if (endedEarly)
+                *endedEarly = true;
+            return fail(tr("Reading \"%1\" failed: the file ended early.").arg(m_path));
+        }
+        if (got < 0) {
+            //: %1 = the file's path, %2 = the system's reason
+            return fail(tr("Reading \"%1\" failed: %2.").arg(m_path, qt_error_string(errno)));
         }
         done += got;
     }
@@ -385,16 +390,16 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
     *aboutContents = false;
     // Made only when needed: a pass that succeeds builds no message.
     const auto tooShort = [&] {
-        return QStringLiteral("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
-                              "bytes, and at least %3 are needed.")
-            .arg(m_path)
-            .arg(size)
-            .arg(required);
+        //: %1 = the file's path, %2 = its length in bytes, %3 = the length needed
+        return tr("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
+                  "bytes, and at least %3 are needed.")
+            .arg(m_path, QString::number(size), QString::number(required));
     };
     const qint64 probe = std::min(size, required);
-    if (!readAt(fd, probe, contents.span)) {
+    bool endedEarly = false;
+    if (!readAt(fd, probe, contents.span, &endedEarly)) {
         // A file cut short while it was read is being written.
-        *aboutContents = errno == 0 || m_error.endsWith(QStringLiteral("the file ended early."));
+        *aboutContents = endedEarly;
         return false;
     }
     contents.raw = contents.span;
@@ -402,15 +407,13 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
     if (StateFormats::isZsnes(contents.span)) {
         if (size < required)
             return fail(tooShort());
-        m_formatName = QStringLiteral("ZSNES state");
+        m_formatName = QCoreApplication::translate("StateFormats", "ZSNES state");
         return true;
     }
     if (size > StateFormats::MaximumFileSize) {
-        return fail(
-            QStringLiteral("The file \"%1\" is not a save state this program reads: it has %2 bytes, more "
-                           "than any emulator's state.")
-                .arg(m_path)
-                .arg(size));
+        return fail(tr("The file \"%1\" is not a save state this program reads: it has %2 bytes, more "
+                       "than any emulator's state.")
+                        .arg(m_path, QString::number(size)));
     }
     QByteArray whole;
     if (size > probe) {
@@ -426,22 +429,23 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
     contents.state = StateFormats::decode(whole, &problem);
     if (!contents.state) {
         if (problem.refusal == StateFormats::Refusal::Unusable)
-            return fail(QStringLiteral("The file \"%1\" cannot be used: %2.").arg(m_path, problem.text));
+            //: %1 = the file's path, %2 = why, a clause from the list of a state's problems ("it is a
+            //: gzip file, but its header is cut off")
+            return fail(tr("The file \"%1\" cannot be used: %2.").arg(m_path, problem.text));
         if (size < required)
             return fail(tooShort());
-        return fail(
-            QStringLiteral("The file \"%1\" is not a ZSNES save state, nor a state of Snes9x, RetroArch or "
-                           "Mednafen that this program reads: %2.")
-                .arg(m_path, problem.text));
+        //: %1 = the file's path, %2 = what it holds, a clause ("it starts with the bytes 00 01 02")
+        return fail(tr("The file \"%1\" is not a ZSNES save state, nor a state of Snes9x, RetroArch or "
+                       "Mednafen that this program reads: %2.")
+                        .arg(m_path, problem.text));
     }
     for (const FieldAt &field : fields) {
         const qint64 address = field.offset - StateFormats::ZsnesWram;
         if (address < 0 || address + widthOf(field) > StateFormats::WramSize) {
-            return fail(
-                QStringLiteral("The file \"%1\" is a %2; the value at ZSNES offset %3 lies outside the "
-                               "console's work RAM, so this program cannot find it there.")
-                    .arg(m_path, contents.state->name)
-                    .arg(field.offset));
+            //: %1 = the file's path, %2 = its format ("Snes9x state, compressed"), %3 = a byte offset
+            return fail(tr("The file \"%1\" is a %2; the value at ZSNES offset %3 lies outside the "
+                           "console's work RAM, so this program cannot find it there.")
+                            .arg(m_path, contents.state->name, QString::number(field.offset)));
         }
     }
     contents.file = whole;
@@ -471,8 +475,9 @@ bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields
             return false;
         const Snapshot seen{pass.stamp, pass.contents.raw};
         if (seen == previous || waited.elapsed() >= SettleTime) {
-            m_error += QStringLiteral(" It changed on disk a moment ago: another program (the emulator, say) "
-                                      "may have been writing it. Try again once it has finished.");
+            //: Follows, after a space, a message that says why a file cannot be used
+            m_error += u' ' + tr("It changed on disk a moment ago: another program (the emulator, say) "
+                                 "may have been writing it. Try again once it has finished.");
             return false;
         }
         previous = seen;
@@ -565,7 +570,8 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         QString backupError;
         const std::optional<QString> backup = Backups::ensureBackup(pass.fd, m_path, &backupError);
         if (!backup) {
-            fail(QStringLiteral("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+            //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
+            fail(tr("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
                      .arg(m_path, backupError));
             return WriteOutcome::Failed;
         }
@@ -585,8 +591,8 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
         // Another program wrote the file after it was read: read it again, and check
         // the window's fields against it once more.
         if (attempt == MaximumAttempts) {
-            fail(QStringLiteral("Nothing was saved into \"%1\": another program (the emulator, say) kept "
-                                "writing it while this program tried to save. Try again in a moment.")
+            fail(tr("Nothing was saved into \"%1\": another program (the emulator, say) kept "
+                    "writing it while this program tried to save. Try again in a moment.")
                      .arg(m_path));
             return WriteOutcome::Failed;
         }
@@ -606,7 +612,8 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     // Only a backup that serves as a state goes back: never a damaged or foreign file.
     SaveStateFile source(backupPath);
     if (!source.read(fields)) {
-        fail(QStringLiteral("Nothing was restored into \"%1\": the backup cannot be used. %2")
+        //: %1 = the state file's path, %2 = a message saying why the backup cannot be used
+        fail(tr("Nothing was restored into \"%1\": the backup cannot be used. %2")
                  .arg(m_path, source.errorString()));
         return WriteOutcome::Failed;
     }
@@ -615,7 +622,7 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     StateFormats::Problem problem;
     if ((zsnes && bytes.size() < requiredLength(fields)) ||
         (!zsnes && !StateFormats::decode(bytes, &problem))) {
-        fail(QStringLiteral("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
+        fail(tr("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
                  .arg(m_path, backupPath));
         return WriteOutcome::Failed;
     }
@@ -624,7 +631,8 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
         Opened pass;
         pass.fd = openChecked(true, &pass.size, &pass.stamp);
         if (pass.fd < 0) {
-            fail(QStringLiteral("Nothing was restored: %1").arg(m_error));
+            //: %1 = a message saying why the state file cannot be opened
+            fail(tr("Nothing was restored: %1").arg(m_error));
             return WriteOutcome::Failed;
         }
         // The file as it is now may hold anything, even what no emulator reads.
@@ -634,9 +642,10 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
             QString backupError;
             const std::optional<QString> backup = Backups::makeBackup(pass.fd, m_path, &backupError);
             if (!backup) {
-                fail(QStringLiteral(
-                         "Nothing was restored into \"%1\": a backup of the file as it is now could "
-                         "not be made first: %2.")
+                //: %1 = the state file's path, %2 = why, a clause ("the backups folder "x" cannot be
+                //: made: ...")
+                fail(tr("Nothing was restored into \"%1\": a backup of the file as it is now could "
+                        "not be made first: %2.")
                          .arg(m_path, backupError));
                 return WriteOutcome::Failed;
             }
@@ -650,9 +659,8 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
         if (const std::optional<WriteOutcome> outcome = writeReplacement(pass, fields, bytes))
             return *outcome;
     }
-    fail(QStringLiteral(
-             "Nothing was restored into \"%1\": another program (the emulator, say) kept writing it "
-             "while this program tried to restore it. Try again in a moment.")
+    fail(tr("Nothing was restored into \"%1\": another program (the emulator, say) kept writing it "
+            "while this program tried to restore it. Try again in a moment.")
              .arg(m_path));
     return WriteOutcome::Failed;
 }
@@ -660,9 +668,12 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
 namespace
 {
 
+// Closes a message about a save that failed.
 QString stillInWindow()
 {
-    return QStringLiteral("Your values are still in this window: save again to write them into it.");
+    //: Follows a message about a save that failed, as its last sentence
+    return QCoreApplication::translate(
+        "SaveStateFile", "Your values are still in this window: save again to write them into it.");
 }
 
 } // namespace
@@ -684,25 +695,28 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
         fail(message);
         return WriteOutcome::Failed;
     };
-    const QString incomplete = QStringLiteral("The save did not complete; part of the values may have been "
-                                              "written. A backup of the file as it was is in the backups "
-                                              "folder.");
+    //: Follows, on its own line, a message about a write that failed
+    const QString incomplete = tr("The save did not complete; part of the values may have been "
+                                  "written. A backup of the file as it was is in the backups "
+                                  "folder.");
     for (const FieldAt &place : changed) {
         if (!writeAll(pass.fd, after.constData() + place.offset, widthOf(place), place.offset)) {
-            return failAndClose(QStringLiteral("Writing \"%1\" failed at byte %2: %3.\n%4")
-                                    .arg(m_path)
-                                    .arg(place.offset)
-                                    .arg(qt_error_string(errno), incomplete));
+            //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason, %4 = a sentence
+            //: saying what the file holds now
+            return failAndClose(
+                tr("Writing \"%1\" failed at byte %2: %3.\n%4")
+                    .arg(m_path, QString::number(place.offset), qt_error_string(errno), incomplete));
         }
     }
     // Saved means on the disk: flush, and a failing close counts as a failed save.
     if (!flush(pass.fd)) {
-        return failAndClose(
-            QStringLiteral("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
-                .arg(m_path, qt_error_string(errno), incomplete));
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        return failAndClose(tr("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
+                                .arg(m_path, qt_error_string(errno), incomplete));
     }
     if (pass.close() != 0) {
-        fail(QStringLiteral("Writing \"%1\" failed when the file was closed: %2.\n%3")
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        fail(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
                  .arg(m_path, qt_error_string(errno), incomplete));
         return WriteOutcome::Failed;
     }
@@ -718,36 +732,38 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
         return WriteOutcome::Written;
     }
     if (seen.stamp.size < 0) {
-        fail(QStringLiteral("Your changes may not be saved: \"%1\" cannot be read back, because another "
-                            "program (the emulator, say) removed or replaced it while this program was "
-                            "saving into it. %2")
+        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+        fail(tr("Your changes may not be saved: \"%1\" cannot be read back, because another "
+                "program (the emulator, say) removed or replaced it while this program was "
+                "saving into it. %2")
                  .arg(m_path, stillInWindow()));
         return WriteOutcome::Failed;
     }
     if (seen.stamp.identity != pass.stamp.identity) {
-        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) put a new file "
-                            "in the place of \"%1\" while this program was saving into it. The file holds "
-                            "that program's save, whole. %2")
+        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+        fail(tr("Your changes were not saved: another program (the emulator, say) put a new file "
+                "in the place of \"%1\" while this program was saving into it. The file holds "
+                "that program's save, whole. %2")
                  .arg(m_path, stillInWindow()));
         return WriteOutcome::Failed;
     }
     if (seen.bytes.size() < length || !StateFormats::isZsnes(seen.bytes)) {
-        fail(QStringLiteral(
-                 "Your changes may not be saved: another program (the emulator, say) emptied or cut "
-                 "short \"%1\" while this program was saving into it; it now has %2 bytes. Load it "
-                 "again once that program has finished writing it. %3")
-                 .arg(m_path)
-                 .arg(seen.stamp.size)
-                 .arg(stillInWindow()));
+        //: %1 = the file's path, %2 = its length in bytes now, %3 = a closing sentence saying the values
+        //: are still in the window
+        fail(tr("Your changes may not be saved: another program (the emulator, say) emptied or cut "
+                "short \"%1\" while this program was saving into it; it now has %2 bytes. Load it "
+                "again once that program has finished writing it. %3")
+                 .arg(m_path, QString::number(seen.stamp.size), stillInWindow()));
         return WriteOutcome::Failed;
     }
     const bool ours = std::all_of(changed.begin(), changed.end(), [&](const FieldAt &place) {
         return seen.bytes.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
     });
     if (!ours) {
-        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
-                            "while this program was saving into it, and its save took their place. The file "
-                            "holds that program's save. %2")
+        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+        fail(tr("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
+                "while this program was saving into it, and its save took their place. The file "
+                "holds that program's save. %2")
                  .arg(m_path, stillInWindow()));
         return WriteOutcome::Failed;
     }
@@ -756,9 +772,10 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
     m_found.clear();
     for (const FieldAt &field : fields)
         m_found.push_back(decodeField(seen.bytes, field));
-    m_note = QStringLiteral("Another program (the emulator, say) saved \"%1\" at the same moment as this "
-                            "program: the file holds that program's save, with your changed values written "
-                            "into it.")
+    //: %1 = the file's path
+    m_note = tr("Another program (the emulator, say) saved \"%1\" at the same moment as this "
+                "program: the file holds that program's save, with your changed values written "
+                "into it.")
                  .arg(m_path);
     return WriteOutcome::Written;
 }
@@ -779,7 +796,8 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
     if (::fstat(pass.fd, &original) != 0 || target.isEmpty()) {
         const QString reason = qt_error_string(errno);
         pass.close();
-        fail(QStringLiteral("Nothing was saved into \"%1\": it cannot be examined: %2.").arg(m_path, reason));
+        //: %1 = the file's path, %2 = the system's reason
+        fail(tr("Nothing was saved into \"%1\": it cannot be examined: %2.").arg(m_path, reason));
         return WriteOutcome::Failed;
     }
     // Another owner's file, or one with more than one name, stays the file it is.
@@ -790,14 +808,18 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
     QByteArray temporary = QFile::encodeName(where.absolutePath() + QStringLiteral("/.") + where.fileName() +
                                              QStringLiteral(".XXXXXX"));
     const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-    const auto failed = [&](const QString &what, int error) {
+    // message takes the file's path as %1 and the system's reason as %2.
+    const auto failed = [&](const QString &message, int error) {
         pass.close();
-        fail(QStringLiteral("Nothing was saved into \"%1\": %2: %3. The file is as it was.")
-                 .arg(m_path, what, qt_error_string(error)));
+        fail(message.arg(m_path, qt_error_string(error)));
         return WriteOutcome::Failed;
     };
-    if (out < 0)
-        return failed(QStringLiteral("a new file could not be made in its folder"), errno);
+    if (out < 0) {
+        //: %1 = the file's path, %2 = the system's reason
+        return failed(tr("Nothing was saved into \"%1\": a new file could not be made in its folder: %2. The "
+                         "file is as it was."),
+                      errno);
+    }
     const auto discard = [&](int descriptor) {
         if (descriptor >= 0)
             ::close(descriptor);
@@ -814,24 +836,40 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
     if (!writeAll(out, file.constData(), file.size(), 0, &written)) {
         const int error = errno;
         discard(out);
-        return failed(QStringLiteral("writing its new version failed at byte %1").arg(written), error);
+        pass.close();
+        //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason
+        fail(
+            tr("Nothing was saved into \"%1\": writing its new version failed at byte %2: %3. The file is as "
+               "it was.")
+                .arg(m_path, QString::number(written), qt_error_string(error)));
+        return WriteOutcome::Failed;
     }
     if (!flush(out)) {
         const int error = errno;
         discard(out);
-        return failed(QStringLiteral("its new version could not be flushed to the disk"), error);
+        //: %1 = the file's path, %2 = the system's reason
+        return failed(
+            tr("Nothing was saved into \"%1\": its new version could not be flushed to the disk: %2. "
+               "The file is as it was."),
+            error);
     }
     struct stat replacement {
     };
     if (::fstat(out, &replacement) != 0) {
         const int error = errno;
         discard(out);
-        return failed(QStringLiteral("its new version cannot be examined"), error);
+        //: %1 = the file's path, %2 = the system's reason
+        return failed(tr("Nothing was saved into \"%1\": its new version cannot be examined: %2. The file is "
+                         "as it was."),
+                      error);
     }
     if (fileSystemCalls().close(out) != 0) {
         const int error = errno;
         discard(-1);
-        return failed(QStringLiteral("closing its new version failed"), error);
+        //: %1 = the file's path, %2 = the system's reason
+        return failed(tr("Nothing was saved into \"%1\": closing its new version failed: %2. The file is as "
+                         "it was."),
+                      error);
     }
 
     // The original must still be as it was read: when another program saved meanwhile,
@@ -853,7 +891,10 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
             if (cannotExchange)
                 error = errno;
             discard(-1);
-            return failed(QStringLiteral("its new version could not take its place"), error);
+            //: %1 = the file's path, %2 = the system's reason
+            return failed(tr("Nothing was saved into \"%1\": its new version could not take its place: %2. "
+                             "The file is as it was."),
+                          error);
         }
     }
     // The file put in place is this program's save of a file backed up already.
@@ -906,24 +947,37 @@ SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, con
         pass.close();
         return std::nullopt;
     }
-    const QString incomplete =
-        QStringLiteral("The save did not complete, and the file may be damaged. A backup of the file as it "
-                       "was is in the backups folder%1.")
-            .arg(m_backupMade.isEmpty() ? QString() : QStringLiteral(": %1").arg(m_backupMade));
-    const auto failAndClose = [&](const QString &what) {
+    //: Follows, on its own line, a message about a write that failed
+    QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as "
+                            "it was is in the backups folder.");
+    if (!m_backupMade.isEmpty()) {
+        //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
+        incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as it "
+                        "was is in the backups folder: %1.")
+                         .arg(m_backupMade);
+    }
+    // message takes the file's path as %1, the system's reason as %2 and incomplete as %3.
+    const auto failAndClose = [&](const QString &message) {
         const QString reason = qt_error_string(errno);
         pass.close();
-        fail(QStringLiteral("Writing \"%1\" failed %2: %3.\n%4").arg(m_path, what, reason, incomplete));
+        fail(message.arg(m_path, reason, incomplete));
         return WriteOutcome::Failed;
     };
-    if (!writeAll(pass.fd, file.constData(), file.size(), 0))
-        return failAndClose(QStringLiteral("while its new contents were written"));
-    if (file.size() < pass.size && ::ftruncate(pass.fd, off_t(file.size())) != 0)
-        return failAndClose(QStringLiteral("when it was cut to its new length"));
-    if (!flush(pass.fd))
-        return failAndClose(QStringLiteral("when its data was flushed to the disk"));
+    if (!writeAll(pass.fd, file.constData(), file.size(), 0)) {
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        return failAndClose(tr("Writing \"%1\" failed while its new contents were written: %2.\n%3"));
+    }
+    if (file.size() < pass.size && ::ftruncate(pass.fd, off_t(file.size())) != 0) {
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        return failAndClose(tr("Writing \"%1\" failed when it was cut to its new length: %2.\n%3"));
+    }
+    if (!flush(pass.fd)) {
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        return failAndClose(tr("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3"));
+    }
     if (pass.close() != 0) {
-        fail(QStringLiteral("Writing \"%1\" failed when the file was closed: %2.\n%3")
+        //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
+        fail(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
                  .arg(m_path, qt_error_string(errno), incomplete));
         return WriteOutcome::Failed;
     }
@@ -938,42 +992,49 @@ SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std:
     const QByteArray name = QFile::encodeName(m_path);
     const Snapshot seen =
         settled([&] { return snapshotOf(name, -1); }, [&](const Snapshot &s) { return s.bytes == file; });
+    // Closes a message when another program's save was kept: a space and one sentence.
     const QString kept =
         m_keptOtherSave.isEmpty()
             ? QString()
-            : QStringLiteral(" A save another program made of the file during this save is kept in \"%1\".")
-                  .arg(m_keptOtherSave);
+            //: Follows a message about a save that failed, as its last sentence; %1 = a file's path
+            : u' ' + tr("A save another program made of the file during this save is kept in \"%1\".")
+                         .arg(m_keptOtherSave);
     if (seen.bytes != file && m_restoring) {
-        fail(QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\" "
-                            "while this program was restoring it, and its save took the place of the "
-                            "backup. The file holds that program's save; restore again to put the backup "
-                            "back.%2")
+        //: %1 = the file's path, %2 = nothing, or a space and a sentence saying where another program's
+        //: save is kept
+        fail(tr("The backup was not restored: another program (the emulator, say) saved \"%1\" "
+                "while this program was restoring it, and its save took the place of the "
+                "backup. The file holds that program's save; restore again to put the backup "
+                "back.%2")
                  .arg(m_path, kept));
         return WriteOutcome::Failed;
     }
     if (seen.bytes != file) {
-        fail(QStringLiteral("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
-                            "while this program was saving it, and its save took the place of this "
-                            "program's. The file holds that program's save. %2%3")
+        //: %1 = the file's path, %2 = a sentence saying the values are still in the window, %3 = nothing,
+        //: or a space and a sentence saying where another program's save is kept
+        fail(tr("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
+                "while this program was saving it, and its save took the place of this "
+                "program's. The file holds that program's save. %2%3")
                  .arg(m_path, stillInWindow(), kept));
         return WriteOutcome::Failed;
     }
     m_stamp = seen.stamp;
     Q_UNUSED(pass);
     if (!m_keptOtherSave.isEmpty() && m_restoring) {
-        m_note = QStringLiteral("Another program (the emulator, say) saved \"%1\" while this program was "
-                                "restoring it, and the backup took the place of that save. The other "
-                                "program's save is kept in \"%2\"; to go back to it, copy that file over "
-                                "\"%1\" or load it in the emulator.")
+        //: %1 = the state file's path, %2 = the path of the copy of the other program's save
+        m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was "
+                    "restoring it, and the backup took the place of that save. The other "
+                    "program's save is kept in \"%2\"; to go back to it, copy that file over "
+                    "\"%1\" or load it in the emulator.")
                      .arg(m_path, m_keptOtherSave);
     } else if (!m_keptOtherSave.isEmpty()) {
-        m_note =
-            QStringLiteral("Another program (the emulator, say) saved \"%1\" while this program was saving "
-                           "it, and this program's save took the place of that one: the file holds the "
-                           "state as it was read here, with your changed values. The other program's "
-                           "save is kept in \"%2\"; to go back to it, copy that file over \"%1\" or load "
-                           "it in the emulator.")
-                .arg(m_path, m_keptOtherSave);
+        //: %1 = the state file's path, %2 = the path of the copy of the other program's save
+        m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was saving "
+                    "it, and this program's save took the place of that one: the file holds the "
+                    "state as it was read here, with your changed values. The other program's "
+                    "save is kept in \"%2\"; to go back to it, copy that file over \"%1\" or load "
+                    "it in the emulator.")
+                     .arg(m_path, m_keptOtherSave);
     }
     return WriteOutcome::Written;
 }
@@ -986,7 +1047,8 @@ void SaveStateFile::keepOtherSave(const QByteArray &bytes)
         m_keptOtherSave = *kept;
         return;
     }
-    m_note = QStringLiteral("Another program saved \"%1\" while this program was saving it, and its save "
-                            "could not be kept: %2.")
+    //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
+    m_note = tr("Another program saved \"%1\" while this program was saving it, and its save "
+                "could not be kept: %2.")
                  .arg(m_path, error);
 }

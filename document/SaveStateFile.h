@@ -3,6 +3,7 @@
 #include "StateFormats.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -101,6 +102,8 @@ struct FileStamp {
 // folder, and the pass says so.
 class SaveStateFile final
 {
+    Q_DECLARE_TR_FUNCTIONS(SaveStateFile)
+
 public:
     // Every ZSNES save state starts with these bytes.
     static inline const QByteArray &Header = StateFormats::ZsnesHeader;
@@ -170,7 +173,7 @@ private:
     struct Contents;
     struct Opened;
     int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
-    bool readAt(int fd, qint64 length, QByteArray &bytes);
+    bool readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly = nullptr);
     bool load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required, Contents &contents,
               bool *aboutContents);
     bool openAndLoad(bool forWriting, std::span<const FieldAt> fields, Opened &pass);

@@ -4,6 +4,8 @@
 #include "Lists.h"
 #include "RegionIndex.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -31,51 +33,77 @@ const std::vector<NamedValue> &all()
         for (int n = 1; n <= Region::CharacterCount; ++n) {
             for (const CharacterField &field : CharacterFields) {
                 list.push_back({character(n),
-                                Lists::text(field.label),
+                                fieldLabel(field),
                                 {Region::characterBlockOffset(n) + field.offsetInBlock, field.width}});
             }
             for (int slot = 0; slot < Region::MagicSlotCount; ++slot) {
-                list.push_back({character(n), QStringLiteral("Magic slot %1").arg(slot + 1),
+                //: A magic slot of a character, in a list of values; %1 = its number (1 to 12)
+                list.push_back({character(n),
+                                QCoreApplication::translate("StateValues", "Magic slot %1").arg(slot + 1),
                                 byte(Region::magicSlotOffset(n, slot)), Reading::Spell});
             }
         }
-        const QString party = QStringLiteral("Party Editor");
+        //: The Party Editor window's title, naming where a value is edited
+        const QString party = QCoreApplication::translate("StateValues", "Party Editor");
         for (int k = 0; k < Region::PartySlotCount; ++k) {
-            list.push_back({party, QStringLiteral("Party Member %1").arg(k + 1),
+            //: A place in the party; %1 = its number (1 to 4)
+            list.push_back({party, QCoreApplication::translate("StateValues", "Party Member %1").arg(k + 1),
                             byte(Region::partySlotOffset(k)), Reading::PartySlot});
         }
         for (int n = 1; n <= Region::CharacterCount; ++n) {
-            list.push_back({party, QStringLiteral("%1 enabled").arg(character(n)),
+            //: Whether a character can join the party; %1 = the character's name
+            list.push_back({party, QCoreApplication::translate("StateValues", "%1 enabled").arg(character(n)),
                             byte(Region::enabledMarkerOffset(n)), Reading::EnabledMarker, n});
         }
-        const QString items = QStringLiteral("Item Editor");
+        //: The Item Editor window's title, naming where a value is edited
+        const QString items = QCoreApplication::translate("StateValues", "Item Editor");
         for (int i = 0; i < Region::ItemSlotCount; ++i) {
-            list.push_back({items, QStringLiteral("Slot %1 item").arg(i + 1), byte(Region::itemIdOffset(i)),
-                            Reading::Item});
+            //: The item held in an inventory slot; %1 = the slot's number
+            list.push_back({items, QCoreApplication::translate("StateValues", "Slot %1 item").arg(i + 1),
+                            byte(Region::itemIdOffset(i)), Reading::Item});
             list.push_back(
-                {items, QStringLiteral("Slot %1 amount").arg(i + 1), byte(Region::itemAmountOffset(i))});
+                //: How many of the item an inventory slot holds; %1 = the slot's number
+                {items, QCoreApplication::translate("StateValues", "Slot %1 amount").arg(i + 1),
+                 byte(Region::itemAmountOffset(i))});
         }
-        const QString battle = QStringLiteral("Battle Editor");
+        //: The Battle Editor window's title, naming where a value is edited
+        const QString battle = QCoreApplication::translate("StateValues", "Battle Editor");
         for (int i = 0; i < Region::EnemyCount; ++i) {
             list.push_back({battle,
-                            QStringLiteral("Enemy #%1's HP").arg(i + 1),
+                            //: Hit points of an enemy in the current battle; %1 = the enemy's number
+                            QCoreApplication::translate("StateValues", "Enemy #%1's HP").arg(i + 1),
                             {Region::enemyHpOffset(i), Width::Word}});
             list.push_back({battle,
-                            QStringLiteral("Enemy #%1's max HP").arg(i + 1),
+                            //: Maximum hit points of an enemy in the current battle; %1 = the enemy's number
+                            QCoreApplication::translate("StateValues", "Enemy #%1's max HP").arg(i + 1),
                             {Region::enemyMaxHpOffset(i), Width::Word}});
         }
-        const QString extra = QStringLiteral("Extra Stuff");
-        for (int i = 0; i < Region::GoldByteCount; ++i)
-            list.push_back({extra, QStringLiteral("Gold, byte %1").arg(i + 1), byte(Region::Gold + i)});
-        list.push_back({extra, QStringLiteral("Enable Secret/Pippin"), byte(Region::SecretCharacter),
-                        Reading::SecretCharacter});
-        list.push_back({extra, QStringLiteral("Character Sprite"), byte(Region::Sprite), Reading::Sprite});
+        //: The Extra Stuff window's title, naming where a value is edited
+        const QString extra = QCoreApplication::translate("StateValues", "Extra Stuff");
+        for (int i = 0; i < Region::GoldByteCount; ++i) {
+            //: One of the three bytes that hold the party's gold; %1 = 1, 2 or 3
+            list.push_back({extra, QCoreApplication::translate("StateValues", "Gold, byte %1").arg(i + 1),
+                            byte(Region::Gold + i)});
+        }
+        //: The Extra Stuff box that turns on the secret character, Pippin (an invented name)
+        list.push_back({extra, QCoreApplication::translate("StateValues", "Enable Secret/Pippin"),
+                        byte(Region::SecretCharacter), Reading::SecretCharacter});
+        //: The Extra Stuff list that chooses the sprite the party walks as
+        list.push_back({extra, QCoreApplication::translate("StateValues", "Character Sprite"),
+                        byte(Region::Sprite), Reading::Sprite});
         list.push_back(
-            {extra, QStringLiteral("Message Speed"), byte(Region::MessageSpeed), Reading::MessageSpeed});
-        list.push_back({extra, QStringLiteral("Window"), byte(Region::WindowColour), Reading::WindowColour});
-        list.push_back({extra, QStringLiteral("Menu Background"), byte(Region::MenuBackground),
-                        Reading::MenuBackground});
-        list.push_back({extra, QStringLiteral("Sound"), byte(Region::Sound), Reading::Sound});
+            //: The game's setting of how fast messages appear
+            {extra, QCoreApplication::translate("StateValues", "Message Speed"), byte(Region::MessageSpeed),
+             Reading::MessageSpeed});
+        //: The game's setting of the window colour (the Extra Stuff list labelled so)
+        list.push_back({extra, QCoreApplication::translate("StateValues", "Window"),
+                        byte(Region::WindowColour), Reading::WindowColour});
+        //: The game's setting of the picture behind its menu
+        list.push_back({extra, QCoreApplication::translate("StateValues", "Menu Background"),
+                        byte(Region::MenuBackground), Reading::MenuBackground});
+        //: The game's sound setting (mono or stereo)
+        list.push_back({extra, QCoreApplication::translate("StateValues", "Sound"), byte(Region::Sound),
+                        Reading::Sound});
         return list;
     }();
     return values;
@@ -107,9 +135,12 @@ QString shown(const NamedValue &value, int stored)
         return stored == 0 ? Lists::text(Lists::PartyMembers[Lists::PartyEmptyRow])
                            : rowOrNumber(Lists::PartyMembers, stored - 1, stored);
     case Reading::EnabledMarker:
+        //: A character can join the party (a value in a list of differences)
         if (stored == value.marker)
-            return QStringLiteral("enabled");
-        return stored == 0 ? QStringLiteral("not enabled") : QString::number(stored);
+            return QCoreApplication::translate("StateValues", "enabled");
+        //: A character cannot join the party (a value in a list of differences)
+        return stored == 0 ? QCoreApplication::translate("StateValues", "not enabled")
+                           : QString::number(stored);
     case Reading::Sprite:
         // The sprite byte stores row + 1, and 0 stands for the first sprite.
         return rowOrNumber(Lists::Sprites, stored == 0 ? 0 : stored - 1, stored);
@@ -122,9 +153,12 @@ QString shown(const NamedValue &value, int stored)
     case Reading::Sound:
         return rowOrNumber(Lists::Sounds, stored, stored);
     case Reading::SecretCharacter:
+        //: The secret character is turned on (a value in a list of differences)
         if (stored == Region::SecretCharacterOn)
-            return QStringLiteral("on");
-        return stored == Region::SecretCharacterOff ? QStringLiteral("off") : QString::number(stored);
+            return QCoreApplication::translate("StateValues", "on");
+        //: The secret character is turned off (a value in a list of differences)
+        return stored == Region::SecretCharacterOff ? QCoreApplication::translate("StateValues", "off")
+                                                    : QString::number(stored);
     }
     return QString::number(stored);
 }

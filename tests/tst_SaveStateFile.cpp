@@ -259,6 +259,9 @@ void TestSaveStateFile::badFiles_data()
                                     << "too short";
     QTest::newRow("empty") << "empty"
                            << "too short";
+    // The path goes into the message whole, whatever it holds: not read as "%2" of the text.
+    QTest::newRow("too short, with %2 and %3 in its name") << "percent"
+                                                           << "too short";
     QTest::newRow("not writable") << "unwritable"
                                   << "cannot be opened for writing";
     QTest::newRow("PNG bytes padded to size") << "png"
@@ -281,11 +284,12 @@ void TestSaveStateFile::badFiles()
     QFETCH(QString, problem);
     QTemporaryDir dir;
     const QByteArray full = patterned();
-    QString path = dir.filePath(QStringLiteral("bad.zst"));
+    QString path =
+        dir.filePath(kind == u"percent" ? QStringLiteral("bad %2 %3.zst") : QStringLiteral("bad.zst"));
     if (kind == u"folder")
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.zst")));
-    else if (kind == u"short")
-        write(dir, QStringLiteral("bad.zst"), patterned(7071));
+    else if (kind == u"short" || kind == u"percent")
+        write(dir, QFileInfo(path).fileName(), patterned(7071));
     else if (kind == u"empty")
         write(dir, QStringLiteral("bad.zst"), QByteArray());
     else if (kind == u"unwritable")

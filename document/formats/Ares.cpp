@@ -3,6 +3,8 @@
 #include "Bsnes.h"
 #include "Bytes.h"
 
+#include <QCoreApplication>
+
 namespace StateFormats
 {
 
@@ -14,7 +16,10 @@ bool recogniseAres(const QByteArray &stream, qint64 begin, qint64 end)
 
 std::optional<Found> refuseAres(const QByteArray &, qint64, qint64, Place, Problem *problem)
 {
-    return unusable(problem, QStringLiteral("it is an ares state, and ares states are not supported yet"));
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+    return unusable(
+        problem, QCoreApplication::translate("StateFormats",
+                                             "it is an ares state, and ares states are not supported yet"));
 }
 
 } // namespace StateFormats

@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -92,19 +93,22 @@ bool recogniseBsnes(const QByteArray &stream, qint64 begin, qint64 end)
 
 std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 end, Place, Problem *problem)
 {
-    const QString what = QStringLiteral("it is a bsnes state, but ");
     const qint64 length = end - begin;
     if (length < VersionAt + VersionLength)
-        return unusable(problem, what + QStringLiteral("it is cut off in its header"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats", "it is a bsnes state, but it is cut off in its header"));
     // bsnes-mercury has its version number here, bsnes v115 the blob's length.
     const quint32 lengthField = u32le(stream, begin + LengthAt);
     if (lengthField != length)
-        return unusable(problem,
-                        QStringLiteral("it starts as a bsnes state does, but neither as one of bsnes-mercury "
-                                       "(its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its "
-                                       "length there: bytes 4 to 7 give %1, and it holds %2 bytes)")
-                            .arg(lengthField)
-                            .arg(length));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it starts as a bsnes state does, but neither as one of bsnes-mercury "
+                                     "(its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its "
+                                     "length there: bytes 4 to 7 give %1, and it holds %2 bytes)")
+                                     .arg(lengthField)
+                                     .arg(length));
     // The version is compared whole: the text, then zeros to the end of its field.
     const QByteArray versionField = stream.mid(begin + VersionAt, VersionLength);
     const QByteArray version = versionField.left(versionField.indexOf('\0'));
@@ -112,20 +116,34 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
         versionField.indexOf('\0') >= 0 && versionField.count('\0') == VersionLength - version.size();
     const auto sameVersion = [&](const Build &build) { return padded && version == build.version; };
     if (std::none_of(Builds.begin(), Builds.end(), sameVersion))
-        return unusable(problem,
-                        QStringLiteral("it is a bsnes state of version \"%1\", which this program does not "
-                                       "know (it knows %2)")
-                            .arg(shown(padded ? version : versionField), knownVersions()));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a bsnes state of version \"%1\", which this program does not "
+                                     "know (it knows %2)")
+                                     .arg(shown(padded ? version : versionField), knownVersions()));
     if (length < BsnesShortestBlob)
-        return unusable(problem, what + QStringLiteral("it is cut off before the end of its work RAM"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats", "it is a bsnes state, but it is cut off before the end of its work RAM"));
     if (stream[begin + SynchronizedAt] != 1)
-        return unusable(problem,
-                        what + QStringLiteral("it was not saved at a point where the console can resume (as "
-                                              "for rewinding), so where its work RAM lies cannot be known "
-                                              "for sure"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats",
+                "it is a bsnes state, but it was not saved at a point where the console can resume (as "
+                "for rewinding), so where its work RAM lies cannot be known "
+                "for sure"));
     const uchar fastPpu = uchar(stream[begin + FastPpuAt]);
     if (fastPpu > 1)
-        return unusable(problem, what + QStringLiteral("its PPU mode reads %1, not 0 or 1").arg(fastPpu));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem, QCoreApplication::translate("StateFormats",
+                                                 "it is a bsnes state, but its PPU mode reads %1, not 0 or 1")
+                         .arg(fastPpu));
 
     // The cartridge's RAM is the one part before WRAM whose length differs from game to
     // game; it is what the build's fixed parts leave of the blob.
@@ -142,25 +160,41 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
             ++matches;
         }
     }
-    if (matches != 1)
+    if (matches == 0) {
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem,
+                        QCoreApplication::translate(
+                            "StateFormats",
+                            "it is a bsnes state, but its length (%1 bytes) leaves no cartridge RAM size a "
+                            "cartridge has, so where its work RAM lies cannot be known for sure (a cartridge "
+                            "with an extra chip, or a build of bsnes this program does not know?)")
+                            .arg(length));
+    }
+    if (matches > 1) {
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(
-            problem, what + QStringLiteral("its length (%1 bytes) leaves %2 cartridge RAM size a cartridge "
-                                           "has, so where its work RAM lies cannot be known for sure (a "
-                                           "cartridge with an extra chip, or a build of bsnes this program "
-                                           "does not know?)")
-                                .arg(length)
-                                .arg(matches == 0 ? QStringLiteral("no") : QStringLiteral("more than one")));
+            problem, QCoreApplication::translate(
+                         "StateFormats",
+                         "it is a bsnes state, but its length (%1 bytes) leaves more than one cartridge RAM "
+                         "size a cartridge has, so where its work RAM lies cannot be known for sure (a "
+                         "cartridge with an extra chip, or a build of bsnes this program does not know?)")
+                         .arg(length));
+    }
     // A second check, independent of the length: right after the cartridge's RAM and the
     // 65816's registers comes the processor's clock rate.
     const quint32 clockRate =
         u32le(stream, begin + CartridgeRamAt + cartridgeRam + ClockRateAfterCartridgeRam);
     if (std::find(ClockRates.begin(), ClockRates.end(), clockRate) == ClockRates.end())
-        return unusable(problem,
-                        what + QStringLiteral("where its length puts the processor's clock rate (after %1 "
-                                              "bytes of cartridge RAM) it holds %2, so where its work RAM "
-                                              "lies cannot be known for sure")
-                                   .arg(cartridgeRam)
-                                   .arg(clockRate));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats",
+                "it is a bsnes state, but where its length puts the processor's clock rate (after %1 "
+                "bytes of cartridge RAM) it holds %2, so where its work RAM "
+                "lies cannot be known for sure")
+                .arg(cartridgeRam)
+                .arg(clockRate));
     return Found{begin + CartridgeRamAt + cartridgeRam + WramAfterCartridgeRam,
                  QLatin1StringView(match->name)};
 }
@@ -199,8 +233,11 @@ bool recogniseBsnesProgram(const QByteArray &stream, qint64 begin, qint64 end)
 
 std::optional<Found> refuseBsnesProgram(const QByteArray &, qint64, qint64, Place, Problem *problem)
 {
-    return unusable(problem, QStringLiteral("it is a state of the bsnes program, and the bsnes program's "
-                                            "states are not supported yet (its RetroArch core's are)"));
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+    return unusable(problem,
+                    QCoreApplication::translate("StateFormats",
+                                                "it is a state of the bsnes program, and the bsnes program's "
+                                                "states are not supported yet (its RetroArch core's are)"));
 }
 
 } // namespace StateFormats

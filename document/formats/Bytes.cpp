@@ -1,5 +1,6 @@
 #include "Bytes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtEndian>
 
@@ -44,11 +45,17 @@ QString shown(const QByteArray &bytes)
 QString hexStart(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("it is empty");
+        //: What a file that is no state holds: a clause that ends "The file "x" is not a ZSNES save state,
+        //: nor
+        //: ...: <clause>."
+        return QCoreApplication::translate("StateFormats", "it is empty");
     QStringList shownBytes;
     for (qsizetype i = 0; i < std::min<qsizetype>(bytes.size(), 8); ++i)
         shownBytes << QStringLiteral("%1").arg(uchar(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("it starts with the bytes %1").arg(shownBytes.join(u' '));
+    //: What a file that is no state holds: a clause that ends "The file "x" is not a ZSNES save state, nor
+    //: ...: <clause>."; %1 = up to eight bytes in hexadecimal
+    return QCoreApplication::translate("StateFormats", "it starts with the bytes %1")
+        .arg(shownBytes.join(u' '));
 }
 
 std::nullopt_t refuse(Problem *problem, Refusal refusal, const QString &text)

@@ -4,6 +4,8 @@
 #include "RetroArch.h"
 #include "Rzip.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 // decode() and encode(): the container first (gzip, RZIP or none), then RetroArch's block
@@ -15,19 +17,22 @@ namespace StateFormats
 namespace
 {
 
-QString packing(Container container)
-{
-    return container == Container::None ? QStringLiteral("uncompressed") : QStringLiteral("compressed");
-}
-
+// The format's name as shown, in the user's language: "Snes9x state, compressed".
 QString nameOf(const Format &format, const QString &detail, Container container)
 {
-    QString name = QLatin1StringView(format.name.data(), qsizetype(format.name.size()));
-    if (name.contains(u'%'))
+    const QByteArray source(format.name.data(), qsizetype(format.name.size()));
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+    QString name = QCoreApplication::translate("StateFormats", source.constData());
+    if (format.name.find('%') != std::string_view::npos)
         name = name.arg(detail);
-    if (format.namesPacking)
-        name += QStringLiteral(", ") + packing(container);
-    return name;
+    if (!format.namesPacking)
+        return name;
+    if (container == Container::None) {
+        //: A save state format's name, for the status bar; %1 = the format ("Snes9x state")
+        return QCoreApplication::translate("StateFormats", "%1, uncompressed").arg(name);
+    }
+    //: A save state format's name, for the status bar; %1 = the format ("Snes9x state")
+    return QCoreApplication::translate("StateFormats", "%1, compressed").arg(name);
 }
 
 } // namespace
@@ -68,16 +73,22 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         case PlainFile:
             return refuse(problem, Refusal::Unknown, hexStart(file));
         case GzipFile:
-            return unusable(problem,
-                            QStringLiteral("it is a gzip file, but what it holds is no state this program "
-                                           "reads (%1)")
-                                .arg(hexStart(stream)));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+            //: <clause>."; %1 = what the file holds, a clause ("it starts with the bytes 00 01")
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats",
+                                         "it is a gzip file, but what it holds is no state this program "
+                                         "reads (%1)")
+                                         .arg(hexStart(stream)));
         case RetroArchCore:
-            return unusable(
-                problem, QStringLiteral("it is a RetroArch state, but of a core this program does not read "
-                                        "(its state starts with \"%1\"; the Snes9x, snes9x2010, "
-                                        "bsnes-mercury, bsnes and bsnes-hd cores are read)")
-                             .arg(shown(stream.mid(begin, std::min<qint64>(end - begin, 8)))));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+            //: <clause>."; %1 = the first bytes of the core's state, as text
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats",
+                                         "it is a RetroArch state, but of a core this program does not read "
+                                         "(its state starts with \"%1\"; the Snes9x, snes9x2010, "
+                                         "bsnes-mercury, bsnes and bsnes-hd cores are read)")
+                                         .arg(shown(stream.mid(begin, std::min<qint64>(end - begin, 8)))));
         }
     }
     const std::optional<Found> found = format->locate(stream, begin, end, place, problem);

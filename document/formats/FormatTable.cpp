@@ -7,6 +7,8 @@
 #include "Snes9x.h"
 #include "Zsnes.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace StateFormats
@@ -18,7 +20,8 @@ namespace
 // Every format the program reads or refuses by name. Recognition walks the rows in this
 // order, so a row whose bytes another row's also match comes first: ares and
 // bsnes-mercury before bsnes, which takes every other "BST1" blob. The texts are the
-// README's: its tables list the rows, read formats first, in this order.
+// README's: its tables list the rows, read formats first, in this order. Only name is
+// shown in the program, and is translated there.
 constexpr std::array<Format, 10> Formats{{
     {
         .emulator = "ZSNES",
@@ -33,7 +36,8 @@ constexpr std::array<Format, 10> Formats{{
         .places = PlainFile,
         .recognises = recogniseZsnes,
         .locate = findInZsnes,
-        .name = "ZSNES state",
+        //: A save state format's name, for the status bar
+        .name = QT_TRANSLATE_NOOP("StateFormats", "ZSNES state"),
         .namesPacking = false,
     },
     {
@@ -50,7 +54,8 @@ constexpr std::array<Format, 10> Formats{{
         .places = PlainFile | GzipFile,
         .recognises = recogniseSnes9x,
         .locate = findInSnes9x,
-        .name = "Snes9x state",
+        //: A save state format's name, for the status bar
+        .name = QT_TRANSLATE_NOOP("StateFormats", "Snes9x state"),
         .namesPacking = true,
     },
     {
@@ -70,7 +75,8 @@ constexpr std::array<Format, 10> Formats{{
         .places = RetroArchCore,
         .recognises = recogniseSnes9x,
         .locate = findInSnes9x,
-        .name = "RetroArch state (Snes9x core)",
+        //: A save state format's name, for the status bar
+        .name = QT_TRANSLATE_NOOP("StateFormats", "RetroArch state (Snes9x core)"),
         .namesPacking = true,
     },
     {
@@ -87,7 +93,9 @@ constexpr std::array<Format, 10> Formats{{
         .places = PlainFile | RetroArchCore,
         .recognises = recogniseBsnesMercury,
         .locate = findInBsnesMercury,
-        .name = "RetroArch state (bsnes-mercury core, %1 profile)",
+        //: A save state format's name, for the status bar; %1 = the core's profile as the emulator names it
+        //: (Accuracy, Balanced or Performance)
+        .name = QT_TRANSLATE_NOOP("StateFormats", "RetroArch state (bsnes-mercury core, %1 profile)"),
         .namesPacking = true,
     },
     {
@@ -126,7 +134,9 @@ constexpr std::array<Format, 10> Formats{{
         .places = PlainFile | RetroArchCore,
         .recognises = recogniseBsnes,
         .locate = findInBsnes,
-        .name = "RetroArch state (%1 core)",
+        //: A save state format's name, for the status bar; %1 = the core and its version ("bsnes v115",
+        //: "bsnes-hd")
+        .name = QT_TRANSLATE_NOOP("StateFormats", "RetroArch state (%1 core)"),
         .namesPacking = true,
     },
     {
@@ -165,7 +175,9 @@ constexpr std::array<Format, 10> Formats{{
         .places = PlainFile | GzipFile,
         .recognises = recogniseMednafen,
         .locate = findInMednafen,
-        .name = "Mednafen state (%1 module)",
+        //: A save state format's name, for the status bar; %1 = the emulator module's name (snes or
+        //: snes_faust)
+        .name = QT_TRANSLATE_NOOP("StateFormats", "Mednafen state (%1 module)"),
         .namesPacking = true,
     },
     {

@@ -3,6 +3,8 @@
 #include "Bytes.h"
 #include "Zlib.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 namespace StateFormats
@@ -28,17 +30,29 @@ bool isGzip(const QByteArray &file)
 // and length of the unpacked data.
 std::optional<DecodedState> unpackGzip(const QByteArray &file, Problem *problem)
 {
-    const QString what = QStringLiteral("it is a gzip file, but ");
     if (file.size() < 18)
-        return unusable(problem, what + QStringLiteral("it is cut off after %1 bytes").arg(file.size()));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats", "it is a gzip file, but it is cut off after %1 bytes")
+                                     .arg(file.size()));
     if (uchar(file[2]) != 8)
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
-                        what + QStringLiteral("of compression method %1, not deflate").arg(uchar(file[2])));
+                        QCoreApplication::translate(
+                            "StateFormats", "it is a gzip file, but of compression method %1, not deflate")
+                            .arg(uchar(file[2])));
     const uchar flags = uchar(file[3]);
     if (flags & 0xE0)
-        return unusable(problem, what + QStringLiteral("with header flags this program does not know"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a gzip file, but with header flags this program does not know"));
     qint64 at = 10;
-    const auto cutOff = [&] { return unusable(problem, what + QStringLiteral("its header is cut off")); };
+    const auto cutOff = [&] {
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate("StateFormats",
+                                                             "it is a gzip file, but its header is cut off"));
+    };
     if (flags & 0x04) { // extra field
         if (at + 2 > file.size())
             return cutOff();
@@ -61,26 +75,41 @@ std::optional<DecodedState> unpackGzip(const QByteArray &file, Problem *problem)
     QString why;
     std::optional<QByteArray> stream = inflateAll(file, at, Deflate::Raw, MaximumStreamSize, &used, &why);
     if (!stream)
-        return unusable(problem, what + why);
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
+        //: %1 = what is wrong with its packed data, a clause ("its compressed data is damaged (...)")
+        return unusable(problem,
+                        QCoreApplication::translate("StateFormats", "it is a gzip file, but %1").arg(why));
     const qint64 trailer = at + used;
     if (file.size() - trailer < 8)
-        return unusable(problem, what + QStringLiteral("its checksum and length at the end are cut off"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats", "it is a gzip file, but its checksum and length at the end are cut off"));
     if (file.size() - trailer > 8)
-        return unusable(problem,
-                        what + QStringLiteral("%1 bytes follow its end").arg(file.size() - trailer - 8));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate("StateFormats",
+                                                             "it is a gzip file, but %1 bytes follow its end")
+                                     .arg(file.size() - trailer - 8));
     const quint32 crc = crcOf(*stream);
     if (u32le(file, trailer) != crc)
-        return unusable(problem,
-                        what + QStringLiteral("its checksum does not match its contents (CRC-32 %1 stored, "
-                                              "%2 computed)")
-                                   .arg(u32le(file, trailer), 8, 16, QLatin1Char('0'))
-                                   .arg(crc, 8, 16, QLatin1Char('0')));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem, QCoreApplication::translate(
+                         "StateFormats",
+                         "it is a gzip file, but its checksum does not match its contents (CRC-32 %1 stored, "
+                         "%2 computed)")
+                         .arg(u32le(file, trailer), 8, 16, QLatin1Char('0'))
+                         .arg(crc, 8, 16, QLatin1Char('0')));
     if (u32le(file, trailer + 4) != quint32(stream->size()))
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
-                        what + QStringLiteral("its stored length (%1 bytes) is not the length of its "
-                                              "contents (%2 bytes)")
-                                   .arg(u32le(file, trailer + 4))
-                                   .arg(stream->size()));
+                        QCoreApplication::translate(
+                            "StateFormats",
+                            "it is a gzip file, but its stored length (%1 bytes) is not the length of its "
+                            "contents (%2 bytes)")
+                            .arg(u32le(file, trailer + 4))
+                            .arg(stream->size()));
     DecodedState state;
     state.container = Container::Gzip;
     state.stream = *std::move(stream);

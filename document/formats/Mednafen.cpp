@@ -3,6 +3,7 @@
 #include "Bsnes.h"
 #include "Bytes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -72,93 +73,137 @@ bool recogniseMednafen(const QByteArray &stream, qint64 begin, qint64 end)
 std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint64 end, Place,
                                     Problem *problem)
 {
-    const QString what = QStringLiteral("it is a Mednafen state, but ");
     if (end - begin < MednafenHeaderLength)
-        return unusable(problem, what + QStringLiteral("it is cut off in its header"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem, QCoreApplication::translate("StateFormats",
+                                                 "it is a Mednafen state, but it is cut off in its header"));
     const quint32 version = u32le(stream, begin + 16);
     const auto sameLayout = [&](const Versions &known) {
         return version >= known.first && version <= known.last;
     };
     if (std::none_of(KnownVersions.begin(), KnownVersions.end(), sameLayout))
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
-                        QStringLiteral("it is a Mednafen state of version %1, which this program does "
-                                       "not know (it knows %2)")
+                        QCoreApplication::translate(
+                            "StateFormats", "it is a Mednafen state of version %1, which this program does "
+                                            "not know (it knows %2)")
                             .arg(versionText(version), knownVersions()));
     const quint32 total = u32le(stream, begin + 20);
     if (total != quint64(end - begin))
-        return unusable(problem,
-                        what + QStringLiteral("its header gives its length as %1 bytes, and it holds %2")
-                                   .arg(total)
-                                   .arg(end - begin));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats",
+                "it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2")
+                .arg(total)
+                .arg(end - begin));
     const quint64 width = u32le(stream, begin + 24);
     const quint64 height = u32le(stream, begin + 28);
     const qint64 room = end - begin - MednafenHeaderLength;
     // Either side alone may already be too large to multiply safely.
     if (width > quint64(room) || height > quint64(room) || width * height * 3 > quint64(room))
-        return unusable(problem, what + QStringLiteral("its preview picture is larger than the state"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats", "it is a Mednafen state, but its preview picture is larger than the state"));
     QStringList sections;
     for (qint64 at = begin + MednafenHeaderLength + qint64(width * height * 3); at < end;) {
         if (end - at < SectionHeaderLength)
-            return unusable(problem, what + QStringLiteral("it ends inside a section header"));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(
+                problem, QCoreApplication::translate(
+                             "StateFormats", "it is a Mednafen state, but it ends inside a section header"));
         const QByteArray nameField = stream.mid(at, 32);
         const QByteArray section = nameField.left(nameField.indexOf('\0'));
         const qint64 size = u32le(stream, at + 32);
         if (size > end - at - SectionHeaderLength)
-            return unusable(
-                problem, what + QStringLiteral("its section \"%1\" gives its size as %2 bytes, and %3 follow")
-                                    .arg(shown(section))
-                                    .arg(size)
-                                    .arg(end - at - SectionHeaderLength));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats", "it is a Mednafen state, but its section \"%1\" "
+                                                         "gives its size as %2 bytes, and %3 follow")
+                                         .arg(shown(section), QString::number(size),
+                                              QString::number(end - at - SectionHeaderLength)));
         const qint64 sectionEnd = at + SectionHeaderLength + size;
         sections << shown(section);
         for (qint64 inner = at + SectionHeaderLength; inner < sectionEnd;) {
             const qint64 nameLength = uchar(stream[inner]);
             if (sectionEnd - inner < 1 + nameLength + 4)
-                return unusable(
-                    problem,
-                    what + QStringLiteral("a variable of its section \"%1\" is cut off").arg(shown(section)));
+                //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                //: <clause>."
+                return unusable(problem,
+                                QCoreApplication::translate(
+                                    "StateFormats",
+                                    "it is a Mednafen state, but a variable of its section \"%1\" is cut off")
+                                    .arg(shown(section)));
             const QByteArray name = stream.mid(inner + 1, nameLength);
             const qint64 dataSize = u32le(stream, inner + 1 + nameLength);
             const qint64 data = inner + 1 + nameLength + 4;
             if (dataSize > sectionEnd - data)
-                return unusable(problem,
-                                what + QStringLiteral("its variable \"%1\" gives its size as %2 bytes, "
-                                                      "and its section holds %3 more")
-                                           .arg(shown(name))
-                                           .arg(dataSize)
-                                           .arg(sectionEnd - data));
+                //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                //: <clause>."
+                return unusable(
+                    problem,
+                    QCoreApplication::translate(
+                        "StateFormats",
+                        "it is a Mednafen state, but its variable \"%1\" gives its size as %2 bytes, "
+                        "and its section holds %3 more")
+                        .arg(shown(name), QString::number(dataSize), QString::number(sectionEnd - data)));
             if (section == "DATA" && name == "OmniCat") {
                 if (dataSize < 8 || stream.mid(data, BsnesSignature.size()) != BsnesSignature)
-                    return unusable(problem,
-                                    what + QStringLiteral("its embedded state has no BST1 signature"));
+                    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                    //: <clause>."
+                    return unusable(
+                        problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a Mednafen state, but its embedded state has no BST1 signature"));
                 const quint32 blobVersion = u32le(stream, data + 4);
                 if (blobVersion != OmniCatVersion)
-                    return unusable(
-                        problem, what + QStringLiteral("its embedded state is of blob version %1, which this "
-                                                       "program does not read (it reads version %2)")
-                                            .arg(blobVersion)
-                                            .arg(OmniCatVersion));
-                if (dataSize < OmniCatWram + WramSize)
+                    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                    //: <clause>."
                     return unusable(problem,
-                                    what + QStringLiteral("its machine state holds %1 bytes, too few "
-                                                          "for the console's work RAM")
-                                               .arg(dataSize));
+                                    QCoreApplication::translate("StateFormats",
+                                                                "it is a Mednafen state, but its embedded "
+                                                                "state is of blob version %1, which this "
+                                                                "program does not read (it reads version %2)")
+                                        .arg(blobVersion)
+                                        .arg(OmniCatVersion));
+                if (dataSize < OmniCatWram + WramSize)
+                    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                    //: <clause>."
+                    return unusable(
+                        problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a Mednafen state, but its machine state holds %1 bytes, too few "
+                                     "for the console's work RAM")
+                                     .arg(dataSize));
                 return Found{data + OmniCatWram, QStringLiteral("snes")};
             }
             if (section == "SNES" && name == "WRAM") {
                 if (dataSize != WramSize)
+                    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                    //: <clause>."
                     return unusable(
                         problem,
-                        what + QStringLiteral("its WRAM holds %1 bytes, not %2").arg(dataSize).arg(WramSize));
+                        QCoreApplication::translate(
+                            "StateFormats", "it is a Mednafen state, but its WRAM holds %1 bytes, not %2")
+                            .arg(dataSize)
+                            .arg(WramSize));
                 return Found{data, QStringLiteral("snes_faust")};
             }
             inner = data + dataSize;
         }
         at = sectionEnd;
     }
-    return unusable(problem,
-                    what + QStringLiteral("not of a Super NES module this program reads (its sections: %1)")
-                               .arg(sections.join(QStringLiteral(", "))));
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+    return unusable(
+        problem,
+        QCoreApplication::translate(
+            "StateFormats",
+            "it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)")
+            .arg(sections.join(QStringLiteral(", "))));
 }
 
 } // namespace StateFormats

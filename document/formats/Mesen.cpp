@@ -2,6 +2,8 @@
 
 #include "Bytes.h"
 
+#include <QCoreApplication>
+
 namespace StateFormats
 {
 
@@ -25,8 +27,10 @@ bool recogniseMesen(const QByteArray &stream, qint64 begin, qint64 end)
 
 std::optional<Found> refuseMesen(const QByteArray &, qint64, qint64, Place, Problem *problem)
 {
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
     return unusable(problem,
-                    QStringLiteral("it is a Mesen 2 state, and Mesen 2 states are not supported yet"));
+                    QCoreApplication::translate(
+                        "StateFormats", "it is a Mesen 2 state, and Mesen 2 states are not supported yet"));
 }
 
 } // namespace StateFormats

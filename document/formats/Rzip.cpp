@@ -3,6 +3,8 @@
 #include "Bytes.h"
 #include "Zlib.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace StateFormats
@@ -30,24 +32,48 @@ bool isRzip(const QByteArray &file)
 
 std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
 {
-    const QString what = QStringLiteral("it is a compressed RetroArch state, but ");
     if (file.size() < RzipHeaderLength)
-        return unusable(problem, what + QStringLiteral("its header is cut off"));
-    if (file[6] != 1 || file[7] != '#')
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
-                        QStringLiteral("it is a compressed RetroArch state of version %1, which this program "
-                                       "does not know")
-                            .arg(uchar(file[6])));
+                        QCoreApplication::translate(
+                            "StateFormats", "it is a compressed RetroArch state, but its header is cut off"));
+    if (file[6] != 1 || file[7] != '#')
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a compressed RetroArch state of version %1, which this program "
+                                     "does not know")
+                                     .arg(uchar(file[6])));
     const quint32 chunkSize = u32le(file, 8);
     const quint64 total = u64le(file, 12);
-    if (chunkSize != RzipChunkSize)
+    if (chunkSize != RzipChunkSize) {
+        if (chunkSize == 1) {
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+            //: <clause>."; %1 = the chunk size RetroArch writes
+            return unusable(problem,
+                            QCoreApplication::translate(
+                                "StateFormats",
+                                "it is a compressed RetroArch state, but its chunk size is 1 byte, and "
+                                "RetroArch writes chunks of %1 bytes")
+                                .arg(RzipChunkSize));
+        }
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
+        //: %1 = the file's chunk size, %2 = the chunk size RetroArch writes
         return unusable(problem,
-                        what + QStringLiteral("its chunk size is %1, and RetroArch writes chunks of %2 bytes")
-                                   .arg(chunkSize == 1 ? QStringLiteral("1 byte")
-                                                       : QStringLiteral("%1 bytes").arg(chunkSize))
-                                   .arg(RzipChunkSize));
+                        QCoreApplication::translate(
+                            "StateFormats",
+                            "it is a compressed RetroArch state, but its chunk size is %1 bytes, and "
+                            "RetroArch writes chunks of %2 bytes")
+                            .arg(chunkSize)
+                            .arg(RzipChunkSize));
+    }
     if (total == 0 || total > quint64(MaximumStreamSize))
-        return unusable(problem, what + QStringLiteral("its header gives its size as %1 bytes").arg(total));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem,
+                        QCoreApplication::translate(
+                            "StateFormats",
+                            "it is a compressed RetroArch state, but its header gives its size as %1 bytes")
+                            .arg(total));
 
     DecodedState state;
     state.container = Container::Rzip;
@@ -57,50 +83,73 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
     while (quint64(state.stream.size()) < total) {
         const int number = int(state.chunks.size()) + 1;
         if (at == file.size())
-            return unusable(problem,
-                            what + QStringLiteral("it ends after %1 of the %2 bytes its header gives")
-                                       .arg(state.stream.size())
-                                       .arg(total));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats", "it is a compressed RetroArch state, but it ends "
+                                                         "after %1 of the %2 bytes its header gives")
+                                         .arg(state.stream.size())
+                                         .arg(total));
         if (file.size() - at < 4)
-            return unusable(problem, what + QStringLiteral("chunk %1 is cut off").arg(number));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem,
+                            QCoreApplication::translate(
+                                "StateFormats", "it is a compressed RetroArch state, but chunk %1 is cut off")
+                                .arg(number));
         const quint32 length = u32le(file, at);
         at += 4;
         if (length == 0 || length > file.size() - at)
-            return unusable(problem,
-                            what + QStringLiteral("chunk %1 gives its length as %2 bytes, and %3 follow")
-                                       .arg(number)
-                                       .arg(length)
-                                       .arg(file.size() - at));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats", "it is a compressed RetroArch state, but chunk %1 "
+                                                         "gives its length as %2 bytes, and %3 follow")
+                                         .arg(number)
+                                         .arg(length)
+                                         .arg(file.size() - at));
         const QByteArray chunk = file.mid(at, length);
         const qint64 expected = qint64(std::min<quint64>(chunkSize, total - quint64(state.stream.size())));
         qint64 used = 0;
         QString why;
         std::optional<QByteArray> text = inflateAll(chunk, 0, Deflate::Zlib, expected, &used, &why);
         if (!text)
-            return unusable(problem, what + QStringLiteral("in chunk %1 %2").arg(number).arg(why));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
+            //: %1 = a chunk's number, %2 = what is wrong with its packed data, a clause ("its compressed data
+            //: is damaged (...)")
+            return unusable(
+                problem, QCoreApplication::translate("StateFormats",
+                                                     "it is a compressed RetroArch state, but in chunk %1 %2")
+                             .arg(number)
+                             .arg(why));
         if (used != length)
-            return unusable(problem,
-                            what + QStringLiteral("chunk %1 gives its length as %2 bytes, and its data "
-                                                  "ends after %3")
-                                       .arg(number)
-                                       .arg(length)
-                                       .arg(used));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats", "it is a compressed RetroArch state, but chunk %1 "
+                                                         "gives its length as %2 bytes, and its data "
+                                                         "ends after %3")
+                                         .arg(number)
+                                         .arg(length)
+                                         .arg(used));
         if (text->size() != expected)
-            return unusable(problem, what + QStringLiteral("chunk %1 unpacks to %2 bytes, not %3")
-                                                .arg(number)
-                                                .arg(text->size())
-                                                .arg(expected));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(
+                problem, QCoreApplication::translate(
+                             "StateFormats",
+                             "it is a compressed RetroArch state, but chunk %1 unpacks to %2 bytes, not %3")
+                             .arg(number)
+                             .arg(text->size())
+                             .arg(expected));
         state.stream += *text;
         state.chunks.push_back(chunk);
         state.chunkTexts.push_back(*std::move(text));
         at += length;
     }
     if (at != file.size())
-        return unusable(problem,
-                        what + QStringLiteral("%1 bytes follow the last chunk of the %2 bytes its header "
-                                              "gives")
-                                   .arg(file.size() - at)
-                                   .arg(total));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats", "it is a compressed RetroArch state, but %1 bytes "
+                                                     "follow the last chunk of the %2 bytes its header "
+                                                     "gives")
+                                     .arg(file.size() - at)
+                                     .arg(total));
     return state;
 }
 

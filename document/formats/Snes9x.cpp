@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -41,34 +42,47 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                                   Problem *problem)
 {
     const bool zerosMayFollow = place == RetroArchCore;
-    const QString what = QStringLiteral("it is a Snes9x state, but ");
     if (end - begin < Snes9xHeaderLength)
-        return unusable(problem, what + QStringLiteral("it is cut off in its header"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem,
+                        QCoreApplication::translate("StateFormats",
+                                                    "it is a Snes9x state, but it is cut off in its header"));
     const QByteArray digits = stream.mid(begin + Snes9xMagic.size(), 4);
     if (!std::all_of(digits.begin(), digits.end(), isDigit) || stream[begin + Snes9xHeaderLength - 1] != '\n')
-        return unusable(problem, what + QStringLiteral("its version reads \"%1\"").arg(shown(digits)));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats", "it is a Snes9x state, but its version reads \"%1\"")
+                                     .arg(shown(digits)));
     const int version = digits.toInt();
     if (version < 1 || version > Snes9xNewestVersion)
-        return unusable(problem,
-                        QStringLiteral("it is a Snes9x state of version %1, which this program does not know "
-                                       "(it knows versions 1 to %2)")
-                            .arg(version)
-                            .arg(Snes9xNewestVersion));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats",
+                                     "it is a Snes9x state of version %1, which this program does not know "
+                                     "(it knows versions 1 to %2)")
+                                     .arg(version)
+                                     .arg(Snes9xNewestVersion));
     qint64 wram = -1;
     qint64 ram = -1;
     for (qint64 at = begin + Snes9xHeaderLength; at < end;) {
         if (std::all_of(stream.constData() + at, stream.constData() + end, [](char c) { return c == 0; })) {
             if (zerosMayFollow)
                 break;
-            return unusable(problem,
-                            what + QStringLiteral("its last %1 bytes, from byte %2 where a block should "
-                                                  "start, are all zeros")
-                                       .arg(end - at)
-                                       .arg(at - begin));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(
+                problem, QCoreApplication::translate(
+                             "StateFormats",
+                             "it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should "
+                             "start, are all zeros")
+                             .arg(end - at)
+                             .arg(at - begin));
         }
         if (end - at < Snes9xBlockHeaderLength)
-            return unusable(
-                problem, what + QStringLiteral("it ends inside a block header at byte %1").arg(at - begin));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats",
+                                         "it is a Snes9x state, but it ends inside a block header at byte %1")
+                                         .arg(at - begin));
         const QByteArray header = stream.mid(at, Snes9xBlockHeaderLength);
         const QByteArray name = header.left(3);
         const bool nameOk = std::all_of(name.begin(), name.end(), [](char c) {
@@ -84,16 +98,23 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                     qint64(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(header.constData() + 6)));
         }
         if (length <= 0)
-            return unusable(problem,
-                            what + QStringLiteral("it holds no valid block header at byte %1 (\"%2\")")
-                                       .arg(at - begin)
-                                       .arg(shown(header)));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(
+                problem, QCoreApplication::translate(
+                             "StateFormats",
+                             "it is a Snes9x state, but it holds no valid block header at byte %1 (\"%2\")")
+                             .arg(at - begin)
+                             .arg(shown(header)));
         if (length > end - at - Snes9xBlockHeaderLength)
-            return unusable(problem,
-                            what + QStringLiteral("its block %1 gives its length as %2 bytes, and %3 follow")
-                                       .arg(shown(name))
-                                       .arg(length)
-                                       .arg(end - at - Snes9xBlockHeaderLength));
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+            return unusable(
+                problem,
+                QCoreApplication::translate(
+                    "StateFormats",
+                    "it is a Snes9x state, but its block %1 gives its length as %2 bytes, and %3 follow")
+                    .arg(shown(name))
+                    .arg(length)
+                    .arg(end - at - Snes9xBlockHeaderLength));
         if (name == "RAM" && ram < 0) {
             ram = length;
             wram = at + Snes9xBlockHeaderLength;
@@ -101,13 +122,16 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
         at += Snes9xBlockHeaderLength + length;
     }
     if (ram < 0)
-        return unusable(problem, what + QStringLiteral("it has no RAM block"));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate(
+                                     "StateFormats", "it is a Snes9x state, but it has no RAM block"));
     if (ram != WramSize)
-        return unusable(
-            problem,
-            what + QStringLiteral("its RAM block holds %1 bytes, not the %2 of the console's work RAM")
-                       .arg(ram)
-                       .arg(WramSize));
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unusable(problem, QCoreApplication::translate("StateFormats",
+                                                             "it is a Snes9x state, but its RAM block holds "
+                                                             "%1 bytes, not the %2 of the console's work RAM")
+                                     .arg(ram)
+                                     .arg(WramSize));
     return Found{wram, QString()};
 }
 

@@ -1,5 +1,7 @@
 #include "Zlib.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,6 +17,13 @@ int windowBits(Deflate kind)
     return kind == Deflate::Raw ? -MAX_WBITS : MAX_WBITS;
 }
 
+// A decompressor's error that comes without a message.
+QString zlibError(int result)
+{
+    //: A decompressor's error code, where it gives no message; %1 = the code
+    return QCoreApplication::translate("StateFormats", "zlib error %1").arg(result);
+}
+
 } // namespace
 
 std::optional<QByteArray> inflateAll(const QByteArray &data, qint64 at, Deflate kind, qint64 limit,
@@ -22,7 +31,8 @@ std::optional<QByteArray> inflateAll(const QByteArray &data, qint64 at, Deflate 
 {
     z_stream z{};
     if (inflateInit2(&z, windowBits(kind)) != Z_OK) {
-        *why = QStringLiteral("the decompressor could not start");
+        //: What is wrong with packed data: a clause that ends "it is a gzip file, but <clause>"
+        *why = QCoreApplication::translate("StateFormats", "the decompressor could not start");
         return std::nullopt;
     }
     QByteArray out;
@@ -52,13 +62,20 @@ std::optional<QByteArray> inflateAll(const QByteArray &data, qint64 at, Deflate 
         return out;
     }
     if (produced > limit)
-        *why = QStringLiteral("its compressed data unpacks to more than %1 bytes").arg(limit);
-    else if (result == Z_BUF_ERROR || result == Z_OK)
+        //: What is wrong with packed data: a clause that ends "it is a gzip file, but <clause>"
         *why =
-            QStringLiteral("its compressed data is cut off (it ends after %1 unpacked bytes)").arg(produced);
+            QCoreApplication::translate("StateFormats", "its compressed data unpacks to more than %1 bytes")
+                .arg(limit);
+    else if (result == Z_BUF_ERROR || result == Z_OK)
+        //: What is wrong with packed data: a clause that ends "it is a gzip file, but <clause>"
+        *why = QCoreApplication::translate("StateFormats",
+                                           "its compressed data is cut off (it ends after %1 unpacked bytes)")
+                   .arg(produced);
     else
-        *why = QStringLiteral("its compressed data is damaged (%1)")
-                   .arg(z.msg ? QString::fromLatin1(z.msg) : QStringLiteral("zlib error %1").arg(result));
+        //: What is wrong with packed data: a clause that ends "it is a gzip file, but <clause>"; %1 = the
+        //: decompressor's own message (English) or "zlib error <number>"
+        *why = QCoreApplication::translate("StateFormats", "its compressed data is damaged (%1)")
+                   .arg(z.msg ? QString::fromLatin1(z.msg) : zlibError(result));
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Bytes.h"
 
+#include <QCoreApplication>
+
 namespace StateFormats
 {
 
@@ -20,9 +22,11 @@ bool recogniseZsnes(const QByteArray &stream, qint64 begin, qint64 end)
 std::optional<Found> findInZsnes(const QByteArray &, qint64 begin, qint64 end, Place, Problem *problem)
 {
     if (end - begin < ZsnesWram + WramSize)
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
-                        QStringLiteral("it is a ZSNES state, but it is cut off before the end of its "
-                                       "work RAM"));
+                        QCoreApplication::translate(
+                            "StateFormats", "it is a ZSNES state, but it is cut off before the end of its "
+                                            "work RAM"));
     return Found{begin + ZsnesWram, QString()};
 }
 
