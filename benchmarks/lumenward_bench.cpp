@@ -547,8 +547,8 @@ int main(int argc, char **argv)
     const long bare = peakMemoryOfChild("bare", stateFile(false));
     const long program = peakMemoryOfChild("program", stateFile(false));
     std::printf("  %-44s %6.1f MiB vs %6.1f MiB (application alone %.1f MiB)\n",
-                "peak memory: main window + 5 editors vs bare", program / 1024.0, bare / 1024.0,
-                none / 1024.0);
+                "peak memory: main window + 5 editors vs bare", double(program) / 1024.0,
+                double(bare) / 1024.0, double(none) / 1024.0);
     if (const auto open = results.result("idle 2 s/Extra Stuff open"),
         closed = results.result("idle 2 s/Extra Stuff closed");
         open && closed) {

@@ -250,24 +250,6 @@ QString fileInTheWay(const QString &path)
     return QString();
 }
 
-// Writes length bytes at offset of out; false with errno set when the system refuses.
-bool writeAll(int out, const char *data, qint64 length, qint64 offset)
-{
-    for (qint64 done = 0; done < length;) {
-        const ssize_t put =
-            fileSystemCalls().pwrite(out, data + done, size_t(length - done), off_t(offset + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
-
 // Copies the first size bytes of the file open on fd into out: its data where it holds
 // data; its holes stay holes (they read as zeros all the same), so a huge sparse file
 // costs only what it holds.
@@ -285,23 +267,21 @@ bool copyData(int fd, qint64 size, int out, const QString &where, QString *error
         if (end < 0 || end > size)
             end = off_t(size);
         while (data < end) {
-            const ssize_t got = fileSystemCalls().pread(
-                fd, buffer.data(), size_t(std::min<off_t>(buffer.size(), end - data)), data);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
+            const qint64 wanted = std::min<qint64>(buffer.size(), end - data);
+            const qint64 got = readFully(fd, buffer.data(), wanted, data);
+            if (got < wanted) {
                 //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
                 //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
-                *error = got < 0 ? QCoreApplication::translate("Backups", "reading the state file failed: %1")
-                                       .arg(systemReason(errno))
-                                 //: Why a backup could not be made: a clause that ends a message
-                                 //: ("Nothing was saved into "x": a backup of it could not be made
-                                 //: first: <clause>.")
-                                 : QCoreApplication::translate(
-                                       "Backups", "the state file became shorter while it was copied");
+                *error = errno != 0 ? QCoreApplication::translate("Backups", "reading the state file failed: %1")
+                                          .arg(systemReason(errno))
+                                    //: Why a backup could not be made: a clause that ends a message
+                                    //: ("Nothing was saved into "x": a backup of it could not be made
+                                    //: first: <clause>.")
+                                    : QCoreApplication::translate(
+                                          "Backups", "the state file became shorter while it was copied");
                 return false;
             }
-            if (!writeAll(out, buffer.constData(), got, data)) {
+            if (writeFully(out, buffer.constData(), got, data) < got) {
                 *error = QCoreApplication::translate(
                              "Backups", "writing the copy into the backups folder \"%1\" failed: %2")
                              .arg(where, systemReason(errno));
@@ -635,7 +615,7 @@ std::optional<QString> keepOtherSave(const QString &path, const QByteArray &byte
     contents.mode =
         ::stat(QFile::encodeName(path).constData(), &state) == 0 ? mode_t(state.st_mode & 0777) : 0600;
     contents.fill = [&](int out, QString *problem) {
-        if (writeAll(out, bytes.constData(), bytes.size(), 0))
+        if (writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size())
             return true;
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
         //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the

@@ -2,7 +2,7 @@
 
 std::optional<int> CharacterRecord::field(std::string_view key) const
 {
-    for (int i = 0; i < CharacterFieldCount; ++i) {
+    for (size_t i = 0; i < CharacterFields.size(); ++i) {
         if (CharacterFields[i].key == key)
             return values[i];
     }

@@ -22,6 +22,16 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+FileStamp stampOf(const struct stat &info)
+{
+    return {{quint64(info.st_dev), quint64(info.st_ino)},
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec),
+            qint64(info.st_ctim.tv_sec),
+            qint64(info.st_ctim.tv_nsec)};
+}
+
 namespace
 {
 
@@ -50,16 +60,6 @@ int widthOf(const FieldAt &field)
     return static_cast<int>(field.width);
 }
 
-FileStamp stampOf(const struct stat &info)
-{
-    return {{quint64(info.st_dev), quint64(info.st_ino)},
-            qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec),
-            qint64(info.st_mtim.tv_nsec),
-            qint64(info.st_ctim.tv_sec),
-            qint64(info.st_ctim.tv_nsec)};
-}
-
 // An emulator writes a state in a few milliseconds. A file that cannot serve and
 // changed this recently may be half written: it is read again every SettleStep until
 // two reads agree, for at most SettleTime.
@@ -84,28 +84,6 @@ void waitAMoment()
     std::this_thread::sleep_for(SettleStep);
 }
 
-// Writes length bytes at offset, in one call unless the system takes fewer; false
-// with errno set and the count written in *done otherwise.
-bool writeAll(int fd, const char *data, qint64 length, qint64 offset, qint64 *written = nullptr)
-{
-    qint64 ignored = 0;
-    qint64 &done = written ? *written : ignored;
-    done = 0;
-    while (done < length) {
-        const ssize_t put =
-            fileSystemCalls().pwrite(fd, data + done, size_t(length - done), off_t(offset + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
-
 bool flush(int fd)
 {
     int flushed;
@@ -119,17 +97,7 @@ bool flush(int fd)
 QByteArray readUpTo(int fd, qint64 length)
 {
     QByteArray bytes(length, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got =
-            fileSystemCalls().pread(fd, bytes.data() + done, size_t(length - done), off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
+    bytes.truncate(readFully(fd, bytes.data(), length, 0));
     return bytes;
 }
 
@@ -234,6 +202,49 @@ FileSystemCalls &fileSystemCalls()
 {
     static FileSystemCalls calls = systemFileCalls();
     return calls;
+}
+
+namespace
+{
+
+// The loop readFully and writeFully share: call moves up to a count of bytes at a
+// position, as pread and pwrite do.
+template <class Call> qint64 transferFully(Call call, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t moved = call(done, size_t(length - done), off_t(offset + done));
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0) {
+            if (moved == 0)
+                errno = 0;
+            return done;
+        }
+        done += moved;
+    }
+    return done;
+}
+
+} // namespace
+
+qint64 readFully(int fd, char *data, qint64 length, qint64 offset)
+{
+    return transferFully([&](qint64 from, size_t count,
+                             off_t at) { return fileSystemCalls().pread(fd, data + from, count, at); },
+                         length, offset);
+}
+
+qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset)
+{
+    const qint64 done =
+        transferFully([&](qint64 from, size_t count,
+                          off_t at) { return fileSystemCalls().pwrite(fd, data + from, count, at); },
+                      length, offset);
+    // A write that moves nothing and gives no reason would otherwise look like success.
+    if (done < length && errno == 0)
+        errno = EIO;
+    return done;
 }
 
 int decodeField(const QByteArray &bytes, const FieldAt &field)
@@ -359,22 +370,15 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes, bool *ended
     if (endedEarly)
         *endedEarly = false;
     bytes = QByteArray(length, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got =
-            fileSystemCalls().pread(fd, bytes.data() + done, size_t(length - done), off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0) {
+    if (readFully(fd, bytes.data(), length, 0) < length) {
+        // readFully leaves errno at 0 when the file ended before length bytes.
+        if (errno == 0) {
             if (endedEarly)
                 *endedEarly = true;
             return fail(tr("Reading \"%1\" failed: the file ended early.").arg(m_path));
         }
-        if (got < 0) {
-            //: %1 = the file's path, %2 = the system's reason
-            return fail(tr("Reading \"%1\" failed: %2.").arg(m_path, qt_error_string(errno)));
-        }
-        done += got;
+        //: %1 = the file's path, %2 = the system's reason
+        return fail(tr("Reading \"%1\" failed: %2.").arg(m_path, qt_error_string(errno)));
     }
     return true;
 }
@@ -700,7 +704,8 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
                                   "written. A backup of the file as it was is in the backups "
                                   "folder.");
     for (const FieldAt &place : changed) {
-        if (!writeAll(pass.fd, after.constData() + place.offset, widthOf(place), place.offset)) {
+        if (writeFully(pass.fd, after.constData() + place.offset, widthOf(place), place.offset) <
+            widthOf(place)) {
             //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason, %4 = a sentence
             //: saying what the file holds now
             return failAndClose(
@@ -832,8 +837,8 @@ SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, c
         discard(out);
         return overwriteWhole(pass, fields, file);
     }
-    qint64 written = 0;
-    if (!writeAll(out, file.constData(), file.size(), 0, &written)) {
+    const qint64 written = writeFully(out, file.constData(), file.size(), 0);
+    if (written < file.size()) {
         const int error = errno;
         discard(out);
         pass.close();
@@ -963,7 +968,7 @@ SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, con
         fail(message.arg(m_path, reason, incomplete));
         return WriteOutcome::Failed;
     };
-    if (!writeAll(pass.fd, file.constData(), file.size(), 0)) {
+    if (writeFully(pass.fd, file.constData(), file.size(), 0) < file.size()) {
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed while its new contents were written: %2.\n%3"));
     }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <vector>
@@ -60,6 +61,15 @@ FileSystemCalls &fileSystemCalls();
 // The calls of the system itself.
 FileSystemCalls systemFileCalls();
 
+// Read or write length bytes of the file open on fd, from offset, with pread or pwrite
+// through fileSystemCalls(): the system may move fewer bytes than asked or be
+// interrupted by a signal (EINTR), and the call is made again for the rest. They return
+// the count moved; when it is less than length, errno says why: the reason the last
+// call failed, or 0 when a read reached the end of the file (a write that moves nothing
+// gives EIO).
+qint64 readFully(int fd, char *data, qint64 length, qint64 offset);
+qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset);
+
 // Which file a path led to when a pass opened it: its device and inode.
 struct FileIdentity {
     quint64 device = 0;
@@ -79,6 +89,8 @@ struct FileStamp {
     qint64 changedNanoseconds = 0;
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
 };
+// The stamp of the file that stat or fstat described.
+FileStamp stampOf(const struct stat &info);
 
 // The save state on disk, named by its path. Every access is one pass: open the
 // existing file, check it, read it, and for a write pass write back only what changes,

@@ -6,14 +6,12 @@
 #include "RegionIndex.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -125,12 +123,10 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
 
     connect(m_saveButton, &QPushButton::clicked, this, &ExtraStuff::saveToState);
 
-    // The preview follows the chosen background by polling, from now until closing.
-    m_previewTimer = new QTimer(this);
-    m_previewTimer->setObjectName(QStringLiteral("tmrBG"));
-    m_previewTimer->setInterval(1);
-    connect(m_previewTimer, &QTimer::timeout, this, &ExtraStuff::showChosenBackground);
-    m_previewTimer->start();
+    // The preview follows the list: every change of its row, whether the user's or a
+    // read's, and no work while nothing changes.
+    connect(m_cmbBackground, &QComboBox::currentIndexChanged, this, &ExtraStuff::showChosenBackground);
+    showChosenBackground();
 
     std::vector<Binding> fields;
     fields.push_back(listBinding(m_cmbSound, {Region::Sound, Width::Byte}));
@@ -165,22 +161,10 @@ void ExtraStuff::saveToState()
     saveFields();
 }
 
+// The chosen row's picture alone; none while no row is chosen.
 void ExtraStuff::showChosenBackground()
 {
     const int chosen = m_cmbBackground->currentIndex();
-    if (chosen < 0)
-        return;
-    // A tick comes every millisecond: touch a picture only when it must change.
-    for (int k = 0; k < BackgroundCount; ++k) {
-        const bool shown = k == chosen;
-        if (m_imgBackgrounds[k]->isHidden() == shown)
-            m_imgBackgrounds[k]->setVisible(shown);
-    }
-}
-
-void ExtraStuff::closeEvent(QCloseEvent *event)
-{
-    SideEditor::closeEvent(event);
-    if (event->isAccepted())
-        m_previewTimer->stop();
+    for (int k = 0; k < BackgroundCount; ++k)
+        m_imgBackgrounds[k]->setVisible(k == chosen);
 }

@@ -8,7 +8,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 // Single-byte game settings: menu background with its preview, message speed,
 // window colour, sound, character sprite, the secret character and "Max Gold".
@@ -17,9 +16,6 @@ class ExtraStuff final : public SideEditor
     Q_OBJECT
 public:
     ExtraStuff(StateDocument &document, QWidget *parent);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     static constexpr int BackgroundCount = 4;
@@ -35,6 +31,5 @@ private:
     QComboBox *m_cmbSound = nullptr;
     QComboBox *m_cmbBackground = nullptr;
     std::array<QLabel *, BackgroundCount> m_imgBackgrounds{};
-    QTimer *m_previewTimer = nullptr;
     QPushButton *m_saveButton = nullptr;
 };

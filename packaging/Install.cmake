@@ -45,9 +45,10 @@ set(CPACK_PACKAGE_VENDOR "The Lumenward editor team")
 set(CPACK_PACKAGE_CONTACT "editor@lumenward-editor.example.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Save state editor for the SNES role-playing game Lumenward")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Opens a ZSNES save state of Lumenward and edits the characters' statistics, the party, \
-the items, the spells, the enemies of the stored battle and a few game settings, writing \
-each value back in place.")
+    "Opens a save state of Lumenward made with ZSNES, Snes9x, RetroArch (with its Snes9x, \
+snes9x2010, bsnes-mercury, bsnes or bsnes-hd core) or Mednafen, and edits the characters' \
+statistics, the party, the items, the spells, the enemies of the stored battle and a few \
+game settings, writing each value back in place.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -56,4 +57,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Lumenward editor team <editor@lumenward-editor.example.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lumenward-editor.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window needs a Qt platform plugin, which no library of the program links, so
+# dpkg-shlibdeps cannot find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 include(CPack)
+
+if(BUILD_TESTING)
+    # The package's control data: its dependencies and its description.
+    add_test(NAME debian_package
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian-package.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR})
+    set_tests_properties(debian_package PROPERTIES TIMEOUT ${LUMENWARD_TEST_TIMEOUT})
+endif()

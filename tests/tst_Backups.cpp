@@ -4,10 +4,10 @@
 // copy, a failure of every system call below it), and one backup per file per run.
 
 #include "Backups.h"
+#include "DocumentTestSupport.h"
 #include "FormatFixtures.h"
 #include "StateDocument.h"
 #include "StateFormats.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QRegularExpression>

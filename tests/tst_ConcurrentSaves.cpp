@@ -11,11 +11,11 @@
 
 #include "Backups.h"
 #include "CharacterTable.h"
+#include "DocumentTestSupport.h"
 #include "FormatFixtures.h"
 #include "RegionIndex.h"
 #include "StateDocument.h"
 #include "StateFormats.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QProcess>

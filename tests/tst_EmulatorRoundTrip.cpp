@@ -269,16 +269,6 @@ bool sameButLevel(StateFormats::DecodedState a, const StateFormats::DecodedState
     return a.stream == b.stream;
 }
 
-FileStamp stampOf(const struct stat &info)
-{
-    return {{quint64(info.st_dev), quint64(info.st_ino)},
-            qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec),
-            qint64(info.st_mtim.tv_nsec),
-            qint64(info.st_ctim.tv_sec),
-            qint64(info.st_ctim.tv_nsec)};
-}
-
 QByteArray readWhole(int fd, qint64 size)
 {
     QByteArray bytes(size, Qt::Uninitialized);

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -117,11 +116,6 @@ private slots:
             QVERIFY(!list(name)->isEditable());
         }
         QCOMPARE(list(QStringLiteral("cmbSprite"))->itemText(30), QStringLiteral("Giant Demon 2"));
-
-        const auto *timer = editor()->findChild<QTimer *>(QStringLiteral("tmrBG"));
-        QVERIFY(timer);
-        QCOMPARE(timer->interval(), 1);
-        QVERIFY(timer->isActive());
     }
 
     // What a list shows for a stored byte; a save without touching the window
@@ -262,17 +256,29 @@ private slots:
         COMPARE_BYTES(Fixture::read(m_path), expected);
     }
 
+    // The preview changes with the list at once, with no event loop in between: after
+    // the read that fills the list, a read of another file, a choice by the program and
+    // a choice from the keyboard.
     void previewFollowsTheChosenBackground()
     {
         QByteArray bytes = plainState();
         Fixture::putByte(bytes, BackgroundAt, 2);
         QVERIFY(openEditor(bytes));
-        QTRY_COMPARE(visiblePictures(), QList<int>{2});
+        QCOMPARE(visiblePictures(), QList<int>{2});
 
-        list(QStringLiteral("cmbBackground"))->setCurrentIndex(0);
-        QTRY_COMPARE(visiblePictures(), QList<int>{0});
-        list(QStringLiteral("cmbBackground"))->setCurrentIndex(3);
-        QTRY_COMPARE(visiblePictures(), QList<int>{3});
+        QComboBox *backgrounds = list(QStringLiteral("cmbBackground"));
+        Fixture::putByte(bytes, BackgroundAt, 1);
+        loadFile(Fixture::write(m_dir, QStringLiteral("other.zs1"), bytes));
+        QCOMPARE(backgrounds->currentIndex(), 1);
+        QCOMPARE(visiblePictures(), QList<int>{1});
+
+        backgrounds->setCurrentIndex(0);
+        QCOMPARE(visiblePictures(), QList<int>{0});
+        backgrounds->setCurrentIndex(3);
+        QCOMPARE(visiblePictures(), QList<int>{3});
+        QTest::keyClick(backgrounds, Qt::Key_Up);
+        QCOMPARE(backgrounds->currentIndex(), 2);
+        QCOMPARE(visiblePictures(), QList<int>{2});
     }
 
     void noPreviewWithoutBackground()
@@ -280,8 +286,39 @@ private slots:
         QByteArray bytes = plainState();
         Fixture::putByte(bytes, BackgroundAt, 9);
         QVERIFY(openEditor(bytes));
-        QTest::qWait(20);
         QCOMPARE(visiblePictures(), QList<int>{});
+    }
+
+    // An open window that nothing changes gets no timer events: it costs no processor
+    // time while the user looks at it.
+    void idleWindowWakesNothing()
+    {
+        QVERIFY(openEditor(plainState()));
+        editor()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        QTest::qWait(50); // what showing the window started settles
+
+        struct TimerEvents final : QObject {
+            QWidget *window = nullptr;
+            int count = 0;
+            bool eventFilter(QObject *receiver, QEvent *event) override
+            {
+                if (event->type() == QEvent::Timer) {
+                    for (QObject *at = receiver; at; at = at->parent()) {
+                        if (at == window) {
+                            ++count;
+                            break;
+                        }
+                    }
+                }
+                return false;
+            }
+        } timerEvents;
+        timerEvents.window = editor();
+        qApp->installEventFilter(&timerEvents);
+        QTest::qWait(200);
+        qApp->removeEventFilter(&timerEvents);
+        QCOMPARE(timerEvents.count, 0);
     }
 
     // A file whose background has no row, loaded while the editor shows another
@@ -291,13 +328,12 @@ private slots:
         QByteArray first = plainState();
         Fixture::putByte(first, BackgroundAt, 3);
         QVERIFY(openEditor(first));
-        QTRY_COMPARE(visiblePictures(), QList<int>{3});
+        QCOMPARE(visiblePictures(), QList<int>{3});
 
         QByteArray second = plainState();
         Fixture::putByte(second, BackgroundAt, 9);
         loadFile(Fixture::write(m_dir, QStringLiteral("second.zs2"), second));
         QCOMPARE(list(QStringLiteral("cmbBackground"))->currentIndex(), -1);
-        QTest::qWait(20);
         QCOMPARE(visiblePictures(), QList<int>{});
     }
 
@@ -314,9 +350,7 @@ private slots:
     {
         QVERIFY(openEditor(plainState()));
         const QPointer<ExtraStuff> window = editor();
-        QPointer<QTimer> timer = window->findChild<QTimer *>(QStringLiteral("tmrBG"));
         QVERIFY(window->close());
-        QVERIFY(!timer || !timer->isActive());
         QTRY_VERIFY(!window);
     }
 

@@ -1,6 +1,6 @@
+#include "DocumentTestSupport.h"
 #include "Recovery.h"
 #include "RegionIndex.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QJsonArray>

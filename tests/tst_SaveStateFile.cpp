@@ -1,7 +1,7 @@
 #include "Backups.h"
 #include "CharacterTable.h"
+#include "DocumentTestSupport.h"
 #include "RegionIndex.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QProcess>

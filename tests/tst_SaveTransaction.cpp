@@ -4,10 +4,10 @@
 // that writes the file in two steps.
 
 #include "CharacterTable.h"
+#include "DocumentTestSupport.h"
 #include "FormatFixtures.h"
 #include "RegionIndex.h"
 #include "StateFormats.h"
-#include "TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,10 +1,9 @@
 #include "Backups.h"
 #include "CharacterTable.h"
-#include "FileChooser.h"
+#include "DocumentTestSupport.h"
 #include "FormatFixtures.h"
 #include "RegionIndex.h"
 #include "StateFormats.h"
-#include "TestSupport.h"
 #include "UnusualValues.h"
 #include "formats/Format.h"
 
@@ -177,8 +176,6 @@ private slots:
     void failedSaveOfAPackedStateKeepsIt_data();
     void failedSaveOfAPackedStateKeepsIt();
 
-    void dialogFilters_data();
-    void dialogFilters();
     void readmeListsEveryFormat();
     void mednafenVersions_data();
     void mednafenVersions();
@@ -677,38 +674,6 @@ void TestStateFormats::failedSaveOfAPackedStateKeepsIt()
     QVERIFY(pass.errorString().contains(QStringLiteral("The file is as it was")));
     QVERIFY(Fixture::read(path) == bytes);
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("auto.mca")});
-}
-
-void TestStateFormats::dialogFilters_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("emulator"); // empty: no filter shows it
-    for (const char *name : {"game.zs1", "game.zst", "game.zs9"})
-        QTest::newRow(name) << name << "ZSNES";
-    for (const char *name : {"game.000", "game.009", "game.frz", "game.oops"})
-        QTest::newRow(name) << name << "Snes9x";
-    for (const char *name : {"game.state", "game.state1", "game.state12", "game.state.auto"})
-        QTest::newRow(name) << name << "RetroArch";
-    for (const char *name : {"game.mc0", "game.mc9", "game.mca"})
-        QTest::newRow(name) << name << "Mednafen";
-    for (const char *name : {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb"})
-        QTest::newRow(name) << name << "";
-}
-
-void TestStateFormats::dialogFilters()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, emulator);
-    const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
-    QCOMPARE(filters.size(), 5);
-    QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
-    for (const QString &filter : filters) {
-        const QString patterns = filter.section(u'(', 1).chopped(1);
-        const bool shown = QDir::match(patterns.split(u' '), name);
-        const bool wanted =
-            !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
-        QVERIFY2(shown == wanted, qPrintable(filter));
-    }
 }
 
 void TestStateFormats::mednafenVersions_data()

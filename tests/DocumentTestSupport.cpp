@@ -1,0 +1,210 @@
+#include "DocumentTestSupport.h"
+
+#include "Backups.h"
+#include "UnusualValues.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <cerrno>
+
+#include <fcntl.h>
+
+namespace Fixture
+{
+
+QByteArray patterned(qint64 length)
+{
+    QByteArray bytes(length, '\0');
+    for (qint64 i = 0; i < length; ++i)
+        bytes[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+    // A state file starts with the emulator's header.
+    const QByteArray header = SaveStateFile::Header;
+    for (qint64 i = 0; i < std::min<qint64>(length, header.size()); ++i)
+        bytes[i] = header[i];
+    // The bytes the game's lists bound stay within them (halved until they do), so a
+    // load asks no question; a case that wants an unusual value puts it in.
+    const std::vector<FieldAt> &bounded = UnusualValues::fields();
+    for (size_t i = 0; i < bounded.size(); ++i) {
+        if (bounded[i].offset >= length)
+            continue;
+        int value = byteAt(bytes, bounded[i].offset);
+        while (!UnusualValues::isUsual(i, value))
+            value /= 2;
+        putByte(bytes, bounded[i].offset, value);
+    }
+    return bytes;
+}
+
+void putByte(QByteArray &bytes, qint64 offset, int value)
+{
+    bytes[offset] = char(value & 0xFF);
+}
+
+void putWord(QByteArray &bytes, qint64 offset, int value)
+{
+    bytes[offset] = char(value & 0xFF);
+    bytes[offset + 1] = char((value >> 8) & 0xFF);
+}
+
+int byteAt(const QByteArray &bytes, qint64 offset)
+{
+    return uchar(bytes[offset]);
+}
+
+int wordAt(const QByteArray &bytes, qint64 offset)
+{
+    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(bytes.constData() + offset));
+}
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::vector<qint64> differences(const QByteArray &a, const QByteArray &b)
+{
+    std::vector<qint64> at;
+    for (qint64 i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            at.push_back(i);
+    }
+    if (a.size() != b.size())
+        at.push_back(std::min(a.size(), b.size()));
+    return at;
+}
+
+QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expected)
+{
+    QByteArray text("bytes differ at");
+    for (qint64 offset : differences(actual, expected))
+        text += ' ' + QByteArray::number(offset);
+    return text;
+}
+
+} // namespace Fixture
+
+bool openDocument(StateDocument &document, const QString &path)
+{
+    SaveStateFile pass(path);
+    if (!pass.read({}))
+        return false;
+    document.open(path, pass, {}, {});
+    return true;
+}
+
+bool intoBackupsFolder(int fd)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    const QString folder = QFileInfo(Backups::folder()).canonicalFilePath();
+    return !opened.isEmpty() && !folder.isEmpty() && QFileInfo(opened).path() == folder;
+}
+
+namespace
+{
+
+FileFaults activeFaults;
+int writesLeft = -1;
+int backupWritesLeft = -1;
+std::vector<std::pair<qint64, qint64>> writesDone;
+bool flushed = false;
+
+int faultyOpen(const char *path, int flags)
+{
+    if (activeFaults.refuseWriting && (flags & O_ACCMODE) != O_RDONLY) {
+        errno = EACCES;
+        return -1;
+    }
+    return systemFileCalls().open(path, flags);
+}
+
+ssize_t faultyPwrite(int fd, const void *buffer, size_t length, off_t offset)
+{
+    const bool backup = intoBackupsFolder(fd);
+    int &left = backup ? backupWritesLeft : writesLeft;
+    if (left == 0) {
+        errno = activeFaults.writeError;
+        return -1;
+    }
+    if (left > 0)
+        --left;
+    const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
+    if (written > 0 && !backup)
+        writesDone.emplace_back(offset, written);
+    return written;
+}
+
+int faultyFdatasync(int fd)
+{
+    flushed = true;
+    if (activeFaults.flushError) {
+        errno = activeFaults.flushError;
+        return -1;
+    }
+    return systemFileCalls().fdatasync(fd);
+}
+
+int faultyClose(int fd)
+{
+    const int closed = systemFileCalls().close(fd);
+    // Only the close that ends a write pass fails, as a network file system reports a
+    // write-back error at close.
+    if (closed == 0 && flushed && activeFaults.closeError) {
+        flushed = false;
+        errno = activeFaults.closeError;
+        return -1;
+    }
+    flushed = false;
+    return closed;
+}
+
+} // namespace
+
+ScopedFailingDevice::ScopedFailingDevice(FileFaults faults)
+{
+    activeFaults = faults;
+    writesLeft = faults.writesBeforeFailure;
+    backupWritesLeft = faults.backupWritesBeforeFailure;
+    writesDone.clear();
+    flushed = false;
+    FileSystemCalls &calls = fileSystemCalls();
+    calls.open = faultyOpen;
+    calls.pwrite = faultyPwrite;
+    calls.fdatasync = faultyFdatasync;
+    calls.close = faultyClose;
+}
+
+ScopedFailingDevice::ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure)
+    : ScopedFailingDevice(FileFaults{refuseWriting, writesBeforeFailure})
+{
+}
+
+ScopedFailingDevice::~ScopedFailingDevice()
+{
+    fileSystemCalls() = systemFileCalls();
+}
+
+const std::vector<std::pair<qint64, qint64>> &ScopedFailingDevice::completedWrites() const
+{
+    return writesDone;
+}
+
+// Backups made by tests go to a folder of the test's own, never the user's.
+static void useTestFolders()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+Q_CONSTRUCTOR_FUNCTION(useTestFolders)

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SaveStateFile.h"
+#include "StateDocument.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+// What the tests of the document layer share: Qt Core only. The tests of the windows
+// include TestSupport.h, which adds theirs.
+
+// State files made in code: every byte carries a recognisable pattern, and a case
+// puts in the values it needs.
+namespace Fixture
+{
+
+// A full-sized state file: long enough for every region the editor touches.
+constexpr qint64 StateLength = 8212 + 64;
+
+QByteArray patterned(qint64 length = StateLength);
+void putByte(QByteArray &bytes, qint64 offset, int value);
+void putWord(QByteArray &bytes, qint64 offset, int value);
+int byteAt(const QByteArray &bytes, qint64 offset);
+int wordAt(const QByteArray &bytes, qint64 offset);
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+QByteArray read(const QString &path);
+
+// The offsets at which two byte arrays of the same length differ.
+std::vector<qint64> differences(const QByteArray &a, const QByteArray &b);
+// Those offsets as text, for a failure message.
+QByteArray describeDifferences(const QByteArray &actual, const QByteArray &expected);
+
+} // namespace Fixture
+
+// A whole-file comparison that says where the files differ.
+#define COMPARE_BYTES(actual, expected)                                                                      \
+    QVERIFY2(Fixture::differences((actual), (expected)).empty(),                                             \
+             Fixture::describeDifferences((actual), (expected)).constData())
+
+// Makes path the open state of document, as a load of it would; false when it cannot
+// be read.
+bool openDocument(StateDocument &document, const QString &path);
+
+// Makes the system fail below the file passes while it lives, through the system
+// calls every pass goes through: opening for writing refused (EACCES), a write failing
+// (ENOSPC, or another error) once a number of writes went through, the flush or the
+// close failing. A negative count never fails a write.
+//
+// Writes into the backups folder (the backup a save makes first) are counted apart:
+// writesBeforeFailure and completedWrites() are about the state and the files the
+// passes write beside it, backupWritesBeforeFailure about the backups folder.
+struct FileFaults {
+    bool refuseWriting = false;
+    int writesBeforeFailure = -1;
+    int writeError = 28; // ENOSPC
+    int flushError = 0;  // fdatasync fails with this when not 0
+    int closeError = 0;  // close (after a write pass's flush) fails with this when not 0
+    int backupWritesBeforeFailure = -1;
+};
+
+// Whether fd is open on a file in the backups folder.
+bool intoBackupsFolder(int fd);
+class ScopedFailingDevice final
+{
+public:
+    explicit ScopedFailingDevice(FileFaults faults);
+    ScopedFailingDevice(bool refuseWriting, int writesBeforeFailure = -1);
+    ~ScopedFailingDevice();
+
+    // Offset and length of every write that went through, in order.
+    const std::vector<std::pair<qint64, qint64>> &completedWrites() const;
+    ScopedFailingDevice(const ScopedFailingDevice &) = delete;
+    ScopedFailingDevice &operator=(const ScopedFailingDevice &) = delete;
+};

@@ -1,0 +1,50 @@
+#include "FileChooser.h"
+
+#include <QDir>
+#include <QTest>
+
+// The open dialog's filters: every emulator's states under its own filter and under
+// "All supported save states", and nothing else.
+class TestFileChooser final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogFilters_data();
+    void dialogFilters();
+};
+
+void TestFileChooser::dialogFilters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("emulator"); // empty: no filter shows it
+    for (const char *name : {"game.zs1", "game.zst", "game.zs9"})
+        QTest::newRow(name) << name << "ZSNES";
+    for (const char *name : {"game.000", "game.009", "game.frz", "game.oops"})
+        QTest::newRow(name) << name << "Snes9x";
+    for (const char *name : {"game.state", "game.state1", "game.state12", "game.state.auto"})
+        QTest::newRow(name) << name << "RetroArch";
+    for (const char *name : {"game.mc0", "game.mc9", "game.mca"})
+        QTest::newRow(name) << name << "Mednafen";
+    for (const char *name : {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb"})
+        QTest::newRow(name) << name << "";
+}
+
+void TestFileChooser::dialogFilters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, emulator);
+    const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 5);
+    QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
+    for (const QString &filter : filters) {
+        const QString patterns = filter.section(u'(', 1).chopped(1);
+        const bool shown = QDir::match(patterns.split(u' '), name);
+        const bool wanted =
+            !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
+        QVERIFY2(shown == wanted, qPrintable(filter));
+    }
+}
+
+QTEST_MAIN(TestFileChooser)
+#include "tst_FileChooser.moc"
