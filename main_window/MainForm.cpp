@@ -25,18 +25,24 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVersionNumber>
+#include <QtMath>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -93,6 +99,45 @@ std::vector<FieldAt> loadFields()
 
 } // namespace
 
+// A status bar label whose text never runs past the window's edge: it shows as much as
+// its width allows, ending in "…", and holds the whole text in its tooltip.
+class MainForm::NoticeLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setNotice(const QString &text)
+    {
+        m_notice = text;
+        setToolTip(text);
+        showElided();
+        updateGeometry();
+    }
+
+    // The whole text when there is room; the status bar may give less.
+    QSize sizeHint() const override
+    {
+        const QSize hint = QLabel::sizeHint();
+        // Rounded up, with a pixel to spare: the elision measures in fractions.
+        const int whole =
+            qCeil(QFontMetricsF(font()).horizontalAdvance(m_notice)) + 1 + (width() - contentsRect().width());
+        return {whole, hint.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        showElided();
+    }
+
+private:
+    void showElided() { setText(fontMetrics().elidedText(m_notice, Qt::ElideRight, contentsRect().width())); }
+
+    QString m_notice;
+};
+
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 {
     // The pictures live in the GUI library, a static library.
@@ -109,7 +154,7 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     m_lblFileFormat = new QLabel(this);
     m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_lblFileFormat->setTextFormat(Qt::PlainText);
-    m_lblFileNotice = new QLabel(this);
+    m_lblFileNotice = new NoticeLabel(this);
     m_lblFileNotice->setTextFormat(Qt::PlainText);
     m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
     statusBar()->addWidget(m_lblFilePath, 1);
@@ -117,6 +162,8 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_lblFileNotice);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
+    // While the file is gone its folder is watched, to notice it coming back.
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainForm::onFileChangedOnDisk);
     connect(&m_document, &StateDocument::changed, this, &MainForm::followDocument);
     setAcceptDrops(true);
 
@@ -566,10 +613,12 @@ void MainForm::watchCurrentFile()
 {
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
     m_watcher->addPath(m_fileChooser.fileName());
     m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
     m_lblFileFormat->setText(m_fileFormat);
-    m_lblFileNotice->clear();
+    m_lblFileNotice->setNotice(QString());
 }
 
 // A pass of any window read or wrote the state: fields shown here that the user did
@@ -600,19 +649,49 @@ void MainForm::followDocument()
 void MainForm::onFileChangedOnDisk()
 {
     const QString path = m_fileChooser.fileName();
+    if (path.isEmpty())
+        return;
     QFileInfo info(path);
+    const bool exists = info.exists();
     // A program that saves by replacing the file ends the watch; watch the new one.
-    if (info.exists() && !m_watcher->files().contains(path))
+    if (exists && !m_watcher->files().contains(path))
         m_watcher->addPath(path);
+    const QString folder = info.absolutePath();
+    if (exists && m_watcher->directories().contains(folder))
+        m_watcher->removePath(folder);
+    else if (!exists && !m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+
     // The file as this program last read or wrote it, whichever window did.
     const FileStamp &known = m_document.stamp();
-    const bool same = info.exists() ? info.size() == known.size && info.lastModified().toMSecsSinceEpoch() ==
-                                                                       known.modifiedSeconds * 1000 +
-                                                                           known.modifiedNanoseconds / 1000000
-                                    : known.size < 0;
-    if (!same) {
-        m_lblFileNotice->setText(tr(
+    enum class Happened { Nothing, Changed, Deleted, Replaced };
+    Happened happened = Happened::Nothing;
+    struct stat now = {};
+    if (!exists || ::stat(QFile::encodeName(path).constData(), &now) != 0) {
+        happened = known.size < 0 ? Happened::Nothing : Happened::Deleted;
+    } else if (known.size >= 0 && FileIdentity{quint64(now.st_dev), quint64(now.st_ino)} != known.identity) {
+        happened = Happened::Replaced;
+    } else if (info.size() != known.size ||
+               info.lastModified().toMSecsSinceEpoch() !=
+                   known.modifiedSeconds * 1000 + known.modifiedNanoseconds / 1000000) {
+        happened = Happened::Changed;
+    }
+    switch (happened) {
+    case Happened::Nothing:
+        break;
+    case Happened::Changed:
+        m_lblFileNotice->setNotice(tr(
             "The file changed on disk since it was last read or written here; File, Load reads it again."));
+        break;
+    case Happened::Deleted:
+        m_lblFileNotice->setNotice(
+            tr("The file was deleted from the disk since it was last read or written here; "
+               "File, Save cannot write it until it is back."));
+        break;
+    case Happened::Replaced:
+        m_lblFileNotice->setNotice(tr("Another program put a new file in its place since it was last read or "
+                                      "written here; File, Load reads it."));
+        break;
     }
 }
 

@@ -72,6 +72,7 @@ protected:
 
 private:
     static constexpr int EditorCount = 5;
+    class NoticeLabel;
 
     void createMenus();
     void createCharacterView();
@@ -131,7 +132,9 @@ private:
     QLabel *m_lblFilePath = nullptr;
     QLabel *m_lblFileFormat = nullptr; // which emulator's state it is
     QString m_fileFormat;
-    QLabel *m_lblFileNotice = nullptr;
+    // What happened to the file: its notice is shortened to the room the status bar
+    // gives it, the whole text in its tooltip.
+    NoticeLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
 
     // Kept values chosen at the start, to write once their state file is loaded.
