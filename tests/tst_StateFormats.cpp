@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -179,6 +180,7 @@ private slots:
 
     void dialogFilters_data();
     void dialogFilters();
+    void dialogTexts();
     void readmeListsEveryFormat();
     void mednafenVersions_data();
     void mednafenVersions();
@@ -708,6 +710,19 @@ void TestStateFormats::dialogFilters()
         const bool wanted =
             !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
         QVERIFY2(shown == wanted, qPrintable(filter));
+    }
+}
+
+void TestStateFormats::dialogTexts()
+{
+    QCOMPARE(FileChooser::title(), QStringLiteral("Open a Lumenward save state"));
+    const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.value(1), QStringLiteral("ZSNES Save State (*.zs*)"));
+    // No filter names a pattern twice, the first one (every pattern) included.
+    for (const QString &filter : filters) {
+        const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
+        QVERIFY2(QSet<QString>(patterns.begin(), patterns.end()).size() == patterns.size(),
+                 qPrintable(filter));
     }
 }
 

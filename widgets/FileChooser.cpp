@@ -18,7 +18,7 @@ struct EmulatorStates {
     const char *patterns;
 };
 constexpr std::array<EmulatorStates, 4> Emulators{{
-    {QT_TRANSLATE_NOOP("FileChooser", "ZSNES Save State"), "*.zs* *.zst"},
+    {QT_TRANSLATE_NOOP("FileChooser", "ZSNES Save State"), "*.zs*"},
     {QT_TRANSLATE_NOOP("FileChooser", "Snes9x state"), "*.00[0-9] *.frz *.oops"},
     {QT_TRANSLATE_NOOP("FileChooser", "RetroArch state"),
      "*.state *.state[0-9] *.state[0-9][0-9] *.state.auto"},
@@ -28,7 +28,7 @@ constexpr std::array<EmulatorStates, 4> Emulators{{
 
 QString FileChooser::title()
 {
-    return tr("Open a Lumenward .zs* file");
+    return tr("Open a Lumenward save state");
 }
 
 QStringList FileChooser::emulatorFilters()
