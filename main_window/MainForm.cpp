@@ -190,15 +190,18 @@ void MainForm::createMenus()
 
     QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // The desktop's order: opening and saving, then the backups, then Exit last.
     connect(addItem(mnuFile, "mnuLoad", tr("&Load")), &QAction::triggered, this, &MainForm::loadFile);
+    createRecentFilesMenu(mnuFile);
     m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
-    connect(addItem(mnuFile, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
-    connect(addItem(mnuFile, "mnuOpenBackups", tr("Open &Backups Folder")), &QAction::triggered, this,
-            &MainForm::openBackupsFolder);
+    mnuFile->addSeparator();
     m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", tr("Res&tore from Backup…"));
     connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
-    createRecentFilesMenu(mnuFile);
+    connect(addItem(mnuFile, "mnuOpenBackups", tr("Open &Backups Folder")), &QAction::triggered, this,
+            &MainForm::openBackupsFolder);
+    mnuFile->addSeparator();
+    connect(addItem(mnuFile, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
 
     QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
@@ -811,7 +814,7 @@ void MainForm::openFile(const QString &path)
     loadChosenFile(path);
 }
 
-// File, Open Recent comes after the menu's other items.
+// File, Open Recent, after Load.
 void MainForm::createRecentFilesMenu(QMenu *mnuFile)
 {
     m_mnuOpenRecent = new RecentFilesMenu(this);
