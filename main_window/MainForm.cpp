@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -775,6 +776,27 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
     }
 }
 
+// To the right of this window, each editor 24 pixels further down and right than the
+// one before it in the Misc menu; where that runs off the available area of this
+// window's screen, as far right and down as the editor fits, the cascade kept.
+QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
+{
+    constexpr int Cascade = 24;
+    const QPoint wanted = frameGeometry().topRight() + QPoint(16 + Cascade * kind, Cascade * kind);
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return wanted;
+    const QRect area = shownOn->availableGeometry();
+    editor->adjustSize();
+    // The editor has no frame before it is shown: this window's frame stands for it.
+    const QSize outer = editor->size() + (frameGeometry().size() - size());
+    const int laterEditors = EditorCount - 1 - kind;
+    const int rightmost = area.x() + area.width() - outer.width() - Cascade * laterEditors;
+    const int lowest = area.y() + area.height() - outer.height() - Cascade * laterEditors;
+    return {std::max(area.x(), std::min(wanted.x(), rightmost)),
+            std::max(area.y(), std::min(wanted.y(), lowest))};
+}
+
 void MainForm::showSideEditor(int kind)
 {
     QPointer<SideEditor> &editor = m_editors[size_t(kind)];
@@ -787,7 +809,7 @@ void MainForm::showSideEditor(int kind)
         }
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
-        editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
+        editor->move(sideEditorPlace(editor, kind));
         Places::rememberGeometry(editor);
     }
     editor->show();

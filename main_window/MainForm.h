@@ -94,6 +94,7 @@ private:
     void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
     void showSideEditor(int kind);
+    QPoint sideEditorPlace(QWidget *editor, int kind) const;
     void showAbout();
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
