@@ -126,8 +126,13 @@ std::vector<Recovery::Value> MagicEditor::unsavedValues() const
 void MagicEditor::readChosenCharacter()
 {
     // Reading replaces the slots shown: changed ones are not given up without asking.
+    // The question's Save writes them where they were read from, so it names that
+    // character, whichever one the list shows now.
     if (hasUnsavedValues()) {
-        switch (askAboutUnsaved(this, {tr("Magic Editor")})) {
+        //: The window named in "The %1 holds unsaved values. ..."; %1 is a character's name.
+        const QString window =
+            tr("Magic Editor (%1's spells)").arg(Lists::text(Lists::Characters[size_t(m_shownCharacter)]));
+        switch (askAboutUnsaved(this, {window})) {
         case UnsavedAnswer::Save:
             if (!saveChanges())
                 return;
