@@ -29,7 +29,7 @@ QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent,
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     // "Exit" discards the box; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -43,19 +43,17 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_lblProgramName = namedLabel(QStringLiteral("lblProgramName"), QString(), frame, true);
     m_lblProgramType = namedLabel(QStringLiteral("lblProgramType"), QString(), frame, true);
     m_lblProgramVersion = namedLabel(QStringLiteral("lblProgramVersion"), QString(), frame);
-    m_credits[0] = namedLabel(QStringLiteral("Label60"),
-                              QStringLiteral("Programming: the Lumenward editor team"), frame);
-    m_credits[1] =
-        namedLabel(QStringLiteral("Label61"), QStringLiteral("Pictures: the Lumenward editor team"), frame);
+    m_credits[0] = namedLabel(QStringLiteral("Label60"), tr("Programming: the Lumenward editor team"), frame);
+    m_credits[1] = namedLabel(QStringLiteral("Label61"), tr("Pictures: the Lumenward editor team"), frame);
 
-    m_cmdExit = new QPushButton(QStringLiteral("Exit"), frame);
+    m_cmdExit = new QPushButton(tr("Exit"), frame);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     m_releaseNotes = namedLabel(QStringLiteral("Label7"), QString(), frame);
     m_releaseNotes->setWordWrap(true);
 
-    auto *urlCaption = namedLabel(QStringLiteral("Label4"), QStringLiteral("URL:"), frame);
+    auto *urlCaption = namedLabel(QStringLiteral("Label4"), tr("URL:"), frame);
     auto *url = namedLabel(QStringLiteral("Label5"), QStringLiteral("https://lumenward-editor.example.org/"),
                            frame, true);
     url->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -63,8 +61,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     const std::array<QString, 2> addresses{QStringLiteral("editor@lumenward-editor.example.org"),
                                            QStringLiteral("pictures@lumenward-editor.example.org")};
     for (int i = 0; i < 2; ++i) {
-        m_emailCaptions[i] =
-            namedLabel(QStringLiteral("lblEmail1%1").arg(i), QStringLiteral("Email: "), frame);
+        m_emailCaptions[i] = namedLabel(QStringLiteral("lblEmail1%1").arg(i), tr("Email: "), frame);
         m_emailAddresses[i] = namedLabel(QStringLiteral("lblEmailAdress1%1").arg(i), addresses[i], frame);
         m_emailAddresses[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
@@ -94,18 +91,21 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void AboutBox::fillTexts(int major, int minor, int revision)
 {
-    m_lblProgramName->setText(QStringLiteral("Lumenward (SNES)"));
+    //: The program's name and the game console it is for.
+    m_lblProgramName->setText(tr("Lumenward (SNES)"));
     // Minor and revision are joined without a separator: 0, 7, 5 read "v0.75".
-    m_lblProgramVersion->setText(QStringLiteral("v") + QString::number(major) + QLatin1Char('.') +
-                                 QString::number(minor) + QString::number(revision));
-    m_lblProgramType->setText(QStringLiteral("Save State Editor"));
+    //: The version: %1 is the major number, %2 the minor number and %3 the revision, read
+    //: together ("v0.75" for 0, 7, 5).
+    m_lblProgramVersion->setText(tr("v%1.%2%3").arg(major).arg(minor).arg(revision));
+    m_lblProgramType->setText(tr("Save State Editor"));
     // Only one credit row and one e-mail row are shown.
     m_credits[1]->hide();
     m_emailCaptions[1]->hide();
     m_emailAddresses[1]->hide();
     m_releaseNotes->setText(
-        QStringList{QStringLiteral("Release #6"), QString(),
-                    QStringLiteral("Thanks to the save-state cartographer for the state file offsets."),
-                    QStringLiteral("Thanks to the Lumenward players' forum for testing every window.")}
+        //: The release's number.
+        QStringList{tr("Release #6"), QString(),
+                    tr("Thanks to the save-state cartographer for the state file offsets."),
+                    tr("Thanks to the Lumenward players' forum for testing every window.")}
             .join(QStringLiteral("\r\n")));
 }

@@ -36,13 +36,16 @@ CommandLine parseCommandLine(int argc, char *argv[])
     setApplicationNames();
     Translations::install();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the characters, party, items, spells and settings of Lumenward save states."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Edits the characters, party, items, spells and settings of Lumenward save states."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The save state to open, as File, Load would."),
-                                 QStringLiteral("[FILE]"));
+    //: --help's description of the file named on the command line. "File, Load" is the menu item.
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("main", "The save state to open, as File, Load would."),
+        //: --help's placeholder for the file named on the command line.
+        QCoreApplication::translate("main", "[FILE]"));
     // The options Qt's application object takes for itself (-platform offscreen, -style
     // Fusion, ...) are spelled with one dash and known here, so that they are not taken
     // for files or refused; the application object reads them later.
@@ -64,7 +67,11 @@ CommandLine parseCommandLine(int argc, char *argv[])
     const QStringList files = parser.positionalArguments();
     CommandLine line;
     if (files.size() > 1) {
-        std::fprintf(stderr, "lumenward: opens one save state at a time, not %d files\n", int(files.size()));
+        //: Printed when more than one file is named on the command line; %1 is how many.
+        const QString message =
+            QCoreApplication::translate("main", "lumenward: opens one save state at a time, not %1 files\n")
+                .arg(files.size());
+        std::fputs(qPrintable(message), stderr);
         line.exitCode = 1;
         return line;
     }

@@ -31,15 +31,16 @@ int savedValue(const QString &text)
 BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("BattleEditor"));
-    setWindowTitle(QStringLiteral("Battle Editor[*]"));
+    setWindowTitle(tr("Battle Editor[*]"));
 
-    auto *enemiesFrame = new QGroupBox(QStringLiteral("Battle Editor"), this);
+    auto *enemiesFrame = new QGroupBox(tr("Battle Editor"), this);
     enemiesFrame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(enemiesFrame);
 
     // One row per enemy: its label over "current / max".
     for (int i = 0; i < Region::EnemyCount; ++i) {
-        const QString caption = QStringLiteral("Enemy #%1's HP").arg(i + 1);
+        //: %1 is the enemy's number, 1 to 3.
+        const QString caption = tr("Enemy #%1's HP").arg(i + 1);
         auto *label = new QLabel(caption, enemiesFrame);
         label->setObjectName(QStringLiteral("Label1%1").arg(i));
 
@@ -50,7 +51,9 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
 
         m_txtEnemyMaxHP[i] = new QLineEdit(enemiesFrame);
         m_txtEnemyMaxHP[i]->setObjectName(QStringLiteral("txtEnemyMaxHP%1").arg(i));
-        m_txtEnemyMaxHP[i]->setAccessibleName(QStringLiteral("Enemy #%1's max HP").arg(i + 1));
+        m_txtEnemyMaxHP[i]->setAccessibleName(
+            //: %1 is the enemy's number, 1 to 3.
+            tr("Enemy #%1's max HP").arg(i + 1));
 
         auto *line = new QLabel(QStringLiteral("/"), enemiesFrame);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
@@ -63,7 +66,7 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton = new QPushButton(tr("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *layout = new QVBoxLayout(this);

@@ -45,47 +45,47 @@ int spriteByteOfRow(int row)
 ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("ExtraStuff"));
-    setWindowTitle(QStringLiteral("Extra Stuff[*]"));
+    setWindowTitle(tr("Extra Stuff[*]"));
 
     // Left: the gold and secret character switches and the sprite.
-    auto *miscFrame = new QGroupBox(QStringLiteral("Misc Options"), this);
+    auto *miscFrame = new QGroupBox(tr("Misc Options"), this);
     miscFrame->setObjectName(QStringLiteral("frmMiscOptions0"));
-    m_chkMaxGold = new QCheckBox(QStringLiteral("Max Gold"), miscFrame);
+    m_chkMaxGold = new QCheckBox(tr("Max Gold"), miscFrame);
     m_chkMaxGold->setObjectName(QStringLiteral("chkMaxGold"));
     m_chkMaxGold->setAccessibleName(m_chkMaxGold->text());
-    m_chkPippin = new QCheckBox(QStringLiteral("Enable Secret/Pippin"), miscFrame);
+    m_chkPippin = new QCheckBox(
+        //: Pippin is the game's secret character (an invented name).
+        tr("Enable Secret/Pippin"), miscFrame);
     m_chkPippin->setObjectName(QStringLiteral("chkPippin"));
     m_chkPippin->setAccessibleName(m_chkPippin->text());
-    m_cmbSprite = createFixedList(QStringLiteral("cmbSprite"), QStringLiteral("Character Sprite"),
-                                  Lists::Sprites, miscFrame);
+    m_cmbSprite =
+        createFixedList(QStringLiteral("cmbSprite"), tr("Character Sprite"), Lists::Sprites, miscFrame);
     auto *miscLayout = new QVBoxLayout(miscFrame);
     miscLayout->addWidget(m_chkMaxGold);
     miscLayout->addWidget(m_chkPippin);
-    miscLayout->addWidget(namedLabel("CharSp", QStringLiteral("Character Sprite"), m_cmbSprite, miscFrame));
+    miscLayout->addWidget(namedLabel("CharSp", tr("Character Sprite"), m_cmbSprite, miscFrame));
     miscLayout->addWidget(m_cmbSprite);
     miscLayout->addStretch();
 
     // Middle: the system settings.
-    auto *systemFrame = new QGroupBox(QStringLiteral("System"), this);
+    auto *systemFrame = new QGroupBox(tr("System"), this);
     systemFrame->setObjectName(QStringLiteral("frmMiscOptions1"));
-    m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), QStringLiteral("Message Speed"),
+    m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), tr("Message Speed"),
                                         Lists::MessageSpeeds, systemFrame);
-    m_cmbWindow = createFixedList(QStringLiteral("cmbWindow"), QStringLiteral("Window"), Lists::WindowColours,
-                                  systemFrame);
-    m_cmbSound =
-        createFixedList(QStringLiteral("cmbSound"), QStringLiteral("Sound"), Lists::Sounds, systemFrame);
+    m_cmbWindow =
+        createFixedList(QStringLiteral("cmbWindow"), tr("Window"), Lists::WindowColours, systemFrame);
+    m_cmbSound = createFixedList(QStringLiteral("cmbSound"), tr("Sound"), Lists::Sounds, systemFrame);
     auto *systemLayout = new QVBoxLayout(systemFrame);
-    systemLayout->addWidget(
-        namedLabel("Label62", QStringLiteral("Message Speed"), m_cmbMessageSpeed, systemFrame));
+    systemLayout->addWidget(namedLabel("Label62", tr("Message Speed"), m_cmbMessageSpeed, systemFrame));
     systemLayout->addWidget(m_cmbMessageSpeed);
-    systemLayout->addWidget(namedLabel("Label60", QStringLiteral("Window"), m_cmbWindow, systemFrame));
+    systemLayout->addWidget(namedLabel("Label60", tr("Window"), m_cmbWindow, systemFrame));
     systemLayout->addWidget(m_cmbWindow);
-    systemLayout->addWidget(namedLabel("Label61", QStringLiteral("Sound"), m_cmbSound, systemFrame));
+    systemLayout->addWidget(namedLabel("Label61", tr("Sound"), m_cmbSound, systemFrame));
     systemLayout->addWidget(m_cmbSound);
     systemLayout->addStretch();
 
     // Right: the four previews in one place, the list in front of their lower left.
-    auto *backgroundFrame = new QGroupBox(QStringLiteral("Menu Background"), this);
+    auto *backgroundFrame = new QGroupBox(tr("Menu Background"), this);
     backgroundFrame->setObjectName(QStringLiteral("Frame31"));
     auto *previewLayout = new QGridLayout(backgroundFrame);
     for (int k = 0; k < BackgroundCount; ++k) {
@@ -100,18 +100,19 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
         m_imgBackgrounds[k] = picture;
     }
     auto *chooser = new QWidget(backgroundFrame);
-    m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"), QStringLiteral("Menu BG"),
-                                      Lists::MenuBackgrounds, chooser);
+    m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"),
+                                      //: "BG" = background: the picture behind the game's menus.
+                                      tr("Menu BG"), Lists::MenuBackgrounds, chooser);
     auto *chooserLayout = new QVBoxLayout(chooser);
     chooserLayout->setContentsMargins(4, 4, 4, 4);
     chooserLayout->setSpacing(2);
-    chooserLayout->addWidget(namedLabel("Label5", QStringLiteral("Menu BG"), m_cmbBackground, chooser));
+    chooserLayout->addWidget(namedLabel("Label5", tr("Menu BG"), m_cmbBackground, chooser));
     chooserLayout->addWidget(m_cmbBackground);
     previewLayout->addWidget(chooser, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     chooser->raise();
     backgroundFrame->setMinimumSize(PreviewSize + QSize(24, 36));
 
-    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton = new QPushButton(tr("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
 
     auto *frames = new QHBoxLayout;

@@ -29,11 +29,11 @@ constexpr int AmountMaximum = 255;
 ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("ItemEditor"));
-    setWindowTitle(QStringLiteral("Item Editor[*]"));
+    setWindowTitle(tr("Item Editor[*]"));
 
     auto *layout = new QGridLayout(this);
-    const std::array<QString, 2> frameCaptions{QStringLiteral("Item Editor (Page 1)"),
-                                               QStringLiteral("Special Item Editor (Page 2)")};
+    const std::array<QString, 2> frameCaptions{tr("Item Editor (Page 1)"),
+                                               tr("Special Item Editor (Page 2)")};
     for (int f = 0; f < 2; ++f) {
         auto *frame = new QGroupBox(frameCaptions[f], this);
         frame->setObjectName(QStringLiteral("Frame32%1").arg(f));
@@ -41,12 +41,14 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         for (int i = f * SlotsPerFrame; i < (f + 1) * SlotsPerFrame; ++i) {
             const int slot = i + 1;
             auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
-                                         QStringLiteral("Slot %1 item").arg(slot), Lists::Items, frame);
+                                         //: %1 is the item slot's number, 1 to 32.
+                                         tr("Slot %1 item").arg(slot), Lists::Items, frame);
             m_itemLists[i] = list;
 
             auto *amount = new LimitedLineEdit(frame);
             amount->setObjectName(QStringLiteral("ItemAmmount%1").arg(i));
-            amount->setAccessibleName(QStringLiteral("Slot %1 amount").arg(slot));
+            //: %1 is the item slot's number, 1 to 32.
+            amount->setAccessibleName(tr("Slot %1 amount").arg(slot));
             amount->setTypingLimit(AmountTypingLimit);
             m_amountBoxes[i] = amount;
 
@@ -70,7 +72,7 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         }
     }
 
-    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton = new QPushButton(tr("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_saveButton, 1, 0, 1, 2);
     setTabOrder(previous, m_saveButton);
@@ -106,13 +108,16 @@ bool ItemEditor::checkBeforeSave()
         const bool valid = itemAmountValue(m_amountBoxes[i]->text()).has_value();
         markInvalidInput(m_amountBoxes[i], !valid, 0, AmountMaximum);
         if (!valid)
-            outOfRange.append(QStringLiteral("Slot %1").arg(i + 1));
+            //: One entry of the list in "Nothing was saved: %1 hold amounts..."; %1 is the slot's number.
+            outOfRange.append(tr("Slot %1").arg(i + 1));
     }
     if (outOfRange.isEmpty())
         return true;
     const QString message = outOfRange.size() == 1
-                                ? QStringLiteral("Nothing was saved: %1 holds an amount outside 0 to %2.")
-                                : QStringLiteral("Nothing was saved: %1 hold amounts outside 0 to %2.");
+                                //: %1 names one item slot ("Slot 3"), %2 is the highest amount.
+                                ? tr("Nothing was saved: %1 holds an amount outside 0 to %2.")
+                                //: %1 is a list of item slots ("Slot 3, Slot 5"), %2 is the highest amount.
+                                : tr("Nothing was saved: %1 hold amounts outside 0 to %2.");
     Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
     return false;
 }

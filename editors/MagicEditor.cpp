@@ -5,6 +5,7 @@
 #include "SaveFlow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,8 @@ namespace
 
 QString frameCaption(const QString &name)
 {
-    return QStringLiteral("Editing %1's Magic").arg(name);
+    //: The frame's title; %1 is a character's name.
+    return QCoreApplication::translate("MagicEditor", "Editing %1's Magic").arg(name);
 }
 
 } // namespace
@@ -26,7 +28,7 @@ QString frameCaption(const QString &name)
 MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("MagicEditor"));
-    setWindowTitle(QStringLiteral("Magic Editor[*]"));
+    setWindowTitle(tr("Magic Editor[*]"));
 
     auto *layout = new QVBoxLayout(this);
 
@@ -34,7 +36,7 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     m_slotsFrame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(m_slotsFrame);
 
-    auto *whoseMagicLabel = new QLabel(QStringLiteral("Edit Who's Magic?"), m_slotsFrame);
+    auto *whoseMagicLabel = new QLabel(tr("Edit Who's Magic?"), m_slotsFrame);
     whoseMagicLabel->setObjectName(QStringLiteral("Label1"));
     grid->addWidget(whoseMagicLabel, 0, 0, 1, 2);
 
@@ -43,13 +45,14 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     whoseMagicLabel->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
-    m_readButton = new QPushButton(QStringLiteral("Read"), m_slotsFrame);
+    m_readButton = new QPushButton(tr("Read"), m_slotsFrame);
     m_readButton->setObjectName(QStringLiteral("ReadIt"));
     grid->addWidget(m_readButton, 1, 1);
 
     // Six rows of two: slot 2r + 1 on the left, 2r + 2 on the right, each under its label.
     for (int i = 0; i < Region::MagicSlotCount; ++i) {
-        const QString caption = QStringLiteral("Slot %1").arg(i + 1);
+        //: %1 is the magic slot's number, 1 to 12.
+        const QString caption = tr("Slot %1").arg(i + 1);
         auto *label = new QLabel(caption, m_slotsFrame);
         label->setObjectName(QStringLiteral("Label2%1").arg(i));
         auto *list =
@@ -62,7 +65,7 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     }
     layout->addWidget(m_slotsFrame);
 
-    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton = new QPushButton(tr("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_saveButton);
 
@@ -107,17 +110,29 @@ std::vector<Recovery::Value> MagicEditor::unsavedValues() const
         std::erase_if(values, [](const Recovery::Value &value) { return value.baseline < 0; });
     }
     // "Slot 3" alone does not say whose.
-    for (Recovery::Value &value : values)
-        value.name =
-            QStringLiteral("%1's %2").arg(m_cmbMagicToEdit->itemText(character), value.name.toLower());
+    for (Recovery::Value &value : values) {
+        int slot = 0;
+        while (slot < Region::MagicSlotCount &&
+               Region::magicSlotOffset(character + 1, slot) != value.at.offset)
+            ++slot;
+        //: A magic slot in the list of values kept when the program ended: "Lisle's slot 3". %1 is a
+        //: character's name, %2 the slot's number, 1 to 12.
+        value.name = tr("%1's slot %2")
+                         .arg(Lists::text(Lists::Characters[size_t(character)]), QString::number(slot + 1));
+    }
     return values;
 }
 
 void MagicEditor::readChosenCharacter()
 {
     // Reading replaces the slots shown: changed ones are not given up without asking.
+    // The question's Save writes them where they were read from, so it names that
+    // character, whichever one the list shows now.
     if (hasUnsavedValues()) {
-        switch (askAboutUnsaved(this, {QStringLiteral("Magic Editor")})) {
+        //: The window named in "The %1 holds unsaved values. ..."; %1 is a character's name.
+        const QString window =
+            tr("Magic Editor (%1's spells)").arg(Lists::text(Lists::Characters[size_t(m_shownCharacter)]));
+        switch (askAboutUnsaved(this, {window})) {
         case UnsavedAnswer::Save:
             if (!saveChanges())
                 return;
@@ -145,7 +160,7 @@ bool MagicEditor::readSlotsOf(int row)
         return false;
     }
     m_shownCharacter = row;
-    m_slotsFrame->setTitle(frameCaption(m_cmbMagicToEdit->itemText(row)));
+    m_slotsFrame->setTitle(frameCaption(Lists::text(Lists::Characters[size_t(row)])));
     return true;
 }
 

@@ -36,15 +36,16 @@ int slotByteOfRow(int row)
 PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(document, parent)
 {
     setObjectName(QStringLiteral("PartyEditor"));
-    setWindowTitle(QStringLiteral("Party Editor[*]"));
+    setWindowTitle(tr("Party Editor[*]"));
 
     auto *layout = new QGridLayout(this);
 
-    auto *partyFrame = new QGroupBox(QStringLiteral("Party"), this);
+    auto *partyFrame = new QGroupBox(tr("Party"), this);
     partyFrame->setObjectName(QStringLiteral("Frame29"));
     auto *partyLayout = new QVBoxLayout(partyFrame);
     for (int k = 0; k < Region::PartySlotCount; ++k) {
-        const QString caption = QStringLiteral("Party Member %1").arg(k + 1);
+        //: %1 is the party slot's number, 1 to 4.
+        const QString caption = tr("Party Member %1").arg(k + 1);
         auto *label = new QLabel(caption, partyFrame);
         label->setObjectName(QStringLiteral("Label7%1").arg(k));
         auto *list = createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers,
@@ -57,7 +58,7 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     partyLayout->addStretch();
     layout->addWidget(partyFrame, 0, 0);
 
-    auto *enabledFrame = new QGroupBox(QStringLiteral("Enabled Characters"), this);
+    auto *enabledFrame = new QGroupBox(tr("Enabled Characters"), this);
     enabledFrame->setObjectName(QStringLiteral("Frame30"));
     auto *enabledLayout = new QVBoxLayout(enabledFrame);
     for (int i = 0; i < Region::CharacterCount; ++i) {
@@ -70,7 +71,7 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     enabledLayout->addStretch();
     layout->addWidget(enabledFrame, 0, 1);
 
-    m_saveButton = new QPushButton(QStringLiteral("Save to State"), this);
+    m_saveButton = new QPushButton(tr("Save to State"), this);
     m_saveButton->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(m_saveButton, 1, 0, 1, 2);
     connect(m_saveButton, &QPushButton::clicked, this, &PartyEditor::saveToState);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -36,7 +37,10 @@ QString shownValue(const QWidget *control)
     if (const auto *list = qobject_cast<const QComboBox *>(control))
         return list->currentText();
     if (const auto *box = qobject_cast<const QCheckBox *>(control))
-        return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        //: A check box's state, in the list of values kept when the program ended.
+        return box->isChecked() ? QCoreApplication::translate("SideEditor", "ticked")
+                                //: A check box's state, in the list of values kept when the program ended.
+                                : QCoreApplication::translate("SideEditor", "not ticked");
     if (const auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
     return {};

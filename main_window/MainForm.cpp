@@ -25,21 +25,34 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVersionNumber>
+#include <QtMath>
+
+#include <sys/stat.h>
 
 namespace
 {
+
+// A name the program uses as it is, in every language: an objectName, a field key.
+QString untranslated(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -67,11 +80,11 @@ template <class Editor> SideEditor *createEditor(StateDocument &document, QWidge
     return new Editor(document, parent);
 }
 constexpr std::array<EditorEntry, 5> Editors{{
-    {"mnuBattleEditor", "Battle Editor", createEditor<BattleEditor>},
-    {"mnuItemEditor", "Item Editor", createEditor<ItemEditor>},
-    {"mnuPartyEditor", "Party Editor", createEditor<PartyEditor>},
-    {"mnuMagicEditor", "Magic Editor", createEditor<MagicEditor>},
-    {"mnuExtraStuff", "Extra Stuff", createEditor<ExtraStuff>},
+    {"mnuBattleEditor", QT_TRANSLATE_NOOP("MainForm", "Battle Editor"), createEditor<BattleEditor>},
+    {"mnuItemEditor", QT_TRANSLATE_NOOP("MainForm", "Item Editor"), createEditor<ItemEditor>},
+    {"mnuPartyEditor", QT_TRANSLATE_NOOP("MainForm", "Party Editor"), createEditor<PartyEditor>},
+    {"mnuMagicEditor", QT_TRANSLATE_NOOP("MainForm", "Magic Editor"), createEditor<MagicEditor>},
+    {"mnuExtraStuff", QT_TRANSLATE_NOOP("MainForm", "Extra Stuff"), createEditor<ExtraStuff>},
 }};
 constexpr int ExtraStuffEditor = 4;
 
@@ -87,23 +100,62 @@ std::vector<FieldAt> loadFields()
 
 } // namespace
 
+// A status bar label whose text never runs past the window's edge: it shows as much as
+// its width allows, ending in "…", and holds the whole text in its tooltip.
+class MainForm::NoticeLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setNotice(const QString &text)
+    {
+        m_notice = text;
+        setToolTip(text);
+        showElided();
+        updateGeometry();
+    }
+
+    // The whole text when there is room; the status bar may give less.
+    QSize sizeHint() const override
+    {
+        const QSize hint = QLabel::sizeHint();
+        // Rounded up, with a pixel to spare: the elision measures in fractions.
+        const int whole =
+            qCeil(QFontMetricsF(font()).horizontalAdvance(m_notice)) + 1 + (width() - contentsRect().width());
+        return {whole, hint.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        showElided();
+    }
+
+private:
+    void showElided() { setText(fontMetrics().elidedText(m_notice, Qt::ElideRight, contentsRect().width())); }
+
+    QString m_notice;
+};
+
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 {
     // The pictures live in the GUI library, a static library.
     Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Lumenward Save State Editor[*]"));
+    setWindowTitle(tr("Lumenward Save State Editor[*]"));
     createMenus();
     createCharacterView();
 
-    m_lblFilePath = new QLabel(QStringLiteral("No file loaded"), this);
+    m_lblFilePath = new QLabel(tr("No file loaded"), this);
     m_lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
     m_lblFilePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblFilePath->setTextFormat(Qt::PlainText);
     m_lblFileFormat = new QLabel(this);
     m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_lblFileFormat->setTextFormat(Qt::PlainText);
-    m_lblFileNotice = new QLabel(this);
+    m_lblFileNotice = new NoticeLabel(this);
     m_lblFileNotice->setTextFormat(Qt::PlainText);
     m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
     statusBar()->addWidget(m_lblFilePath, 1);
@@ -111,6 +163,8 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_lblFileNotice);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
+    // While the file is gone its folder is watched, to notice it coming back.
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainForm::onFileChangedOnDisk);
     connect(&m_document, &StateDocument::changed, this, &MainForm::followDocument);
     setAcceptDrops(true);
 
@@ -121,6 +175,12 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 
 MainForm::~MainForm() = default;
 
+QString MainForm::shownLabel(const CharacterField &field)
+{
+    const QByteArray source(field.label.data(), qsizetype(field.label.size()));
+    return QCoreApplication::translate("CharacterFields", source.constData());
+}
+
 void MainForm::createMenus()
 {
     auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
@@ -129,31 +189,31 @@ void MainForm::createMenus()
         return action;
     };
 
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(mnuFile, "mnuLoad", QStringLiteral("&Load")), &QAction::triggered, this,
-            &MainForm::loadFile);
-    m_mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Save"));
-    connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
-    connect(addItem(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
-    connect(addItem(mnuFile, "mnuOpenBackups", QStringLiteral("Open &Backups Folder")), &QAction::triggered,
-            this, &MainForm::openBackupsFolder);
-    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", QStringLiteral("Res&tore from Backup…"));
-    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
+    // The desktop's order: opening and saving, then the backups, then Exit last.
+    connect(addItem(mnuFile, "mnuLoad", tr("&Load")), &QAction::triggered, this, &MainForm::loadFile);
     createRecentFilesMenu(mnuFile);
+    m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
+    connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
+    mnuFile->addSeparator();
+    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", tr("Res&tore from Backup…"));
+    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
+    connect(addItem(mnuFile, "mnuOpenBackups", tr("Open &Backups Folder")), &QAction::triggered, this,
+            &MainForm::openBackupsFolder);
+    mnuFile->addSeparator();
+    connect(addItem(mnuFile, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mnuMisc = menuBar()->addMenu(QStringLiteral("&Misc"));
+    QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
     for (int kind = 0; kind < EditorCount; ++kind) {
-        m_editorActions[kind] =
-            addItem(mnuMisc, Editors[kind].menuItem, QLatin1StringView(Editors[kind].caption));
+        m_editorActions[kind] = addItem(mnuMisc, Editors[kind].menuItem, tr(Editors[kind].caption));
         connect(m_editorActions[kind], &QAction::triggered, this, [this, kind] { showSideEditor(kind); });
     }
 
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(mnuHelp, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
-            &MainForm::showAbout);
+    connect(addItem(mnuHelp, "mnuAbout", tr("About")), &QAction::triggered, this, &MainForm::showAbout);
 }
 
 void MainForm::createCharacterView()
@@ -164,7 +224,7 @@ void MainForm::createCharacterView()
 
     m_characterTabs = new CharacterTabBar(central);
     m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
-    m_characterTabs->setAccessibleName(QStringLiteral("Character"));
+    m_characterTabs->setAccessibleName(tr("Character"));
     m_characterTabs->setFocusPolicy(Qt::StrongFocus);
     m_characterTabs->setUsesScrollButtons(false); // all seven characters stay in view
     for (int i = 0; i < Region::CharacterCount; ++i) {
@@ -180,7 +240,7 @@ void MainForm::createCharacterView()
     auto *panelLayout = new QVBoxLayout(m_characterPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *characterFrame = new QGroupBox(QStringLiteral("Character's Stuff"), m_characterPanel);
+    auto *characterFrame = new QGroupBox(tr("Character's Stuff"), m_characterPanel);
     characterFrame->setObjectName(QStringLiteral("fmeCharacter3"));
     panelLayout->addWidget(characterFrame);
     auto *grid = new QGridLayout(characterFrame);
@@ -189,8 +249,8 @@ void MainForm::createCharacterView()
     for (int i = 0; i < CharacterFieldCount; ++i) {
         const CharacterField &field = CharacterFields[i];
         auto *box = new LimitedLineEdit(this);
-        box->setObjectName(Lists::text(field.box));
-        box->setAccessibleName(Lists::text(field.label));
+        box->setObjectName(untranslated(field.box));
+        box->setAccessibleName(shownLabel(field));
         box->setTypingLimit(field.typingLimit);
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
@@ -202,18 +262,22 @@ void MainForm::createCharacterView()
         }
         Q_UNREACHABLE();
     };
-    // labels(0..10), in their order.
-    const std::array<QString, 11> labelCaptions{
-        QStringLiteral("HP"),        QStringLiteral("MP"),     QStringLiteral("Level"),
-        QStringLiteral("EXP to go"), QStringLiteral("Power"),  QStringLiteral("Defence"),
-        QStringLiteral("Attack"),    QStringLiteral("Wisdom"), QStringLiteral("Agility"),
-        QStringLiteral("Stamina"),   QStringLiteral("Will")};
+    auto labelOf = [](std::string_view key) {
+        for (const CharacterField &field : CharacterFields) {
+            if (field.key == key)
+                return shownLabel(field);
+        }
+        Q_UNREACHABLE();
+    };
+    // labels(0..10), in their order, each the label of the field it stands over.
+    const std::array<std::string_view, 11> labelFields{
+        "HP", "MP", "LEVEL", "EXPTOGO", "POWER", "DEFENCE", "ATTACK", "WISDOM", "AGILITY", "STAMINA", "WILL"};
     std::array<QLabel *, 11> labels{};
     for (size_t i = 0; i < labels.size(); ++i)
-        labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelCaptions[i], this);
+        labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelOf(labelFields[i]), this);
 
     // Top left: picture and name of the character, HP and MP as current / maximum.
-    auto *hpMpFrame = new QGroupBox(QStringLiteral("HP && MP"), characterFrame);
+    auto *hpMpFrame = new QGroupBox(tr("HP && MP"), characterFrame);
     hpMpFrame->setObjectName(QStringLiteral("Frame3"));
     auto *hpMpLayout = new QGridLayout(hpMpFrame);
     for (int i = 0; i < Region::CharacterCount; ++i) {
@@ -247,7 +311,7 @@ void MainForm::createCharacterView()
     grid->addWidget(hpMpFrame, 0, 0);
 
     // Top right: the levels.
-    auto *levelsFrame = new QGroupBox(QStringLiteral("Levels"), characterFrame);
+    auto *levelsFrame = new QGroupBox(tr("Levels"), characterFrame);
     levelsFrame->setObjectName(QStringLiteral("Frame4"));
     auto *levelsLayout = new QGridLayout(levelsFrame);
     addLabelOverBox(levelsLayout, 0, 0, labels[3], box("EXPTOGO"));
@@ -256,7 +320,7 @@ void MainForm::createCharacterView()
     grid->addWidget(levelsFrame, 0, 1);
 
     // Bottom left: the status values in three columns.
-    auto *status = new QGroupBox(QStringLiteral("Status"), characterFrame);
+    auto *status = new QGroupBox(tr("Status"), characterFrame);
     status->setObjectName(QStringLiteral("fmeCorraStatus"));
     auto *statusLayout = new QGridLayout(status);
     addLabelOverBox(statusLayout, 0, 0, labels[6], box("ATTACK"));
@@ -269,22 +333,20 @@ void MainForm::createCharacterView()
     grid->addWidget(status, 1, 0);
 
     // Bottom right: weapon and armour levels; the notes point to the README.
-    auto *equipmentFrame = new QGroupBox(QStringLiteral("Weapons/Armour"), characterFrame);
+    auto *equipmentFrame = new QGroupBox(tr("Weapons/Armour"), characterFrame);
     equipmentFrame->setObjectName(QStringLiteral("Frame5"));
     auto *equipmentLayout = new QGridLayout(equipmentFrame);
-    equipmentLayout->addWidget(
-        namedLabel(QStringLiteral("SybelLabels15"), QStringLiteral("Weapon"), equipmentFrame), 0, 0);
-    equipmentLayout->addWidget(
-        namedLabel(QStringLiteral("Label1"), QStringLiteral("*see readme"), equipmentFrame), 1, 0);
-    equipmentLayout->addWidget(
-        namedLabel(QStringLiteral("SybelLabels16"), QStringLiteral("Armour"), equipmentFrame), 0, 1);
-    equipmentLayout->addWidget(
-        namedLabel(QStringLiteral("Label2"), QStringLiteral("*see readme"), equipmentFrame), 1, 1);
+    equipmentLayout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), tr("Weapon"), equipmentFrame), 0,
+                               0);
+    equipmentLayout->addWidget(namedLabel(QStringLiteral("Label1"), tr("*see readme"), equipmentFrame), 1, 0);
+    equipmentLayout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), tr("Armour"), equipmentFrame), 0,
+                               1);
+    equipmentLayout->addWidget(namedLabel(QStringLiteral("Label2"), tr("*see readme"), equipmentFrame), 1, 1);
     addLabelOverBox(equipmentLayout, 2, 0,
-                    namedLabel(QStringLiteral("CorrasLabels12"), QStringLiteral("W. Level"), equipmentFrame),
+                    namedLabel(QStringLiteral("CorrasLabels12"), labelOf("WEAPONLEVEL"), equipmentFrame),
                     box("WEAPONLEVEL"));
     addLabelOverBox(equipmentLayout, 2, 1,
-                    namedLabel(QStringLiteral("CorrasLabels11"), QStringLiteral("A. Level"), equipmentFrame),
+                    namedLabel(QStringLiteral("CorrasLabels11"), labelOf("ARMOURLEVEL"), equipmentFrame),
                     box("ARMOURLEVEL"));
     grid->addWidget(equipmentFrame, 1, 1);
 
@@ -323,7 +385,7 @@ void MainForm::loadFile()
     if (chosen.isEmpty()) {
         // A cancel after an earlier load keeps that file and everything shown.
         if (m_fileChooser.fileName().isEmpty())
-            Messages::information(this, QStringLiteral("You could want to open a file..."));
+            Messages::information(this, tr("You could want to open a file..."));
         return;
     }
     loadChosenFile(chosen);
@@ -349,15 +411,18 @@ void MainForm::loadChosenFile(const QString &chosen)
     const QStringList unusual = UnusualValues::describe(all.subspan(characterPassFields().size()));
     if (!unusual.isEmpty()) {
         constexpr qsizetype Named = 5;
-        QString text = QStringLiteral("\"%1\" holds values that Lumenward's own lists do not have:\n\n")
-                           .arg(QDir::toNativeSeparators(chosen));
+        //: %1 is the state file's path; a list of the values follows.
+        QString text = tr("\"%1\" holds values that Lumenward's own lists do not have:")
+                           .arg(QDir::toNativeSeparators(chosen)) +
+                       QStringLiteral("\n\n");
         for (qsizetype i = 0; i < std::min(unusual.size(), Named); ++i)
             text += QStringLiteral("- %1\n").arg(unusual[i]);
-        if (unusual.size() > Named)
-            text += QStringLiteral("- and %1 more\n").arg(unusual.size() - Named);
-        text += QStringLiteral("\nIt may be another game's state, or damaged. Open it anyway?");
-        if (Messages::ask(this, QMessageBox::Warning, text,
-                          {QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}) != 0)
+        if (unusual.size() > Named) {
+            //: The last line of a list of unusual values; %1 is how many more there are.
+            text += tr("- and %1 more").arg(unusual.size() - Named) + QLatin1Char('\n');
+        }
+        text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
+        if (Messages::ask(this, QMessageBox::Warning, text, {tr("Open Anyway"), tr("Cancel")}) != 0)
             return;
     }
     m_document.open(chosen, file, fields, all);
@@ -420,7 +485,8 @@ bool MainForm::saveFile()
 {
     const std::vector<FieldChange> changes = characterChanges(m_baseline, m_table);
     if (changes.empty()) {
-        showNotice(nothingToSaveNotice(QStringLiteral("the character statistics")));
+        //: Put into "Nothing to save: no value was changed in %1."
+        showNotice(nothingToSaveNotice(tr("the character statistics")));
         return true;
     }
     const auto &fields = characterPassFields();
@@ -455,7 +521,8 @@ bool MainForm::settleUnsavedValues()
 {
     QStringList holders;
     if (hasUnsavedValues())
-        holders << QStringLiteral("main window");
+        //: Put into "The %1 holds unsaved values. ..." and into a list of windows' names.
+        holders << tr("main window");
     std::vector<SideEditor *> unsavedEditors;
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && editor->hasUnsavedValues()) {
@@ -497,11 +564,13 @@ void MainForm::openBackupsFolder()
     const QString folder = Backups::folder();
     QString error;
     if (!Backups::makeFolder(&error)) {
-        Messages::warning(this, QStringLiteral("The backups are kept in \"%1\", but it cannot be shown: %2.")
+        //: %1 is the backups folder's path, %2 the reason.
+        Messages::warning(this, tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
                                     .arg(QDir::toNativeSeparators(folder), error));
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        Messages::information(this, QStringLiteral("The backups are kept in \"%1\"; it could not be shown "
-                                                   "in a file manager.")
+        //: %1 is the backups folder's path.
+        Messages::information(this, tr("The backups are kept in \"%1\"; it could not be shown in a file "
+                                       "manager.")
                                         .arg(QDir::toNativeSeparators(folder)));
     }
 }
@@ -548,10 +617,12 @@ void MainForm::watchCurrentFile()
 {
     if (!m_watcher->files().isEmpty())
         m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
     m_watcher->addPath(m_fileChooser.fileName());
     m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
     m_lblFileFormat->setText(m_fileFormat);
-    m_lblFileNotice->clear();
+    m_lblFileNotice->setNotice(QString());
 }
 
 // A pass of any window read or wrote the state: fields shown here that the user did
@@ -582,20 +653,49 @@ void MainForm::followDocument()
 void MainForm::onFileChangedOnDisk()
 {
     const QString path = m_fileChooser.fileName();
+    if (path.isEmpty())
+        return;
     QFileInfo info(path);
+    const bool exists = info.exists();
     // A program that saves by replacing the file ends the watch; watch the new one.
-    if (info.exists() && !m_watcher->files().contains(path))
+    if (exists && !m_watcher->files().contains(path))
         m_watcher->addPath(path);
+    const QString folder = info.absolutePath();
+    if (exists && m_watcher->directories().contains(folder))
+        m_watcher->removePath(folder);
+    else if (!exists && !m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+
     // The file as this program last read or wrote it, whichever window did.
     const FileStamp &known = m_document.stamp();
-    const bool same = info.exists() ? info.size() == known.size && info.lastModified().toMSecsSinceEpoch() ==
-                                                                       known.modifiedSeconds * 1000 +
-                                                                           known.modifiedNanoseconds / 1000000
-                                    : known.size < 0;
-    if (!same) {
-        m_lblFileNotice->setText(
-            QStringLiteral("The file changed on disk since it was last read or written here; "
-                           "File, Load reads it again."));
+    enum class Happened { Nothing, Changed, Deleted, Replaced };
+    Happened happened = Happened::Nothing;
+    struct stat now = {};
+    if (!exists || ::stat(QFile::encodeName(path).constData(), &now) != 0) {
+        happened = known.size < 0 ? Happened::Nothing : Happened::Deleted;
+    } else if (known.size >= 0 && FileIdentity{quint64(now.st_dev), quint64(now.st_ino)} != known.identity) {
+        happened = Happened::Replaced;
+    } else if (info.size() != known.size ||
+               info.lastModified().toMSecsSinceEpoch() !=
+                   known.modifiedSeconds * 1000 + known.modifiedNanoseconds / 1000000) {
+        happened = Happened::Changed;
+    }
+    switch (happened) {
+    case Happened::Nothing:
+        break;
+    case Happened::Changed:
+        m_lblFileNotice->setNotice(tr(
+            "The file changed on disk since it was last read or written here; File, Load reads it again."));
+        break;
+    case Happened::Deleted:
+        m_lblFileNotice->setNotice(
+            tr("The file was deleted from the disk since it was last read or written here; "
+               "File, Save cannot write it until it is back."));
+        break;
+    case Happened::Replaced:
+        m_lblFileNotice->setNotice(tr("Another program put a new file in its place since it was last read or "
+                                      "written here; File, Load reads it."));
+        break;
     }
 }
 
@@ -610,11 +710,11 @@ void MainForm::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     if (urls.size() != 1) {
-        Messages::information(this, QStringLiteral("Drop one save state file at a time."));
+        Messages::information(this, tr("Drop one save state file at a time."));
         return;
     }
     if (!urls.front().isLocalFile()) {
-        Messages::information(this, QStringLiteral("Only a save state file on this computer can be opened."));
+        Messages::information(this, tr("Only a save state file on this computer can be opened."));
         return;
     }
     // A folder or a file that cannot serve gets the same message as File, Load.
@@ -654,7 +754,7 @@ void MainForm::onStatisticChanged(int field)
     if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
         applyInputRule(m_boxes[field], *maximum);
     const auto character = static_cast<quint8>(m_characterTabs->currentIndex() + 1);
-    storeStatistic(character, Lists::text(CharacterFields[field].key));
+    storeStatistic(character, untranslated(CharacterFields[field].key));
     updateModified();
 }
 
@@ -662,7 +762,7 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
 {
     for (int i = 0; i < CharacterFieldCount; ++i) {
         const CharacterField &field = CharacterFields[i];
-        if (fieldKey != Lists::text(field.key))
+        if (fieldKey != untranslated(field.key))
             continue;
         if (characterNumber < 1 || characterNumber > Region::CharacterCount)
             return;
@@ -674,6 +774,27 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
         if (value)
             m_table.record(characterNumber).values[i] = *value;
     }
+}
+
+// To the right of this window, each editor 24 pixels further down and right than the
+// one before it in the Misc menu; where that runs off the available area of this
+// window's screen, as far right and down as the editor fits, the cascade kept.
+QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
+{
+    constexpr int Cascade = 24;
+    const QPoint wanted = frameGeometry().topRight() + QPoint(16 + Cascade * kind, Cascade * kind);
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return wanted;
+    const QRect area = shownOn->availableGeometry();
+    editor->adjustSize();
+    // The editor has no frame before it is shown: this window's frame stands for it.
+    const QSize outer = editor->size() + (frameGeometry().size() - size());
+    const int laterEditors = EditorCount - 1 - kind;
+    const int rightmost = area.x() + area.width() - outer.width() - Cascade * laterEditors;
+    const int lowest = area.y() + area.height() - outer.height() - Cascade * laterEditors;
+    return {std::max(area.x(), std::min(wanted.x(), rightmost)),
+            std::max(area.y(), std::min(wanted.y(), lowest))};
 }
 
 void MainForm::showSideEditor(int kind)
@@ -688,7 +809,7 @@ void MainForm::showSideEditor(int kind)
         }
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
-        editor->move(frameGeometry().topRight() + QPoint(16 + 24 * kind, 24 * kind));
+        editor->move(sideEditorPlace(editor, kind));
         Places::rememberGeometry(editor);
     }
     editor->show();
@@ -715,7 +836,7 @@ void MainForm::openFile(const QString &path)
     loadChosenFile(path);
 }
 
-// File, Open Recent comes after the menu's other items.
+// File, Open Recent, after Load.
 void MainForm::createRecentFilesMenu(QMenu *mnuFile)
 {
     m_mnuOpenRecent = new RecentFilesMenu(this);

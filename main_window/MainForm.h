@@ -31,6 +31,9 @@ public:
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
+    // The label of a character field as the windows show it, in the user's language.
+    static QString shownLabel(const CharacterField &field);
+
     const FileChooser &fileChooser() const { return m_fileChooser; }
     // The open state every window reads and saves through.
     StateDocument &document() { return m_document; }
@@ -69,6 +72,7 @@ protected:
 
 private:
     static constexpr int EditorCount = 5;
+    class NoticeLabel;
 
     void createMenus();
     void createCharacterView();
@@ -90,6 +94,7 @@ private:
     void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
     void showSideEditor(int kind);
+    QPoint sideEditorPlace(QWidget *editor, int kind) const;
     void showAbout();
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
@@ -128,7 +133,9 @@ private:
     QLabel *m_lblFilePath = nullptr;
     QLabel *m_lblFileFormat = nullptr; // which emulator's state it is
     QString m_fileFormat;
-    QLabel *m_lblFileNotice = nullptr;
+    // What happened to the file: its notice is shortened to the room the status bar
+    // gives it, the whole text in its tooltip.
+    NoticeLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
 
     // Kept values chosen at the start, to write once their state file is loaded.

@@ -9,6 +9,7 @@
 #include "SaveFlow.h"
 #include "SideEditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -41,7 +42,9 @@ QString listOf(const Recovery::Record &record, const std::vector<Recovery::Stand
             const bool listed =
                 standings.empty() || std::find(wanted.begin(), wanted.end(), standings[at]) != wanted.end();
             ++at;
-            const QString line = QStringLiteral("- %1, %2: %3").arg(window.caption, value.name, value.shown);
+            //: One line of the kept values: %1 names the window, %2 the value's place, %3 the value.
+            const QString line = QCoreApplication::translate("MainForm", "- %1, %2: %3")
+                                     .arg(window.caption, value.name, value.shown);
             if (listed && !lines.contains(line))
                 lines.append(line);
         }
@@ -49,15 +52,18 @@ QString listOf(const Recovery::Record &record, const std::vector<Recovery::Stand
     if (lines.size() > ListedLines) {
         const qsizetype more = lines.size() - ListedLines;
         lines.resize(ListedLines);
-        lines.append(QStringLiteral("- and %1 more").arg(more));
+        //: The last line of a long list of kept values; %1 is how many more there are.
+        lines.append(QCoreApplication::translate("MainForm", "- and %1 more").arg(more));
     }
     return lines.join(u'\n');
 }
 
 QString keptAgainNote(const QString &file)
 {
-    return QStringLiteral("The recovery file \"%1\" is kept: the values are offered again at the next start "
-                          "and the next load of the state file.")
+    //: %1 is the recovery file's path.
+    return QCoreApplication::translate("MainForm",
+                                       "The recovery file \"%1\" is kept: the values are offered "
+                                       "again at the next start and the next load of the state file.")
         .arg(shownPath(file));
 }
 
@@ -73,14 +79,17 @@ Recovery::Record MainForm::unsavedRecord() const
 
     // The main window: the character fields its Save would write.
     const std::vector<int> baseline = characterValuesOf(m_baseline);
-    Recovery::Window main{objectName(), QStringLiteral("Main window"), {}};
+    //: The main window's name in the list of values kept when the program ended.
+    Recovery::Window main{objectName(), tr("Main window"), {}};
     for (const FieldChange &change : characterChanges(m_baseline, m_table)) {
         const size_t character = change.field / CharacterFieldCount;
         const CharacterField &field = CharacterFields[change.field % CharacterFieldCount];
-        main.values.push_back({characterPassFields()[change.field],
-                               QStringLiteral("%1's %2").arg(Lists::text(Lists::Characters[character]),
-                                                             Lists::text(field.label)),
-                               QString::number(change.value), baseline[change.field], change.value});
+        main.values.push_back(
+            {characterPassFields()[change.field],
+             //: A character's value in the list of kept values: "Corra's HP". %1 is
+             //: the character's name, %2 the value's label.
+             tr("%1's %2").arg(Lists::text(Lists::Characters[character]), shownLabel(field)),
+             QString::number(change.value), baseline[change.field], change.value});
     }
     if (!main.values.empty())
         record.windows.push_back(std::move(main));
@@ -181,7 +190,8 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
         if (std::all_of(standings.begin(), standings.end(),
                         [](Standing s) { return s == Standing::InFile; })) {
             removeRecoveryFile(file);
-            showNotice(QStringLiteral("The values kept when the program last ended are in \"%1\" already.")
+            //: %1 is the state file's path.
+            showNotice(tr("The values kept when the program last ended are in \"%1\" already.")
                            .arg(shownPath(record.statePath)));
             return;
         }
@@ -191,32 +201,44 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
     const bool anyConflict =
         std::any_of(standings.begin(), standings.end(), [](Standing s) { return s == Standing::Conflict; });
 
-    QString text = QStringLiteral("When the program ended on %1, it kept unsaved values of \"%2\".")
+    //: %1 is a date and time, %2 the state file's path.
+    QString text = tr("When the program ended on %1, it kept unsaved values of \"%2\".")
                        .arg(record.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                             shownPath(record.statePath));
     if (anyPending)
         text += QStringLiteral("\n\n") + listOf(record, standings, {Standing::Pending});
     if (anyConflict) {
+        //: A paragraph of the offer of kept values, followed by their list.
         text +=
-            QStringLiteral("\n\nThe file holds other values in these places now; they are not written and "
-                           "stay as the file has them:\n") +
-            listOf(record, standings, {Standing::Conflict});
+            QStringLiteral("\n\n") +
+            tr("The file holds other values in these places now; they are not written and stay as the file "
+               "has them:") +
+            QLatin1Char('\n') + listOf(record, standings, {Standing::Conflict});
     }
     if (!current)
-        text += QStringLiteral("\n\nThe file cannot be read now: %1").arg(unreadable);
+        //: A paragraph of the offer of kept values; %1 is the reason.
+        text += QStringLiteral("\n\n") + tr("The file cannot be read now: %1").arg(unreadable);
+    // The buttons, in order; Apply only when some value can still be written.
+    enum class Offer { Apply, Discard, DecideLater };
+    std::vector<Offer> offers;
     QStringList buttons;
     if (anyPending) {
-        text += QStringLiteral("\n\nWrite them into the state file now, discard them, or decide later?");
-        buttons << QStringLiteral("Apply");
+        text +=
+            QStringLiteral("\n\n") + tr("Write them into the state file now, discard them, or decide later?");
+        offers.push_back(Offer::Apply);
+        buttons << tr("Apply");
     } else {
-        text += QStringLiteral("\n\nDiscard them, or decide later?");
+        text += QStringLiteral("\n\n") + tr("Discard them, or decide later?");
     }
-    buttons << QStringLiteral("Discard") << QStringLiteral("Decide Later");
+    offers.insert(offers.end(), {Offer::Discard, Offer::DecideLater});
+    buttons << tr("Discard") << tr("Decide Later");
 
-    const QString answer = buttons.value(Messages::ask(this, QMessageBox::Question, text, buttons));
-    if (answer == QStringLiteral("Discard")) {
+    const int chosen = Messages::ask(this, QMessageBox::Question, text, buttons);
+    const Offer answer =
+        chosen >= 0 && size_t(chosen) < offers.size() ? offers[size_t(chosen)] : Offer::DecideLater;
+    if (answer == Offer::Discard) {
         removeRecoveryFile(file);
-    } else if (answer == QStringLiteral("Apply")) {
+    } else if (answer == Offer::Apply) {
         if (loaded) {
             applyRecovered(file, record);
             return;
@@ -226,8 +248,8 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
         loadChosenFile(record.statePath);
         if (m_pendingRecovery) {
             m_pendingRecovery.reset();
-            Messages::warning(this, QStringLiteral("The kept values were not written, as \"%1\" was not "
-                                                   "loaded.\n\n%2")
+            //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
+            Messages::warning(this, tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
                                         .arg(shownPath(record.statePath), keptAgainNote(file)));
         }
     }
@@ -261,8 +283,7 @@ void MainForm::applyRecovered(const QString &file, const Recovery::Record &recor
     }
     if (changes.empty()) {
         removeRecoveryFile(file);
-        showNotice(
-            QStringLiteral("No kept value was written: the file holds other values in their places now."));
+        showNotice(tr("No kept value was written: the file holds other values in their places now."));
         return;
     }
 
@@ -276,8 +297,9 @@ void MainForm::applyRecovered(const QString &file, const Recovery::Record &recor
         return;
     }
     case SaveStateFile::WriteOutcome::Conflict:
-        Messages::warning(this, QStringLiteral("Nothing was written: another program changed \"%1\" in the "
-                                               "places of the kept values just now.\n\n%2")
+        //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
+        Messages::warning(this, tr("Nothing was written: another program changed \"%1\" in the places of the "
+                                   "kept values just now.\n\n%2")
                                     .arg(shownPath(record.statePath), keptAgainNote(file)));
         return;
     case SaveStateFile::WriteOutcome::Failed:
@@ -302,8 +324,8 @@ void MainForm::reportDamagedRecovery(const QString &file, const QString &error)
         this,
         error + QStringLiteral("\n\n") +
             (aside
-                 ? QStringLiteral("It was renamed to \"%1\" and is not offered again.").arg(shownPath(*aside))
-                 : QStringLiteral("It could not be set aside (%1); it is named again at "
-                                  "the next start.")
-                       .arg(reason)));
+                 //: Said of a damaged recovery file, after the reason; %1 is its new path.
+                 ? tr("It was renamed to \"%1\" and is not offered again.").arg(shownPath(*aside))
+                 //: Said of a damaged recovery file, after the reason; %1 is why it could not be renamed.
+                 : tr("It could not be set aside (%1); it is named again at the next start.").arg(reason)));
 }

@@ -46,29 +46,25 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     : QWidget(parent, Qt::Window), m_document(document), m_beforeRestore(std::move(beforeRestore))
 {
     setObjectName(QStringLiteral("RestoreBackupWindow"));
-    setWindowTitle(QStringLiteral("Restore from Backup"));
+    setWindowTitle(tr("Restore from Backup"));
 
     m_lblState = namedLabel("lblState", this);
     m_lblBackupsFolder = namedLabel("lblBackupsFolder", this);
     m_lblBackupsFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lstBackups =
-        namedList("lstBackups", QStringLiteral("Backups"),
-                  {QStringLiteral("Made"), QStringLiteral("Size"), QStringLiteral("Format")}, this);
+    m_lstBackups = namedList("lstBackups", tr("Backups"), {tr("Made"), tr("Size"), tr("Format")}, this);
     m_lblState->setBuddy(m_lstBackups);
     m_lblDifferences = namedLabel("lblDifferences", this);
-    m_lstDifferences = namedList("lstDifferences", QStringLiteral("Values that differ"),
-                                 {QStringLiteral("Character or window"), QStringLiteral("Field"),
-                                  QStringLiteral("Now"), QStringLiteral("In the backup")},
-                                 this);
+    m_lstDifferences =
+        namedList("lstDifferences", tr("Values that differ"),
+                  {tr("Character or window"), tr("Field"), tr("Now"), tr("In the backup")}, this);
     m_lblDifferences->setBuddy(m_lstDifferences);
     auto *hint = namedLabel("lblRestoreHint", this);
-    hint->setText(
-        QStringLiteral("Restore puts the chosen backup back into the state file, whole; the file as "
-                       "it is now is backed up first. Load the state in the emulator afterwards."));
+    hint->setText(tr("Restore puts the chosen backup back into the state file, whole; the file as "
+                     "it is now is backed up first. Load the state in the emulator afterwards."));
 
-    m_cmdRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    m_cmdRestore = new QPushButton(tr("&Restore"), this);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
 
     auto *buttons = new QHBoxLayout;
@@ -93,9 +89,11 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
 void RestoreBackupWindow::refresh()
 {
     const QString path = m_document.path();
-    m_lblState->setText(QStringLiteral("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
+    //: %1 is the state file's name.
+    m_lblState->setText(tr("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
     m_lblBackupsFolder->setText(
-        QStringLiteral("Backups are kept in %1").arg(QDir::toNativeSeparators(Backups::folder())));
+        //: %1 is the backups folder's path.
+        tr("Backups are kept in %1").arg(QDir::toNativeSeparators(Backups::folder())));
 
     m_listed.clear();
     const QSignalBlocker quiet(m_lstBackups);
@@ -105,12 +103,15 @@ void RestoreBackupWindow::refresh()
         Listed listed{backup, std::nullopt, QString()};
         SaveStateFile file(backup.path);
         listed.values = file.read(StateValues::places());
-        listed.format = listed.values ? file.formatName() : QStringLiteral("cannot be read");
+        //: Shown in the Format column for a backup that cannot be read.
+        listed.format = listed.values ? file.formatName() : tr("cannot be read");
         if (listed.values && backup.otherProgram)
-            listed.format = QStringLiteral("%1, another program's save").arg(listed.format);
+            //: The Format column of a backup another program wrote; %1 is the format ("ZSNES state").
+            listed.format = tr("%1, another program's save").arg(listed.format);
         auto *row = new QTreeWidgetItem(
             m_lstBackups, {backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                           QStringLiteral("%1 bytes").arg(locale.toString(backup.size)), listed.format});
+                           //: A backup's size; %1 is the number of bytes, with the thousands separated.
+                           tr("%1 bytes").arg(locale.toString(backup.size)), listed.format});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(0, QDir::toNativeSeparators(backup.path));
         if (!listed.values)
@@ -135,26 +136,26 @@ void RestoreBackupWindow::showDifferences()
     const Listed *listed = chosen();
     m_cmdRestore->setEnabled(listed && listed->values);
     if (!listed) {
-        m_lblDifferences->setText(
-            m_listed.empty() ? QStringLiteral("There is no backup of this state yet: one is made before the "
-                                              "program first writes into it.")
-                             : QStringLiteral("Choose a backup to see what it holds."));
+        m_lblDifferences->setText(m_listed.empty()
+                                      ? tr("There is no backup of this state yet: one is made before the "
+                                           "program first writes into it.")
+                                      : tr("Choose a backup to see what it holds."));
         return;
     }
     if (!listed->values) {
         SaveStateFile file(listed->backup.path);
         file.read(StateValues::places());
         m_lblDifferences->setText(
-            QStringLiteral("This backup cannot be restored. %1").arg(file.errorString()));
+            //: %1 is the reason, a sentence of its own.
+            tr("This backup cannot be restored. %1").arg(file.errorString()));
         return;
     }
     // The file as it is now, read through the document that every window shares.
     const std::optional<std::vector<int>> now = m_document.read(StateValues::places());
     if (!now) {
-        m_lblDifferences->setText(
-            QStringLiteral("The file as it is now cannot be read, so its values cannot be "
-                           "compared; Restore still puts the backup back. %1")
-                .arg(m_document.lastPass().errorString()));
+        m_lblDifferences->setText(tr("The file as it is now cannot be read, so its values cannot be "
+                                     "compared; Restore still puts the backup back. %1")
+                                      .arg(m_document.lastPass().errorString()));
         return;
     }
     const std::vector<StateValues::Difference> differences = StateValues::differences(*now, *listed->values);
@@ -164,14 +165,13 @@ void RestoreBackupWindow::showDifferences()
                                                StateValues::shown(*difference.value, difference.other)});
     }
     if (differences.empty()) {
-        m_lblDifferences->setText(QStringLiteral("The backup holds the same values as the file now. Other "
-                                                 "bytes of the state (where the game stands, the emulator's "
-                                                 "own data) may still differ."));
+        m_lblDifferences->setText(tr("The backup holds the same values as the file now. Other "
+                                     "bytes of the state (where the game stands, the emulator's "
+                                     "own data) may still differ."));
     } else {
-        m_lblDifferences->setText(
-            differences.size() == 1
-                ? QStringLiteral("1 value differs from the file now:")
-                : QStringLiteral("%1 values differ from the file now:").arg(differences.size()));
+        m_lblDifferences->setText(differences.size() == 1
+                                      ? tr("1 value differs from the file now:")
+                                      : tr("%1 values differ from the file now:").arg(differences.size()));
     }
 }
 
@@ -193,7 +193,8 @@ void RestoreBackupWindow::restoreChosen()
     if (!pass.note().isEmpty())
         Messages::warning(this, pass.note());
     emit restored();
-    emit notice(QStringLiteral("Restored the backup made %1; the file as it was is backed up in %2")
+    //: %1 is the backup's date and time, %2 the path of the new backup.
+    emit notice(tr("Restored the backup made %1; the file as it was is backed up in %2")
                     .arg(backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                          QDir::toNativeSeparators(pass.backupMade())));
     refresh();

@@ -41,7 +41,9 @@ SessionGuard::SessionGuard(MainForm &window, QObject *parent) : QObject(parent),
 {
     Q_ASSERT(signalSockets[0] < 0);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets.data()) != 0) {
-        std::fprintf(stderr, "lumenward: cannot watch for signals: %s\n", qPrintable(qt_error_string(errno)));
+        const QString reason = qt_error_string(errno);
+        //: Printed on the terminal; %1 is the system's reason.
+        std::fputs(qPrintable(tr("lumenward: cannot watch for signals: %1\n").arg(reason)), stderr);
         signalSockets = {-1, -1};
         return;
     }
@@ -93,8 +95,11 @@ void SessionGuard::onSignal()
         QCoreApplication::exit(exitCodeFor(signal));
         return;
     }
-    std::fprintf(stderr, "lumenward: the unsaved values could not be kept: %s\n",
-                 qPrintable(QDir::toNativeSeparators(error)));
+    //: Printed on the terminal; %1 is the reason.
+    std::fputs(
+        qPrintable(
+            tr("lumenward: the unsaved values could not be kept: %1\n").arg(QDir::toNativeSeparators(error))),
+        stderr);
     m_window.close();
     m_ending = false;
 }
@@ -107,5 +112,7 @@ void SessionGuard::onCommitData(QSessionManager &)
 {
     QString error;
     if (!m_window.keepUnsavedValues(&error))
-        std::fprintf(stderr, "lumenward: the unsaved values could not be kept: %s\n", qPrintable(error));
+        //: Printed on the terminal; %1 is the reason.
+        std::fputs(qPrintable(tr("lumenward: the unsaved values could not be kept: %1\n").arg(error)),
+                   stderr);
 }

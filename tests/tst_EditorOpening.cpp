@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -61,6 +63,8 @@ private slots:
     void saveWritesIntoTheCurrentFile();
     void unreadableFileShowsNoWindow_data();
     void unreadableFileShowsNoWindow();
+    void editorsOpenWithinTheScreen_data();
+    void editorsOpenWithinTheScreen();
 
 private:
     static void addEditorRows()
@@ -222,6 +226,49 @@ void TestEditorOpening::unreadableFileShowsNoWindow()
     QVERIFY(opened(editor));
     QCOMPARE(shownRow(editor), editor.rowOfByte(4));
     QCOMPARE(m_messages->messages.size(), size_t(1));
+}
+
+void TestEditorOpening::editorsOpenWithinTheScreen_data()
+{
+    QTest::addColumn<bool>("atRightEdge");
+    QTest::newRow("main window at the left edge") << false;
+    QTest::newRow("main window at the right edge") << true;
+}
+
+void TestEditorOpening::editorsOpenWithinTheScreen()
+{
+    QFETCH(bool, atRightEdge);
+    const QRect area = m_form->screen()->availableGeometry();
+    const QRect frame = m_form->frameGeometry();
+    m_form->move(atRightEdge ? area.x() + area.width() - frame.width() : area.x(), area.y());
+    QTRY_COMPARE(m_form->frameGeometry().top(), area.top());
+
+    // Every side editor of the Misc menu, each in its own place.
+    QSet<std::pair<int, int>> places;
+    const std::array<std::pair<const char *, const char *>, 5> editors{{{"mnuBattleEditor", "BattleEditor"},
+                                                                        {"mnuItemEditor", "ItemEditor"},
+                                                                        {"mnuPartyEditor", "PartyEditor"},
+                                                                        {"mnuMagicEditor", "MagicEditor"},
+                                                                        {"mnuExtraStuff", "ExtraStuff"}}};
+    for (const auto &[action, name] : editors) {
+        m_form->findChild<QAction *>(QLatin1StringView(action))->trigger();
+        auto *shown = m_form->findChild<SideEditor *>(QLatin1StringView(name));
+        QVERIFY2(shown && shown->isVisible(), name);
+        const QRect placed = shown->frameGeometry();
+        QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                                                       .arg(QLatin1StringView(name))
+                                                       .arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(placed.width())
+                                                       .arg(placed.height())
+                                                       .arg(area.width())
+                                                       .arg(area.height())));
+        // To the right of the main window when it fits there.
+        if (!atRightEdge && m_form->frameGeometry().right() + placed.width() < area.right())
+            QVERIFY2(placed.left() > m_form->frameGeometry().right(), name);
+        places.insert({placed.x(), placed.y()});
+    }
+    QCOMPARE(places.size(), 5);
 }
 
 QTEST_MAIN(TestEditorOpening)

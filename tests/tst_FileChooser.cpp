@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 // The open dialog's filters: every emulator's states under its own filter and under
@@ -12,6 +13,7 @@ class TestFileChooser final : public QObject
 private slots:
     void dialogFilters_data();
     void dialogFilters();
+    void dialogTexts();
 };
 
 void TestFileChooser::dialogFilters_data()
@@ -43,6 +45,18 @@ void TestFileChooser::dialogFilters()
         const bool wanted =
             !emulator.isEmpty() && (filter == filters[0] || filter.startsWith(emulator + u' '));
         QVERIFY2(shown == wanted, qPrintable(filter));
+    }
+}
+
+void TestFileChooser::dialogTexts()
+{
+    QCOMPARE(FileChooser::title(), QStringLiteral("Open a Lumenward save state"));
+    const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.value(1), QStringLiteral("ZSNES Save State (*.zs*)"));
+    // No filter names a pattern twice, the first one (every pattern) included.
+    for (const QString &filter : filters) {
+        const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
+        QVERIFY2(QSet<QString>(patterns.begin(), patterns.end()).size() == patterns.size(), qPrintable(filter));
     }
 }
 

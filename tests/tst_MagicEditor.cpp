@@ -210,6 +210,10 @@ void TestMagicEditor::readAsksAboutChangedSlots()
     click(QStringLiteral("ReadIt"));
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QCOMPARE(m_messages->messages[0].buttons.size(), 3);
+    // Grendt is chosen, but the question's Save writes the slots where they were read:
+    // Corra's.
+    QCOMPARE(m_messages->messages[0].text, QStringLiteral("The Magic Editor (Corra's spells) holds unsaved "
+                                                          "values. Save them into the state file first?"));
 
     QByteArray expected = bytes;
     if (answer == 0)

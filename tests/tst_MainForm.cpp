@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace Fixture;
 
@@ -92,6 +95,8 @@ private slots:
     void droppedFiles_data();
     void droppedFiles();
     void statusBarNamesFileAndNoticesOtherWriters();
+    void fileNoticeSaysWhatHappened_data();
+    void fileNoticeSaysWhatHappened();
 
 private:
     QLineEdit *box(const QString &key) const { return m_form->findChild<QLineEdit *>(boxName(key)); }
@@ -743,7 +748,7 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     QByteArray other = m_bytes;
     putByte(other, 100, byteAt(m_bytes, 100) ^ 1);
     write(*m_dir, QStringLiteral("state.zs1"), other);
-    QTRY_VERIFY(notice->text().contains(QStringLiteral("File, Load reads it again")));
+    QTRY_VERIFY(notice->toolTip().contains(QStringLiteral("File, Load reads it again")));
     QCOMPARE(read(m_path), other); // nothing was read or written by itself
 
     // A save that writes nothing does not make the file the program's own again.
@@ -771,6 +776,62 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     QTest::qWait(300);
     QVERIFY(notice->text().isEmpty());
     QVERIFY2(m_messages->messages.size() == 2, qPrintable(m_messages->messages.back().text));
+}
+
+void TestMainForm::fileNoticeSaysWhatHappened_data()
+{
+    QTest::addColumn<QString>("happening");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("changed") << QStringLiteral("changed")
+                             << QStringLiteral("The file changed on disk since it was last read or written "
+                                               "here; File, Load reads it again.");
+    QTest::newRow("deleted") << QStringLiteral("deleted")
+                             << QStringLiteral("The file was deleted from the disk since it was last read or "
+                                               "written here; File, Save cannot write it until it is back.");
+    QTest::newRow("replaced") << QStringLiteral("replaced")
+                              << QStringLiteral(
+                                     "Another program put a new file in its place since it was last "
+                                     "read or written here; File, Load reads it.");
+}
+
+void TestMainForm::fileNoticeSaysWhatHappened()
+{
+    QFETCH(QString, happening);
+    QFETCH(QString, expected);
+    auto *notice = m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"));
+    load(m_path);
+    QVERIFY(notice->text().isEmpty());
+    QVERIFY(notice->toolTip().isEmpty());
+
+    QTest::qWait(50); // a new modification time on any file system clock
+    QByteArray other = m_bytes;
+    putByte(other, 100, byteAt(m_bytes, 100) ^ 1);
+    if (happening == u"changed") {
+        write(*m_dir, QStringLiteral("state.zs1"), other);
+    } else if (happening == u"deleted") {
+        QVERIFY(QFile::remove(m_path));
+    } else {
+        // Another file, same length, renamed over the path.
+        const QString newer = write(*m_dir, QStringLiteral("newer.tmp"), other);
+        QVERIFY(std::rename(QFile::encodeName(newer).constData(), QFile::encodeName(m_path).constData()) ==
+                0);
+    }
+    QTRY_COMPARE(notice->toolTip(), expected);
+
+    // Wide enough, the whole text shows.
+    m_form->resize(notice->fontMetrics().horizontalAdvance(expected) + 400, m_form->height());
+    QTRY_COMPARE(notice->text(), expected);
+
+    // In a narrow window the label stays within the window and its text fits it.
+    m_form->resize(420, m_form->height());
+    QTRY_VERIFY(notice->text() != expected);
+    QCOMPARE(notice->toolTip(), expected);
+    QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width(),
+             qPrintable(notice->text()));
+    QVERIFY(notice->text().endsWith(QChar(0x2026)));
+    QVERIFY(expected.startsWith(notice->text().chopped(1)));
+    const QRect inWindow(notice->mapTo(m_form.get(), QPoint(0, 0)), notice->size());
+    QVERIFY(m_form->rect().contains(inWindow));
 }
 
 QTEST_MAIN(TestMainForm)

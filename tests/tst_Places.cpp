@@ -17,7 +17,7 @@ private slots:
     void init();
     void cleanup();
 
-    void openRecentComesLastInFileMenu();
+    void openRecentFollowsLoadInFileMenu();
     void latestFirstWithoutRepeats();
     void keepsAtMostEight();
     void choosingAnItemLoadsIt();
@@ -68,17 +68,19 @@ QStringList TestPlaces::shownRecentFiles() const
     return files;
 }
 
-void TestPlaces::openRecentComesLastInFileMenu()
+void TestPlaces::openRecentFollowsLoadInFileMenu()
 {
     const QList<QAction *> items = m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
     QStringList names;
     for (const QAction *item : items)
         names << item->objectName();
-    QCOMPARE(names.last(), QStringLiteral("mnuOpenRecent"));
-    QVERIFY(names.indexOf(QStringLiteral("mnuOpenBackups")) < names.indexOf(QStringLiteral("mnuOpenRecent")));
-    QCOMPARE(items.last()->menu(), m_form->findChild<QMenu *>(QStringLiteral("mnuOpenRecent")));
+    // Right after Load, as on the desktop; the whole menu's order is checked with the
+    // backups' items.
+    const qsizetype recent = names.indexOf(QStringLiteral("mnuOpenRecent"));
+    QCOMPARE(recent, names.indexOf(QStringLiteral("mnuLoad")) + 1);
+    QCOMPARE(items[recent]->menu(), m_form->findChild<QMenu *>(QStringLiteral("mnuOpenRecent")));
     // Nothing to offer before the first load.
-    QVERIFY(!items.last()->isEnabled());
+    QVERIFY(!items[recent]->isEnabled());
 }
 
 void TestPlaces::latestFirstWithoutRepeats()

@@ -629,11 +629,15 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     QCOMPARE(QDir(Backups::folder()).entryList(QDir::Files).size(), 1);
     QVERIFY(recorder.messages.empty());
 
-    // File, Open Backups Folder, after the other File items, shows that folder.
-    const QList<QAction *> fileItems = m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
-    QVERIFY(fileItems.size() > 3);
-    QCOMPARE(fileItems.mid(0, 4), (QList<QAction *>{action("mnuLoad"), action("mnuSave"), action("mnuExit"),
-                                                    action("mnuOpenBackups")}));
+    // The File menu in the desktop's order, a separator ("-") before the backups'
+    // items and before Exit, which comes last; Open Backups Folder shows that folder.
+    QStringList fileItems;
+    for (const QAction *item : m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        fileItems << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+    QCOMPARE(fileItems,
+             (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
+                          QStringLiteral("mnuSave"), QStringLiteral("-"), QStringLiteral("mnuRestoreBackup"),
+                          QStringLiteral("mnuOpenBackups"), QStringLiteral("-"), QStringLiteral("mnuExit")}));
     QCOMPARE(action("mnuOpenBackups")->text(), QStringLiteral("Open &Backups Folder"));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");

@@ -3,6 +3,7 @@
 #include "NumberRules.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -41,8 +42,11 @@ void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
         QPalette tinted = box->palette();
         tinted.setColor(QPalette::Base, invalidTint(tinted));
         box->setPalette(tinted);
+        //: Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.
         box->setToolTip(
-            QStringLiteral("Not stored: enter a whole number from %1 to %2.").arg(minimum).arg(maximum));
+            QCoreApplication::translate("FieldInput", "Not stored: enter a whole number from %1 to %2.")
+                .arg(minimum)
+                .arg(maximum));
     } else {
         box->setPalette(QPalette());
         box->setToolTip(QString());

@@ -3,22 +3,51 @@
 #include "Places.h"
 
 #include <QFileDialog>
-#include <QRegularExpression>
+
+#include <array>
 
 namespace
 {
 std::optional<QString> nextAnswer;
 void (*unexpected)() = nullptr;
+
+// Each emulator's states: the filter's description, translated where shown, and the
+// names its state files take, which stay as they are in every language.
+struct EmulatorStates {
+    const char *description;
+    const char *patterns;
+};
+constexpr std::array<EmulatorStates, 4> Emulators{{
+    {QT_TRANSLATE_NOOP("FileChooser", "ZSNES Save State"), "*.zs*"},
+    {QT_TRANSLATE_NOOP("FileChooser", "Snes9x state"), "*.00[0-9] *.frz *.oops"},
+    {QT_TRANSLATE_NOOP("FileChooser", "RetroArch state"),
+     "*.state *.state[0-9] *.state[0-9][0-9] *.state.auto"},
+    {QT_TRANSLATE_NOOP("FileChooser", "Mednafen state"), "*.mc[0-9] *.mca"},
+}};
 } // namespace
+
+QString FileChooser::title()
+{
+    return tr("Open a Lumenward save state");
+}
+
+QStringList FileChooser::emulatorFilters()
+{
+    QStringList filters;
+    for (const EmulatorStates &emulator : Emulators)
+        filters << QStringLiteral("%1 (%2)").arg(tr(emulator.description),
+                                                 QLatin1StringView(emulator.patterns));
+    return filters;
+}
 
 QString FileChooser::filter()
 {
-    static const QRegularExpression patterns(QStringLiteral("\\((.*)\\)"));
     QStringList all;
-    for (const QString &one : EmulatorFilters)
-        all << patterns.match(one).captured(1);
-    return QStringLiteral("All supported save states (%1);;").arg(all.join(u' ')) +
-           EmulatorFilters.join(QStringLiteral(";;"));
+    for (const EmulatorStates &emulator : Emulators)
+        all << QLatin1StringView(emulator.patterns);
+    //: The file dialog's first filter; %1 is every file name pattern, which stays as it is.
+    return tr("All supported save states (%1)").arg(all.join(u' ')) + QStringLiteral(";;") +
+           emulatorFilters().join(QStringLiteral(";;"));
 }
 
 void FileChooser::setUnexpectedHandler(void (*handler)())
@@ -41,5 +70,5 @@ QString FileChooser::chooseFileToOpen(QWidget *parent) const
     if (unexpected)
         unexpected();
     // The dialog opens in the folder of the file opened last.
-    return QFileDialog::getOpenFileName(parent, Title, Places::lastFolder(), filter());
+    return QFileDialog::getOpenFileName(parent, title(), Places::lastFolder(), filter());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,15 +12,13 @@ class QWidget;
 // that every window opens for its passes; it changes only when a load succeeds.
 class FileChooser final
 {
+    Q_DECLARE_TR_FUNCTIONS(FileChooser)
+
 public:
-    static inline const QString Title = QStringLiteral("Open a Lumenward .zs* file");
+    // The dialog's title.
+    static QString title();
     // One filter per emulator, each with the names its state files take.
-    static inline const QStringList EmulatorFilters = {
-        QStringLiteral("ZSNES Save State (*.zs* *.zst)"),
-        QStringLiteral("Snes9x state (*.00[0-9] *.frz *.oops)"),
-        QStringLiteral("RetroArch state (*.state *.state[0-9] *.state[0-9][0-9] *.state.auto)"),
-        QStringLiteral("Mednafen state (*.mc[0-9] *.mca)"),
-    };
+    static QStringList emulatorFilters();
     // The dialog's filters: every supported name first, then each emulator's.
     static QString filter();
 

@@ -9,6 +9,12 @@ std::deque<int> *recordedAnswers = nullptr;
 Messages::UnexpectedHandler unexpected = nullptr;
 } // namespace
 
+QString Messages::title()
+{
+    //: The title of the program's message boxes: the program's name.
+    return tr("Lumenward");
+}
+
 void Messages::setUnexpectedHandler(UnexpectedHandler handler)
 {
     unexpected = handler;
@@ -33,12 +39,12 @@ void Messages::warning(QWidget *parent, const QString &text)
 void Messages::show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     if (recorder) {
-        recorder->push_back({icon, Title, text, {}});
+        recorder->push_back({icon, title(), text, {}});
         return;
     }
     if (unexpected)
-        unexpected({icon, Title, text, {}});
-    QMessageBox box(icon, Title, text, QMessageBox::Ok, parent);
+        unexpected({icon, title(), text, {}});
+    QMessageBox box(icon, title(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -48,7 +54,7 @@ int Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, 
     Q_ASSERT(!buttons.isEmpty());
     const int last = int(buttons.size()) - 1;
     if (recorder) {
-        recorder->push_back({icon, Title, text, buttons});
+        recorder->push_back({icon, title(), text, buttons});
         if (!recordedAnswers || recordedAnswers->empty())
             return last;
         const int answer = recordedAnswers->front();
@@ -56,8 +62,8 @@ int Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, 
         return answer;
     }
     if (unexpected)
-        unexpected({icon, Title, text, buttons});
-    QMessageBox box(icon, Title, text, QMessageBox::NoButton, parent);
+        unexpected({icon, title(), text, buttons});
+    QMessageBox box(icon, title(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton *> pushButtons;
     for (int i = 0; i <= last; ++i) {

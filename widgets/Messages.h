@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -22,8 +23,11 @@ struct ShownMessage {
 // shown as plain text: a file name is never read as markup.
 class Messages final
 {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+
 public:
-    static inline const QString Title = QStringLiteral("Lumenward");
+    // The title of every message box: the program's name.
+    static QString title();
 
     // An OK box with the information icon.
     static void information(QWidget *parent, const QString &text);

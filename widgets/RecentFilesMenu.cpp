@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-RecentFilesMenu::RecentFilesMenu(QWidget *parent) : QMenu(QStringLiteral("Open &Recent"), parent)
+RecentFilesMenu::RecentFilesMenu(QWidget *parent) : QMenu(tr("Open &Recent"), parent)
 {
     setObjectName(QStringLiteral("mnuOpenRecent"));
     menuAction()->setObjectName(QStringLiteral("mnuOpenRecent"));
@@ -39,7 +39,7 @@ void RecentFilesMenu::refresh()
         connect(action, &QAction::triggered, this, [this, path] { choose(path); });
     }
     addSeparator();
-    QAction *clearList = addAction(QStringLiteral("&Clear"));
+    QAction *clearList = addAction(tr("&Clear"));
     clearList->setObjectName(QStringLiteral("mnuClearRecent"));
     clearList->setEnabled(!files.isEmpty());
     connect(clearList, &QAction::triggered, this, [this] {
@@ -54,9 +54,10 @@ void RecentFilesMenu::choose(const QString &path)
     if (!QFileInfo::exists(path)) {
         Places::removeRecentFile(path);
         refresh();
-        Messages::information(parentWidget(), QStringLiteral("\"%1\" no longer exists; it was taken off the "
-                                                             "recent files.")
-                                                  .arg(QDir::toNativeSeparators(path)));
+        //: %1 is the path of a state file.
+        Messages::information(parentWidget(),
+                              tr("\"%1\" no longer exists; it was taken off the recent files.")
+                                  .arg(QDir::toNativeSeparators(path)));
         return;
     }
     emit fileChosen(path);

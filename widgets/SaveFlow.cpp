@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
@@ -14,23 +15,29 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
         for (size_t i = 0; i < baseline.size(); ++i)
             differing += file.found()[i] != baseline[i] ? 1 : 0;
         const QString name = QDir::toNativeSeparators(file.path());
-        const QString what =
+        //: %1 is the path of the state file, %2 a count of values.
+        const QString text =
             file.replaced()
-                ? QStringLiteral("\"%1\" is no longer the file this window read: another file was put in its "
-                                 "place (%2 of this window's values differ in it).")
+                ? QCoreApplication::translate(
+                      "SaveFlow", "\"%1\" is no longer the file this window read: another file "
+                                  "was put in its place (%2 of this window's values differ in "
+                                  "it).\n\nSave only the values you changed into the file as it "
+                                  "is now, reload the file (the unsaved values of this window are "
+                                  "lost), or cancel?")
                       .arg(name)
                       .arg(differing)
-                : QStringLiteral("Another program changed %1 of this window's values in \"%2\" since they "
-                                 "were read here.")
+                //: %1 is a count of values, %2 the path of the state file.
+                : QCoreApplication::translate("SaveFlow",
+                                              "Another program changed %1 of this window's values in \"%2\" "
+                                              "since they were read here.\n\nSave only the values you "
+                                              "changed into the file as it is now, reload the file (the "
+                                              "unsaved values of this window are lost), or cancel?")
                       .arg(differing)
                       .arg(name);
-        const QString text =
-            what + QStringLiteral("\n\nSave only the values you changed into the file as it "
-                                  "is now, reload the file (the unsaved values of this window "
-                                  "are lost), or cancel?");
-        const int answer = Messages::ask(
-            window, QMessageBox::Question, text,
-            {QStringLiteral("Save My Changes"), QStringLiteral("Reload"), QStringLiteral("Cancel")});
+        const int answer = Messages::ask(window, QMessageBox::Question, text,
+                                         {QCoreApplication::translate("SaveFlow", "Save My Changes"),
+                                          QCoreApplication::translate("SaveFlow", "Reload"),
+                                          QCoreApplication::translate("SaveFlow", "Cancel")});
         if (answer == 1)
             return SaveResult::Reload;
         if (answer != 0)
@@ -58,33 +65,51 @@ QString savedNotice(const SaveStateFile &file, size_t changeCount)
 {
     QString text;
     if (!file.note().isEmpty())
-        text = changeCount == 1 ? QStringLiteral("1 changed value written; another program saved the file at "
-                                                 "the same moment (see the message).")
-                                : QStringLiteral("%1 changed values written; another program saved the file "
-                                                 "at the same moment (see the message).")
-                                      .arg(changeCount);
+        text = changeCount == 1
+                   ? QCoreApplication::translate(
+                         "SaveFlow", "1 changed value written; another program saved the file at the "
+                                     "same moment (see the message).")
+                   //: %1 is a count of values, more than one.
+                   : QCoreApplication::translate(
+                         "SaveFlow", "%1 changed values written; another program saved the file at "
+                                     "the same moment (see the message).")
+                         .arg(changeCount);
     else
-        text = changeCount == 1 ? QStringLiteral("Saved 1 changed value.")
-                                : QStringLiteral("Saved %1 changed values.").arg(changeCount);
-    if (!file.backupMade().isEmpty())
-        text += QStringLiteral(" Backup of the file as it was: %1")
-                    .arg(QDir::toNativeSeparators(file.backupMade()));
+        text = changeCount == 1
+                   ? QCoreApplication::translate("SaveFlow", "Saved 1 changed value.")
+                   //: %1 is a count of values, more than one.
+                   : QCoreApplication::translate("SaveFlow", "Saved %1 changed values.").arg(changeCount);
+    if (!file.backupMade().isEmpty()) {
+        //: A sentence added after the status bar's note about a save, after a space; %1 is the path
+        //: of the backup file.
+        text += QLatin1Char(' ') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
+                                       .arg(QDir::toNativeSeparators(file.backupMade()));
+    }
     return text;
 }
 
 QString nothingToSaveNotice(const QString &windowName)
 {
-    return QStringLiteral("Nothing to save: no value was changed in %1.").arg(windowName);
+    //: %1 names a window ("Battle Editor") or "the character statistics".
+    return QCoreApplication::translate("SaveFlow", "Nothing to save: no value was changed in %1.")
+        .arg(windowName);
 }
 
 UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
 {
-    const QString text = windows.size() == 1
-                             ? QStringLiteral("The %1 holds unsaved values.").arg(windows.front())
-                             : QStringLiteral("These windows hold unsaved values: %1.")
-                                   .arg(windows.join(QStringLiteral(", ")));
-    const int answer = Messages::ask(
-        parent, QMessageBox::Warning, text + QStringLiteral(" Save them into the state file first?"),
-        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+    const QString text =
+        windows.size() == 1
+            //: %1 names one window: "Battle Editor", "main window".
+            ? QCoreApplication::translate("SaveFlow", "The %1 holds unsaved values. Save them into the state "
+                                                      "file first?")
+                  .arg(windows.front())
+            //: %1 is a list of windows' names, separated by commas.
+            : QCoreApplication::translate("SaveFlow", "These windows hold unsaved values: %1. Save them into "
+                                                      "the state file first?")
+                  .arg(windows.join(QStringLiteral(", ")));
+    const int answer = Messages::ask(parent, QMessageBox::Warning, text,
+                                     {QCoreApplication::translate("SaveFlow", "Save"),
+                                      QCoreApplication::translate("SaveFlow", "Discard"),
+                                      QCoreApplication::translate("SaveFlow", "Cancel")});
     return answer == 0 ? UnsavedAnswer::Save : answer == 1 ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
 }
