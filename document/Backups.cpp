@@ -272,13 +272,14 @@ bool copyData(int fd, qint64 size, int out, const QString &where, QString *error
             if (got < wanted) {
                 //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
                 //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
-                *error = errno != 0 ? QCoreApplication::translate("Backups", "reading the state file failed: %1")
-                                          .arg(systemReason(errno))
-                                    //: Why a backup could not be made: a clause that ends a message
-                                    //: ("Nothing was saved into "x": a backup of it could not be made
-                                    //: first: <clause>.")
-                                    : QCoreApplication::translate(
-                                          "Backups", "the state file became shorter while it was copied");
+                *error = errno != 0
+                             ? QCoreApplication::translate("Backups", "reading the state file failed: %1")
+                                   .arg(systemReason(errno))
+                             //: Why a backup could not be made: a clause that ends a message
+                             //: ("Nothing was saved into "x": a backup of it could not be made
+                             //: first: <clause>.")
+                             : QCoreApplication::translate(
+                                   "Backups", "the state file became shorter while it was copied");
                 return false;
             }
             if (writeFully(out, buffer.constData(), got, data) < got) {

@@ -141,8 +141,6 @@ private:
 
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 {
-    // The pictures live in the GUI library, a static library.
-    Q_INIT_RESOURCE(pictures);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("Lumenward Save State Editor[*]"));
     createMenus();
@@ -174,12 +172,6 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 }
 
 MainForm::~MainForm() = default;
-
-QString MainForm::shownLabel(const CharacterField &field)
-{
-    const QByteArray source(field.label.data(), qsizetype(field.label.size()));
-    return QCoreApplication::translate("CharacterFields", source.constData());
-}
 
 void MainForm::createMenus()
 {
@@ -250,7 +242,7 @@ void MainForm::createCharacterView()
         const CharacterField &field = CharacterFields[i];
         auto *box = new LimitedLineEdit(this);
         box->setObjectName(untranslated(field.box));
-        box->setAccessibleName(shownLabel(field));
+        box->setAccessibleName(fieldLabel(field));
         box->setTypingLimit(field.typingLimit);
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
@@ -265,7 +257,7 @@ void MainForm::createCharacterView()
     auto labelOf = [](std::string_view key) {
         for (const CharacterField &field : CharacterFields) {
             if (field.key == key)
-                return shownLabel(field);
+                return fieldLabel(field);
         }
         Q_UNREACHABLE();
     };

@@ -31,9 +31,6 @@ public:
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
-    // The label of a character field as the windows show it, in the user's language.
-    static QString shownLabel(const CharacterField &field);
-
     const FileChooser &fileChooser() const { return m_fileChooser; }
     // The open state every window reads and saves through.
     StateDocument &document() { return m_document; }

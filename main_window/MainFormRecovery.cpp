@@ -88,7 +88,7 @@ Recovery::Record MainForm::unsavedRecord() const
             {characterPassFields()[change.field],
              //: A character's value in the list of kept values: "Corra's HP". %1 is
              //: the character's name, %2 the value's label.
-             tr("%1's %2").arg(Lists::text(Lists::Characters[character]), shownLabel(field)),
+             tr("%1's %2").arg(Lists::text(Lists::Characters[character]), fieldLabel(field)),
              QString::number(change.value), baseline[change.field], change.value});
     }
     if (!main.values.empty())

@@ -56,7 +56,8 @@ void TestFileChooser::dialogTexts()
     // No filter names a pattern twice, the first one (every pattern) included.
     for (const QString &filter : filters) {
         const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
-        QVERIFY2(QSet<QString>(patterns.begin(), patterns.end()).size() == patterns.size(), qPrintable(filter));
+        QVERIFY2(QSet<QString>(patterns.begin(), patterns.end()).size() == patterns.size(),
+                 qPrintable(filter));
     }
 }
 
