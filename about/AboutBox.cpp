@@ -50,8 +50,9 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
+    // One sentence a line, each shown whole: the box grows to the longest, in every
+    // language (a wrapped label would not make the window taller).
     m_releaseNotes = namedLabel(QStringLiteral("Label7"), QString(), frame);
-    m_releaseNotes->setWordWrap(true);
 
     auto *urlCaption = namedLabel(QStringLiteral("Label4"), tr("URL:"), frame);
     auto *url = namedLabel(QStringLiteral("Label5"), QStringLiteral("https://lumenward-editor.example.org/"),

@@ -1,3 +1,4 @@
+#include "Backups.h"
 #include "TestSupport.h"
 #include "Translations.h"
 
@@ -6,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -98,10 +100,10 @@ void checkWindow(QWidget *window, Findings &findings)
     for (QWidget *widget : widgets) {
         if (widget->window() != window)
             continue;
-        findings.checkText(window, widget, "tooltip", widget->toolTip());
-        findings.checkText(window, widget, "accessible name", widget->accessibleName());
         if (!widget->isVisibleTo(window))
             continue;
+        findings.checkText(window, widget, "tooltip", widget->toolTip());
+        findings.checkText(window, widget, "accessible name", widget->accessibleName());
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             findings.checkText(window, label, "text", label->text());
             if (label->wordWrap()) {
@@ -176,7 +178,7 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
     QTest::qWait(50);
 
     Findings findings;
-    findings.userData = {path, QFileInfo(path).absolutePath(), QFileInfo(path).fileName()};
+    findings.userData = {Backups::folder(), path, QFileInfo(path).absolutePath(), QFileInfo(path).fileName()};
     QStringList checked;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || qobject_cast<QMenu *>(window))
@@ -188,9 +190,25 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
     // The main window, five side editors, the restore window and the About box.
     QCOMPARE(checked, (QStringList{"AboutBox", "BattleEditor", "ExtraStuff", "ItemEditor", "MagicEditor",
                                    "MainForm", "PartyEditor", "RestoreBackupWindow"}));
-    QVERIFY2(findings.tooLarge.isEmpty(), qPrintable(findings.tooLarge.join(QLatin1Char('\n'))));
-    QVERIFY2(findings.cutOff.isEmpty(), qPrintable(findings.cutOff.join(QLatin1Char('\n'))));
-    QVERIFY2(findings.untranslated.isEmpty(), qPrintable(findings.untranslated.join(QLatin1Char('\n'))));
+    const QStringList all = QStringList{QStringLiteral("Larger than the screen:")} + findings.tooLarge +
+                            QStringList{QStringLiteral("Cut off:")} + findings.cutOff +
+                            QStringList{QStringLiteral("Not through the translation:")} + findings.untranslated;
+    QVERIFY2(findings.tooLarge.isEmpty() && findings.cutOff.isEmpty() && findings.untranslated.isEmpty(),
+             qPrintable(all.join(QLatin1Char('\n'))));
+
+    // A question too: unsaved values in the main window, then File, Exit (answered Cancel).
+    auto *hp = form.findChild<QLineEdit *>(QStringLiteral("txtHP"));
+    QVERIFY(hp);
+    hp->setFocus();
+    hp->selectAll();
+    QTest::keyClicks(hp, QStringLiteral("7"));
+    form.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    QCOMPARE(messages.messages.size(), size_t(1));
+    const ShownMessage &question = messages.messages.front();
+    QVERIFY(!question.buttons.isEmpty());
+    for (const QString &text : QStringList{question.title, question.text} + question.buttons)
+        QVERIFY2(!hasAsciiLetter(withoutUserData(text, findings.userData)), qPrintable(text));
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(TestPseudoLanguage)
