@@ -5,54 +5,54 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Programming: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación: el equipo del editor de Lumenward</translation>
     </message>
     <message>
         <source>Pictures: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes: el equipo del editor de Lumenward</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Email: </source>
-        <translation type="unfinished"></translation>
+        <translation>Correo: </translation>
     </message>
     <message>
         <source>Lumenward (SNES)</source>
         <extracomment>The program&apos;s name and the game console it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward (SNES)</translation>
     </message>
     <message>
         <source>v%1.%2%3</source>
         <extracomment>The version: %1 is the major number, %2 the minor number and %3 the revision, read together (&quot;v0.75&quot; for 0, 7, 5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2%3</translation>
     </message>
     <message>
         <source>Save State Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de estados guardados</translation>
     </message>
     <message>
         <source>Release #6</source>
         <extracomment>The release&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento n.º 6</translation>
     </message>
     <message>
         <source>Thanks to the save-state cartographer for the state file offsets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias al cartógrafo de estados guardados por las posiciones de los datos en el archivo de estado.</translation>
     </message>
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias al foro de jugadores de Lumenward por probar todas las ventanas.</translation>
     </message>
 </context>
 <context>
@@ -60,107 +60,107 @@
     <message>
         <source>reading the state file failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la lectura del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the state file became shorter while it was copied</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de estado se acortó mientras se copiaba</translation>
     </message>
     <message>
         <source>writing the copy into the backups folder &quot;%1&quot; failed: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura de la copia en la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>no new file can be made in the backups folder &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ningún archivo nuevo en la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s permissions: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden dar a la copia los permisos del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s modification time: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dar a la copia la fecha de modificación del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the copy could not be flushed to the disk: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volcar la copia al disco: %1</translation>
     </message>
     <message>
         <source>closing the copy failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló el cierre de la copia: %1</translation>
     </message>
     <message>
         <source>%1 backups of it were made within one second already</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = a number (999)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ya se hicieron %1 copias de seguridad de él en un mismo segundo</translation>
     </message>
     <message>
         <source>the copy cannot be given its name &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the backup&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dar a la copia su nombre &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; could not be flushed to the disk: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volcar al disco la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the state file cannot be examined: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar el archivo de estado: %1</translation>
     </message>
     <message>
         <source>it kept changing while it was copied; another program (the emulator, say) is writing it. Try again in a moment</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>siguió cambiando mientras se copiaba; otro programa (por ejemplo, el emulador) lo está escribiendo. Vuelve a intentarlo en un momento</translation>
     </message>
     <message>
         <source>this user has no folder for the program&apos;s data</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>este usuario no tiene ninguna carpeta para los datos del programa</translation>
     </message>
     <message>
         <source>(&quot;%1&quot; is a file, not a folder)</source>
         <extracomment>Added to the system&apos;s reason why a folder cannot be made; %1 = the path of a file in the way</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(&quot;%1&quot; es un archivo, no una carpeta)</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>BattleEditor</name>
     <message>
         <source>Battle Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla[*]</translation>
     </message>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx. del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
@@ -168,130 +168,130 @@
     <message>
         <source>HP</source>
         <extracomment>Hit points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Max HP</source>
         <extracomment>Maximum hit points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx.</translation>
     </message>
     <message>
         <source>MP</source>
         <extracomment>Magic points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Max MP</source>
         <extracomment>Maximum magic points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM máx.</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>EXP to go</source>
         <extracomment>Experience points still needed for the next level; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EXP restante</translation>
     </message>
     <message>
         <source>Attack</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ataque</translation>
     </message>
     <message>
         <source>Defence</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Defensa</translation>
     </message>
     <message>
         <source>Power</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poder</translation>
     </message>
     <message>
         <source>Stamina</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aguante</translation>
     </message>
     <message>
         <source>Agility</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agilidad</translation>
     </message>
     <message>
         <source>Wisdom</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sabiduría</translation>
     </message>
     <message>
         <source>Will</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voluntad</translation>
     </message>
     <message>
         <source>W. Level</source>
         <extracomment>&quot;W. Level&quot; = weapon level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nv. arma</translation>
     </message>
     <message>
         <source>A. Level</source>
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nv. armad.</translation>
     </message>
 </context>
 <context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras[*]</translation>
     </message>
     <message>
         <source>Misc Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones varias</translation>
     </message>
     <message>
         <source>Max Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro máximo</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar secreto/Pippin</translation>
     </message>
     <message>
         <source>Character Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite del personaje</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Message Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de mensajes</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del menú</translation>
     </message>
     <message>
         <source>Menu BG</source>
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fondo menú</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
@@ -299,78 +299,78 @@
     <message>
         <source>Not stored: enter a whole number from %1 to %2.</source>
         <extracomment>Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor no aceptado: escribe un número entero de %1 a %2.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>ZSNES Save State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado guardado de ZSNES</translation>
     </message>
     <message>
         <source>Snes9x state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Snes9x</translation>
     </message>
     <message>
         <source>RetroArch state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch</translation>
     </message>
     <message>
         <source>Mednafen state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Mednafen</translation>
     </message>
     <message>
         <source>Open a Lumenward save state</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un estado guardado de Lumenward</translation>
     </message>
     <message>
         <source>All supported save states (%1)</source>
         <extracomment>The file dialog&apos;s first filter; %1 is every file name pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los estados guardados compatibles (%1)</translation>
     </message>
 </context>
 <context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos[*]</translation>
     </message>
     <message>
         <source>Item Editor (Page 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos (pág. 1)</translation>
     </message>
     <message>
         <source>Special Item Editor (Page 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos especiales (pág. 2)</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de la casilla %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la casilla %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
         <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada: %1 contiene una cantidad fuera del rango de 0 a %2.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada: %1 contienen cantidades fuera del rango de 0 a %2.</translation>
     </message>
 </context>
 <context>
@@ -378,572 +378,572 @@
     <message>
         <source>Corra</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corra</translation>
     </message>
     <message>
         <source>Lisle</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lisle</translation>
     </message>
     <message>
         <source>Brenna</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brenna</translation>
     </message>
     <message>
         <source>Talon</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Morrow</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morrow</translation>
     </message>
     <message>
         <source>Grendt</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grendt</translation>
     </message>
     <message>
         <source>Sybel</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sybel</translation>
     </message>
     <message>
         <source>Empty</source>
         <extracomment>An empty party slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Nothing</source>
         <extracomment>No item in this slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Honey Bread</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pan de miel</translation>
     </message>
     <message>
         <source>Sunleaf Salve</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bálsamo solar</translation>
     </message>
     <message>
         <source>Moonwater</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agua lunar</translation>
     </message>
     <message>
         <source>Ember Tonic</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tónico de ascuas</translation>
     </message>
     <message>
         <source>Lantern Seed</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semilla farol</translation>
     </message>
     <message>
         <source>Feather Charm</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amuleto de pluma</translation>
     </message>
     <message>
         <source>Stone Biscuit</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Galleta pétrea</translation>
     </message>
     <message>
         <source>Mistcloak Dust</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polvo de bruma</translation>
     </message>
     <message>
         <source>Copper Bell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Campana de cobre</translation>
     </message>
     <message>
         <source>Thornberry</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bayaespina</translation>
     </message>
     <message>
         <source>Owl Quill</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pluma de búho</translation>
     </message>
     <message>
         <source>Frost Pearl</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perla de escarcha</translation>
     </message>
     <message>
         <source>Rope Ladder</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escala de cuerda</translation>
     </message>
     <message>
         <source>Silver Thimble</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dedal de plata</translation>
     </message>
     <message>
         <source>Dawn Crystal</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cristal del alba</translation>
     </message>
     <message>
         <source>Hearth Stone</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piedra del hogar</translation>
     </message>
     <message>
         <source>Wayfinder Shell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Concha guía</translation>
     </message>
     <message>
         <source>Old Key</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Llave vieja</translation>
     </message>
     <message>
         <source>Item 21</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 21</translation>
     </message>
     <message>
         <source>Item 22</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 22</translation>
     </message>
     <message>
         <source>Item 23</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 23</translation>
     </message>
     <message>
         <source>Item 24</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 24</translation>
     </message>
     <message>
         <source>Item 25</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 25</translation>
     </message>
     <message>
         <source>Item 26</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 26</translation>
     </message>
     <message>
         <source>Item 27</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 27</translation>
     </message>
     <message>
         <source>Item 28</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 28</translation>
     </message>
     <message>
         <source>Item 29</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 29</translation>
     </message>
     <message>
         <source>Item 30</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 30</translation>
     </message>
     <message>
         <source>Item 31</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 31</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No spell in this magic slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Spark</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chispa</translation>
     </message>
     <message>
         <source>Frostbite</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helada</translation>
     </message>
     <message>
         <source>Gale</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vendaval</translation>
     </message>
     <message>
         <source>Stone Skin</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piel pétrea</translation>
     </message>
     <message>
         <source>Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sanación</translation>
     </message>
     <message>
         <source>Greater Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gran sanación</translation>
     </message>
     <message>
         <source>Cleanse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Purificación</translation>
     </message>
     <message>
         <source>Lull</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrullo</translation>
     </message>
     <message>
         <source>Glimmer</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destello</translation>
     </message>
     <message>
         <source>Ember Rain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia de ascuas</translation>
     </message>
     <message>
         <source>Thunderclap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trueno</translation>
     </message>
     <message>
         <source>Tide Surge</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marejada</translation>
     </message>
     <message>
         <source>Rootbind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lazo de raíces</translation>
     </message>
     <message>
         <source>Shadow Veil</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velo sombrío</translation>
     </message>
     <message>
         <source>Dawnlight</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luz del alba</translation>
     </message>
     <message>
         <source>Quicken</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celeridad</translation>
     </message>
     <message>
         <source>Slowfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caída lenta</translation>
     </message>
     <message>
         <source>Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barrera</translation>
     </message>
     <message>
         <source>Mirror Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barrera espejo</translation>
     </message>
     <message>
         <source>Revive</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resurrección</translation>
     </message>
     <message>
         <source>Sap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Merma</translation>
     </message>
     <message>
         <source>Hex</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maleficio</translation>
     </message>
     <message>
         <source>Blink</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>Starfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia estelar</translation>
     </message>
     <message>
         <source>Quake</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seísmo</translation>
     </message>
     <message>
         <source>Whirlwind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Torbellino</translation>
     </message>
     <message>
         <source>Icicle Lance</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanza de hielo</translation>
     </message>
     <message>
         <source>Flame Wall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muro de llamas</translation>
     </message>
     <message>
         <source>Calm Mind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mente serena</translation>
     </message>
     <message>
         <source>Fortify</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refuerzo</translation>
     </message>
     <message>
         <source>Hollow Echo</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eco hueco</translation>
     </message>
     <message>
         <source>Lantern</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farol</translation>
     </message>
     <message>
         <source>Wisp</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuego fatuo</translation>
     </message>
     <message>
         <source>Sunburst</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estallido solar</translation>
     </message>
     <message>
         <source>Gloom</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tinieblas</translation>
     </message>
     <message>
         <source>Thornwhip</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Látigo de espinas</translation>
     </message>
     <message>
         <source>Moonbeam</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rayo lunar</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulso</translation>
     </message>
     <message>
         <source>Drain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absorción</translation>
     </message>
     <message>
         <source>Haven</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refugio</translation>
     </message>
     <message>
         <source>Nova</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Orrin</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin</translation>
     </message>
     <message>
         <source>Orrin Staff Up</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin bastón en alto</translation>
     </message>
     <message>
         <source>Griffin Front</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grifo de frente</translation>
     </message>
     <message>
         <source>Griffin Side</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grifo de perfil</translation>
     </message>
     <message>
         <source>Woman On Unicorn</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dama en unicornio</translation>
     </message>
     <message>
         <source>Wizard Women</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hechiceras</translation>
     </message>
     <message>
         <source>Pixie</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duendecillo</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conejo</translation>
     </message>
     <message>
         <source>Blonde Chick</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chica rubia</translation>
     </message>
     <message>
         <source>Wolf</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lobo</translation>
     </message>
     <message>
         <source>Princess</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Princesa</translation>
     </message>
     <message>
         <source>Floating Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figura flotante</translation>
     </message>
     <message>
         <source>Knight</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caballero</translation>
     </message>
     <message>
         <source>Old Man</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anciano</translation>
     </message>
     <message>
         <source>Wendel</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendel</translation>
     </message>
     <message>
         <source>Blonde Chick 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chica rubia 2</translation>
     </message>
     <message>
         <source>Dragon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dragón</translation>
     </message>
     <message>
         <source>Large Bird</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ave grande</translation>
     </message>
     <message>
         <source>Hooded Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figura encapuchada</translation>
     </message>
     <message>
         <source>Red Beast</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestia roja</translation>
     </message>
     <message>
         <source>Red Beast 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestia roja 2</translation>
     </message>
     <message>
         <source>Grey Lady</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dama gris</translation>
     </message>
     <message>
         <source>Giant Demon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demonio gigante</translation>
     </message>
     <message>
         <source>Giant Demon 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demonio gigante 2</translation>
     </message>
     <message>
         <source>Fast</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Bk</source>
         <extracomment>A window colour, black, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Bl</source>
         <extracomment>A window colour, blue, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Az</translation>
     </message>
     <message>
         <source>Gr</source>
         <extracomment>A window colour, green, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <source>Rd</source>
         <extracomment>A window colour, red, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ro</translation>
     </message>
     <message>
         <source>Bunny</source>
         <extracomment>A menu background of the game, named after the picture it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conejito</translation>
     </message>
     <message>
         <source>Mono</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
 </context>
 <context>
@@ -951,49 +951,49 @@
     <message>
         <source>Editing %1&apos;s Magic</source>
         <extracomment>The frame&apos;s title; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editando la magia de %1</translation>
     </message>
     <message>
         <source>Magic Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia[*]</translation>
     </message>
     <message>
         <source>Edit Who&apos;s Magic?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Magia de quién?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
     <message>
         <source>%1&apos;s slot %2</source>
         <extracomment>A magic slot in the list of values kept when the program ended: &quot;Lisle&apos;s slot 3&quot;. %1 is a character&apos;s name, %2 the slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %2 de %1</translation>
     </message>
     <message>
         <source>Magic Editor (%1&apos;s spells)</source>
         <extracomment>The window named in &quot;The %1 holds unsaved values. ...&quot;; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia (hechizos de %1)</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos</translation>
     </message>
     <message>
         <source>Party Editor</source>
