@@ -997,250 +997,254 @@
     </message>
     <message>
         <source>Party Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo</translation>
     </message>
     <message>
         <source>Magic Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Lumenward Save State Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de estados guardados de Lumenward[*]</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo cargado</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Res&amp;tore from Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurar desde copia de seguridad…</translation>
     </message>
     <message>
         <source>Open &amp;Backups Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de co&amp;pias de seguridad</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Varios</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaje</translation>
     </message>
     <message>
         <source>Character&apos;s Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del personaje</translation>
     </message>
     <message>
         <source>HP &amp;&amp; MP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV &amp;&amp; PM</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Weapons/Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Armas/Armaduras</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Arma</translation>
     </message>
     <message>
         <source>*see readme</source>
-        <translation type="unfinished"></translation>
+        <translation>*ver léame</translation>
     </message>
     <message>
         <source>Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>You could want to open a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá quieras abrir un archivo...</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds values that Lumenward&apos;s own lists do not have:</source>
         <extracomment>%1 is the state file&apos;s path; a list of the values follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; contiene valores que no figuran en las listas propias de Lumenward:</translation>
     </message>
     <message>
         <source>- and %1 more</source>
         <extracomment>The last line of a list of unusual values; %1 is how many more there are.
 ----------
 The last line of a long list of kept values; %1 is how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- y %1 más</translation>
     </message>
     <message>
         <source>It may be another game&apos;s state, or damaged. Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ser un estado de otro juego o estar dañado. ¿Abrirlo de todos modos?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir de todos modos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las estadísticas del personaje</translation>
     </message>
     <message>
         <source>main window</source>
         <extracomment>Put into &quot;The %1 holds unsaved values. ...&quot; and into a list of windows&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ventana principal</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;, but it cannot be shown: %2.</source>
         <extracomment>%1 is the backups folder&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en &quot;%1&quot;, pero no se puede mostrar esa carpeta: %2.</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;; it could not be shown in a file manager.</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en &quot;%1&quot;; no se pudo mostrar esa carpeta en un gestor de archivos.</translation>
     </message>
     <message>
         <source>The file changed on disk since it was last read or written here; File, Load reads it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió en el disco desde la última vez que se leyó o escribió aquí; Archivo, Cargar lo vuelve a leer.</translation>
     </message>
     <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se borró del disco desde la última vez que se leyó o escribió aquí; Archivo, Guardar no puede escribirlo hasta que vuelva a estar en su sitio.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa puso un archivo nuevo en su lugar desde la última vez que se leyó o escribió aquí; Archivo, Cargar lo lee.</translation>
     </message>
     <message>
         <source>Drop one save state file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta un solo archivo de estado guardado cada vez.</translation>
     </message>
     <message>
         <source>Only a save state file on this computer can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo de estado guardado que esté en este equipo.</translation>
     </message>
     <message>
         <source>- %1, %2: %3</source>
         <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- %1, %2: %3</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
         <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se conserva el archivo de recuperación &quot;%1&quot;: los valores se volverán a ofrecer en el próximo inicio y la próxima vez que se cargue el archivo de estado.</translation>
     </message>
     <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1</translation>
     </message>
     <message>
         <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
         <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los valores conservados la última vez que se cerró el programa ya están en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
         <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el programa se cerró el %1, conservó valores sin guardar de &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
         <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
     </message>
     <message>
         <source>The file cannot be read now: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartarlos o decidir más tarde?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir más tarde</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los valores conservados no se escribieron porque &quot;%1&quot; no se cargó.
+
+%2</translation>
     </message>
     <message>
         <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún valor conservado: ahora el archivo tiene otros valores en esas posiciones.</translation>
     </message>
     <message>
         <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada: otro programa acaba de cambiar &quot;%1&quot; en las posiciones de los valores conservados.
+
+%2</translation>
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
         <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se le cambió el nombre a &quot;%1&quot; y no se volverá a ofrecer.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar (%1); se volverá a mencionar en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -1248,47 +1252,47 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward</translation>
     </message>
 </context>
 <context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo[*]</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>%1 is the party slot&apos;s number, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miembro %1</translation>
     </message>
     <message>
         <source>Enabled Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personajes disponibles</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no longer exists; it was taken off the recent files.</source>
         <extracomment>%1 is the path of a state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya no existe; se quitó de los archivos recientes.</translation>
     </message>
 </context>
 <context>
@@ -1296,206 +1300,206 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>it is not readable as JSON (%1 at byte %2)</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the JSON parser&apos;s reason (English), %2 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer como JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>it is not a recovery file of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de recuperación de este programa</translation>
     </message>
     <message>
         <source>it was written by another version of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió otra versión de este programa</translation>
     </message>
     <message>
         <source>it names no state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no indica ningún archivo de estado</translation>
     </message>
     <message>
         <source>it tells no valid time</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no indica una hora válida</translation>
     </message>
     <message>
         <source>window %1 of it is incomplete</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su ventana %1 está incompleta</translation>
     </message>
     <message>
         <source>value %1 of the %2 is not a field this program edits</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number, %2 = a window&apos;s title (&quot;Item Editor&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1 de %2 no es un campo que este programa edite</translation>
     </message>
     <message>
         <source>it holds no values</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún valor</translation>
     </message>
     <message>
         <source>two of its values are for the same place in the state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dos de sus valores son para la misma posición del archivo de estado</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una carpeta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
         <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de recuperación &quot;%1&quot;: es más grande que cualquiera de los que escribe este programa.</translation>
     </message>
     <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indica un archivo de estado distinto del que corresponde a su nombre</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it holds no values&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>RestoreBackupWindow</name>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar desde copia de seguridad</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores distintos</translation>
     </message>
     <message>
         <source>Character or window</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaje o ventana</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>In the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>En la copia</translation>
     </message>
     <message>
         <source>Restore puts the chosen backup back into the state file, whole; the file as it is now is backed up first. Load the state in the emulator afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar vuelve a poner en el archivo de estado la copia de seguridad elegida, completa; antes se hace una copia de seguridad del archivo tal como está ahora. Después, carga el estado en el emulador.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de &quot;%1&quot;, de la más reciente a la más antigua:</translation>
     </message>
     <message>
         <source>Backups are kept in %1</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Shown in the Format column for a backup that cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>%1, another program&apos;s save</source>
         <extracomment>The Format column of a backup another program wrote; %1 is the format (&quot;ZSNES state&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, guardado por otro programa</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A backup&apos;s size; %1 is the number of bytes, with the thousands separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>There is no backup of this state yet: one is made before the program first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna copia de seguridad de este estado: se hace una antes de que el programa escriba en él por primera vez.</translation>
     </message>
     <message>
         <source>Choose a backup to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una copia de seguridad para ver lo que contiene.</translation>
     </message>
     <message>
         <source>This backup cannot be restored. %1</source>
         <extracomment>%1 is the reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad no se puede restaurar. %1</translation>
     </message>
     <message>
         <source>The file as it is now cannot be read, so its values cannot be compared; Restore still puts the backup back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo tal como está ahora, así que no se pueden comparar sus valores; aun así, Restaurar vuelve a poner la copia de seguridad. %1</translation>
     </message>
     <message>
         <source>The backup holds the same values as the file now. Other bytes of the state (where the game stands, the emulator&apos;s own data) may still differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad tiene los mismos valores que el archivo actual. Otros bytes del estado (el punto en que está la partida, los datos propios del emulador) pueden seguir siendo distintos.</translation>
     </message>
     <message>
         <source>1 value differs from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valor difiere del archivo actual:</translation>
     </message>
     <message>
         <source>%1 values differ from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valores difieren del archivo actual:</translation>
     </message>
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró la copia de seguridad creada el %1; la copia de seguridad del archivo tal como estaba está en %2</translation>
     </message>
 </context>
 <context>
@@ -1505,311 +1509,320 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar (en él difieren %2 de los valores de esta ventana).
+
+¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
     <message>
         <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió %1 de los valores de esta ventana en &quot;%2&quot; desde que se leyeron aquí.
+
+¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
     <message>
         <source>Save My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mis cambios</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió 1 valor cambiado; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
     </message>
     <message>
         <source>%1 changed values written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribieron %1 valores cambiados; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
     </message>
     <message>
         <source>Saved 1 changed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó 1 valor cambiado.</translation>
     </message>
     <message>
         <source>Saved %1 changed values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron %1 valores cambiados.</translation>
     </message>
     <message>
         <source>Backup of the file as it was: %1</source>
         <extracomment>A sentence added after the status bar&apos;s note about a save, after a space; %1 is the path of the backup file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad del archivo tal como estaba: %1</translation>
     </message>
     <message>
         <source>Nothing to save: no value was changed in %1.</source>
         <extracomment>%1 names a window (&quot;Battle Editor&quot;) or &quot;the character statistics&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada que guardar: no se cambió ningún valor en %1.</translation>
     </message>
     <message>
         <source>The %1 holds unsaved values. Save them into the state file first?</source>
         <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hay valores sin guardar en %1. ¿Guardarlos antes en el archivo de estado?</translation>
     </message>
     <message>
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estas ventanas tienen valores sin guardar: %1. ¿Guardarlos antes en el archivo de estado?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>SaveStateFile</name>
     <message>
         <source>No save state file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ningún archivo de estado guardado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es una carpeta, no un archivo de estado guardado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened for writing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot; para escribir en él: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede examinar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (it is a pipe, a device or a socket), so it cannot be a save state.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un archivo normal (es una tubería, un dispositivo o un socket), así que no puede ser un estado guardado.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: the file ended early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de &quot;%1&quot;: el archivo terminó antes de tiempo.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a Lumenward save state: it has %2 bytes, and at least %3 are needed.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; es demasiado corto para ser un estado guardado de Lumenward: tiene %2 bytes y se necesitan al menos %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado que este programa lea: tiene %2 bytes, más que el estado de cualquier emulador.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause from the list of a state&apos;s problems (&quot;it is a gzip file, but its header is cut off&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch o Mednafen que este programa lea: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; tiene el formato %2; el valor del desplazamiento %3 de ZSNES está fuera de la RAM de trabajo de la consola, así que este programa no puede encontrarlo ahí.</translation>
     </message>
     <message>
         <source>It changed on disk a moment ago: another program (the emulator, say) may have been writing it. Try again once it has finished.</source>
         <extracomment>Follows, after a space, a message that says why a file cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambió en el disco hace un momento: puede que otro programa (por ejemplo, el emulador) estuviera escribiéndolo. Vuelve a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a backup of it could not be made first: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: antes no se pudo hacer una copia de seguridad de él: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: otro programa (por ejemplo, el emulador) siguió escribiéndolo mientras este programa intentaba guardar. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup cannot be used. %2</source>
         <extracomment>%1 = the state file&apos;s path, %2 = a message saying why the backup cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: no se puede usar la copia de seguridad. %2</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup &quot;%2&quot; changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: la copia de seguridad &quot;%2&quot; cambió mientras se leía.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1</source>
         <extracomment>%1 = a message saying why the state file cannot be opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada: %1</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: a backup of the file as it is now could not be made first: %2.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: antes no se pudo hacer una copia de seguridad del archivo tal como está ahora: %2.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to restore it. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: otro programa (por ejemplo, el emulador) siguió escribiéndolo mientras este programa intentaba restaurarlo. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>Your values are still in this window: save again to write them into it.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus valores siguen en esta ventana: vuelve a guardar para escribirlos en el archivo.</translation>
     </message>
     <message>
         <source>The save did not complete; part of the values may have been written. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó; puede que se haya escrito parte de los valores. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed at byte %2: %3.
 %4</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason, %4 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; en el byte %2: %3.
+%4</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when its data was flushed to the disk: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al volcar sus datos al disco: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when the file was closed: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al cerrar el archivo: %2.
+%3</translation>
     </message>
     <message>
         <source>Your changes may not be saved: &quot;%1&quot; cannot be read back, because another program (the emulator, say) removed or replaced it while this program was saving into it. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tus cambios no se hayan guardado: no se puede volver a leer &quot;%1&quot; porque otro programa (por ejemplo, el emulador) lo eliminó o lo sustituyó mientras este programa guardaba en él. %2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) put a new file in the place of &quot;%1&quot; while this program was saving into it. The file holds that program&apos;s save, whole. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) puso un archivo nuevo en el lugar de &quot;%1&quot; mientras este programa guardaba en él. El archivo contiene el guardado de ese programa, completo. %2</translation>
     </message>
     <message>
         <source>Your changes may not be saved: another program (the emulator, say) emptied or cut short &quot;%1&quot; while this program was saving into it; it now has %2 bytes. Load it again once that program has finished writing it. %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes now, %3 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tus cambios no se hayan guardado: otro programa (por ejemplo, el emulador) vació o recortó &quot;%1&quot; mientras este programa guardaba en él; ahora tiene %2 bytes. Vuelve a cargarlo cuando ese programa haya terminado de escribirlo. %3</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa guardaba en él, y su guardado ocupó el lugar de tus cambios. El archivo contiene el guardado de ese programa. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
         <extracomment>%1 = the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; en el mismo momento que este programa: el archivo contiene el guardado de ese programa, con tus valores cambiados escritos en él.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: it cannot be examined: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se puede examinar: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se pudo crear un archivo nuevo en su carpeta: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: writing its new version failed at byte %2: %3. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: falló la escritura de su nueva versión en el byte %2: %3. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not be flushed to the disk: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se pudo volcar su nueva versión al disco: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version cannot be examined: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se puede examinar su nueva versión: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: closing its new version failed: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: falló el cierre de su nueva versión: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: su nueva versión no pudo ocupar su lugar: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó y puede que el archivo esté dañado. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
         <extracomment>Follows, on its own line, a message about a write that failed; %1 = the backup&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó y puede que el archivo esté dañado. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba: %1.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed while its new contents were written: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; mientras se escribía su nuevo contenido: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when it was cut to its new length: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al recortarlo a su nueva longitud: %2.
+%3</translation>
     </message>
     <message>
         <source>A save another program made of the file during this save is kept in &quot;%1&quot;.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un guardado del archivo que otro programa hizo durante este guardado se conserva en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad no se restauró: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo restauraba, y su guardado ocupó el lugar de la copia de seguridad. El archivo contiene el guardado de ese programa; vuelve a restaurar para poner de nuevo la copia de seguridad.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
         <extracomment>%1 = the file&apos;s path, %2 = a sentence saying the values are still in the window, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo guardaba, y su guardado ocupó el lugar del de este programa. El archivo contiene el guardado de ese programa. %2%3</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and the backup took the place of that save. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo restauraba, y la copia de seguridad ocupó el lugar de ese guardado. El guardado del otro programa se conserva en &quot;%2&quot;; para volver a él, copia ese archivo sobre &quot;%1&quot; o cárgalo en el emulador.</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and this program&apos;s save took the place of that one: the file holds the state as it was read here, with your changed values. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo guardaba, y el guardado de este programa ocupó el lugar de aquel: el archivo contiene el estado tal como se leyó aquí, con tus valores cambiados. El guardado del otro programa se conserva en &quot;%2&quot;; para volver a él, copia ese archivo sobre &quot;%1&quot; o cárgalo en el emulador.</translation>
     </message>
     <message>
         <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa guardó &quot;%1&quot; mientras este programa lo guardaba, y su guardado no se pudo conservar: %2.</translation>
     </message>
 </context>
 <context>
