@@ -1831,13 +1831,15 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>lumenward: cannot watch for signals: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: no se pueden vigilar las señales: %1
+</translation>
     </message>
     <message>
         <source>lumenward: the unsaved values could not be kept: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: no se pudieron conservar los valores sin guardar: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1845,11 +1847,11 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>ticked</source>
         <extracomment>A check box&apos;s state, in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>marcado</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>no marcado</translation>
     </message>
 </context>
 <context>
@@ -1857,402 +1859,402 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>it is an ares state, and ares states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de ares, y los estados de ares aún no son compatibles</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it starts as a bsnes state does, but neither as one of bsnes-mercury (its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its length there: bytes 4 to 7 give %1, and it holds %2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>empieza como un estado de bsnes, pero ni como uno de bsnes-mercury (su versión, 27, en los bytes 4 a 7) ni como uno de bsnes v115 (su longitud en esa posición: los bytes 4 a 7 indican %1, y contiene %2 bytes)</translation>
     </message>
     <message>
         <source>it is a bsnes state of version &quot;%1&quot;, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes de la versión &quot;%1&quot;, que este programa no conoce (conoce %2)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero está truncado antes del final de su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it was not saved at a point where the console can resume (as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero no se guardó en un punto en el que la consola pueda reanudar (como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its PPU mode reads %1, not 0 or 1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su modo de PPU indica %1, no 0 ni 1</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su longitud (%1 bytes) no deja para la RAM del cartucho ningún tamaño que tenga un cartucho, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional, o una compilación de bsnes que este programa no conoce?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su longitud (%1 bytes) deja para la RAM del cartucho más de un tamaño de los que tienen los cartuchos, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional, o una compilación de bsnes que este programa no conoce?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero donde su longitud sitúa la frecuencia de reloj del procesador (tras %1 bytes de RAM del cartucho) contiene %2, así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado del programa bsnes, y los estados del programa bsnes aún no son compatibles (los de su núcleo de RetroArch sí)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state of version %1, which this program does not know (it knows version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury de la versión %1, que este programa no conoce (conoce la versión %2)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but of the profile &quot;%1&quot;, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero del perfil &quot;%1&quot;, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but its length (%1 bytes) leaves %2 bytes for the cartridge&apos;s RAM, which no cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero su longitud (%1 bytes) deja %2 bytes para la RAM del cartucho, que ningún cartucho tiene, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional?)</translation>
     </message>
     <message>
         <source>it is empty</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>it starts with the bytes %1</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;; %1 = up to eight bytes in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>empieza con los bytes %1</translation>
     </message>
     <message>
         <source>%1, uncompressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sin comprimir</translation>
     </message>
     <message>
         <source>%1, compressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, comprimido</translation>
     </message>
     <message>
         <source>it is a gzip file, but what it holds is no state this program reads (%1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the file holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero lo que contiene no es un estado que este programa lea (%1)</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but of a core this program does not read (its state starts with &quot;%1&quot;; the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores are read)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero de un núcleo que este programa no lee (su estado empieza por &quot;%1&quot;; se leen los núcleos Snes9x, snes9x2010, bsnes-mercury, bsnes y bsnes-hd)</translation>
     </message>
     <message>
         <source>ZSNES state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de ZSNES</translation>
     </message>
     <message>
         <source>Snes9x state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Snes9x</translation>
     </message>
     <message>
         <source>RetroArch state (Snes9x core)</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo Snes9x)</translation>
     </message>
     <message>
         <source>RetroArch state (bsnes-mercury core, %1 profile)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core&apos;s profile as the emulator names it (Accuracy, Balanced or Performance)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo bsnes-mercury, perfil %1)</translation>
     </message>
     <message>
         <source>RetroArch state (%1 core)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core and its version (&quot;bsnes v115&quot;, &quot;bsnes-hd&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo %1)</translation>
     </message>
     <message>
         <source>Mednafen state (%1 module)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the emulator module&apos;s name (snes or snes_faust)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Mednafen (módulo %1)</translation>
     </message>
     <message>
         <source>it is a gzip file, but it is cut off after %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero está truncado tras %1 bytes</translation>
     </message>
     <message>
         <source>it is a gzip file, but of compression method %1, not deflate</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero con el método de compresión %1, no deflate</translation>
     </message>
     <message>
         <source>it is a gzip file, but with header flags this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero con indicadores de cabecera que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a gzip file, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su cabecera está truncada</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero %1</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum and length at the end are cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su suma de comprobación y su longitud del final están truncadas</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1 bytes follow its end</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero hay %1 bytes después de su final</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum does not match its contents (CRC-32 %1 stored, %2 computed)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su suma de comprobación no coincide con su contenido (CRC-32 guardado %1, calculado %2)</translation>
     </message>
     <message>
         <source>it is a gzip file, but its stored length (%1 bytes) is not the length of its contents (%2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su longitud guardada (%1 bytes) no es la longitud de su contenido (%2 bytes)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen de la versión %1, que este programa no conoce (conoce %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su cabecera indica una longitud de %1 bytes, y contiene %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its preview picture is larger than the state</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su imagen de vista previa es más grande que el estado</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it ends inside a section header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero termina dentro de una cabecera de sección</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its section &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su sección &quot;%1&quot; indica un tamaño de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but a variable of its section &quot;%1&quot; is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero una variable de su sección &quot;%1&quot; está truncada</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its variable &quot;%1&quot; gives its size as %2 bytes, and its section holds %3 more</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su variable &quot;%1&quot; indica un tamaño de %2 bytes, y su sección contiene %3 más</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state has no BST1 signature</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado incrustado no tiene la firma BST1</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state is of blob version %1, which this program does not read (it reads version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado incrustado es de la versión de blob %1, que este programa no lee (lee la versión %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its machine state holds %1 bytes, too few for the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado de la máquina contiene %1 bytes, demasiado pocos para la RAM de trabajo de la consola</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its WRAM holds %1 bytes, not %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su WRAM contiene %1 bytes, no %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero no de un módulo de Super NES que este programa lea (sus secciones: %1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mesen 2, y los estados de Mesen 2 aún no son compatibles</translation>
     </message>
     <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch de la versión %1, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but its block &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero su bloque &quot;%1&quot; indica un tamaño de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but it holds no core state (no MEM block)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero no contiene ningún estado del núcleo (no hay bloque MEM)</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su cabecera está truncada</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido de la versión %1, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is 1 byte, and RetroArch writes chunks of %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su tamaño de fragmento es de 1 byte, y RetroArch escribe fragmentos de %1 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is %1 bytes, and RetroArch writes chunks of %2 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the file&apos;s chunk size, %2 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su tamaño de fragmento es de %1 bytes, y RetroArch escribe fragmentos de %2 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header gives its size as %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su cabecera indica un tamaño de %1 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but it ends after %1 of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero termina tras %1 de los %2 bytes que indica su cabecera</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 está truncado</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 indica una longitud de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but in chunk %1 %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a chunk&apos;s number, %2 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero en el fragmento %1 %2</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and its data ends after %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 indica una longitud de %2 bytes, y sus datos terminan tras %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 unpacks to %2 bytes, not %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 se descomprime en %2 bytes, no en %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but %1 bytes follow the last chunk of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero hay %1 bytes después del último fragmento de los %2 bytes que indica su cabecera</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its version reads &quot;%1&quot;</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su versión indica &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x de la versión %1, que este programa no conoce (conoce las versiones 1 a %2)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero sus últimos %1 bytes, desde el byte %2, donde debería empezar un bloque, son todos ceros</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it ends inside a block header at byte %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero termina dentro de una cabecera de bloque en el byte %1</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it holds no valid block header at byte %1 (&quot;%2&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero no contiene ninguna cabecera de bloque válida en el byte %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its block %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su bloque %1 indica una longitud de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it has no RAM block</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero no tiene bloque RAM</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its RAM block holds %1 bytes, not the %2 of the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su bloque RAM contiene %1 bytes, no los %2 de la RAM de trabajo de la consola</translation>
     </message>
     <message>
         <source>zlib error %1</source>
         <extracomment>A decompressor&apos;s error code, where it gives no message; %1 = the code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>error de zlib %1</translation>
     </message>
     <message>
         <source>the decompressor could not start</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el descompresor</translation>
     </message>
     <message>
         <source>its compressed data unpacks to more than %1 bytes</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos se descomprimen en más de %1 bytes</translation>
     </message>
     <message>
         <source>its compressed data is cut off (it ends after %1 unpacked bytes)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos están truncados (terminan tras %1 bytes descomprimidos)</translation>
     </message>
     <message>
         <source>its compressed data is damaged (%1)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;; %1 = the decompressor&apos;s own message (English) or &quot;zlib error &lt;number&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos están dañados (%1)</translation>
     </message>
     <message>
         <source>it is a ZSNES state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de ZSNES, pero está truncado antes del final de su RAM de trabajo</translation>
     </message>
 </context>
 <context>
@@ -2260,112 +2262,112 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>Magic slot %1</source>
         <extracomment>A magic slot of a character, in a list of values; %1 = its number (1 to 12)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de magia %1</translation>
     </message>
     <message>
         <source>Party Editor</source>
         <extracomment>The Party Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>A place in the party; %1 = its number (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miembro %1</translation>
     </message>
     <message>
         <source>%1 enabled</source>
         <extracomment>Whether a character can join the party; %1 = the character&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 disponible</translation>
     </message>
     <message>
         <source>Item Editor</source>
         <extracomment>The Item Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>The item held in an inventory slot; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de la casilla %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>How many of the item an inventory slot holds; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la casilla %1</translation>
     </message>
     <message>
         <source>Battle Editor</source>
         <extracomment>The Battle Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>Hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>Maximum hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx. del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
         <extracomment>The Extra Stuff window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Gold, byte %1</source>
         <extracomment>One of the three bytes that hold the party&apos;s gold; %1 = 1, 2 or 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro, byte %1</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>The Extra Stuff box that turns on the secret character, Pippin (an invented name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar secreto/Pippin</translation>
     </message>
     <message>
         <source>Character Sprite</source>
         <extracomment>The Extra Stuff list that chooses the sprite the party walks as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprite del personaje</translation>
     </message>
     <message>
         <source>Message Speed</source>
         <extracomment>The game&apos;s setting of how fast messages appear</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de mensajes</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The game&apos;s setting of the window colour (the Extra Stuff list labelled so)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Menu Background</source>
         <extracomment>The game&apos;s setting of the picture behind its menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del menú</translation>
     </message>
     <message>
         <source>Sound</source>
         <extracomment>The game&apos;s sound setting (mono or stereo)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>enabled</source>
         <extracomment>A character can join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>not enabled</source>
         <extracomment>A character cannot join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no disponible</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>The secret character is turned on (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
 </context>
 <context>
@@ -2373,70 +2375,71 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>party slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a party slot&apos;s number, %2 = the number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la casilla %1 del grupo contiene %2</translation>
     </message>
     <message>
         <source>the enabled marker of %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number stored in the byte that says whether the character can join the party</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el indicador de disponibilidad de %1 contiene %2</translation>
     </message>
     <message>
         <source>the item of slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = an inventory slot&apos;s number, %2 = the item number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el objeto de la casilla %1 contiene %2</translation>
     </message>
     <message>
         <source>%1&apos;s magic slot %2 holds %3</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number of one of the character&apos;s magic slots, %3 = the spell number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de magia %2 de %1 contiene %3</translation>
     </message>
     <message>
         <source>the message speed holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad de mensajes contiene %1</translation>
     </message>
     <message>
         <source>the window colour holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el color de ventana contiene %1</translation>
     </message>
     <message>
         <source>the menu background holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el fondo del menú contiene %1</translation>
     </message>
     <message>
         <source>the sound setting holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste de sonido contiene %1</translation>
     </message>
     <message>
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el sprite del personaje contiene %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the characters, party, items, spells and settings of Lumenward save states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita los personajes, el grupo, los objetos, los hechizos y los ajustes de los estados guardados de Lumenward.</translation>
     </message>
     <message>
         <source>The save state to open, as File, Load would.</source>
         <extracomment>--help&apos;s description of the file named on the command line. &quot;File, Load&quot; is the menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El estado guardado que se abrirá, como haría Archivo, Cargar.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>--help&apos;s placeholder for the file named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO]</translation>
     </message>
     <message>
         <source>lumenward: opens one save state at a time, not %1 files
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: abre un estado guardado cada vez, no %1 archivos
+</translation>
     </message>
 </context>
 </TS>
