@@ -808,7 +808,7 @@
     <message>
         <source>Pixie</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation>Duendecillo</translation>
+        <translation>Hada</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -1499,7 +1499,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation>Se restauró la copia de seguridad creada el %1; la copia de seguridad del archivo tal como estaba está en %2</translation>
+        <translation>Se restauró la copia de seguridad creada el %1; el archivo tal como estaba quedó copiado en %2</translation>
     </message>
 </context>
 <context>
