@@ -5,54 +5,54 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Programming: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación: el equipo del editor de Lumenward</translation>
     </message>
     <message>
         <source>Pictures: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes: el equipo del editor de Lumenward</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Email: </source>
-        <translation type="unfinished"></translation>
+        <translation>Correo: </translation>
     </message>
     <message>
         <source>Lumenward (SNES)</source>
         <extracomment>The program&apos;s name and the game console it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward (SNES)</translation>
     </message>
     <message>
         <source>v%1.%2%3</source>
         <extracomment>The version: %1 is the major number, %2 the minor number and %3 the revision, read together (&quot;v0.75&quot; for 0, 7, 5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2%3</translation>
     </message>
     <message>
         <source>Save State Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de estados guardados</translation>
     </message>
     <message>
         <source>Release #6</source>
         <extracomment>The release&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento n.º 6</translation>
     </message>
     <message>
         <source>Thanks to the save-state cartographer for the state file offsets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias al cartógrafo de estados guardados por las posiciones de los datos en el archivo de estado.</translation>
     </message>
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias al foro de jugadores de Lumenward por probar todas las ventanas.</translation>
     </message>
 </context>
 <context>
@@ -60,107 +60,107 @@
     <message>
         <source>reading the state file failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la lectura del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the state file became shorter while it was copied</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de estado se acortó mientras se copiaba</translation>
     </message>
     <message>
         <source>writing the copy into the backups folder &quot;%1&quot; failed: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura de la copia en la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>no new file can be made in the backups folder &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ningún archivo nuevo en la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s permissions: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden dar a la copia los permisos del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s modification time: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dar a la copia la fecha de modificación del archivo de estado: %1</translation>
     </message>
     <message>
         <source>the copy could not be flushed to the disk: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volcar la copia al disco: %1</translation>
     </message>
     <message>
         <source>closing the copy failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falló el cierre de la copia: %1</translation>
     </message>
     <message>
         <source>%1 backups of it were made within one second already</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = a number (999)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ya se hicieron %1 copias de seguridad de él en un mismo segundo</translation>
     </message>
     <message>
         <source>the copy cannot be given its name &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the backup&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dar a la copia su nombre &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; could not be flushed to the disk: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo volcar al disco la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the state file cannot be examined: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar el archivo de estado: %1</translation>
     </message>
     <message>
         <source>it kept changing while it was copied; another program (the emulator, say) is writing it. Try again in a moment</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>siguió cambiando mientras se copiaba; otro programa (por ejemplo, el emulador) lo está escribiendo. Vuelve a intentarlo en un momento</translation>
     </message>
     <message>
         <source>this user has no folder for the program&apos;s data</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>este usuario no tiene ninguna carpeta para los datos del programa</translation>
     </message>
     <message>
         <source>(&quot;%1&quot; is a file, not a folder)</source>
         <extracomment>Added to the system&apos;s reason why a folder cannot be made; %1 = the path of a file in the way</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(&quot;%1&quot; es un archivo, no una carpeta)</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de copias de seguridad &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>BattleEditor</name>
     <message>
         <source>Battle Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla[*]</translation>
     </message>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx. del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
@@ -168,130 +168,130 @@
     <message>
         <source>HP</source>
         <extracomment>Hit points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Max HP</source>
         <extracomment>Maximum hit points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx.</translation>
     </message>
     <message>
         <source>MP</source>
         <extracomment>Magic points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Max MP</source>
         <extracomment>Maximum magic points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM máx.</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>EXP to go</source>
         <extracomment>Experience points still needed for the next level; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EXP restante</translation>
     </message>
     <message>
         <source>Attack</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ataque</translation>
     </message>
     <message>
         <source>Defence</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Defensa</translation>
     </message>
     <message>
         <source>Power</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poder</translation>
     </message>
     <message>
         <source>Stamina</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aguante</translation>
     </message>
     <message>
         <source>Agility</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agilidad</translation>
     </message>
     <message>
         <source>Wisdom</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sabiduría</translation>
     </message>
     <message>
         <source>Will</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voluntad</translation>
     </message>
     <message>
         <source>W. Level</source>
         <extracomment>&quot;W. Level&quot; = weapon level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nv. arma</translation>
     </message>
     <message>
         <source>A. Level</source>
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nv. armad.</translation>
     </message>
 </context>
 <context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras[*]</translation>
     </message>
     <message>
         <source>Misc Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones varias</translation>
     </message>
     <message>
         <source>Max Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro máximo</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar secreto/Pippin</translation>
     </message>
     <message>
         <source>Character Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprite del personaje</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Message Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de mensajes</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del menú</translation>
     </message>
     <message>
         <source>Menu BG</source>
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fondo menú</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
@@ -299,78 +299,78 @@
     <message>
         <source>Not stored: enter a whole number from %1 to %2.</source>
         <extracomment>Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor no aceptado: escribe un número entero de %1 a %2.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>ZSNES Save State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado guardado de ZSNES</translation>
     </message>
     <message>
         <source>Snes9x state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Snes9x</translation>
     </message>
     <message>
         <source>RetroArch state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch</translation>
     </message>
     <message>
         <source>Mednafen state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Mednafen</translation>
     </message>
     <message>
         <source>Open a Lumenward save state</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un estado guardado de Lumenward</translation>
     </message>
     <message>
         <source>All supported save states (%1)</source>
         <extracomment>The file dialog&apos;s first filter; %1 is every file name pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los estados guardados compatibles (%1)</translation>
     </message>
 </context>
 <context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos[*]</translation>
     </message>
     <message>
         <source>Item Editor (Page 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos (pág. 1)</translation>
     </message>
     <message>
         <source>Special Item Editor (Page 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos especiales (pág. 2)</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de la casilla %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la casilla %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
         <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada: %1 contiene una cantidad fuera del rango de 0 a %2.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada: %1 contienen cantidades fuera del rango de 0 a %2.</translation>
     </message>
 </context>
 <context>
@@ -378,572 +378,572 @@
     <message>
         <source>Corra</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corra</translation>
     </message>
     <message>
         <source>Lisle</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lisle</translation>
     </message>
     <message>
         <source>Brenna</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brenna</translation>
     </message>
     <message>
         <source>Talon</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Morrow</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morrow</translation>
     </message>
     <message>
         <source>Grendt</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grendt</translation>
     </message>
     <message>
         <source>Sybel</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sybel</translation>
     </message>
     <message>
         <source>Empty</source>
         <extracomment>An empty party slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Nothing</source>
         <extracomment>No item in this slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Honey Bread</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pan de miel</translation>
     </message>
     <message>
         <source>Sunleaf Salve</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bálsamo solar</translation>
     </message>
     <message>
         <source>Moonwater</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agua lunar</translation>
     </message>
     <message>
         <source>Ember Tonic</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tónico de ascuas</translation>
     </message>
     <message>
         <source>Lantern Seed</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semilla farol</translation>
     </message>
     <message>
         <source>Feather Charm</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amuleto de pluma</translation>
     </message>
     <message>
         <source>Stone Biscuit</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Galleta pétrea</translation>
     </message>
     <message>
         <source>Mistcloak Dust</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polvo de bruma</translation>
     </message>
     <message>
         <source>Copper Bell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Campana de cobre</translation>
     </message>
     <message>
         <source>Thornberry</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bayaespina</translation>
     </message>
     <message>
         <source>Owl Quill</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pluma de búho</translation>
     </message>
     <message>
         <source>Frost Pearl</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perla de escarcha</translation>
     </message>
     <message>
         <source>Rope Ladder</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escala de cuerda</translation>
     </message>
     <message>
         <source>Silver Thimble</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dedal de plata</translation>
     </message>
     <message>
         <source>Dawn Crystal</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cristal del alba</translation>
     </message>
     <message>
         <source>Hearth Stone</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piedra del hogar</translation>
     </message>
     <message>
         <source>Wayfinder Shell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Concha guía</translation>
     </message>
     <message>
         <source>Old Key</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Llave vieja</translation>
     </message>
     <message>
         <source>Item 21</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 21</translation>
     </message>
     <message>
         <source>Item 22</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 22</translation>
     </message>
     <message>
         <source>Item 23</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 23</translation>
     </message>
     <message>
         <source>Item 24</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 24</translation>
     </message>
     <message>
         <source>Item 25</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 25</translation>
     </message>
     <message>
         <source>Item 26</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 26</translation>
     </message>
     <message>
         <source>Item 27</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 27</translation>
     </message>
     <message>
         <source>Item 28</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 28</translation>
     </message>
     <message>
         <source>Item 29</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 29</translation>
     </message>
     <message>
         <source>Item 30</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 30</translation>
     </message>
     <message>
         <source>Item 31</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto 31</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No spell in this magic slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Spark</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chispa</translation>
     </message>
     <message>
         <source>Frostbite</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helada</translation>
     </message>
     <message>
         <source>Gale</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vendaval</translation>
     </message>
     <message>
         <source>Stone Skin</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piel pétrea</translation>
     </message>
     <message>
         <source>Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sanación</translation>
     </message>
     <message>
         <source>Greater Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gran sanación</translation>
     </message>
     <message>
         <source>Cleanse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Purificación</translation>
     </message>
     <message>
         <source>Lull</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrullo</translation>
     </message>
     <message>
         <source>Glimmer</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destello</translation>
     </message>
     <message>
         <source>Ember Rain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia de ascuas</translation>
     </message>
     <message>
         <source>Thunderclap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trueno</translation>
     </message>
     <message>
         <source>Tide Surge</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marejada</translation>
     </message>
     <message>
         <source>Rootbind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lazo de raíces</translation>
     </message>
     <message>
         <source>Shadow Veil</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velo sombrío</translation>
     </message>
     <message>
         <source>Dawnlight</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luz del alba</translation>
     </message>
     <message>
         <source>Quicken</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celeridad</translation>
     </message>
     <message>
         <source>Slowfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caída lenta</translation>
     </message>
     <message>
         <source>Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barrera</translation>
     </message>
     <message>
         <source>Mirror Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barrera espejo</translation>
     </message>
     <message>
         <source>Revive</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resurrección</translation>
     </message>
     <message>
         <source>Sap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Merma</translation>
     </message>
     <message>
         <source>Hex</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maleficio</translation>
     </message>
     <message>
         <source>Blink</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>Starfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia estelar</translation>
     </message>
     <message>
         <source>Quake</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seísmo</translation>
     </message>
     <message>
         <source>Whirlwind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Torbellino</translation>
     </message>
     <message>
         <source>Icicle Lance</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lanza de hielo</translation>
     </message>
     <message>
         <source>Flame Wall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muro de llamas</translation>
     </message>
     <message>
         <source>Calm Mind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mente serena</translation>
     </message>
     <message>
         <source>Fortify</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refuerzo</translation>
     </message>
     <message>
         <source>Hollow Echo</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eco hueco</translation>
     </message>
     <message>
         <source>Lantern</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farol</translation>
     </message>
     <message>
         <source>Wisp</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuego fatuo</translation>
     </message>
     <message>
         <source>Sunburst</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estallido solar</translation>
     </message>
     <message>
         <source>Gloom</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tinieblas</translation>
     </message>
     <message>
         <source>Thornwhip</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Látigo de espinas</translation>
     </message>
     <message>
         <source>Moonbeam</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rayo lunar</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulso</translation>
     </message>
     <message>
         <source>Drain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absorción</translation>
     </message>
     <message>
         <source>Haven</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refugio</translation>
     </message>
     <message>
         <source>Nova</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Orrin</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin</translation>
     </message>
     <message>
         <source>Orrin Staff Up</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin bastón en alto</translation>
     </message>
     <message>
         <source>Griffin Front</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grifo de frente</translation>
     </message>
     <message>
         <source>Griffin Side</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grifo de perfil</translation>
     </message>
     <message>
         <source>Woman On Unicorn</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dama en unicornio</translation>
     </message>
     <message>
         <source>Wizard Women</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hechiceras</translation>
     </message>
     <message>
         <source>Pixie</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hada</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conejo</translation>
     </message>
     <message>
         <source>Blonde Chick</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chica rubia</translation>
     </message>
     <message>
         <source>Wolf</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lobo</translation>
     </message>
     <message>
         <source>Princess</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Princesa</translation>
     </message>
     <message>
         <source>Floating Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figura flotante</translation>
     </message>
     <message>
         <source>Knight</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caballero</translation>
     </message>
     <message>
         <source>Old Man</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anciano</translation>
     </message>
     <message>
         <source>Wendel</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendel</translation>
     </message>
     <message>
         <source>Blonde Chick 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chica rubia 2</translation>
     </message>
     <message>
         <source>Dragon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dragón</translation>
     </message>
     <message>
         <source>Large Bird</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ave grande</translation>
     </message>
     <message>
         <source>Hooded Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figura encapuchada</translation>
     </message>
     <message>
         <source>Red Beast</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestia roja</translation>
     </message>
     <message>
         <source>Red Beast 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestia roja 2</translation>
     </message>
     <message>
         <source>Grey Lady</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dama gris</translation>
     </message>
     <message>
         <source>Giant Demon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demonio gigante</translation>
     </message>
     <message>
         <source>Giant Demon 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demonio gigante 2</translation>
     </message>
     <message>
         <source>Fast</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Bk</source>
         <extracomment>A window colour, black, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Bl</source>
         <extracomment>A window colour, blue, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Az</translation>
     </message>
     <message>
         <source>Gr</source>
         <extracomment>A window colour, green, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <source>Rd</source>
         <extracomment>A window colour, red, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ro</translation>
     </message>
     <message>
         <source>Bunny</source>
         <extracomment>A menu background of the game, named after the picture it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conejito</translation>
     </message>
     <message>
         <source>Mono</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
 </context>
 <context>
@@ -951,296 +951,300 @@
     <message>
         <source>Editing %1&apos;s Magic</source>
         <extracomment>The frame&apos;s title; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editando la magia de %1</translation>
     </message>
     <message>
         <source>Magic Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia[*]</translation>
     </message>
     <message>
         <source>Edit Who&apos;s Magic?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Magia de quién?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
     <message>
         <source>%1&apos;s slot %2</source>
         <extracomment>A magic slot in the list of values kept when the program ended: &quot;Lisle&apos;s slot 3&quot;. %1 is a character&apos;s name, %2 the slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %2 de %1</translation>
     </message>
     <message>
         <source>Magic Editor (%1&apos;s spells)</source>
         <extracomment>The window named in &quot;The %1 holds unsaved values. ...&quot;; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia (hechizos de %1)</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos</translation>
     </message>
     <message>
         <source>Party Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo</translation>
     </message>
     <message>
         <source>Magic Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de magia</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Lumenward Save State Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de estados guardados de Lumenward[*]</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo cargado</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Res&amp;tore from Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurar desde copia de seguridad…</translation>
     </message>
     <message>
         <source>Open &amp;Backups Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de co&amp;pias de seguridad</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Varios</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaje</translation>
     </message>
     <message>
         <source>Character&apos;s Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del personaje</translation>
     </message>
     <message>
         <source>HP &amp;&amp; MP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV &amp;&amp; PM</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Weapons/Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Armas/Armaduras</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Arma</translation>
     </message>
     <message>
         <source>*see readme</source>
-        <translation type="unfinished"></translation>
+        <translation>*ver léame</translation>
     </message>
     <message>
         <source>Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>You could want to open a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá quieras abrir un archivo...</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds values that Lumenward&apos;s own lists do not have:</source>
         <extracomment>%1 is the state file&apos;s path; a list of the values follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; contiene valores que no figuran en las listas propias de Lumenward:</translation>
     </message>
     <message>
         <source>- and %1 more</source>
         <extracomment>The last line of a list of unusual values; %1 is how many more there are.
 ----------
 The last line of a long list of kept values; %1 is how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- y %1 más</translation>
     </message>
     <message>
         <source>It may be another game&apos;s state, or damaged. Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ser un estado de otro juego o estar dañado. ¿Abrirlo de todos modos?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir de todos modos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las estadísticas del personaje</translation>
     </message>
     <message>
         <source>main window</source>
         <extracomment>Put into &quot;The %1 holds unsaved values. ...&quot; and into a list of windows&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ventana principal</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;, but it cannot be shown: %2.</source>
         <extracomment>%1 is the backups folder&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en &quot;%1&quot;, pero no se puede mostrar esa carpeta: %2.</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;; it could not be shown in a file manager.</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en &quot;%1&quot;; no se pudo mostrar esa carpeta en un gestor de archivos.</translation>
     </message>
     <message>
         <source>The file changed on disk since it was last read or written here; File, Load reads it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió en el disco desde la última vez que se leyó o escribió aquí; Archivo, Cargar lo vuelve a leer.</translation>
     </message>
     <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se borró del disco desde la última vez que se leyó o escribió aquí; Archivo, Guardar no puede escribirlo hasta que vuelva a estar en su sitio.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa puso un archivo nuevo en su lugar desde la última vez que se leyó o escribió aquí; Archivo, Cargar lo lee.</translation>
     </message>
     <message>
         <source>Drop one save state file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta un solo archivo de estado guardado cada vez.</translation>
     </message>
     <message>
         <source>Only a save state file on this computer can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo de estado guardado que esté en este equipo.</translation>
     </message>
     <message>
         <source>- %1, %2: %3</source>
         <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- %1, %2: %3</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
         <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se conserva el archivo de recuperación &quot;%1&quot;: los valores se volverán a ofrecer en el próximo inicio y la próxima vez que se cargue el archivo de estado.</translation>
     </message>
     <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1</translation>
     </message>
     <message>
         <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
         <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los valores conservados la última vez que se cerró el programa ya están en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
         <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el programa se cerró el %1, conservó valores sin guardar de &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
         <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
     </message>
     <message>
         <source>The file cannot be read now: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartarlos o decidir más tarde?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir más tarde</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los valores conservados no se escribieron porque &quot;%1&quot; no se cargó.
+
+%2</translation>
     </message>
     <message>
         <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún valor conservado: ahora el archivo tiene otros valores en esas posiciones.</translation>
     </message>
     <message>
         <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada: otro programa acaba de cambiar &quot;%1&quot; en las posiciones de los valores conservados.
+
+%2</translation>
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
         <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se le cambió el nombre a &quot;%1&quot; y no se volverá a ofrecer.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar (%1); se volverá a mencionar en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -1248,47 +1252,47 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward</translation>
     </message>
 </context>
 <context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo[*]</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>%1 is the party slot&apos;s number, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miembro %1</translation>
     </message>
     <message>
         <source>Enabled Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personajes disponibles</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no longer exists; it was taken off the recent files.</source>
         <extracomment>%1 is the path of a state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya no existe; se quitó de los archivos recientes.</translation>
     </message>
 </context>
 <context>
@@ -1296,206 +1300,206 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>it is not readable as JSON (%1 at byte %2)</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the JSON parser&apos;s reason (English), %2 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer como JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>it is not a recovery file of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de recuperación de este programa</translation>
     </message>
     <message>
         <source>it was written by another version of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió otra versión de este programa</translation>
     </message>
     <message>
         <source>it names no state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no indica ningún archivo de estado</translation>
     </message>
     <message>
         <source>it tells no valid time</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no indica una hora válida</translation>
     </message>
     <message>
         <source>window %1 of it is incomplete</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su ventana %1 está incompleta</translation>
     </message>
     <message>
         <source>value %1 of the %2 is not a field this program edits</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number, %2 = a window&apos;s title (&quot;Item Editor&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1 de %2 no es un campo que este programa edite</translation>
     </message>
     <message>
         <source>it holds no values</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún valor</translation>
     </message>
     <message>
         <source>two of its values are for the same place in the state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dos de sus valores son para la misma posición del archivo de estado</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una carpeta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
         <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de recuperación &quot;%1&quot;: es más grande que cualquiera de los que escribe este programa.</translation>
     </message>
     <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indica un archivo de estado distinto del que corresponde a su nombre</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it holds no values&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>RestoreBackupWindow</name>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar desde copia de seguridad</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Creada</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores distintos</translation>
     </message>
     <message>
         <source>Character or window</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaje o ventana</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>In the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>En la copia</translation>
     </message>
     <message>
         <source>Restore puts the chosen backup back into the state file, whole; the file as it is now is backed up first. Load the state in the emulator afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar vuelve a poner en el archivo de estado la copia de seguridad elegida, completa; antes se hace una copia de seguridad del archivo tal como está ahora. Después, carga el estado en el emulador.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de &quot;%1&quot;, de la más reciente a la más antigua:</translation>
     </message>
     <message>
         <source>Backups are kept in %1</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las copias de seguridad se guardan en %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Shown in the Format column for a backup that cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>%1, another program&apos;s save</source>
         <extracomment>The Format column of a backup another program wrote; %1 is the format (&quot;ZSNES state&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, guardado por otro programa</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A backup&apos;s size; %1 is the number of bytes, with the thousands separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>There is no backup of this state yet: one is made before the program first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna copia de seguridad de este estado: se hace una antes de que el programa escriba en él por primera vez.</translation>
     </message>
     <message>
         <source>Choose a backup to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una copia de seguridad para ver lo que contiene.</translation>
     </message>
     <message>
         <source>This backup cannot be restored. %1</source>
         <extracomment>%1 is the reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad no se puede restaurar. %1</translation>
     </message>
     <message>
         <source>The file as it is now cannot be read, so its values cannot be compared; Restore still puts the backup back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo tal como está ahora, así que no se pueden comparar sus valores; aun así, Restaurar vuelve a poner la copia de seguridad. %1</translation>
     </message>
     <message>
         <source>The backup holds the same values as the file now. Other bytes of the state (where the game stands, the emulator&apos;s own data) may still differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad tiene los mismos valores que el archivo actual. Otros bytes del estado (el punto en que está la partida, los datos propios del emulador) pueden seguir siendo distintos.</translation>
     </message>
     <message>
         <source>1 value differs from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valor difiere del archivo actual:</translation>
     </message>
     <message>
         <source>%1 values differ from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valores difieren del archivo actual:</translation>
     </message>
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró la copia de seguridad creada el %1; el archivo tal como estaba quedó copiado en %2</translation>
     </message>
 </context>
 <context>
@@ -1505,311 +1509,320 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar (en él difieren %2 de los valores de esta ventana).
+
+¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
     <message>
         <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió %1 de los valores de esta ventana en &quot;%2&quot; desde que se leyeron aquí.
+
+¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
     <message>
         <source>Save My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mis cambios</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió 1 valor cambiado; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
     </message>
     <message>
         <source>%1 changed values written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribieron %1 valores cambiados; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
     </message>
     <message>
         <source>Saved 1 changed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó 1 valor cambiado.</translation>
     </message>
     <message>
         <source>Saved %1 changed values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron %1 valores cambiados.</translation>
     </message>
     <message>
         <source>Backup of the file as it was: %1</source>
         <extracomment>A sentence added after the status bar&apos;s note about a save, after a space; %1 is the path of the backup file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad del archivo tal como estaba: %1</translation>
     </message>
     <message>
         <source>Nothing to save: no value was changed in %1.</source>
         <extracomment>%1 names a window (&quot;Battle Editor&quot;) or &quot;the character statistics&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nada que guardar: no se cambió ningún valor en %1.</translation>
     </message>
     <message>
         <source>The %1 holds unsaved values. Save them into the state file first?</source>
         <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hay valores sin guardar en %1. ¿Guardarlos antes en el archivo de estado?</translation>
     </message>
     <message>
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estas ventanas tienen valores sin guardar: %1. ¿Guardarlos antes en el archivo de estado?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>SaveStateFile</name>
     <message>
         <source>No save state file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eligió ningún archivo de estado guardado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es una carpeta, no un archivo de estado guardado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened for writing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot; para escribir en él: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede examinar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (it is a pipe, a device or a socket), so it cannot be a save state.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un archivo normal (es una tubería, un dispositivo o un socket), así que no puede ser un estado guardado.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: the file ended early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de &quot;%1&quot;: el archivo terminó antes de tiempo.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a Lumenward save state: it has %2 bytes, and at least %3 are needed.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; es demasiado corto para ser un estado guardado de Lumenward: tiene %2 bytes y se necesitan al menos %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado que este programa lea: tiene %2 bytes, más que el estado de cualquier emulador.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause from the list of a state&apos;s problems (&quot;it is a gzip file, but its header is cut off&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch o Mednafen que este programa lea: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; tiene el formato %2; el valor del desplazamiento %3 de ZSNES está fuera de la RAM de trabajo de la consola, así que este programa no puede encontrarlo ahí.</translation>
     </message>
     <message>
         <source>It changed on disk a moment ago: another program (the emulator, say) may have been writing it. Try again once it has finished.</source>
         <extracomment>Follows, after a space, a message that says why a file cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambió en el disco hace un momento: puede que otro programa (por ejemplo, el emulador) estuviera escribiéndolo. Vuelve a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a backup of it could not be made first: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: antes no se pudo hacer una copia de seguridad de él: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: otro programa (por ejemplo, el emulador) siguió escribiéndolo mientras este programa intentaba guardar. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup cannot be used. %2</source>
         <extracomment>%1 = the state file&apos;s path, %2 = a message saying why the backup cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: no se puede usar la copia de seguridad. %2</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup &quot;%2&quot; changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: la copia de seguridad &quot;%2&quot; cambió mientras se leía.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1</source>
         <extracomment>%1 = a message saying why the state file cannot be opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada: %1</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: a backup of the file as it is now could not be made first: %2.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: antes no se pudo hacer una copia de seguridad del archivo tal como está ahora: %2.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to restore it. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró nada en &quot;%1&quot;: otro programa (por ejemplo, el emulador) siguió escribiéndolo mientras este programa intentaba restaurarlo. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>Your values are still in this window: save again to write them into it.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus valores siguen en esta ventana: vuelve a guardar para escribirlos en el archivo.</translation>
     </message>
     <message>
         <source>The save did not complete; part of the values may have been written. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó; puede que se haya escrito parte de los valores. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed at byte %2: %3.
 %4</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason, %4 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; en el byte %2: %3.
+%4</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when its data was flushed to the disk: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al volcar sus datos al disco: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when the file was closed: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al cerrar el archivo: %2.
+%3</translation>
     </message>
     <message>
         <source>Your changes may not be saved: &quot;%1&quot; cannot be read back, because another program (the emulator, say) removed or replaced it while this program was saving into it. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tus cambios no se hayan guardado: no se puede volver a leer &quot;%1&quot; porque otro programa (por ejemplo, el emulador) lo eliminó o lo sustituyó mientras este programa guardaba en él. %2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) put a new file in the place of &quot;%1&quot; while this program was saving into it. The file holds that program&apos;s save, whole. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) puso un archivo nuevo en el lugar de &quot;%1&quot; mientras este programa guardaba en él. El archivo contiene el guardado de ese programa, completo. %2</translation>
     </message>
     <message>
         <source>Your changes may not be saved: another program (the emulator, say) emptied or cut short &quot;%1&quot; while this program was saving into it; it now has %2 bytes. Load it again once that program has finished writing it. %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes now, %3 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tus cambios no se hayan guardado: otro programa (por ejemplo, el emulador) vació o recortó &quot;%1&quot; mientras este programa guardaba en él; ahora tiene %2 bytes. Vuelve a cargarlo cuando ese programa haya terminado de escribirlo. %3</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa guardaba en él, y su guardado ocupó el lugar de tus cambios. El archivo contiene el guardado de ese programa. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
         <extracomment>%1 = the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; en el mismo momento que este programa: el archivo contiene el guardado de ese programa, con tus valores cambiados escritos en él.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: it cannot be examined: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se puede examinar: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se pudo crear un archivo nuevo en su carpeta: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: writing its new version failed at byte %2: %3. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: falló la escritura de su nueva versión en el byte %2: %3. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not be flushed to the disk: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se pudo volcar su nueva versión al disco: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version cannot be examined: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: no se puede examinar su nueva versión: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: closing its new version failed: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: falló el cierre de su nueva versión: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en &quot;%1&quot;: su nueva versión no pudo ocupar su lugar: %2. El archivo está como estaba.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó y puede que el archivo esté dañado. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
         <extracomment>Follows, on its own line, a message about a write that failed; %1 = the backup&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El guardado no se completó y puede que el archivo esté dañado. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba: %1.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed while its new contents were written: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; mientras se escribía su nuevo contenido: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when it was cut to its new length: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de &quot;%1&quot; al recortarlo a su nueva longitud: %2.
+%3</translation>
     </message>
     <message>
         <source>A save another program made of the file during this save is kept in &quot;%1&quot;.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un guardado del archivo que otro programa hizo durante este guardado se conserva en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad no se restauró: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo restauraba, y su guardado ocupó el lugar de la copia de seguridad. El archivo contiene el guardado de ese programa; vuelve a restaurar para poner de nuevo la copia de seguridad.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
         <extracomment>%1 = the file&apos;s path, %2 = a sentence saying the values are still in the window, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo guardaba, y su guardado ocupó el lugar del de este programa. El archivo contiene el guardado de ese programa. %2%3</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and the backup took the place of that save. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo restauraba, y la copia de seguridad ocupó el lugar de ese guardado. El guardado del otro programa se conserva en &quot;%2&quot;; para volver a él, copia ese archivo sobre &quot;%1&quot; o cárgalo en el emulador.</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and this program&apos;s save took the place of that one: the file holds the state as it was read here, with your changed values. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo guardaba, y el guardado de este programa ocupó el lugar de aquel: el archivo contiene el estado tal como se leyó aquí, con tus valores cambiados. El guardado del otro programa se conserva en &quot;%2&quot;; para volver a él, copia ese archivo sobre &quot;%1&quot; o cárgalo en el emulador.</translation>
     </message>
     <message>
         <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa guardó &quot;%1&quot; mientras este programa lo guardaba, y su guardado no se pudo conservar: %2.</translation>
     </message>
 </context>
 <context>
@@ -1818,13 +1831,15 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>lumenward: cannot watch for signals: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: no se pueden vigilar las señales: %1
+</translation>
     </message>
     <message>
         <source>lumenward: the unsaved values could not be kept: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: no se pudieron conservar los valores sin guardar: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1832,11 +1847,11 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>ticked</source>
         <extracomment>A check box&apos;s state, in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>marcado</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>no marcado</translation>
     </message>
 </context>
 <context>
@@ -1844,402 +1859,402 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>it is an ares state, and ares states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de ares, y los estados de ares aún no son compatibles</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it starts as a bsnes state does, but neither as one of bsnes-mercury (its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its length there: bytes 4 to 7 give %1, and it holds %2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>empieza como un estado de bsnes, pero ni como uno de bsnes-mercury (su versión, 27, en los bytes 4 a 7) ni como uno de bsnes v115 (su longitud en esa posición: los bytes 4 a 7 indican %1, y contiene %2 bytes)</translation>
     </message>
     <message>
         <source>it is a bsnes state of version &quot;%1&quot;, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes de la versión &quot;%1&quot;, que este programa no conoce (conoce %2)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero está truncado antes del final de su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it was not saved at a point where the console can resume (as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero no se guardó en un punto en el que la consola pueda reanudar (como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its PPU mode reads %1, not 0 or 1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su modo de PPU indica %1, no 0 ni 1</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su longitud (%1 bytes) no deja para la RAM del cartucho ningún tamaño que tenga un cartucho, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional, o una compilación de bsnes que este programa no conoce?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero su longitud (%1 bytes) deja para la RAM del cartucho más de un tamaño de los que tienen los cartuchos, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional, o una compilación de bsnes que este programa no conoce?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes, pero donde su longitud sitúa la frecuencia de reloj del procesador (tras %1 bytes de RAM del cartucho) contiene %2, así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado del programa bsnes, y los estados del programa bsnes aún no son compatibles (los de su núcleo de RetroArch sí)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state of version %1, which this program does not know (it knows version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury de la versión %1, que este programa no conoce (conoce la versión %2)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but of the profile &quot;%1&quot;, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero del perfil &quot;%1&quot;, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but its length (%1 bytes) leaves %2 bytes for the cartridge&apos;s RAM, which no cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de bsnes-mercury, pero su longitud (%1 bytes) deja %2 bytes para la RAM del cartucho, que ningún cartucho tiene, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional?)</translation>
     </message>
     <message>
         <source>it is empty</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>it starts with the bytes %1</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;; %1 = up to eight bytes in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>empieza con los bytes %1</translation>
     </message>
     <message>
         <source>%1, uncompressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sin comprimir</translation>
     </message>
     <message>
         <source>%1, compressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, comprimido</translation>
     </message>
     <message>
         <source>it is a gzip file, but what it holds is no state this program reads (%1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the file holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero lo que contiene no es un estado que este programa lea (%1)</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but of a core this program does not read (its state starts with &quot;%1&quot;; the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores are read)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero de un núcleo que este programa no lee (su estado empieza por &quot;%1&quot;; se leen los núcleos Snes9x, snes9x2010, bsnes-mercury, bsnes y bsnes-hd)</translation>
     </message>
     <message>
         <source>ZSNES state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de ZSNES</translation>
     </message>
     <message>
         <source>Snes9x state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Snes9x</translation>
     </message>
     <message>
         <source>RetroArch state (Snes9x core)</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo Snes9x)</translation>
     </message>
     <message>
         <source>RetroArch state (bsnes-mercury core, %1 profile)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core&apos;s profile as the emulator names it (Accuracy, Balanced or Performance)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo bsnes-mercury, perfil %1)</translation>
     </message>
     <message>
         <source>RetroArch state (%1 core)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core and its version (&quot;bsnes v115&quot;, &quot;bsnes-hd&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de RetroArch (núcleo %1)</translation>
     </message>
     <message>
         <source>Mednafen state (%1 module)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the emulator module&apos;s name (snes or snes_faust)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Mednafen (módulo %1)</translation>
     </message>
     <message>
         <source>it is a gzip file, but it is cut off after %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero está truncado tras %1 bytes</translation>
     </message>
     <message>
         <source>it is a gzip file, but of compression method %1, not deflate</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero con el método de compresión %1, no deflate</translation>
     </message>
     <message>
         <source>it is a gzip file, but with header flags this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero con indicadores de cabecera que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a gzip file, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su cabecera está truncada</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero %1</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum and length at the end are cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su suma de comprobación y su longitud del final están truncadas</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1 bytes follow its end</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero hay %1 bytes después de su final</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum does not match its contents (CRC-32 %1 stored, %2 computed)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su suma de comprobación no coincide con su contenido (CRC-32 guardado %1, calculado %2)</translation>
     </message>
     <message>
         <source>it is a gzip file, but its stored length (%1 bytes) is not the length of its contents (%2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo gzip, pero su longitud guardada (%1 bytes) no es la longitud de su contenido (%2 bytes)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen de la versión %1, que este programa no conoce (conoce %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su cabecera indica una longitud de %1 bytes, y contiene %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its preview picture is larger than the state</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su imagen de vista previa es más grande que el estado</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it ends inside a section header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero termina dentro de una cabecera de sección</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its section &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su sección &quot;%1&quot; indica un tamaño de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but a variable of its section &quot;%1&quot; is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero una variable de su sección &quot;%1&quot; está truncada</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its variable &quot;%1&quot; gives its size as %2 bytes, and its section holds %3 more</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su variable &quot;%1&quot; indica un tamaño de %2 bytes, y su sección contiene %3 más</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state has no BST1 signature</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado incrustado no tiene la firma BST1</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state is of blob version %1, which this program does not read (it reads version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado incrustado es de la versión de blob %1, que este programa no lee (lee la versión %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its machine state holds %1 bytes, too few for the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su estado de la máquina contiene %1 bytes, demasiado pocos para la RAM de trabajo de la consola</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its WRAM holds %1 bytes, not %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero su WRAM contiene %1 bytes, no %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mednafen, pero no de un módulo de Super NES que este programa lea (sus secciones: %1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Mesen 2, y los estados de Mesen 2 aún no son compatibles</translation>
     </message>
     <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch de la versión %1, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but its block &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero su bloque &quot;%1&quot; indica un tamaño de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but it holds no core state (no MEM block)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero no contiene ningún estado del núcleo (no hay bloque MEM)</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su cabecera está truncada</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido de la versión %1, que este programa no conoce</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is 1 byte, and RetroArch writes chunks of %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su tamaño de fragmento es de 1 byte, y RetroArch escribe fragmentos de %1 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is %1 bytes, and RetroArch writes chunks of %2 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the file&apos;s chunk size, %2 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su tamaño de fragmento es de %1 bytes, y RetroArch escribe fragmentos de %2 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header gives its size as %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero su cabecera indica un tamaño de %1 bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but it ends after %1 of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero termina tras %1 de los %2 bytes que indica su cabecera</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 está truncado</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 indica una longitud de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but in chunk %1 %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a chunk&apos;s number, %2 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero en el fragmento %1 %2</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and its data ends after %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 indica una longitud de %2 bytes, y sus datos terminan tras %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 unpacks to %2 bytes, not %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero el fragmento %1 se descomprime en %2 bytes, no en %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but %1 bytes follow the last chunk of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch comprimido, pero hay %1 bytes después del último fragmento de los %2 bytes que indica su cabecera</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero está truncado en su cabecera</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its version reads &quot;%1&quot;</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su versión indica &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x de la versión %1, que este programa no conoce (conoce las versiones 1 a %2)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero sus últimos %1 bytes, desde el byte %2, donde debería empezar un bloque, son todos ceros</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it ends inside a block header at byte %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero termina dentro de una cabecera de bloque en el byte %1</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it holds no valid block header at byte %1 (&quot;%2&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero no contiene ninguna cabecera de bloque válida en el byte %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its block %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su bloque %1 indica una longitud de %2 bytes, y le siguen %3</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it has no RAM block</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero no tiene bloque RAM</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its RAM block holds %1 bytes, not the %2 of the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de Snes9x, pero su bloque RAM contiene %1 bytes, no los %2 de la RAM de trabajo de la consola</translation>
     </message>
     <message>
         <source>zlib error %1</source>
         <extracomment>A decompressor&apos;s error code, where it gives no message; %1 = the code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>error de zlib %1</translation>
     </message>
     <message>
         <source>the decompressor could not start</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el descompresor</translation>
     </message>
     <message>
         <source>its compressed data unpacks to more than %1 bytes</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos se descomprimen en más de %1 bytes</translation>
     </message>
     <message>
         <source>its compressed data is cut off (it ends after %1 unpacked bytes)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos están truncados (terminan tras %1 bytes descomprimidos)</translation>
     </message>
     <message>
         <source>its compressed data is damaged (%1)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;; %1 = the decompressor&apos;s own message (English) or &quot;zlib error &lt;number&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sus datos comprimidos están dañados (%1)</translation>
     </message>
     <message>
         <source>it is a ZSNES state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de ZSNES, pero está truncado antes del final de su RAM de trabajo</translation>
     </message>
 </context>
 <context>
@@ -2247,112 +2262,112 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>Magic slot %1</source>
         <extracomment>A magic slot of a character, in a list of values; %1 = its number (1 to 12)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de magia %1</translation>
     </message>
     <message>
         <source>Party Editor</source>
         <extracomment>The Party Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de grupo</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>A place in the party; %1 = its number (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miembro %1</translation>
     </message>
     <message>
         <source>%1 enabled</source>
         <extracomment>Whether a character can join the party; %1 = the character&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 disponible</translation>
     </message>
     <message>
         <source>Item Editor</source>
         <extracomment>The Item Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de objetos</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>The item held in an inventory slot; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de la casilla %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>How many of the item an inventory slot holds; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la casilla %1</translation>
     </message>
     <message>
         <source>Battle Editor</source>
         <extracomment>The Battle Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de batalla</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>Hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>Maximum hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PV máx. del enemigo n.º %1</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
         <extracomment>The Extra Stuff window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Gold, byte %1</source>
         <extracomment>One of the three bytes that hold the party&apos;s gold; %1 = 1, 2 or 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oro, byte %1</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>The Extra Stuff box that turns on the secret character, Pippin (an invented name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar secreto/Pippin</translation>
     </message>
     <message>
         <source>Character Sprite</source>
         <extracomment>The Extra Stuff list that chooses the sprite the party walks as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprite del personaje</translation>
     </message>
     <message>
         <source>Message Speed</source>
         <extracomment>The game&apos;s setting of how fast messages appear</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de mensajes</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The game&apos;s setting of the window colour (the Extra Stuff list labelled so)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Menu Background</source>
         <extracomment>The game&apos;s setting of the picture behind its menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del menú</translation>
     </message>
     <message>
         <source>Sound</source>
         <extracomment>The game&apos;s sound setting (mono or stereo)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>enabled</source>
         <extracomment>A character can join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponible</translation>
     </message>
     <message>
         <source>not enabled</source>
         <extracomment>A character cannot join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no disponible</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>The secret character is turned on (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
 </context>
 <context>
@@ -2360,70 +2375,71 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>party slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a party slot&apos;s number, %2 = the number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la casilla %1 del grupo contiene %2</translation>
     </message>
     <message>
         <source>the enabled marker of %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number stored in the byte that says whether the character can join the party</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el indicador de disponibilidad de %1 contiene %2</translation>
     </message>
     <message>
         <source>the item of slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = an inventory slot&apos;s number, %2 = the item number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el objeto de la casilla %1 contiene %2</translation>
     </message>
     <message>
         <source>%1&apos;s magic slot %2 holds %3</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number of one of the character&apos;s magic slots, %3 = the spell number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de magia %2 de %1 contiene %3</translation>
     </message>
     <message>
         <source>the message speed holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad de mensajes contiene %1</translation>
     </message>
     <message>
         <source>the window colour holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el color de ventana contiene %1</translation>
     </message>
     <message>
         <source>the menu background holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el fondo del menú contiene %1</translation>
     </message>
     <message>
         <source>the sound setting holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste de sonido contiene %1</translation>
     </message>
     <message>
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el sprite del personaje contiene %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the characters, party, items, spells and settings of Lumenward save states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita los personajes, el grupo, los objetos, los hechizos y los ajustes de los estados guardados de Lumenward.</translation>
     </message>
     <message>
         <source>The save state to open, as File, Load would.</source>
         <extracomment>--help&apos;s description of the file named on the command line. &quot;File, Load&quot; is the menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El estado guardado que se abrirá, como haría Archivo, Cargar.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>--help&apos;s placeholder for the file named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO]</translation>
     </message>
     <message>
         <source>lumenward: opens one save state at a time, not %1 files
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: abre un estado guardado cada vez, no %1 archivos
+</translation>
     </message>
 </context>
 </TS>
