@@ -5,54 +5,54 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Programming: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung: das Lumenward-Editor-Team</translation>
     </message>
     <message>
         <source>Pictures: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder: das Lumenward-Editor-Team</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Email: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Lumenward (SNES)</source>
         <extracomment>The program&apos;s name and the game console it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward (SNES)</translation>
     </message>
     <message>
         <source>v%1.%2%3</source>
         <extracomment>The version: %1 is the major number, %2 the minor number and %3 the revision, read together (&quot;v0.75&quot; for 0, 7, 5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2%3</translation>
     </message>
     <message>
         <source>Save State Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand-Editor</translation>
     </message>
     <message>
         <source>Release #6</source>
         <extracomment>The release&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Release Nr. 6</translation>
     </message>
     <message>
         <source>Thanks to the save-state cartographer for the state file offsets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank an den Spielstand-Kartografen für die Offsets der Spielstanddateien.</translation>
     </message>
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank an das Lumenward-Spielerforum für das Testen aller Fenster.</translation>
     </message>
 </context>
 <context>
@@ -60,107 +60,107 @@
     <message>
         <source>reading the state file failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen der Spielstanddatei ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>the state file became shorter while it was copied</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Spielstanddatei wurde während des Kopierens kürzer</translation>
     </message>
     <message>
         <source>writing the copy into the backups folder &quot;%1&quot; failed: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Schreiben der Kopie in den Sicherungsordner „%1“ ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>no new file can be made in the backups folder &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>im Sicherungsordner „%1“ kann keine neue Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s permissions: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte der Spielstanddatei können nicht auf die Kopie übertragen werden: %1</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s modification time: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Änderungszeit der Spielstanddatei kann nicht auf die Kopie übertragen werden: %1</translation>
     </message>
     <message>
         <source>the copy could not be flushed to the disk: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie konnte nicht auf den Datenträger geschrieben werden: %1</translation>
     </message>
     <message>
         <source>closing the copy failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Schließen der Kopie ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>%1 backups of it were made within one second already</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = a number (999)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb einer Sekunde wurden bereits %1 Sicherungen davon angelegt</translation>
     </message>
     <message>
         <source>the copy cannot be given its name &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the backup&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie kann nicht den Namen „%1“ erhalten: %2</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; could not be flushed to the disk: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ konnte nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the state file cannot be examined: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Spielstanddatei kann nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>it kept changing while it was copied; another program (the emulator, say) is writing it. Try again in a moment</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei änderte sich während des Kopierens ständig; ein anderes Programm (etwa der Emulator) schreibt gerade hinein. Versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
         <source>this user has no folder for the program&apos;s data</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieser Benutzer hat keinen Ordner für die Daten des Programms</translation>
     </message>
     <message>
         <source>(&quot;%1&quot; is a file, not a folder)</source>
         <extracomment>Added to the system&apos;s reason why a folder cannot be made; %1 = the path of a file in the way</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(„%1“ ist eine Datei, kein Ordner)</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BattleEditor</name>
     <message>
         <source>Battle Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor[*]</translation>
     </message>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP von Gegner %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP von Gegner %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
@@ -168,130 +168,130 @@
     <message>
         <source>HP</source>
         <extracomment>Hit points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP</translation>
     </message>
     <message>
         <source>Max HP</source>
         <extracomment>Maximum hit points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP</translation>
     </message>
     <message>
         <source>MP</source>
         <extracomment>Magic points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Max MP</source>
         <extracomment>Maximum magic points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. MP</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>EXP to go</source>
         <extracomment>Experience points still needed for the next level; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EP bis Stufe</translation>
     </message>
     <message>
         <source>Attack</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>Defence</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung</translation>
     </message>
     <message>
         <source>Power</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>Stamina</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>Agility</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewandtheit</translation>
     </message>
     <message>
         <source>Wisdom</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weisheit</translation>
     </message>
     <message>
         <source>Will</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wille</translation>
     </message>
     <message>
         <source>W. Level</source>
         <extracomment>&quot;W. Level&quot; = weapon level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waffenst.</translation>
     </message>
     <message>
         <source>A. Level</source>
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsst.</translation>
     </message>
 </context>
 <context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras[*]</translation>
     </message>
     <message>
         <source>Misc Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Optionen</translation>
     </message>
     <message>
         <source>Max Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Gold</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geheimfigur Pippin aktivieren</translation>
     </message>
     <message>
         <source>Character Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren-Sprite</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Message Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgeschwindigkeit</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Menühintergrund</translation>
     </message>
     <message>
         <source>Menu BG</source>
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menü-HG</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
@@ -299,78 +299,78 @@
     <message>
         <source>Not stored: enter a whole number from %1 to %2.</source>
         <extracomment>Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen: Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>ZSNES Save State</source>
-        <translation type="unfinished"></translation>
+        <translation>ZSNES-Spielstand</translation>
     </message>
     <message>
         <source>Snes9x state</source>
-        <translation type="unfinished"></translation>
+        <translation>Snes9x-Spielstand</translation>
     </message>
     <message>
         <source>RetroArch state</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand</translation>
     </message>
     <message>
         <source>Mednafen state</source>
-        <translation type="unfinished"></translation>
+        <translation>Mednafen-Spielstand</translation>
     </message>
     <message>
         <source>Open a Lumenward save state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward-Spielstand öffnen</translation>
     </message>
     <message>
         <source>All supported save states (%1)</source>
         <extracomment>The file dialog&apos;s first filter; %1 is every file name pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Spielstände (%1)</translation>
     </message>
 </context>
 <context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor[*]</translation>
     </message>
     <message>
         <source>Item Editor (Page 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor (Seite 1)</translation>
     </message>
     <message>
         <source>Special Item Editor (Page 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialgegenstände (Seite 2)</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: Gegenstand</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: Anzahl</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
         <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1 enthält eine Anzahl außerhalb von 0 bis %2.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1 enthalten Anzahlen außerhalb von 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -378,122 +378,122 @@
     <message>
         <source>Corra</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corra</translation>
     </message>
     <message>
         <source>Lisle</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lisle</translation>
     </message>
     <message>
         <source>Brenna</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brenna</translation>
     </message>
     <message>
         <source>Talon</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Morrow</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morrow</translation>
     </message>
     <message>
         <source>Grendt</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grendt</translation>
     </message>
     <message>
         <source>Sybel</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sybel</translation>
     </message>
     <message>
         <source>Empty</source>
         <extracomment>An empty party slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Nothing</source>
         <extracomment>No item in this slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Honey Bread</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Honigbrot</translation>
     </message>
     <message>
         <source>Sunleaf Salve</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenblattsalbe</translation>
     </message>
     <message>
         <source>Moonwater</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mondwasser</translation>
     </message>
     <message>
         <source>Ember Tonic</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glut-Tonikum</translation>
     </message>
     <message>
         <source>Lantern Seed</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laternensamen</translation>
     </message>
     <message>
         <source>Feather Charm</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Federamulett</translation>
     </message>
     <message>
         <source>Stone Biscuit</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steinkeks</translation>
     </message>
     <message>
         <source>Mistcloak Dust</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nebelmantelstaub</translation>
     </message>
     <message>
         <source>Copper Bell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kupferglocke</translation>
     </message>
     <message>
         <source>Thornberry</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dornbeere</translation>
     </message>
     <message>
         <source>Owl Quill</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eulenfeder</translation>
     </message>
     <message>
         <source>Frost Pearl</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frostperle</translation>
     </message>
     <message>
         <source>Rope Ladder</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strickleiter</translation>
     </message>
     <message>
         <source>Silver Thimble</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Silberfingerhut</translation>
     </message>
     <message>
         <source>Dawn Crystal</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morgenkristall</translation>
     </message>
     <message>
         <source>Hearth Stone</source>
