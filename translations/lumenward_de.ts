@@ -498,452 +498,452 @@
     <message>
         <source>Hearth Stone</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herdstein</translation>
     </message>
     <message>
         <source>Wayfinder Shell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wegweisermuschel</translation>
     </message>
     <message>
         <source>Old Key</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter Schlüssel</translation>
     </message>
     <message>
         <source>Item 21</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 21</translation>
     </message>
     <message>
         <source>Item 22</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 22</translation>
     </message>
     <message>
         <source>Item 23</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 23</translation>
     </message>
     <message>
         <source>Item 24</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 24</translation>
     </message>
     <message>
         <source>Item 25</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 25</translation>
     </message>
     <message>
         <source>Item 26</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 26</translation>
     </message>
     <message>
         <source>Item 27</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 27</translation>
     </message>
     <message>
         <source>Item 28</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 28</translation>
     </message>
     <message>
         <source>Item 29</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 29</translation>
     </message>
     <message>
         <source>Item 30</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 30</translation>
     </message>
     <message>
         <source>Item 31</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 31</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No spell in this magic slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Spark</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funke</translation>
     </message>
     <message>
         <source>Frostbite</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frostbiss</translation>
     </message>
     <message>
         <source>Gale</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sturmböe</translation>
     </message>
     <message>
         <source>Stone Skin</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steinhaut</translation>
     </message>
     <message>
         <source>Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heilung</translation>
     </message>
     <message>
         <source>Greater Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Große Heilung</translation>
     </message>
     <message>
         <source>Cleanse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läuterung</translation>
     </message>
     <message>
         <source>Lull</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einlullen</translation>
     </message>
     <message>
         <source>Glimmer</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schimmer</translation>
     </message>
     <message>
         <source>Ember Rain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glutregen</translation>
     </message>
     <message>
         <source>Thunderclap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donnerschlag</translation>
     </message>
     <message>
         <source>Tide Surge</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flutwelle</translation>
     </message>
     <message>
         <source>Rootbind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wurzelfessel</translation>
     </message>
     <message>
         <source>Shadow Veil</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schattenschleier</translation>
     </message>
     <message>
         <source>Dawnlight</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morgenlicht</translation>
     </message>
     <message>
         <source>Quicken</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eile</translation>
     </message>
     <message>
         <source>Slowfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sanfter Fall</translation>
     </message>
     <message>
         <source>Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Mirror Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelschutz</translation>
     </message>
     <message>
         <source>Revive</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiederbelebung</translation>
     </message>
     <message>
         <source>Sap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auszehrung</translation>
     </message>
     <message>
         <source>Hex</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fluch</translation>
     </message>
     <message>
         <source>Blink</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blitzschritt</translation>
     </message>
     <message>
         <source>Starfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sternenfall</translation>
     </message>
     <message>
         <source>Quake</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beben</translation>
     </message>
     <message>
         <source>Whirlwind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wirbelwind</translation>
     </message>
     <message>
         <source>Icicle Lance</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiszapfenlanze</translation>
     </message>
     <message>
         <source>Flame Wall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flammenwand</translation>
     </message>
     <message>
         <source>Calm Mind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruhiger Geist</translation>
     </message>
     <message>
         <source>Fortify</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stärkung</translation>
     </message>
     <message>
         <source>Hollow Echo</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hohles Echo</translation>
     </message>
     <message>
         <source>Lantern</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laterne</translation>
     </message>
     <message>
         <source>Wisp</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Irrlicht</translation>
     </message>
     <message>
         <source>Sunburst</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenblitz</translation>
     </message>
     <message>
         <source>Gloom</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Düsternis</translation>
     </message>
     <message>
         <source>Thornwhip</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dornenpeitsche</translation>
     </message>
     <message>
         <source>Moonbeam</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mondstrahl</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Drain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entzug</translation>
     </message>
     <message>
         <source>Haven</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuflucht</translation>
     </message>
     <message>
         <source>Nova</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Orrin</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin</translation>
     </message>
     <message>
         <source>Orrin Staff Up</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin, Stab erhoben</translation>
     </message>
     <message>
         <source>Griffin Front</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Greif von vorn</translation>
     </message>
     <message>
         <source>Griffin Side</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Greif seitlich</translation>
     </message>
     <message>
         <source>Woman On Unicorn</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frau auf Einhorn</translation>
     </message>
     <message>
         <source>Wizard Women</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberinnen</translation>
     </message>
     <message>
         <source>Pixie</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fee</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hase</translation>
     </message>
     <message>
         <source>Blonde Chick</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blondes Mädchen</translation>
     </message>
     <message>
         <source>Wolf</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wolf</translation>
     </message>
     <message>
         <source>Princess</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prinzessin</translation>
     </message>
     <message>
         <source>Floating Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwebende Person</translation>
     </message>
     <message>
         <source>Knight</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ritter</translation>
     </message>
     <message>
         <source>Old Man</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter Mann</translation>
     </message>
     <message>
         <source>Wendel</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendel</translation>
     </message>
     <message>
         <source>Blonde Chick 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blondes Mädchen 2</translation>
     </message>
     <message>
         <source>Dragon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drache</translation>
     </message>
     <message>
         <source>Large Bird</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großer Vogel</translation>
     </message>
     <message>
         <source>Hooded Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kapuzengestalt</translation>
     </message>
     <message>
         <source>Red Beast</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rote Bestie</translation>
     </message>
     <message>
         <source>Red Beast 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rote Bestie 2</translation>
     </message>
     <message>
         <source>Grey Lady</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graue Dame</translation>
     </message>
     <message>
         <source>Giant Demon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riesendämon</translation>
     </message>
     <message>
         <source>Giant Demon 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riesendämon 2</translation>
     </message>
     <message>
         <source>Fast</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Bk</source>
         <extracomment>A window colour, black, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sw</translation>
     </message>
     <message>
         <source>Bl</source>
         <extracomment>A window colour, blue, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bl</translation>
     </message>
     <message>
         <source>Gr</source>
         <extracomment>A window colour, green, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gr</translation>
     </message>
     <message>
         <source>Rd</source>
         <extracomment>A window colour, red, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rt</translation>
     </message>
     <message>
         <source>Bunny</source>
         <extracomment>A menu background of the game, named after the picture it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Häschen</translation>
     </message>
     <message>
         <source>Mono</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
 </context>
 <context>
@@ -951,296 +951,300 @@
     <message>
         <source>Editing %1&apos;s Magic</source>
         <extracomment>The frame&apos;s title; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung der Zauber von %1</translation>
     </message>
     <message>
         <source>Magic Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor[*]</translation>
     </message>
     <message>
         <source>Edit Who&apos;s Magic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wessen Zauber bearbeiten?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
     <message>
         <source>%1&apos;s slot %2</source>
         <extracomment>A magic slot in the list of values kept when the program ended: &quot;Lisle&apos;s slot 3&quot;. %1 is a character&apos;s name, %2 the slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %2 von %1</translation>
     </message>
     <message>
         <source>Magic Editor (%1&apos;s spells)</source>
         <extracomment>The window named in &quot;The %1 holds unsaved values. ...&quot;; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor (Zauber von %1)</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor</translation>
     </message>
     <message>
         <source>Party Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor</translation>
     </message>
     <message>
         <source>Magic Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Lumenward Save State Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward-Spielstand-Editor[*]</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei geladen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Res&amp;tore from Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung &amp;wiederherstellen…</translation>
     </message>
     <message>
         <source>Open &amp;Backups Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonstiges</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>Character&apos;s Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurendaten</translation>
     </message>
     <message>
         <source>HP &amp;&amp; MP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP &amp;&amp; MP</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Weapons/Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffen/Rüstung</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe</translation>
     </message>
     <message>
         <source>*see readme</source>
-        <translation type="unfinished"></translation>
+        <translation>*siehe Readme</translation>
     </message>
     <message>
         <source>Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung</translation>
     </message>
     <message>
         <source>You could want to open a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie möchten vielleicht eine Datei öffnen...</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds values that Lumenward&apos;s own lists do not have:</source>
         <extracomment>%1 is the state file&apos;s path; a list of the values follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält Werte, die in Lumenwards eigenen Listen nicht vorkommen:</translation>
     </message>
     <message>
         <source>- and %1 more</source>
         <extracomment>The last line of a list of unusual values; %1 is how many more there are.
 ----------
 The last line of a long list of kept values; %1 is how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- und %1 weitere</translation>
     </message>
     <message>
         <source>It may be another game&apos;s state, or damaged. Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht ist es der Spielstand eines anderen Spiels, oder die Datei ist beschädigt. Trotzdem öffnen?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figurenwerte</translation>
     </message>
     <message>
         <source>main window</source>
         <extracomment>Put into &quot;The %1 holds unsaved values. ...&quot; and into a list of windows&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;, but it cannot be shown: %2.</source>
         <extracomment>%1 is the backups folder&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen liegen in „%1“, aber der Ordner kann nicht angezeigt werden: %2.</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;; it could not be shown in a file manager.</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen liegen in „%1“; der Ordner konnte nicht in einem Dateimanager angezeigt werden.</translation>
     </message>
     <message>
         <source>The file changed on disk since it was last read or written here; File, Load reads it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde auf dem Datenträger geändert, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie erneut.</translation>
     </message>
     <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde vom Datenträger gelöscht, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Speichern kann sie erst wieder schreiben, wenn sie wieder vorhanden ist.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat eine neue Datei an ihre Stelle gesetzt, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie ein.</translation>
     </message>
     <message>
         <source>Drop one save state file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie bitte nur eine Spielstanddatei auf einmal ab.</translation>
     </message>
     <message>
         <source>Only a save state file on this computer can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Spielstanddatei auf diesem Computer kann geöffnet werden.</translation>
     </message>
     <message>
         <source>- %1, %2: %3</source>
         <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- %1, %2: %3</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
         <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ bleibt erhalten: Die Werte werden beim nächsten Start und beim nächsten Laden der Spielstanddatei erneut angeboten.</translation>
     </message>
     <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1</translation>
     </message>
     <message>
         <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
         <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die beim letzten Beenden des Programms aufbewahrten Werte stehen bereits in „%1“.</translation>
     </message>
     <message>
         <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
         <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als das Programm am %1 beendet wurde, hat es ungespeicherte Werte von „%2“ aufbewahrt.</translation>
     </message>
     <message>
         <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
         <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese werden nicht überschrieben und bleiben, wie die Datei sie enthält:</translation>
     </message>
     <message>
         <source>The file cannot be read now: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann derzeit nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen oder später entscheiden?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später entscheiden</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die aufbewahrten Werte wurden nicht geschrieben, da „%1“ nicht geladen wurde.
+
+%2</translation>
     </message>
     <message>
         <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aufbewahrter Wert wurde geschrieben: Die Datei enthält an ihren Stellen inzwischen andere Werte.</translation>
     </message>
     <message>
         <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geschrieben: Ein anderes Programm hat „%1“ soeben an den Stellen der aufbewahrten Werte geändert.
+
+%2</translation>
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
         <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde in „%1“ umbenannt und wird nicht mehr angeboten.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut genannt.</translation>
     </message>
 </context>
 <context>
