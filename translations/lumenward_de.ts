@@ -1188,7 +1188,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
         <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese werden nicht überschrieben und bleiben, wie die Datei sie enthält:</translation>
+        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
     </message>
     <message>
         <source>The file cannot be read now: %1</source>
@@ -1252,47 +1252,47 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward</translation>
     </message>
 </context>
 <context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor[*]</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>%1 is the party slot&apos;s number, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitglied %1</translation>
     </message>
     <message>
         <source>Enabled Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeschaltete Figuren</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no longer exists; it was taken off the recent files.</source>
         <extracomment>%1 is the path of a state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht mehr; die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1300,206 +1300,206 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>it is not readable as JSON (%1 at byte %2)</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the JSON parser&apos;s reason (English), %2 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist nicht als JSON lesbar (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>it is not a recovery file of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Wiederherstellungsdatei dieses Programms</translation>
     </message>
     <message>
         <source>it was written by another version of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einer anderen Version dieses Programms geschrieben</translation>
     </message>
     <message>
         <source>it names no state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Spielstanddatei</translation>
     </message>
     <message>
         <source>it tells no valid time</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine gültige Zeitangabe</translation>
     </message>
     <message>
         <source>window %1 of it is incomplete</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster %1 darin ist unvollständig</translation>
     </message>
     <message>
         <source>value %1 of the %2 is not a field this program edits</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number, %2 = a window&apos;s title (&quot;Item Editor&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1 im Fenster „%2“ ist kein Feld, das dieses Programm bearbeitet</translation>
     </message>
     <message>
         <source>it holds no values</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Werte</translation>
     </message>
     <message>
         <source>two of its values are for the same place in the state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwei ihrer Werte gelten derselben Stelle in der Spielstanddatei</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
         <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht verwendet werden: Sie ist größer als jede, die dieses Programm schreibt.</translation>
     </message>
     <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt eine andere Spielstanddatei als die, für die ihr Name steht</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it holds no values&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht entfernt werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>RestoreBackupWindow</name>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichende Werte</translation>
     </message>
     <message>
         <source>Character or window</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur oder Fenster</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>In the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Sicherung</translation>
     </message>
     <message>
         <source>Restore puts the chosen backup back into the state file, whole; the file as it is now is backed up first. Load the state in the emulator afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wiederherstellen“ schreibt die gewählte Sicherung vollständig in die Spielstanddatei zurück; von der Datei in ihrem jetzigen Zustand wird zuvor eine Sicherung angelegt. Laden Sie den Spielstand danach im Emulator.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen von „%1“, neueste zuerst:</translation>
     </message>
     <message>
         <source>Backups are kept in %1</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen liegen in %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Shown in the Format column for a backup that cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <source>%1, another program&apos;s save</source>
         <extracomment>The Format column of a backup another program wrote; %1 is the format (&quot;ZSNES state&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, von einem anderen Programm gespeichert</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A backup&apos;s size; %1 is the number of bytes, with the thousands separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>There is no backup of this state yet: one is made before the program first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Spielstand gibt es noch keine Sicherung: Eine wird angelegt, bevor das Programm zum ersten Mal hineinschreibt.</translation>
     </message>
     <message>
         <source>Choose a backup to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Sicherung, um ihren Inhalt zu sehen.</translation>
     </message>
     <message>
         <source>This backup cannot be restored. %1</source>
         <extracomment>%1 is the reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden. %1</translation>
     </message>
     <message>
         <source>The file as it is now cannot be read, so its values cannot be compared; Restore still puts the backup back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann in ihrem jetzigen Zustand nicht gelesen werden, daher lassen sich ihre Werte nicht vergleichen; „Wiederherstellen“ schreibt die Sicherung trotzdem zurück. %1</translation>
     </message>
     <message>
         <source>The backup holds the same values as the file now. Other bytes of the state (where the game stands, the emulator&apos;s own data) may still differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält dieselben Werte wie die Datei jetzt. Andere Bytes des Spielstands (der Stand des Spiels, die eigenen Daten des Emulators) können trotzdem abweichen.</translation>
     </message>
     <message>
         <source>1 value differs from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert weicht von der jetzigen Datei ab:</translation>
     </message>
     <message>
         <source>%1 values differ from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte weichen von der jetzigen Datei ab:</translation>
     </message>
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung vom %1 wurde wiederhergestellt; die Datei im vorherigen Zustand ist in %2 gesichert</translation>
     </message>
 </context>
 <context>
@@ -1509,311 +1509,320 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt (%2 der Werte dieses Fensters weichen darin ab).
+
+Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
     <message>
         <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat %1 der Werte dieses Fensters in „%2“ geändert, seit sie hier gelesen wurden.
+
+Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
     <message>
         <source>Save My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Änderungen speichern</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 geänderter Wert geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
     <message>
         <source>%1 changed values written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geänderte Werte geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
     <message>
         <source>Saved 1 changed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 geänderter Wert gespeichert.</translation>
     </message>
     <message>
         <source>Saved %1 changed values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geänderte Werte gespeichert.</translation>
     </message>
     <message>
         <source>Backup of the file as it was: %1</source>
         <extracomment>A sentence added after the status bar&apos;s note about a save, after a space; %1 is the path of the backup file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung der Datei im vorherigen Zustand: %1</translation>
     </message>
     <message>
         <source>Nothing to save: no value was changed in %1.</source>
         <extracomment>%1 names a window (&quot;Battle Editor&quot;) or &quot;the character statistics&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu speichern: In „%1“ wurde kein Wert geändert.</translation>
     </message>
     <message>
         <source>The %1 holds unsaved values. Save them into the state file first?</source>
         <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ gibt es ungespeicherte Werte. Zuerst in die Spielstanddatei speichern?</translation>
     </message>
     <message>
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in die Spielstanddatei speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>SaveStateFile</name>
     <message>
         <source>No save state file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Spielstanddatei ausgewählt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Spielstanddatei.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened for writing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht zum Schreiben geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geprüft werden: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (it is a pipe, a device or a socket), so it cannot be a save state.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine reguläre Datei (sondern eine Pipe, ein Gerät oder ein Socket) und kann daher kein Spielstand sein.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: the file ended early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von „%1“ ist fehlgeschlagen: Die Datei endete vorzeitig.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von „%1“ ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a Lumenward save state: it has %2 bytes, and at least %3 are needed.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist zu kurz für einen Lumenward-Spielstand: Sie hat %2 Bytes, nötig sind mindestens %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist kein Spielstand, den dieses Programm liest: Sie hat %2 Bytes, mehr als der Spielstand irgendeines Emulators.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause from the list of a state&apos;s problems (&quot;it is a gzip file, but its header is cut off&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch oder Mednafen, den dieses Programm liest: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ hat das Format „%2“; der Wert am ZSNES-Offset %3 liegt außerhalb des Arbeits-RAMs der Konsole, daher kann dieses Programm ihn dort nicht finden.</translation>
     </message>
     <message>
         <source>It changed on disk a moment ago: another program (the emulator, say) may have been writing it. Try again once it has finished.</source>
         <extracomment>Follows, after a space, a message that says why a file cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde gerade eben auf dem Datenträger geändert: Möglicherweise hat ein anderes Programm (etwa der Emulator) hineingeschrieben. Versuchen Sie es erneut, wenn es damit fertig ist.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a backup of it could not be made first: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Zuvor konnte keine Sicherung davon angelegt werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Ein anderes Programm (etwa der Emulator) hat ständig hineingeschrieben, während dieses Programm zu speichern versuchte. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup cannot be used. %2</source>
         <extracomment>%1 = the state file&apos;s path, %2 = a message saying why the backup cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Die Sicherung kann nicht verwendet werden. %2</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup &quot;%2&quot; changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Die Sicherung „%2“ hat sich beim Lesen geändert.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1</source>
         <extracomment>%1 = a message saying why the state file cannot be opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: a backup of the file as it is now could not be made first: %2.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Zuvor konnte keine Sicherung der Datei in ihrem jetzigen Zustand angelegt werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to restore it. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat ständig hineingeschrieben, während dieses Programm die Wiederherstellung versuchte. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Your values are still in this window: save again to write them into it.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Werte sind noch in diesem Fenster: Speichern Sie erneut, um sie in die Datei zu schreiben.</translation>
     </message>
     <message>
         <source>The save did not complete; part of the values may have been written. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen; ein Teil der Werte wurde möglicherweise geschrieben. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed at byte %2: %3.
 %4</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason, %4 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist bei Byte %2 fehlgeschlagen: %3.
+%4</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when its data was flushed to the disk: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Übertragen der Daten auf den Datenträger fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when the file was closed: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Schließen der Datei fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Your changes may not be saved: &quot;%1&quot; cannot be read back, because another program (the emulator, say) removed or replaced it while this program was saving into it. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: „%1“ kann nicht zurückgelesen werden, weil ein anderes Programm (etwa der Emulator) die Datei entfernt oder ersetzt hat, während dieses Programm hineinspeicherte. %2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) put a new file in the place of &quot;%1&quot; while this program was saving into it. The file holds that program&apos;s save, whole. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat eine neue Datei an die Stelle von „%1“ gesetzt, während dieses Programm hineinspeicherte. Die Datei enthält vollständig den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Your changes may not be saved: another program (the emulator, say) emptied or cut short &quot;%1&quot; while this program was saving into it; it now has %2 bytes. Load it again once that program has finished writing it. %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes now, %3 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ geleert oder gekürzt, während dieses Programm hineinspeicherte; die Datei hat jetzt %2 Bytes. Laden Sie sie erneut, sobald jenes Programm mit dem Schreiben fertig ist. %3</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm hineinspeicherte, und dessen Spielstand ist an ihre Stelle getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
         <extracomment>%1 = the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ im selben Moment gespeichert wie dieses Programm: Die Datei enthält den Spielstand jenes Programms, mit Ihren geänderten Werten darin.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: it cannot be examined: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die Datei kann nicht geprüft werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: In ihrem Ordner konnte keine neue Datei angelegt werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: writing its new version failed at byte %2: %3. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Das Schreiben der neuen Fassung ist bei Byte %2 fehlgeschlagen: %3. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not be flushed to the disk: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung konnte nicht auf den Datenträger geschrieben werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version cannot be examined: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung kann nicht geprüft werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: closing its new version failed: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Das Schließen der neuen Fassung ist fehlgeschlagen: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung konnte nicht an ihre Stelle treten: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen, und die Datei ist möglicherweise beschädigt. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
         <extracomment>Follows, on its own line, a message about a write that failed; %1 = the backup&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen, und die Datei ist möglicherweise beschädigt. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner: %1.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed while its new contents were written: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Schreiben des neuen Inhalts fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when it was cut to its new length: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Kürzen auf die neue Länge fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>A save another program made of the file during this save is kept in &quot;%1&quot;.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielstand, den ein anderes Programm während dieses Speicherns in die Datei geschrieben hat, wird in „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und dessen Spielstand ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; stellen Sie erneut wieder her, um die Sicherung zurückzuschreiben.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
         <extracomment>%1 = the file&apos;s path, %2 = a sentence saying the values are still in the window, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und dessen Spielstand ist an die Stelle des Spielstands dieses Programms getreten. Die Datei enthält den Spielstand jenes Programms. %2%3</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and the backup took the place of that save. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und die Sicherung ist an die Stelle jenes Spielstands getreten. Der Spielstand des anderen Programms wird in „%2“ aufbewahrt; um zu ihm zurückzukehren, kopieren Sie diese Datei über „%1“ oder laden Sie sie im Emulator.</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and this program&apos;s save took the place of that one: the file holds the state as it was read here, with your changed values. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand dieses Programms ist an die Stelle jenes Spielstands getreten: Die Datei enthält den Spielstand, wie er hier gelesen wurde, mit Ihren geänderten Werten. Der Spielstand des anderen Programms wird in „%2“ aufbewahrt; um zu ihm zurückzukehren, kopieren Sie diese Datei über „%1“ oder laden Sie sie im Emulator.</translation>
     </message>
     <message>
         <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und dessen Spielstand konnte nicht aufbewahrt werden: %2.</translation>
     </message>
 </context>
 <context>
