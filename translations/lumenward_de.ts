@@ -1728,7 +1728,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm hineinspeicherte, und dessen Spielstand ist an ihre Stelle getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm hineinspeicherte, und der Spielstand des anderen Programms ist an die Stelle Ihrer Änderungen getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
@@ -1802,12 +1802,12 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und dessen Spielstand ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; stellen Sie erneut wieder her, um die Sicherung zurückzuschreiben.%2</translation>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und der Spielstand des anderen Programms ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; stellen Sie erneut wieder her, um die Sicherung zurückzuschreiben.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
         <extracomment>%1 = the file&apos;s path, %2 = a sentence saying the values are still in the window, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und dessen Spielstand ist an die Stelle des Spielstands dieses Programms getreten. Die Datei enthält den Spielstand jenes Programms. %2%3</translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms ist an die Stelle des Spielstands dieses Programms getreten. Die Datei enthält den Spielstand jenes Programms. %2%3</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and the backup took the place of that save. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
@@ -1822,7 +1822,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und dessen Spielstand konnte nicht aufbewahrt werden: %2.</translation>
+        <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms konnte nicht aufbewahrt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1831,13 +1831,15 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>lumenward: cannot watch for signals: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: Signale können nicht überwacht werden: %1
+</translation>
     </message>
     <message>
         <source>lumenward: the unsaved values could not be kept: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: die ungespeicherten Werte konnten nicht aufbewahrt werden: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1845,11 +1847,11 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>ticked</source>
         <extracomment>A check box&apos;s state, in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>angehakt</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angehakt</translation>
     </message>
 </context>
 <context>
@@ -1857,402 +1859,402 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>it is an ares state, and ares states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein ares-Spielstand, und ares-Spielstände werden noch nicht unterstützt</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it starts as a bsnes state does, but neither as one of bsnes-mercury (its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its length there: bytes 4 to 7 give %1, and it holds %2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt wie ein bsnes-Spielstand, aber weder wie einer von bsnes-mercury (dessen Version, 27, in den Bytes 4 bis 7) noch wie einer von bsnes v115 (dessen Länge dort: Die Bytes 4 bis 7 ergeben %1, und die Datei enthält %2 Bytes)</translation>
     </message>
     <message>
         <source>it is a bsnes state of version &quot;%1&quot;, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand der Version „%1“, die dieses Programm nicht kennt (es kennt %2)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er ist vor dem Ende seines Arbeits-RAMs abgeschnitten</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it was not saved at a point where the console can resume (as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er wurde nicht an einem Punkt gespeichert, an dem die Konsole fortfahren kann (wie beim Zurückspulen), daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its PPU mode reads %1, not 0 or 1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber sein PPU-Modus lautet %1, nicht 0 oder 1</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber seine Länge (%1 Bytes) lässt keine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip oder eine bsnes-Version, die dieses Programm nicht kennt?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber seine Länge (%1 Bytes) lässt mehr als eine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip oder eine bsnes-Version, die dieses Programm nicht kennt?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber an der Stelle, an der laut seiner Länge die Taktrate des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
     </message>
     <message>
         <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Spielstand des Programms bsnes, und Spielstände des Programms bsnes werden noch nicht unterstützt (die seines RetroArch-Cores schon)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state of version %1, which this program does not know (it knows version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt Version %2)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but of the profile &quot;%1&quot;, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber mit dem Profil „%1“, das dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but its length (%1 bytes) leaves %2 bytes for the cartridge&apos;s RAM, which no cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber seine Länge (%1 Bytes) lässt %2 Bytes für das Cartridge-RAM übrig, eine Größe, die keine Cartridge hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip?)</translation>
     </message>
     <message>
         <source>it is empty</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist leer</translation>
     </message>
     <message>
         <source>it starts with the bytes %1</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;; %1 = up to eight bytes in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt mit den Bytes %1</translation>
     </message>
     <message>
         <source>%1, uncompressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, unkomprimiert</translation>
     </message>
     <message>
         <source>%1, compressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, komprimiert</translation>
     </message>
     <message>
         <source>it is a gzip file, but what it holds is no state this program reads (%1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the file holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihr Inhalt ist kein Spielstand, den dieses Programm liest (%1)</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but of a core this program does not read (its state starts with &quot;%1&quot;; the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores are read)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber von einem Core, den dieses Programm nicht liest (sein Zustand beginnt mit „%1“; gelesen werden die Cores Snes9x, snes9x2010, bsnes-mercury, bsnes und bsnes-hd)</translation>
     </message>
     <message>
         <source>ZSNES state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZSNES-Spielstand</translation>
     </message>
     <message>
         <source>Snes9x state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Snes9x-Spielstand</translation>
     </message>
     <message>
         <source>RetroArch state (Snes9x core)</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (Snes9x-Core)</translation>
     </message>
     <message>
         <source>RetroArch state (bsnes-mercury core, %1 profile)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core&apos;s profile as the emulator names it (Accuracy, Balanced or Performance)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (bsnes-mercury-Core, Profil %1)</translation>
     </message>
     <message>
         <source>RetroArch state (%1 core)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core and its version (&quot;bsnes v115&quot;, &quot;bsnes-hd&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (Core %1)</translation>
     </message>
     <message>
         <source>Mednafen state (%1 module)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the emulator module&apos;s name (snes or snes_faust)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mednafen-Spielstand (Modul %1)</translation>
     </message>
     <message>
         <source>it is a gzip file, but it is cut off after %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber sie ist nach %1 Bytes abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but of compression method %1, not deflate</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber mit der Kompressionsmethode %1, nicht Deflate</translation>
     </message>
     <message>
         <source>it is a gzip file, but with header flags this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber mit Header-Flags, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a gzip file, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihr Header ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber %1</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum and length at the end are cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre Prüfsumme und Länge am Ende sind abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1 bytes follow its end</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber nach ihrem Ende folgen %1 Bytes</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum does not match its contents (CRC-32 %1 stored, %2 computed)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre Prüfsumme passt nicht zu ihrem Inhalt (CRC-32 %1 gespeichert, %2 berechnet)</translation>
     </message>
     <message>
         <source>it is a gzip file, but its stored length (%1 bytes) is not the length of its contents (%2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre gespeicherte Länge (%1 Bytes) ist nicht die Länge ihres Inhalts (%2 Bytes)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Header gibt seine Länge mit %1 Bytes an, und er enthält %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its preview picture is larger than the state</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Vorschaubild ist größer als der Spielstand</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it ends inside a section header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber er endet innerhalb eines Abschnitts-Headers</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its section &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Abschnitt „%1“ gibt seine Größe mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but a variable of its section &quot;%1&quot; is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber eine Variable seines Abschnitts „%1“ ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its variable &quot;%1&quot; gives its size as %2 bytes, and its section holds %3 more</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber seine Variable „%1“ gibt ihre Größe mit %2 Bytes an, und ihr Abschnitt enthält noch %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state has no BST1 signature</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein eingebetteter Spielstand hat keine BST1-Signatur</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state is of blob version %1, which this program does not read (it reads version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein eingebetteter Spielstand hat die Blob-Version %1, die dieses Programm nicht liest (es liest Version %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its machine state holds %1 bytes, too few for the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Maschinenzustand enthält %1 Bytes, zu wenige für das Arbeits-RAM der Konsole</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its WRAM holds %1 bytes, not %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein WRAM enthält %1 Bytes, nicht %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber nicht von einem Super-NES-Modul, das dieses Programm liest (seine Abschnitte: %1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mesen-2-Spielstand, und Mesen-2-Spielstände werden noch nicht unterstützt</translation>
     </message>
     <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand der Version %1, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but its block &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber sein Block „%1“ gibt seine Größe mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but it holds no core state (no MEM block)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber er enthält keinen Core-Zustand (keinen MEM-Block)</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber sein Header ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand der Version %1, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is 1 byte, and RetroArch writes chunks of %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber seine Chunk-Größe beträgt 1 Byte, und RetroArch schreibt Chunks von %1 Bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is %1 bytes, and RetroArch writes chunks of %2 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the file&apos;s chunk size, %2 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber seine Chunk-Größe beträgt %1 Bytes, und RetroArch schreibt Chunks von %2 Bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header gives its size as %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber sein Header gibt seine Größe mit %1 Bytes an</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but it ends after %1 of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber er endet nach %1 der %2 Bytes, die sein Header angibt</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 gibt seine Länge mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but in chunk %1 %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a chunk&apos;s number, %2 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ist fehlerhaft: %2</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and its data ends after %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 gibt seine Länge mit %2 Bytes an, und seine Daten enden nach %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 unpacks to %2 bytes, not %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ergibt entpackt %2 Bytes, nicht %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but %1 bytes follow the last chunk of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber auf den letzten Chunk der %2 Bytes, die sein Header angibt, folgen %1 Bytes</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its version reads &quot;%1&quot;</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber seine Version lautet „%1“</translation>
     </message>
     <message>
         <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt die Versionen 1 bis %2)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber seine letzten %1 Bytes ab Byte %2, wo ein Block beginnen sollte, sind alle null</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it ends inside a block header at byte %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er endet innerhalb eines Block-Headers bei Byte %1</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it holds no valid block header at byte %1 (&quot;%2&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er hat bei Byte %1 keinen gültigen Block-Header („%2“)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its block %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber sein Block %1 gibt seine Länge mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it has no RAM block</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er hat keinen RAM-Block</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its RAM block holds %1 bytes, not the %2 of the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber sein RAM-Block enthält %1 Bytes, nicht die %2 des Arbeits-RAMs der Konsole</translation>
     </message>
     <message>
         <source>zlib error %1</source>
         <extracomment>A decompressor&apos;s error code, where it gives no message; %1 = the code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zlib-Fehler %1</translation>
     </message>
     <message>
         <source>the decompressor could not start</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Dekompressor konnte nicht starten</translation>
     </message>
     <message>
         <source>its compressed data unpacks to more than %1 bytes</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten ergeben entpackt mehr als %1 Bytes</translation>
     </message>
     <message>
         <source>its compressed data is cut off (it ends after %1 unpacked bytes)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten sind abgeschnitten (sie enden nach %1 entpackten Bytes)</translation>
     </message>
     <message>
         <source>its compressed data is damaged (%1)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;; %1 = the decompressor&apos;s own message (English) or &quot;zlib error &lt;number&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten sind beschädigt (%1)</translation>
     </message>
     <message>
         <source>it is a ZSNES state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein ZSNES-Spielstand, aber er ist vor dem Ende seines Arbeits-RAMs abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -2260,112 +2262,112 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Magic slot %1</source>
         <extracomment>A magic slot of a character, in a list of values; %1 = its number (1 to 12)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberplatz %1</translation>
     </message>
     <message>
         <source>Party Editor</source>
         <extracomment>The Party Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>A place in the party; %1 = its number (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitglied %1</translation>
     </message>
     <message>
         <source>%1 enabled</source>
         <extracomment>Whether a character can join the party; %1 = the character&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 freigeschaltet</translation>
     </message>
     <message>
         <source>Item Editor</source>
         <extracomment>The Item Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>The item held in an inventory slot; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: Gegenstand</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>How many of the item an inventory slot holds; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: Anzahl</translation>
     </message>
     <message>
         <source>Battle Editor</source>
         <extracomment>The Battle Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>Hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP von Gegner %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>Maximum hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP von Gegner %1</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
         <extracomment>The Extra Stuff window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Gold, byte %1</source>
         <extracomment>One of the three bytes that hold the party&apos;s gold; %1 = 1, 2 or 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold, Byte %1</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>The Extra Stuff box that turns on the secret character, Pippin (an invented name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geheimfigur Pippin aktivieren</translation>
     </message>
     <message>
         <source>Character Sprite</source>
         <extracomment>The Extra Stuff list that chooses the sprite the party walks as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figuren-Sprite</translation>
     </message>
     <message>
         <source>Message Speed</source>
         <extracomment>The game&apos;s setting of how fast messages appear</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Textgeschwindigkeit</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The game&apos;s setting of the window colour (the Extra Stuff list labelled so)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Menu Background</source>
         <extracomment>The game&apos;s setting of the picture behind its menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menühintergrund</translation>
     </message>
     <message>
         <source>Sound</source>
         <extracomment>The game&apos;s sound setting (mono or stereo)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>enabled</source>
         <extracomment>A character can join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>freigeschaltet</translation>
     </message>
     <message>
         <source>not enabled</source>
         <extracomment>A character cannot join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht freigeschaltet</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>The secret character is turned on (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
@@ -2373,70 +2375,71 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>party slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a party slot&apos;s number, %2 = the number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenplatz %1 enthält %2</translation>
     </message>
     <message>
         <source>the enabled marker of %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number stored in the byte that says whether the character can join the party</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Freischaltmarkierung von %1 enthält %2</translation>
     </message>
     <message>
         <source>the item of slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = an inventory slot&apos;s number, %2 = the item number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Gegenstand von Platz %1 enthält %2</translation>
     </message>
     <message>
         <source>%1&apos;s magic slot %2 holds %3</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number of one of the character&apos;s magic slots, %3 = the spell number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberplatz %2 von %1 enthält %3</translation>
     </message>
     <message>
         <source>the message speed holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Textgeschwindigkeit enthält %1</translation>
     </message>
     <message>
         <source>the window colour holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Fensterfarbe enthält %1</translation>
     </message>
     <message>
         <source>the menu background holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Menühintergrund enthält %1</translation>
     </message>
     <message>
         <source>the sound setting holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Toneinstellung enthält %1</translation>
     </message>
     <message>
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Figuren-Sprite enthält %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the characters, party, items, spells and settings of Lumenward save states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet Figuren, Gruppe, Gegenstände, Zauber und Einstellungen von Lumenward-Spielständen.</translation>
     </message>
     <message>
         <source>The save state to open, as File, Load would.</source>
         <extracomment>--help&apos;s description of the file named on the command line. &quot;File, Load&quot; is the menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der zu öffnende Spielstand, wie mit Datei, Laden.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>--help&apos;s placeholder for the file named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI]</translation>
     </message>
     <message>
         <source>lumenward: opens one save state at a time, not %1 files
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: öffnet nur einen Spielstand auf einmal, nicht %1 Dateien
+</translation>
     </message>
 </context>
 </TS>
