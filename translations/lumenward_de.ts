@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Message Speed</source>
-        <translation>Textgeschwindigkeit</translation>
+        <translation>Texttempo</translation>
     </message>
     <message>
         <source>Window</source>
@@ -347,12 +347,12 @@
     <message>
         <source>Slot %1 item</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation>Platz %1: Gegenstand</translation>
+        <translation>Gegenstand auf Platz %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation>Platz %1: Anzahl</translation>
+        <translation>Anzahl auf Platz %1</translation>
     </message>
     <message>
         <source>Save to State</source>
@@ -1141,7 +1141,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     </message>
     <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
-        <translation>Die Datei wurde vom Datenträger gelöscht, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Speichern kann sie erst wieder schreiben, wenn sie wieder vorhanden ist.</translation>
+        <translation>Die Datei wurde vom Datenträger gelöscht, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Speichern kann sie erst schreiben, wenn sie wieder vorhanden ist.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
@@ -1153,7 +1153,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     </message>
     <message>
         <source>Only a save state file on this computer can be opened.</source>
-        <translation>Nur eine Spielstanddatei auf diesem Computer kann geöffnet werden.</translation>
+        <translation>Es lassen sich nur Spielstanddateien öffnen, die auf diesem Computer liegen.</translation>
     </message>
     <message>
         <source>- %1, %2: %3</source>
@@ -1244,7 +1244,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut genannt.</translation>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -1713,22 +1713,22 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Your changes may not be saved: &quot;%1&quot; cannot be read back, because another program (the emulator, say) removed or replaced it while this program was saving into it. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: „%1“ kann nicht zurückgelesen werden, weil ein anderes Programm (etwa der Emulator) die Datei entfernt oder ersetzt hat, während dieses Programm hineinspeicherte. %2</translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: „%1“ kann nicht zurückgelesen werden, weil ein anderes Programm (etwa der Emulator) die Datei entfernt oder ersetzt hat, während dieses Programm darin speicherte. %2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) put a new file in the place of &quot;%1&quot; while this program was saving into it. The file holds that program&apos;s save, whole. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat eine neue Datei an die Stelle von „%1“ gesetzt, während dieses Programm hineinspeicherte. Die Datei enthält vollständig den Spielstand jenes Programms. %2</translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat eine neue Datei an die Stelle von „%1“ gesetzt, während dieses Programm darin speicherte. Die Datei enthält vollständig den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Your changes may not be saved: another program (the emulator, say) emptied or cut short &quot;%1&quot; while this program was saving into it; it now has %2 bytes. Load it again once that program has finished writing it. %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes now, %3 = a closing sentence saying the values are still in the window</extracomment>
-        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ geleert oder gekürzt, während dieses Programm hineinspeicherte; die Datei hat jetzt %2 Bytes. Laden Sie sie erneut, sobald jenes Programm mit dem Schreiben fertig ist. %3</translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ geleert oder gekürzt, während dieses Programm darin speicherte; die Datei hat jetzt %2 Bytes. Laden Sie sie erneut, sobald jenes Programm mit dem Schreiben fertig ist. %3</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm hineinspeicherte, und der Spielstand des anderen Programms ist an die Stelle Ihrer Änderungen getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm darin speicherte, und der Spielstand des anderen Programms ist an die Stelle Ihrer Änderungen getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
@@ -1802,7 +1802,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und der Spielstand des anderen Programms ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; stellen Sie erneut wieder her, um die Sicherung zurückzuschreiben.%2</translation>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und der Spielstand des anderen Programms ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; führen Sie die Wiederherstellung erneut aus, um die Sicherung zurückzuschreiben.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
@@ -2287,12 +2287,12 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Slot %1 item</source>
         <extracomment>The item held in an inventory slot; %1 = the slot&apos;s number</extracomment>
-        <translation>Platz %1: Gegenstand</translation>
+        <translation>Gegenstand auf Platz %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>How many of the item an inventory slot holds; %1 = the slot&apos;s number</extracomment>
-        <translation>Platz %1: Anzahl</translation>
+        <translation>Anzahl auf Platz %1</translation>
     </message>
     <message>
         <source>Battle Editor</source>
@@ -2332,7 +2332,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Message Speed</source>
         <extracomment>The game&apos;s setting of how fast messages appear</extracomment>
-        <translation>Textgeschwindigkeit</translation>
+        <translation>Texttempo</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2395,7 +2395,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>the message speed holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation>die Textgeschwindigkeit enthält %1</translation>
+        <translation>das Texttempo enthält %1</translation>
     </message>
     <message>
         <source>the window colour holds %1</source>
