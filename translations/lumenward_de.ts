@@ -5,54 +5,54 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Programming: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung: das Lumenward-Editor-Team</translation>
     </message>
     <message>
         <source>Pictures: the Lumenward editor team</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder: das Lumenward-Editor-Team</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Email: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Lumenward (SNES)</source>
         <extracomment>The program&apos;s name and the game console it is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward (SNES)</translation>
     </message>
     <message>
         <source>v%1.%2%3</source>
         <extracomment>The version: %1 is the major number, %2 the minor number and %3 the revision, read together (&quot;v0.75&quot; for 0, 7, 5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2%3</translation>
     </message>
     <message>
         <source>Save State Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand-Editor</translation>
     </message>
     <message>
         <source>Release #6</source>
         <extracomment>The release&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Release Nr. 6</translation>
     </message>
     <message>
         <source>Thanks to the save-state cartographer for the state file offsets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank an den Spielstand-Kartografen für die Offsets der Spielstanddateien.</translation>
     </message>
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank an das Lumenward-Spielerforum für das Testen aller Fenster.</translation>
     </message>
 </context>
 <context>
@@ -60,107 +60,107 @@
     <message>
         <source>reading the state file failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen der Spielstanddatei ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>the state file became shorter while it was copied</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Spielstanddatei wurde während des Kopierens kürzer</translation>
     </message>
     <message>
         <source>writing the copy into the backups folder &quot;%1&quot; failed: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Schreiben der Kopie in den Sicherungsordner „%1“ ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>no new file can be made in the backups folder &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>im Sicherungsordner „%1“ kann keine neue Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s permissions: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte der Spielstanddatei können nicht auf die Kopie übertragen werden: %1</translation>
     </message>
     <message>
         <source>the copy cannot be given the state file&apos;s modification time: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Änderungszeit der Spielstanddatei kann nicht auf die Kopie übertragen werden: %1</translation>
     </message>
     <message>
         <source>the copy could not be flushed to the disk: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie konnte nicht auf den Datenträger geschrieben werden: %1</translation>
     </message>
     <message>
         <source>closing the copy failed: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Schließen der Kopie ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>%1 backups of it were made within one second already</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = a number (999)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb einer Sekunde wurden bereits %1 Sicherungen davon angelegt</translation>
     </message>
     <message>
         <source>the copy cannot be given its name &quot;%1&quot;: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the backup&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie kann nicht den Namen „%1“ erhalten: %2</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; could not be flushed to the disk: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ konnte nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the state file cannot be examined: %1</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Spielstanddatei kann nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>it kept changing while it was copied; another program (the emulator, say) is writing it. Try again in a moment</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei änderte sich während des Kopierens ständig; ein anderes Programm (etwa der Emulator) schreibt gerade hinein. Versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
         <source>this user has no folder for the program&apos;s data</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieser Benutzer hat keinen Ordner für die Daten des Programms</translation>
     </message>
     <message>
         <source>(&quot;%1&quot; is a file, not a folder)</source>
         <extracomment>Added to the system&apos;s reason why a folder cannot be made; %1 = the path of a file in the way</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(„%1“ ist eine Datei, kein Ordner)</translation>
     </message>
     <message>
         <source>the backups folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why a backup could not be made: a clause that ends a message (&quot;Nothing was saved into &quot;x&quot;: a backup of it could not be made first: &lt;clause&gt;.&quot;); %1 = the folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BattleEditor</name>
     <message>
         <source>Battle Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor[*]</translation>
     </message>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP von Gegner %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP von Gegner %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
@@ -168,130 +168,130 @@
     <message>
         <source>HP</source>
         <extracomment>Hit points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP</translation>
     </message>
     <message>
         <source>Max HP</source>
         <extracomment>Maximum hit points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP</translation>
     </message>
     <message>
         <source>MP</source>
         <extracomment>Magic points, a statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Max MP</source>
         <extracomment>Maximum magic points; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. MP</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>EXP to go</source>
         <extracomment>Experience points still needed for the next level; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EP bis Stufe</translation>
     </message>
     <message>
         <source>Attack</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angriff</translation>
     </message>
     <message>
         <source>Defence</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verteidigung</translation>
     </message>
     <message>
         <source>Power</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>Stamina</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausdauer</translation>
     </message>
     <message>
         <source>Agility</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewandtheit</translation>
     </message>
     <message>
         <source>Wisdom</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weisheit</translation>
     </message>
     <message>
         <source>Will</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wille</translation>
     </message>
     <message>
         <source>W. Level</source>
         <extracomment>&quot;W. Level&quot; = weapon level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waffenst.</translation>
     </message>
     <message>
         <source>A. Level</source>
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsst.</translation>
     </message>
 </context>
 <context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras[*]</translation>
     </message>
     <message>
         <source>Misc Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Optionen</translation>
     </message>
     <message>
         <source>Max Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Gold</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geheimfigur Pippin aktivieren</translation>
     </message>
     <message>
         <source>Character Sprite</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren-Sprite</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Message Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Texttempo</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Menu Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Menühintergrund</translation>
     </message>
     <message>
         <source>Menu BG</source>
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menü-HG</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
@@ -299,78 +299,78 @@
     <message>
         <source>Not stored: enter a whole number from %1 to %2.</source>
         <extracomment>Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen: Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>ZSNES Save State</source>
-        <translation type="unfinished"></translation>
+        <translation>ZSNES-Spielstand</translation>
     </message>
     <message>
         <source>Snes9x state</source>
-        <translation type="unfinished"></translation>
+        <translation>Snes9x-Spielstand</translation>
     </message>
     <message>
         <source>RetroArch state</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand</translation>
     </message>
     <message>
         <source>Mednafen state</source>
-        <translation type="unfinished"></translation>
+        <translation>Mednafen-Spielstand</translation>
     </message>
     <message>
         <source>Open a Lumenward save state</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward-Spielstand öffnen</translation>
     </message>
     <message>
         <source>All supported save states (%1)</source>
         <extracomment>The file dialog&apos;s first filter; %1 is every file name pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Spielstände (%1)</translation>
     </message>
 </context>
 <context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor[*]</translation>
     </message>
     <message>
         <source>Item Editor (Page 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor (Seite 1)</translation>
     </message>
     <message>
         <source>Special Item Editor (Page 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialgegenstände (Seite 2)</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand auf Platz %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl auf Platz %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
         <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1 enthält eine Anzahl außerhalb von 0 bis %2.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: %1 enthalten Anzahlen außerhalb von 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -378,572 +378,572 @@
     <message>
         <source>Corra</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corra</translation>
     </message>
     <message>
         <source>Lisle</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lisle</translation>
     </message>
     <message>
         <source>Brenna</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brenna</translation>
     </message>
     <message>
         <source>Talon</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Talon</translation>
     </message>
     <message>
         <source>Morrow</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morrow</translation>
     </message>
     <message>
         <source>Grendt</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grendt</translation>
     </message>
     <message>
         <source>Sybel</source>
         <extracomment>A character of the game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sybel</translation>
     </message>
     <message>
         <source>Empty</source>
         <extracomment>An empty party slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Nothing</source>
         <extracomment>No item in this slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Honey Bread</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Honigbrot</translation>
     </message>
     <message>
         <source>Sunleaf Salve</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenblattsalbe</translation>
     </message>
     <message>
         <source>Moonwater</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mondwasser</translation>
     </message>
     <message>
         <source>Ember Tonic</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glut-Tonikum</translation>
     </message>
     <message>
         <source>Lantern Seed</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laternensamen</translation>
     </message>
     <message>
         <source>Feather Charm</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Federamulett</translation>
     </message>
     <message>
         <source>Stone Biscuit</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steinkeks</translation>
     </message>
     <message>
         <source>Mistcloak Dust</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nebelmantelstaub</translation>
     </message>
     <message>
         <source>Copper Bell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kupferglocke</translation>
     </message>
     <message>
         <source>Thornberry</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dornbeere</translation>
     </message>
     <message>
         <source>Owl Quill</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eulenfeder</translation>
     </message>
     <message>
         <source>Frost Pearl</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frostperle</translation>
     </message>
     <message>
         <source>Rope Ladder</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strickleiter</translation>
     </message>
     <message>
         <source>Silver Thimble</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Silberfingerhut</translation>
     </message>
     <message>
         <source>Dawn Crystal</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morgenkristall</translation>
     </message>
     <message>
         <source>Hearth Stone</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herdstein</translation>
     </message>
     <message>
         <source>Wayfinder Shell</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wegweisermuschel</translation>
     </message>
     <message>
         <source>Old Key</source>
         <extracomment>An item of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter Schlüssel</translation>
     </message>
     <message>
         <source>Item 21</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 21</translation>
     </message>
     <message>
         <source>Item 22</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 22</translation>
     </message>
     <message>
         <source>Item 23</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 23</translation>
     </message>
     <message>
         <source>Item 24</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 24</translation>
     </message>
     <message>
         <source>Item 25</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 25</translation>
     </message>
     <message>
         <source>Item 26</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 26</translation>
     </message>
     <message>
         <source>Item 27</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 27</translation>
     </message>
     <message>
         <source>Item 28</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 28</translation>
     </message>
     <message>
         <source>Item 29</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 29</translation>
     </message>
     <message>
         <source>Item 30</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 30</translation>
     </message>
     <message>
         <source>Item 31</source>
         <extracomment>An unnamed item of the game, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand 31</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No spell in this magic slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Spark</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funke</translation>
     </message>
     <message>
         <source>Frostbite</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frostbiss</translation>
     </message>
     <message>
         <source>Gale</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sturmböe</translation>
     </message>
     <message>
         <source>Stone Skin</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steinhaut</translation>
     </message>
     <message>
         <source>Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heilung</translation>
     </message>
     <message>
         <source>Greater Mend</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Große Heilung</translation>
     </message>
     <message>
         <source>Cleanse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läuterung</translation>
     </message>
     <message>
         <source>Lull</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einlullen</translation>
     </message>
     <message>
         <source>Glimmer</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schimmer</translation>
     </message>
     <message>
         <source>Ember Rain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Glutregen</translation>
     </message>
     <message>
         <source>Thunderclap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donnerschlag</translation>
     </message>
     <message>
         <source>Tide Surge</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flutwelle</translation>
     </message>
     <message>
         <source>Rootbind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wurzelfessel</translation>
     </message>
     <message>
         <source>Shadow Veil</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schattenschleier</translation>
     </message>
     <message>
         <source>Dawnlight</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morgenlicht</translation>
     </message>
     <message>
         <source>Quicken</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eile</translation>
     </message>
     <message>
         <source>Slowfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sanfter Fall</translation>
     </message>
     <message>
         <source>Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Mirror Ward</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelschutz</translation>
     </message>
     <message>
         <source>Revive</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiederbelebung</translation>
     </message>
     <message>
         <source>Sap</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auszehrung</translation>
     </message>
     <message>
         <source>Hex</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fluch</translation>
     </message>
     <message>
         <source>Blink</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blitzschritt</translation>
     </message>
     <message>
         <source>Starfall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sternenfall</translation>
     </message>
     <message>
         <source>Quake</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beben</translation>
     </message>
     <message>
         <source>Whirlwind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wirbelwind</translation>
     </message>
     <message>
         <source>Icicle Lance</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eiszapfenlanze</translation>
     </message>
     <message>
         <source>Flame Wall</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flammenwand</translation>
     </message>
     <message>
         <source>Calm Mind</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruhiger Geist</translation>
     </message>
     <message>
         <source>Fortify</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stärkung</translation>
     </message>
     <message>
         <source>Hollow Echo</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hohles Echo</translation>
     </message>
     <message>
         <source>Lantern</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laterne</translation>
     </message>
     <message>
         <source>Wisp</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Irrlicht</translation>
     </message>
     <message>
         <source>Sunburst</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenblitz</translation>
     </message>
     <message>
         <source>Gloom</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Düsternis</translation>
     </message>
     <message>
         <source>Thornwhip</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dornenpeitsche</translation>
     </message>
     <message>
         <source>Moonbeam</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mondstrahl</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Drain</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entzug</translation>
     </message>
     <message>
         <source>Haven</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuflucht</translation>
     </message>
     <message>
         <source>Nova</source>
         <extracomment>A spell of a fantasy game (an invented name; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Orrin</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin</translation>
     </message>
     <message>
         <source>Orrin Staff Up</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orrin, Stab erhoben</translation>
     </message>
     <message>
         <source>Griffin Front</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Greif von vorn</translation>
     </message>
     <message>
         <source>Griffin Side</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Greif seitlich</translation>
     </message>
     <message>
         <source>Woman On Unicorn</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frau auf Einhorn</translation>
     </message>
     <message>
         <source>Wizard Women</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberinnen</translation>
     </message>
     <message>
         <source>Pixie</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fee</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hase</translation>
     </message>
     <message>
         <source>Blonde Chick</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blondes Mädchen</translation>
     </message>
     <message>
         <source>Wolf</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wolf</translation>
     </message>
     <message>
         <source>Princess</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prinzessin</translation>
     </message>
     <message>
         <source>Floating Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwebende Person</translation>
     </message>
     <message>
         <source>Knight</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ritter</translation>
     </message>
     <message>
         <source>Old Man</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter Mann</translation>
     </message>
     <message>
         <source>Wendel</source>
         <extracomment>A character sprite of the game: a character&apos;s name (invented; a translation may keep or adapt it)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendel</translation>
     </message>
     <message>
         <source>Blonde Chick 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blondes Mädchen 2</translation>
     </message>
     <message>
         <source>Dragon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drache</translation>
     </message>
     <message>
         <source>Large Bird</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Großer Vogel</translation>
     </message>
     <message>
         <source>Hooded Person</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kapuzengestalt</translation>
     </message>
     <message>
         <source>Red Beast</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rote Bestie</translation>
     </message>
     <message>
         <source>Red Beast 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rote Bestie 2</translation>
     </message>
     <message>
         <source>Grey Lady</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graue Dame</translation>
     </message>
     <message>
         <source>Giant Demon</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riesendämon</translation>
     </message>
     <message>
         <source>Giant Demon 2</source>
         <extracomment>A character sprite of the game, described by what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riesendämon 2</translation>
     </message>
     <message>
         <source>Fast</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Medium</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>A message speed of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Bk</source>
         <extracomment>A window colour, black, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sw</translation>
     </message>
     <message>
         <source>Bl</source>
         <extracomment>A window colour, blue, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bl</translation>
     </message>
     <message>
         <source>Gr</source>
         <extracomment>A window colour, green, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gr</translation>
     </message>
     <message>
         <source>Rd</source>
         <extracomment>A window colour, red, abbreviated: shown in a narrow list, keep it to two or three letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rt</translation>
     </message>
     <message>
         <source>Bunny</source>
         <extracomment>A menu background of the game, named after the picture it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Häschen</translation>
     </message>
     <message>
         <source>Mono</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
         <extracomment>A sound setting of the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
 </context>
 <context>
@@ -951,296 +951,300 @@
     <message>
         <source>Editing %1&apos;s Magic</source>
         <extracomment>The frame&apos;s title; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung der Zauber von %1</translation>
     </message>
     <message>
         <source>Magic Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor[*]</translation>
     </message>
     <message>
         <source>Edit Who&apos;s Magic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wessen Zauber bearbeiten?</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
     <message>
         <source>%1&apos;s slot %2</source>
         <extracomment>A magic slot in the list of values kept when the program ended: &quot;Lisle&apos;s slot 3&quot;. %1 is a character&apos;s name, %2 the slot&apos;s number, 1 to 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platz %2 von %1</translation>
     </message>
     <message>
         <source>Magic Editor (%1&apos;s spells)</source>
         <extracomment>The window named in &quot;The %1 holds unsaved values. ...&quot;; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor (Zauber von %1)</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Battle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Item Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor</translation>
     </message>
     <message>
         <source>Party Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor</translation>
     </message>
     <message>
         <source>Magic Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber-Editor</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Lumenward Save State Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward-Spielstand-Editor[*]</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei geladen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Res&amp;tore from Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung &amp;wiederherstellen…</translation>
     </message>
     <message>
         <source>Open &amp;Backups Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonstiges</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>Character&apos;s Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurendaten</translation>
     </message>
     <message>
         <source>HP &amp;&amp; MP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP &amp;&amp; MP</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Weapons/Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffen/Rüstung</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe</translation>
     </message>
     <message>
         <source>*see readme</source>
-        <translation type="unfinished"></translation>
+        <translation>*siehe Readme</translation>
     </message>
     <message>
         <source>Armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung</translation>
     </message>
     <message>
         <source>You could want to open a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie möchten vielleicht eine Datei öffnen...</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds values that Lumenward&apos;s own lists do not have:</source>
         <extracomment>%1 is the state file&apos;s path; a list of the values follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält Werte, die in Lumenwards eigenen Listen nicht vorkommen:</translation>
     </message>
     <message>
         <source>- and %1 more</source>
         <extracomment>The last line of a list of unusual values; %1 is how many more there are.
 ----------
 The last line of a long list of kept values; %1 is how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- und %1 weitere</translation>
     </message>
     <message>
         <source>It may be another game&apos;s state, or damaged. Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht ist es der Spielstand eines anderen Spiels, oder die Datei ist beschädigt. Trotzdem öffnen?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figurenwerte</translation>
     </message>
     <message>
         <source>main window</source>
         <extracomment>Put into &quot;The %1 holds unsaved values. ...&quot; and into a list of windows&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;, but it cannot be shown: %2.</source>
         <extracomment>%1 is the backups folder&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen liegen in „%1“, aber der Ordner kann nicht angezeigt werden: %2.</translation>
     </message>
     <message>
         <source>The backups are kept in &quot;%1&quot;; it could not be shown in a file manager.</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen liegen in „%1“; der Ordner konnte nicht in einem Dateimanager angezeigt werden.</translation>
     </message>
     <message>
         <source>The file changed on disk since it was last read or written here; File, Load reads it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde auf dem Datenträger geändert, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie erneut.</translation>
     </message>
     <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde vom Datenträger gelöscht, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Speichern kann sie erst schreiben, wenn sie wieder vorhanden ist.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat eine neue Datei an ihre Stelle gesetzt, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie ein.</translation>
     </message>
     <message>
         <source>Drop one save state file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie bitte nur eine Spielstanddatei auf einmal ab.</translation>
     </message>
     <message>
         <source>Only a save state file on this computer can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lassen sich nur Spielstanddateien öffnen, die auf diesem Computer liegen.</translation>
     </message>
     <message>
         <source>- %1, %2: %3</source>
         <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- %1, %2: %3</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
         <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ bleibt erhalten: Die Werte werden beim nächsten Start und beim nächsten Laden der Spielstanddatei erneut angeboten.</translation>
     </message>
     <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1</translation>
     </message>
     <message>
         <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
         <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die beim letzten Beenden des Programms aufbewahrten Werte stehen bereits in „%1“.</translation>
     </message>
     <message>
         <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
         <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als das Programm am %1 beendet wurde, hat es ungespeicherte Werte von „%2“ aufbewahrt.</translation>
     </message>
     <message>
         <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
         <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
     </message>
     <message>
         <source>The file cannot be read now: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann derzeit nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Discard them, or decide later?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen oder später entscheiden?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Decide Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später entscheiden</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die aufbewahrten Werte wurden nicht geschrieben, da „%1“ nicht geladen wurde.
+
+%2</translation>
     </message>
     <message>
         <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aufbewahrter Wert wurde geschrieben: Die Datei enthält an ihren Stellen inzwischen andere Werte.</translation>
     </message>
     <message>
         <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
 
 %2</source>
         <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geschrieben: Ein anderes Programm hat „%1“ soeben an den Stellen der aufbewahrten Werte geändert.
+
+%2</translation>
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
         <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurde in „%1“ umbenannt und wird nicht mehr angeboten.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -1248,47 +1252,47 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumenward</translation>
     </message>
 </context>
 <context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor[*]</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>%1 is the party slot&apos;s number, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitglied %1</translation>
     </message>
     <message>
         <source>Enabled Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeschaltete Figuren</translation>
     </message>
     <message>
         <source>Save to State</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spielstand speichern</translation>
     </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no longer exists; it was taken off the recent files.</source>
         <extracomment>%1 is the path of a state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert nicht mehr; die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1296,206 +1300,206 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>it is not readable as JSON (%1 at byte %2)</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the JSON parser&apos;s reason (English), %2 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist nicht als JSON lesbar (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>it is not a recovery file of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Wiederherstellungsdatei dieses Programms</translation>
     </message>
     <message>
         <source>it was written by another version of this program</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einer anderen Version dieses Programms geschrieben</translation>
     </message>
     <message>
         <source>it names no state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Spielstanddatei</translation>
     </message>
     <message>
         <source>it tells no valid time</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine gültige Zeitangabe</translation>
     </message>
     <message>
         <source>window %1 of it is incomplete</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster %1 darin ist unvollständig</translation>
     </message>
     <message>
         <source>value %1 of the %2 is not a field this program edits</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number, %2 = a window&apos;s title (&quot;Item Editor&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1 im Fenster „%2“ ist kein Feld, das dieses Programm bearbeitet</translation>
     </message>
     <message>
         <source>it holds no values</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Werte</translation>
     </message>
     <message>
         <source>two of its values are for the same place in the state file</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwei ihrer Werte gelten derselben Stelle in der Spielstanddatei</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be made: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a folder&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = a path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <extracomment>Why unsaved values could not be kept: a clause that ends &quot;the unsaved values could not be kept: &lt;clause&gt;&quot;; %1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
         <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht verwendet werden: Sie ist größer als jede, die dieses Programm schreibt.</translation>
     </message>
     <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt eine andere Spielstanddatei als die, für die ihr Name steht</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it holds no values&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht entfernt werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>RestoreBackupWindow</name>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichende Werte</translation>
     </message>
     <message>
         <source>Character or window</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur oder Fenster</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>In the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Sicherung</translation>
     </message>
     <message>
         <source>Restore puts the chosen backup back into the state file, whole; the file as it is now is backed up first. Load the state in the emulator afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wiederherstellen“ schreibt die gewählte Sicherung vollständig in die Spielstanddatei zurück; von der Datei in ihrem jetzigen Zustand wird zuvor eine Sicherung angelegt. Laden Sie den Spielstand danach im Emulator.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen von „%1“, neueste zuerst:</translation>
     </message>
     <message>
         <source>Backups are kept in %1</source>
         <extracomment>%1 is the backups folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen liegen in %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Shown in the Format column for a backup that cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <source>%1, another program&apos;s save</source>
         <extracomment>The Format column of a backup another program wrote; %1 is the format (&quot;ZSNES state&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, von einem anderen Programm gespeichert</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A backup&apos;s size; %1 is the number of bytes, with the thousands separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>There is no backup of this state yet: one is made before the program first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Spielstand gibt es noch keine Sicherung: Eine wird angelegt, bevor das Programm zum ersten Mal hineinschreibt.</translation>
     </message>
     <message>
         <source>Choose a backup to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Sicherung, um ihren Inhalt zu sehen.</translation>
     </message>
     <message>
         <source>This backup cannot be restored. %1</source>
         <extracomment>%1 is the reason, a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden. %1</translation>
     </message>
     <message>
         <source>The file as it is now cannot be read, so its values cannot be compared; Restore still puts the backup back. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann in ihrem jetzigen Zustand nicht gelesen werden, daher lassen sich ihre Werte nicht vergleichen; „Wiederherstellen“ schreibt die Sicherung trotzdem zurück. %1</translation>
     </message>
     <message>
         <source>The backup holds the same values as the file now. Other bytes of the state (where the game stands, the emulator&apos;s own data) may still differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält dieselben Werte wie die Datei jetzt. Andere Bytes des Spielstands (der Stand des Spiels, die eigenen Daten des Emulators) können trotzdem abweichen.</translation>
     </message>
     <message>
         <source>1 value differs from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert weicht von der jetzigen Datei ab:</translation>
     </message>
     <message>
         <source>%1 values differ from the file now:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte weichen von der jetzigen Datei ab:</translation>
     </message>
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung vom %1 wurde wiederhergestellt; die Datei im vorherigen Zustand ist in %2 gesichert</translation>
     </message>
 </context>
 <context>
@@ -1505,311 +1509,320 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt (%2 der Werte dieses Fensters weichen darin ab).
+
+Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
     <message>
         <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
         <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat %1 der Werte dieses Fensters in „%2“ geändert, seit sie hier gelesen wurden.
+
+Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
     <message>
         <source>Save My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Änderungen speichern</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 geänderter Wert geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
     <message>
         <source>%1 changed values written; another program saved the file at the same moment (see the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geänderte Werte geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
     <message>
         <source>Saved 1 changed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 geänderter Wert gespeichert.</translation>
     </message>
     <message>
         <source>Saved %1 changed values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geänderte Werte gespeichert.</translation>
     </message>
     <message>
         <source>Backup of the file as it was: %1</source>
         <extracomment>A sentence added after the status bar&apos;s note about a save, after a space; %1 is the path of the backup file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung der Datei im vorherigen Zustand: %1</translation>
     </message>
     <message>
         <source>Nothing to save: no value was changed in %1.</source>
         <extracomment>%1 names a window (&quot;Battle Editor&quot;) or &quot;the character statistics&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu speichern: In „%1“ wurde kein Wert geändert.</translation>
     </message>
     <message>
         <source>The %1 holds unsaved values. Save them into the state file first?</source>
         <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ gibt es ungespeicherte Werte. Zuerst in die Spielstanddatei speichern?</translation>
     </message>
     <message>
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in die Spielstanddatei speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>SaveStateFile</name>
     <message>
         <source>No save state file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Spielstanddatei ausgewählt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Spielstanddatei.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened for writing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht zum Schreiben geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geprüft werden: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (it is a pipe, a device or a socket), so it cannot be a save state.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine reguläre Datei (sondern eine Pipe, ein Gerät oder ein Socket) und kann daher kein Spielstand sein.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: the file ended early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von „%1“ ist fehlgeschlagen: Die Datei endete vorzeitig.</translation>
     </message>
     <message>
         <source>Reading &quot;%1&quot; failed: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von „%1“ ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a Lumenward save state: it has %2 bytes, and at least %3 are needed.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist zu kurz für einen Lumenward-Spielstand: Sie hat %2 Bytes, nötig sind mindestens %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist kein Spielstand, den dieses Programm liest: Sie hat %2 Bytes, mehr als der Spielstand irgendeines Emulators.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be used: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause from the list of a state&apos;s problems (&quot;it is a gzip file, but its header is cut off&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch oder Mednafen, den dieses Programm liest: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ hat das Format „%2“; der Wert am ZSNES-Offset %3 liegt außerhalb des Arbeits-RAMs der Konsole, daher kann dieses Programm ihn dort nicht finden.</translation>
     </message>
     <message>
         <source>It changed on disk a moment ago: another program (the emulator, say) may have been writing it. Try again once it has finished.</source>
         <extracomment>Follows, after a space, a message that says why a file cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde gerade eben auf dem Datenträger geändert: Möglicherweise hat ein anderes Programm (etwa der Emulator) hineingeschrieben. Versuchen Sie es erneut, wenn es damit fertig ist.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a backup of it could not be made first: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Zuvor konnte keine Sicherung davon angelegt werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Ein anderes Programm (etwa der Emulator) hat ständig hineingeschrieben, während dieses Programm zu speichern versuchte. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup cannot be used. %2</source>
         <extracomment>%1 = the state file&apos;s path, %2 = a message saying why the backup cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Die Sicherung kann nicht verwendet werden. %2</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: the backup &quot;%2&quot; changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Die Sicherung „%2“ hat sich beim Lesen geändert.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1</source>
         <extracomment>%1 = a message saying why the state file cannot be opened</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: a backup of the file as it is now could not be made first: %2.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Zuvor konnte keine Sicherung der Datei in ihrem jetzigen Zustand angelegt werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was restored into &quot;%1&quot;: another program (the emulator, say) kept writing it while this program tried to restore it. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat ständig hineingeschrieben, während dieses Programm die Wiederherstellung versuchte. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Your values are still in this window: save again to write them into it.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Werte sind noch in diesem Fenster: Speichern Sie erneut, um sie in die Datei zu schreiben.</translation>
     </message>
     <message>
         <source>The save did not complete; part of the values may have been written. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen; ein Teil der Werte wurde möglicherweise geschrieben. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed at byte %2: %3.
 %4</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason, %4 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist bei Byte %2 fehlgeschlagen: %3.
+%4</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when its data was flushed to the disk: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Übertragen der Daten auf den Datenträger fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when the file was closed: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Schließen der Datei fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Your changes may not be saved: &quot;%1&quot; cannot be read back, because another program (the emulator, say) removed or replaced it while this program was saving into it. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: „%1“ kann nicht zurückgelesen werden, weil ein anderes Programm (etwa der Emulator) die Datei entfernt oder ersetzt hat, während dieses Programm darin speicherte. %2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) put a new file in the place of &quot;%1&quot; while this program was saving into it. The file holds that program&apos;s save, whole. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat eine neue Datei an die Stelle von „%1“ gesetzt, während dieses Programm darin speicherte. Die Datei enthält vollständig den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Your changes may not be saved: another program (the emulator, say) emptied or cut short &quot;%1&quot; while this program was saving into it; it now has %2 bytes. Load it again once that program has finished writing it. %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes now, %3 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen sind möglicherweise nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ geleert oder gekürzt, während dieses Programm darin speicherte; die Datei hat jetzt %2 Bytes. Laden Sie sie erneut, sobald jenes Programm mit dem Schreiben fertig ist. %3</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving into it, and its save took their place. The file holds that program&apos;s save. %2</source>
         <extracomment>%1 = the file&apos;s path, %2 = a closing sentence saying the values are still in the window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm darin speicherte, und der Spielstand des anderen Programms ist an die Stelle Ihrer Änderungen getreten. Die Datei enthält den Spielstand jenes Programms. %2</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; at the same moment as this program: the file holds that program&apos;s save, with your changed values written into it.</source>
         <extracomment>%1 = the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ im selben Moment gespeichert wie dieses Programm: Die Datei enthält den Spielstand jenes Programms, mit Ihren geänderten Werten darin.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: it cannot be examined: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die Datei kann nicht geprüft werden: %2.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: In ihrem Ordner konnte keine neue Datei angelegt werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: writing its new version failed at byte %2: %3. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = a byte offset, %3 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Das Schreiben der neuen Fassung ist bei Byte %2 fehlgeschlagen: %3. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not be flushed to the disk: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung konnte nicht auf den Datenträger geschrieben werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version cannot be examined: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung kann nicht geprüft werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: closing its new version failed: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Das Schließen der neuen Fassung ist fehlgeschlagen: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung konnte nicht an ihre Stelle treten: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
         <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen, und die Datei ist möglicherweise beschädigt. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
         <extracomment>Follows, on its own line, a message about a write that failed; %1 = the backup&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern wurde nicht abgeschlossen, und die Datei ist möglicherweise beschädigt. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner: %1.</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed while its new contents were written: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Schreiben des neuen Inhalts fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot; failed when it was cut to its new length: %2.
 %3</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = a sentence saying what the file holds now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von „%1“ ist beim Kürzen auf die neue Länge fehlgeschlagen: %2.
+%3</translation>
     </message>
     <message>
         <source>A save another program made of the file during this save is kept in &quot;%1&quot;.</source>
         <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielstand, den ein anderes Programm während dieses Speicherns in die Datei geschrieben hat, wird in „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>The backup was not restored: another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and its save took the place of the backup. The file holds that program&apos;s save; restore again to put the backup back.%2</source>
         <extracomment>%1 = the file&apos;s path, %2 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und der Spielstand des anderen Programms ist an die Stelle der Sicherung getreten. Die Datei enthält den Spielstand jenes Programms; führen Sie die Wiederherstellung erneut aus, um die Sicherung zurückzuschreiben.%2</translation>
     </message>
     <message>
         <source>Your changes were not saved: another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and its save took the place of this program&apos;s. The file holds that program&apos;s save. %2%3</source>
         <extracomment>%1 = the file&apos;s path, %2 = a sentence saying the values are still in the window, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms ist an die Stelle des Spielstands dieses Programms getreten. Die Datei enthält den Spielstand jenes Programms. %2%3</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was restoring it, and the backup took the place of that save. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei wiederherstellte, und die Sicherung ist an die Stelle jenes Spielstands getreten. Der Spielstand des anderen Programms wird in „%2“ aufbewahrt; um zu ihm zurückzukehren, kopieren Sie diese Datei über „%1“ oder laden Sie sie im Emulator.</translation>
     </message>
     <message>
         <source>Another program (the emulator, say) saved &quot;%1&quot; while this program was saving it, and this program&apos;s save took the place of that one: the file holds the state as it was read here, with your changed values. The other program&apos;s save is kept in &quot;%2&quot;; to go back to it, copy that file over &quot;%1&quot; or load it in the emulator.</source>
         <extracomment>%1 = the state file&apos;s path, %2 = the path of the copy of the other program&apos;s save</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand dieses Programms ist an die Stelle jenes Spielstands getreten: Die Datei enthält den Spielstand, wie er hier gelesen wurde, mit Ihren geänderten Werten. Der Spielstand des anderen Programms wird in „%2“ aufbewahrt; um zu ihm zurückzukehren, kopieren Sie diese Datei über „%1“ oder laden Sie sie im Emulator.</translation>
     </message>
     <message>
         <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms konnte nicht aufbewahrt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1818,13 +1831,15 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>lumenward: cannot watch for signals: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: Signale können nicht überwacht werden: %1
+</translation>
     </message>
     <message>
         <source>lumenward: the unsaved values could not be kept: %1
 </source>
         <extracomment>Printed on the terminal; %1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: die ungespeicherten Werte konnten nicht aufbewahrt werden: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1832,11 +1847,11 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>ticked</source>
         <extracomment>A check box&apos;s state, in the list of values kept when the program ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>angehakt</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angehakt</translation>
     </message>
 </context>
 <context>
@@ -1844,402 +1859,402 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>it is an ares state, and ares states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein ares-Spielstand, und ares-Spielstände werden noch nicht unterstützt</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it starts as a bsnes state does, but neither as one of bsnes-mercury (its version, 27, in bytes 4 to 7) nor as one of bsnes v115 (its length there: bytes 4 to 7 give %1, and it holds %2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt wie ein bsnes-Spielstand, aber weder wie einer von bsnes-mercury (dessen Version, 27, in den Bytes 4 bis 7) noch wie einer von bsnes v115 (dessen Länge dort: Die Bytes 4 bis 7 ergeben %1, und die Datei enthält %2 Bytes)</translation>
     </message>
     <message>
         <source>it is a bsnes state of version &quot;%1&quot;, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand der Version „%1“, die dieses Programm nicht kennt (es kennt %2)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er ist vor dem Ende seines Arbeits-RAMs abgeschnitten</translation>
     </message>
     <message>
         <source>it is a bsnes state, but it was not saved at a point where the console can resume (as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber er wurde nicht an einem Punkt gespeichert, an dem die Konsole fortfahren kann (wie beim Zurückspulen), daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its PPU mode reads %1, not 0 or 1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber sein PPU-Modus lautet %1, nicht 0 oder 1</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber seine Länge (%1 Bytes) lässt keine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip oder eine bsnes-Version, die dieses Programm nicht kennt?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of bsnes this program does not know?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber seine Länge (%1 Bytes) lässt mehr als eine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip oder eine bsnes-Version, die dieses Programm nicht kennt?)</translation>
     </message>
     <message>
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-Spielstand, aber an der Stelle, an der laut seiner Länge die Taktrate des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
     </message>
     <message>
         <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Spielstand des Programms bsnes, und Spielstände des Programms bsnes werden noch nicht unterstützt (die seines RetroArch-Cores schon)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state of version %1, which this program does not know (it knows version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt Version %2)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but of the profile &quot;%1&quot;, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber mit dem Profil „%1“, das dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but its length (%1 bytes) leaves %2 bytes for the cartridge&apos;s RAM, which no cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip?)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein bsnes-mercury-Spielstand, aber seine Länge (%1 Bytes) lässt %2 Bytes für das Cartridge-RAM übrig, eine Größe, die keine Cartridge hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip?)</translation>
     </message>
     <message>
         <source>it is empty</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist leer</translation>
     </message>
     <message>
         <source>it starts with the bytes %1</source>
         <extracomment>What a file that is no state holds: a clause that ends &quot;The file &quot;x&quot; is not a ZSNES save state, nor ...: &lt;clause&gt;.&quot;; %1 = up to eight bytes in hexadecimal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt mit den Bytes %1</translation>
     </message>
     <message>
         <source>%1, uncompressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, unkomprimiert</translation>
     </message>
     <message>
         <source>%1, compressed</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, komprimiert</translation>
     </message>
     <message>
         <source>it is a gzip file, but what it holds is no state this program reads (%1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the file holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihr Inhalt ist kein Spielstand, den dieses Programm liest (%1)</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but of a core this program does not read (its state starts with &quot;%1&quot;; the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores are read)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber von einem Core, den dieses Programm nicht liest (sein Zustand beginnt mit „%1“; gelesen werden die Cores Snes9x, snes9x2010, bsnes-mercury, bsnes und bsnes-hd)</translation>
     </message>
     <message>
         <source>ZSNES state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZSNES-Spielstand</translation>
     </message>
     <message>
         <source>Snes9x state</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Snes9x-Spielstand</translation>
     </message>
     <message>
         <source>RetroArch state (Snes9x core)</source>
         <extracomment>A save state format&apos;s name, for the status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (Snes9x-Core)</translation>
     </message>
     <message>
         <source>RetroArch state (bsnes-mercury core, %1 profile)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core&apos;s profile as the emulator names it (Accuracy, Balanced or Performance)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (bsnes-mercury-Core, Profil %1)</translation>
     </message>
     <message>
         <source>RetroArch state (%1 core)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the core and its version (&quot;bsnes v115&quot;, &quot;bsnes-hd&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch-Spielstand (Core %1)</translation>
     </message>
     <message>
         <source>Mednafen state (%1 module)</source>
         <extracomment>A save state format&apos;s name, for the status bar; %1 = the emulator module&apos;s name (snes or snes_faust)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mednafen-Spielstand (Modul %1)</translation>
     </message>
     <message>
         <source>it is a gzip file, but it is cut off after %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber sie ist nach %1 Bytes abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but of compression method %1, not deflate</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber mit der Kompressionsmethode %1, nicht Deflate</translation>
     </message>
     <message>
         <source>it is a gzip file, but with header flags this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber mit Header-Flags, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a gzip file, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihr Header ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber %1</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum and length at the end are cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre Prüfsumme und Länge am Ende sind abgeschnitten</translation>
     </message>
     <message>
         <source>it is a gzip file, but %1 bytes follow its end</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber nach ihrem Ende folgen %1 Bytes</translation>
     </message>
     <message>
         <source>it is a gzip file, but its checksum does not match its contents (CRC-32 %1 stored, %2 computed)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre Prüfsumme passt nicht zu ihrem Inhalt (CRC-32 %1 gespeichert, %2 berechnet)</translation>
     </message>
     <message>
         <source>it is a gzip file, but its stored length (%1 bytes) is not the length of its contents (%2 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine gzip-Datei, aber ihre gespeicherte Länge (%1 Bytes) ist nicht die Länge ihres Inhalts (%2 Bytes)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Header gibt seine Länge mit %1 Bytes an, und er enthält %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its preview picture is larger than the state</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Vorschaubild ist größer als der Spielstand</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but it ends inside a section header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber er endet innerhalb eines Abschnitts-Headers</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its section &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Abschnitt „%1“ gibt seine Größe mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but a variable of its section &quot;%1&quot; is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber eine Variable seines Abschnitts „%1“ ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its variable &quot;%1&quot; gives its size as %2 bytes, and its section holds %3 more</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber seine Variable „%1“ gibt ihre Größe mit %2 Bytes an, und ihr Abschnitt enthält noch %3</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state has no BST1 signature</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein eingebetteter Spielstand hat keine BST1-Signatur</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its embedded state is of blob version %1, which this program does not read (it reads version %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein eingebetteter Spielstand hat die Blob-Version %1, die dieses Programm nicht liest (es liest Version %2)</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its machine state holds %1 bytes, too few for the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein Maschinenzustand enthält %1 Bytes, zu wenige für das Arbeits-RAM der Konsole</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but its WRAM holds %1 bytes, not %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber sein WRAM enthält %1 Bytes, nicht %2</translation>
     </message>
     <message>
         <source>it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mednafen-Spielstand, aber nicht von einem Super-NES-Modul, das dieses Programm liest (seine Abschnitte: %1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Mesen-2-Spielstand, und Mesen-2-Spielstände werden noch nicht unterstützt</translation>
     </message>
     <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand der Version %1, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but its block &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber sein Block „%1“ gibt seine Größe mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a RetroArch state, but it holds no core state (no MEM block)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein RetroArch-Spielstand, aber er enthält keinen Core-Zustand (keinen MEM-Block)</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber sein Header ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand der Version %1, die dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is 1 byte, and RetroArch writes chunks of %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber seine Chunk-Größe beträgt 1 Byte, und RetroArch schreibt Chunks von %1 Bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its chunk size is %1 bytes, and RetroArch writes chunks of %2 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the file&apos;s chunk size, %2 = the chunk size RetroArch writes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber seine Chunk-Größe beträgt %1 Bytes, und RetroArch schreibt Chunks von %2 Bytes</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but its header gives its size as %1 bytes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber sein Header gibt seine Größe mit %1 Bytes an</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but it ends after %1 of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber er endet nach %1 der %2 Bytes, die sein Header angibt</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 is cut off</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ist abgeschnitten</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 gibt seine Länge mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but in chunk %1 %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a chunk&apos;s number, %2 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ist fehlerhaft: %2</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 gives its length as %2 bytes, and its data ends after %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 gibt seine Länge mit %2 Bytes an, und seine Daten enden nach %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but chunk %1 unpacks to %2 bytes, not %3</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber Chunk %1 ergibt entpackt %2 Bytes, nicht %3</translation>
     </message>
     <message>
         <source>it is a compressed RetroArch state, but %1 bytes follow the last chunk of the %2 bytes its header gives</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein komprimierter RetroArch-Spielstand, aber auf den letzten Chunk der %2 Bytes, die sein Header angibt, folgen %1 Bytes</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its version reads &quot;%1&quot;</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber seine Version lautet „%1“</translation>
     </message>
     <message>
         <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt die Versionen 1 bis %2)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber seine letzten %1 Bytes ab Byte %2, wo ein Block beginnen sollte, sind alle null</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it ends inside a block header at byte %1</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er endet innerhalb eines Block-Headers bei Byte %1</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it holds no valid block header at byte %1 (&quot;%2&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er hat bei Byte %1 keinen gültigen Block-Header („%2“)</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its block %1 gives its length as %2 bytes, and %3 follow</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber sein Block %1 gibt seine Länge mit %2 Bytes an, und es folgen %3</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but it has no RAM block</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber er hat keinen RAM-Block</translation>
     </message>
     <message>
         <source>it is a Snes9x state, but its RAM block holds %1 bytes, not the %2 of the console&apos;s work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Snes9x-Spielstand, aber sein RAM-Block enthält %1 Bytes, nicht die %2 des Arbeits-RAMs der Konsole</translation>
     </message>
     <message>
         <source>zlib error %1</source>
         <extracomment>A decompressor&apos;s error code, where it gives no message; %1 = the code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zlib-Fehler %1</translation>
     </message>
     <message>
         <source>the decompressor could not start</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Dekompressor konnte nicht starten</translation>
     </message>
     <message>
         <source>its compressed data unpacks to more than %1 bytes</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten ergeben entpackt mehr als %1 Bytes</translation>
     </message>
     <message>
         <source>its compressed data is cut off (it ends after %1 unpacked bytes)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten sind abgeschnitten (sie enden nach %1 entpackten Bytes)</translation>
     </message>
     <message>
         <source>its compressed data is damaged (%1)</source>
         <extracomment>What is wrong with packed data: a clause that ends &quot;it is a gzip file, but &lt;clause&gt;&quot;; %1 = the decompressor&apos;s own message (English) or &quot;zlib error &lt;number&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten sind beschädigt (%1)</translation>
     </message>
     <message>
         <source>it is a ZSNES state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein ZSNES-Spielstand, aber er ist vor dem Ende seines Arbeits-RAMs abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -2247,112 +2262,112 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>Magic slot %1</source>
         <extracomment>A magic slot of a character, in a list of values; %1 = its number (1 to 12)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberplatz %1</translation>
     </message>
     <message>
         <source>Party Editor</source>
         <extracomment>The Party Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen-Editor</translation>
     </message>
     <message>
         <source>Party Member %1</source>
         <extracomment>A place in the party; %1 = its number (1 to 4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitglied %1</translation>
     </message>
     <message>
         <source>%1 enabled</source>
         <extracomment>Whether a character can join the party; %1 = the character&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 freigeschaltet</translation>
     </message>
     <message>
         <source>Item Editor</source>
         <extracomment>The Item Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands-Editor</translation>
     </message>
     <message>
         <source>Slot %1 item</source>
         <extracomment>The item held in an inventory slot; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand auf Platz %1</translation>
     </message>
     <message>
         <source>Slot %1 amount</source>
         <extracomment>How many of the item an inventory slot holds; %1 = the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl auf Platz %1</translation>
     </message>
     <message>
         <source>Battle Editor</source>
         <extracomment>The Battle Editor window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kampf-Editor</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s HP</source>
         <extracomment>Hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LP von Gegner %1</translation>
     </message>
     <message>
         <source>Enemy #%1&apos;s max HP</source>
         <extracomment>Maximum hit points of an enemy in the current battle; %1 = the enemy&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max. LP von Gegner %1</translation>
     </message>
     <message>
         <source>Extra Stuff</source>
         <extracomment>The Extra Stuff window&apos;s title, naming where a value is edited</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Gold, byte %1</source>
         <extracomment>One of the three bytes that hold the party&apos;s gold; %1 = 1, 2 or 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gold, Byte %1</translation>
     </message>
     <message>
         <source>Enable Secret/Pippin</source>
         <extracomment>The Extra Stuff box that turns on the secret character, Pippin (an invented name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geheimfigur Pippin aktivieren</translation>
     </message>
     <message>
         <source>Character Sprite</source>
         <extracomment>The Extra Stuff list that chooses the sprite the party walks as</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figuren-Sprite</translation>
     </message>
     <message>
         <source>Message Speed</source>
         <extracomment>The game&apos;s setting of how fast messages appear</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texttempo</translation>
     </message>
     <message>
         <source>Window</source>
         <extracomment>The game&apos;s setting of the window colour (the Extra Stuff list labelled so)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Menu Background</source>
         <extracomment>The game&apos;s setting of the picture behind its menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menühintergrund</translation>
     </message>
     <message>
         <source>Sound</source>
         <extracomment>The game&apos;s sound setting (mono or stereo)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>enabled</source>
         <extracomment>A character can join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>freigeschaltet</translation>
     </message>
     <message>
         <source>not enabled</source>
         <extracomment>A character cannot join the party (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht freigeschaltet</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>The secret character is turned on (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
@@ -2360,70 +2375,71 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>party slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a party slot&apos;s number, %2 = the number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenplatz %1 enthält %2</translation>
     </message>
     <message>
         <source>the enabled marker of %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number stored in the byte that says whether the character can join the party</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Freischaltmarkierung von %1 enthält %2</translation>
     </message>
     <message>
         <source>the item of slot %1 holds %2</source>
         <extracomment>A line of a list of unusual stored values; %1 = an inventory slot&apos;s number, %2 = the item number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Gegenstand von Platz %1 enthält %2</translation>
     </message>
     <message>
         <source>%1&apos;s magic slot %2 holds %3</source>
         <extracomment>A line of a list of unusual stored values; %1 = a character&apos;s name, %2 = the number of one of the character&apos;s magic slots, %3 = the spell number stored there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zauberplatz %2 von %1 enthält %3</translation>
     </message>
     <message>
         <source>the message speed holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Texttempo enthält %1</translation>
     </message>
     <message>
         <source>the window colour holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Fensterfarbe enthält %1</translation>
     </message>
     <message>
         <source>the menu background holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Menühintergrund enthält %1</translation>
     </message>
     <message>
         <source>the sound setting holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Toneinstellung enthält %1</translation>
     </message>
     <message>
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Figuren-Sprite enthält %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the characters, party, items, spells and settings of Lumenward save states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet Figuren, Gruppe, Gegenstände, Zauber und Einstellungen von Lumenward-Spielständen.</translation>
     </message>
     <message>
         <source>The save state to open, as File, Load would.</source>
         <extracomment>--help&apos;s description of the file named on the command line. &quot;File, Load&quot; is the menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der zu öffnende Spielstand, wie mit Datei, Laden.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>--help&apos;s placeholder for the file named on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI]</translation>
     </message>
     <message>
         <source>lumenward: opens one save state at a time, not %1 files
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lumenward: öffnet nur einen Spielstand auf einmal, nicht %1 Dateien
+</translation>
     </message>
 </context>
 </TS>
