@@ -16,6 +16,7 @@
 #include "ResultCollector.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
+#include "SideEditors.h"
 #include "StateFormats.h"
 #include "UnusualValues.h"
 
@@ -51,9 +52,6 @@ namespace
 
 constexpr qint64 SmallLength = 272 * 1024;
 constexpr qint64 HugeLength = qint64(1) << 30;
-
-const std::array<const char *, 5> EditorMenuItems{"mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor",
-                                                  "mnuMagicEditor", "mnuExtraStuff"};
 
 std::vector<ShownMessage> shownMessages;
 
@@ -323,8 +321,8 @@ std::unique_ptr<MainForm> showProgramWindows(const QString &path, bool withEdito
     FileChooser::setNextAnswer(path);
     menuItem(*form, "mnuLoad")->trigger();
     if (withEditors) {
-        for (const char *item : EditorMenuItems)
-            menuItem(*form, item)->trigger();
+        for (const SideEditorEntry &entry : SideEditors)
+            menuItem(*form, entry.menuItem)->trigger();
         for (SideEditor *editor : form->findChildren<SideEditor *>())
             showAndSettle(editor);
     }
@@ -344,7 +342,7 @@ void showMainWindowAndEditors(benchmark::State &state)
     const QString path = stateFile(false);
     for (auto _ : state) {
         const std::unique_ptr<MainForm> form = showProgramWindows(path, true);
-        if (form->findChildren<SideEditor *>().size() != qsizetype(EditorMenuItems.size())) {
+        if (form->findChildren<SideEditor *>().size() != qsizetype(SideEditors.size())) {
             state.SkipWithError("a side editor did not open");
             break;
         }

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
+#include "SideEditors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,18 +30,6 @@ namespace
 
 // The highest byte any window addresses is the second byte of enemy 3's max HP.
 constexpr qsizetype MinimumLength = 8212;
-
-struct Editor {
-    const char *menuItem;
-    const char *name;
-};
-constexpr std::array<Editor, 5> Editors{{
-    {"mnuBattleEditor", "BattleEditor"},
-    {"mnuItemEditor", "ItemEditor"},
-    {"mnuPartyEditor", "PartyEditor"},
-    {"mnuMagicEditor", "MagicEditor"},
-    {"mnuExtraStuff", "ExtraStuff"},
-}};
 
 QApplication *application = nullptr;
 QtMessageHandler standardMessageHandler = nullptr;
@@ -76,9 +65,9 @@ QAction *action(const char *name)
     return form->findChild<QAction *>(QLatin1StringView(name));
 }
 
-SideEditor *openEditor(const Editor &editor)
+SideEditor *openEditor(const SideEditorEntry &editor)
 {
-    return form->findChild<SideEditor *>(QLatin1StringView(editor.name));
+    return form->findChild<SideEditor *>(QLatin1StringView(editor.windowName));
 }
 
 void press(QWidget *window, const char *button)
@@ -133,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // read again by File, Load). Creating the windows costs most of a run, so it is
     // done for one first byte in sixteen.
     if ((given[SaveStateFile::Header.size()] & 0x0F) == 0) {
-        for (const Editor &editor : Editors) {
+        for (const SideEditorEntry &editor : SideEditors) {
             if (SideEditor *window = openEditor(editor))
                 window->close();
         }
@@ -147,14 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     action("mnuLoad")->trigger();
     if (!shown.empty() && shown.front().buttons.size() == 2)
         shown.erase(shown.begin());
-    for (const Editor &editor : Editors)
+    for (const SideEditorEntry &editor : SideEditors)
         action(editor.menuItem)->trigger();
 
-    for (const Editor &editor : Editors) {
+    for (const SideEditorEntry &editor : SideEditors) {
         SideEditor *window = openEditor(editor);
         if (!window)
             broken("a side editor did not open on a full-sized file", given, {}, {});
-        if (QLatin1StringView(editor.name) == QLatin1StringView("MagicEditor")) {
+        if (QLatin1StringView(editor.windowName) == QLatin1StringView("MagicEditor")) {
             auto *who = window->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit"));
             for (int row = 0; row < who->count(); ++row) {
                 who->setCurrentIndex(row);

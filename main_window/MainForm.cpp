@@ -2,22 +2,18 @@
 
 #include "AboutBox.h"
 #include "Backups.h"
-#include "BattleEditor.h"
 #include "CharacterTabBar.h"
-#include "ExtraStuff.h"
 #include "FieldInput.h"
-#include "ItemEditor.h"
 #include "LimitedLineEdit.h"
 #include "Lists.h"
-#include "MagicEditor.h"
 #include "Messages.h"
 #include "NumberRules.h"
-#include "PartyEditor.h"
 #include "Pictures.h"
 #include "Places.h"
 #include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
 #include "SaveFlow.h"
+#include "SideEditors.h"
 #include "UnusualValues.h"
 
 #include <QCloseEvent>
@@ -42,6 +38,8 @@
 #include <QVBoxLayout>
 #include <QVersionNumber>
 #include <QtMath>
+
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -69,24 +67,15 @@ void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWid
     grid->addWidget(box, row + 1, column);
 }
 
-// The side editors, in the order of the Misc menu.
-struct EditorEntry {
-    const char *menuItem;
-    const char *caption;
-    SideEditor *(*create)(StateDocument &document, QWidget *parent);
-};
-template <class Editor> SideEditor *createEditor(StateDocument &document, QWidget *parent)
-{
-    return new Editor(document, parent);
-}
-constexpr std::array<EditorEntry, 5> Editors{{
-    {"mnuBattleEditor", QT_TRANSLATE_NOOP("MainForm", "Battle Editor"), createEditor<BattleEditor>},
-    {"mnuItemEditor", QT_TRANSLATE_NOOP("MainForm", "Item Editor"), createEditor<ItemEditor>},
-    {"mnuPartyEditor", QT_TRANSLATE_NOOP("MainForm", "Party Editor"), createEditor<PartyEditor>},
-    {"mnuMagicEditor", QT_TRANSLATE_NOOP("MainForm", "Magic Editor"), createEditor<MagicEditor>},
-    {"mnuExtraStuff", QT_TRANSLATE_NOOP("MainForm", "Extra Stuff"), createEditor<ExtraStuff>},
-}};
-constexpr int ExtraStuffEditor = 4;
+// Extra Stuff's menu item follows its own rule (it needs the secret character's byte).
+constexpr int ExtraStuffEditor = [] {
+    for (size_t i = 0; i < SideEditors.size(); ++i) {
+        if (std::string_view(SideEditors[i].windowName) == "ExtraStuff")
+            return int(i);
+    }
+    return -1;
+}();
+static_assert(ExtraStuffEditor >= 0);
 
 // Every place the load reads: the character blocks, then the bytes the game's lists bound.
 std::vector<FieldAt> loadFields()
@@ -199,7 +188,8 @@ void MainForm::createMenus()
     QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
     for (int kind = 0; kind < EditorCount; ++kind) {
-        m_editorActions[kind] = addItem(mnuMisc, Editors[kind].menuItem, tr(Editors[kind].caption));
+        m_editorActions[kind] =
+            addItem(mnuMisc, SideEditors[size_t(kind)].menuItem, tr(SideEditors[size_t(kind)].caption));
         connect(m_editorActions[kind], &QAction::triggered, this, [this, kind] { showSideEditor(kind); });
     }
 
@@ -793,7 +783,7 @@ void MainForm::showSideEditor(int kind)
 {
     QPointer<SideEditor> &editor = m_editors[size_t(kind)];
     if (!editor) {
-        SideEditor *created = Editors[size_t(kind)].create(m_document, this);
+        SideEditor *created = SideEditors[size_t(kind)].create(m_document, this);
         // A window whose fields cannot be read is not shown at all.
         if (!created->readFromState()) {
             delete created;

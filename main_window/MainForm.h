@@ -3,6 +3,7 @@
 #include "CharacterTable.h"
 #include "FileChooser.h"
 #include "Recovery.h"
+#include "SideEditors.h"
 #include "StateDocument.h"
 
 #include <QMainWindow>
@@ -68,7 +69,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    static constexpr int EditorCount = 5;
+    static constexpr int EditorCount = int(SideEditors.size());
     class NoticeLabel;
 
     void createMenus();

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 #include "RegionIndex.h"
 #include "SideEditor.h"
+#include "SideEditors.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -245,12 +246,9 @@ void TestEditorOpening::editorsOpenWithinTheScreen()
 
     // Every side editor of the Misc menu, each in its own place.
     QSet<std::pair<int, int>> places;
-    const std::array<std::pair<const char *, const char *>, 5> editors{{{"mnuBattleEditor", "BattleEditor"},
-                                                                        {"mnuItemEditor", "ItemEditor"},
-                                                                        {"mnuPartyEditor", "PartyEditor"},
-                                                                        {"mnuMagicEditor", "MagicEditor"},
-                                                                        {"mnuExtraStuff", "ExtraStuff"}}};
-    for (const auto &[action, name] : editors) {
+    for (const SideEditorEntry &editor : SideEditors) {
+        const char *action = editor.menuItem;
+        const char *name = editor.windowName;
         m_form->findChild<QAction *>(QLatin1StringView(action))->trigger();
         auto *shown = m_form->findChild<SideEditor *>(QLatin1StringView(name));
         QVERIFY2(shown && shown->isVisible(), name);

@@ -1,4 +1,5 @@
 #include "Backups.h"
+#include "SideEditors.h"
 #include "TestSupport.h"
 #include "Translations.h"
 
@@ -169,8 +170,8 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
              qPrintable(messages.messages.empty() ? QString() : messages.messages.front().text));
     for (const char *item : {"mnuPartyEditor", "mnuItemEditor", "mnuMagicEditor", "mnuBattleEditor",
                              "mnuExtraStuff", "mnuRestoreBackup", "mnuAbout"}) {
-        auto *action = form.findChild<QAction *>(QLatin1StringView(item));
-        QVERIFY2(action, item);
+        auto *action = form.findChild<QAction *>(item);
+        QVERIFY2(action, qPrintable(item));
         action->trigger();
     }
     QVERIFY2(messages.messages.empty(),
@@ -187,12 +188,13 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
         checkWindow(window, findings);
     }
     checked.sort();
-    // The main window, five side editors, the restore window and the About box.
+    // The main window, every side editor, the restore window and the About box.
     QCOMPARE(checked, (QStringList{"AboutBox", "BattleEditor", "ExtraStuff", "ItemEditor", "MagicEditor",
                                    "MainForm", "PartyEditor", "RestoreBackupWindow"}));
     const QStringList all = QStringList{QStringLiteral("Larger than the screen:")} + findings.tooLarge +
                             QStringList{QStringLiteral("Cut off:")} + findings.cutOff +
-                            QStringList{QStringLiteral("Not through the translation:")} + findings.untranslated;
+                            QStringList{QStringLiteral("Not through the translation:")} +
+                            findings.untranslated;
     QVERIFY2(findings.tooLarge.isEmpty() && findings.cutOff.isEmpty() && findings.untranslated.isEmpty(),
              qPrintable(all.join(QLatin1Char('\n'))));
 

@@ -7,6 +7,7 @@
 #include "DarkPalette.h"
 #include "MainForm.h"
 #include "Messages.h"
+#include "SideEditors.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -31,18 +32,33 @@ namespace
 struct Shot {
     const char *menuItem;   // opens the window; none for the main window
     const char *windowName; // the window's objectName
-    const char *fileName;
 };
 
-constexpr std::array<Shot, 7> Shots{{
-    {nullptr, "MainForm", "main-window.png"},
-    {"mnuPartyEditor", "PartyEditor", "party-editor.png"},
-    {"mnuItemEditor", "ItemEditor", "item-editor.png"},
-    {"mnuMagicEditor", "MagicEditor", "magic-editor.png"},
-    {"mnuBattleEditor", "BattleEditor", "battle-editor.png"},
-    {"mnuExtraStuff", "ExtraStuff", "extra-stuff.png"},
-    {"mnuAbout", "AboutBox", "about.png"},
-}};
+// The main window, every side editor, then the About box.
+std::vector<Shot> shots()
+{
+    std::vector<Shot> all{{nullptr, "MainForm"}};
+    for (const SideEditorEntry &editor : SideEditors)
+        all.push_back({editor.menuItem, editor.windowName});
+    all.push_back({"mnuAbout", "AboutBox"});
+    return all;
+}
+
+// A window's picture is named after it: "MainForm" draws into main-window.png.
+QString fileNameOf(const char *windowName)
+{
+    QString name;
+    for (const char *c = windowName; *c; ++c) {
+        if (*c >= 'A' && *c <= 'Z' && !name.isEmpty())
+            name += QLatin1Char('-');
+        name += QChar::fromLatin1(*c).toLower();
+    }
+    if (name == QLatin1String("main-form"))
+        name = QStringLiteral("main-window");
+    else if (name == QLatin1String("about-box"))
+        name = QStringLiteral("about");
+    return name + QStringLiteral(".png");
+}
 
 // Lets layouts settle and timers (the menu background preview) tick.
 void settle()
@@ -91,7 +107,7 @@ int main(int argc, char *argv[])
     FileChooser::setNextAnswer(state);
     form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
 
-    for (const Shot &shot : Shots) {
+    for (const Shot &shot : shots()) {
         QWidget *window = &form;
         if (shot.menuItem) {
             form.findChild<QAction *>(QLatin1StringView(shot.menuItem))->trigger();
@@ -102,7 +118,7 @@ int main(int argc, char *argv[])
         if (!messages.empty())
             return fail(QStringLiteral("the window said: %1").arg(messages.front().text));
         settle();
-        const QString path = output.filePath(QLatin1StringView(shot.fileName));
+        const QString path = output.filePath(fileNameOf(shot.windowName));
         if (!window->grab().save(path, "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(path));
         std::printf("%s\n", qPrintable(path));
