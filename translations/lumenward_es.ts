@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Estado</translation>
+        <translation>Atributos</translation>
     </message>
     <message>
         <source>Weapons/Armour</source>
@@ -1320,7 +1320,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>it tells no valid time</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>no indica una hora válida</translation>
+        <translation>no indica una fecha y hora válidas</translation>
     </message>
     <message>
         <source>window %1 of it is incomplete</source>
@@ -1499,7 +1499,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Restored the backup made %1; the file as it was is backed up in %2</source>
         <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation>Se restauró la copia de seguridad creada el %1; el archivo tal como estaba quedó copiado en %2</translation>
+        <translation>Se restauró la copia de seguridad creada el %1; el archivo tal como estaba se guardó como copia de seguridad en %2</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +1884,7 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>it is a bsnes state, but it was not saved at a point where the console can resume (as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado de bsnes, pero no se guardó en un punto en el que la consola pueda reanudar (como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
+        <translation>es un estado de bsnes, pero no se guardó en un punto desde el que la consola pueda continuar (como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
     </message>
     <message>
         <source>it is a bsnes state, but its PPU mode reads %1, not 0 or 1</source>
