@@ -203,7 +203,7 @@
     <message>
         <source>Defence</source>
         <extracomment>A statistic of a character; shown over a narrow box</extracomment>
-        <translation>Verteidigung</translation>
+        <translation>Abwehr</translation>
     </message>
     <message>
         <source>Power</source>
@@ -1460,7 +1460,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>%1, another program&apos;s save</source>
         <extracomment>The Format column of a backup another program wrote; %1 is the format (&quot;ZSNES state&quot;).</extracomment>
-        <translation>%1, von einem anderen Programm gespeichert</translation>
+        <translation>%1, von anderem Programm</translation>
     </message>
     <message>
         <source>%1 bytes</source>
