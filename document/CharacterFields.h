@@ -9,54 +9,74 @@
 #include <optional>
 #include <string_view>
 
+// The frames of the main window's character view that hold the statistic boxes.
+enum class CharacterFieldGroup { HpMp, Levels, Status, WeaponsArmour };
+
 // The fifteen statistics of a character block, in block order. This one table
-// drives the read pass, the write pass, the filling of the statistic boxes and
-// the storing of typed values.
+// drives the read pass, the write pass, the statistic boxes and their labels and
+// places, the keyboard order, the filling of the boxes and the storing of typed values.
 struct CharacterField {
     std::string_view key;                // the record field's name, and what storeStatistic is given
     int offsetInBlock;                   // added to the block start of the character
     Width width;                         // one byte unsigned, or two bytes signed
     std::string_view box;                // objectName of the statistic box that shows it
-    std::string_view label;              // the label standing over that box, in English; shown
-                                         // through fieldLabel()
+    std::string_view labelName;          // objectName of the label over the box; empty for a maximum,
+                                         // which stands beside its current value under one label
+    std::string_view label;              // the label's text, in English; shown through fieldLabel()
+    CharacterFieldGroup group;           // the frame the box stands in
+    int row;                             // the label's row in the frame's grid; the box is one below
+    int column;                          // the column of label and box; keyboard order follows
+                                         // frame, row and column
     int typingLimit;                     // characters the user can type or paste; 0 for no limit
     std::optional<int> inputRuleMaximum; // maximum of the input rule, for the boxes that have it
 };
 
 inline constexpr std::array<CharacterField, 15> CharacterFields{{
     //: Hit points, a statistic of a character; shown over a narrow box
-    {"HP", 0, Width::Word, "txtHP", QT_TRANSLATE_NOOP("CharacterFields", "HP"), 4, std::nullopt},
-    //: Maximum hit points; shown over a narrow box
-    {"MAXHP", 2, Width::Word, "txtMaxHP", QT_TRANSLATE_NOOP("CharacterFields", "Max HP"), 4, std::nullopt},
+    {"HP", 0, Width::Word, "txtHP", "labels0", QT_TRANSLATE_NOOP("CharacterFields", "HP"),
+     CharacterFieldGroup::HpMp, 0, 1, 4, std::nullopt},
+    //: Maximum hit points; names its box for screen readers and in lists of values
+    {"MAXHP", 2, Width::Word, "txtMaxHP", "", QT_TRANSLATE_NOOP("CharacterFields", "Max HP"),
+     CharacterFieldGroup::HpMp, 0, 3, 4, std::nullopt},
     //: Magic points, a statistic of a character; shown over a narrow box
-    {"MP", 4, Width::Word, "txtMP", QT_TRANSLATE_NOOP("CharacterFields", "MP"), 3, std::nullopt},
-    //: Maximum magic points; shown over a narrow box
-    {"MAXMP", 6, Width::Word, "txtMaxMP", QT_TRANSLATE_NOOP("CharacterFields", "Max MP"), 3, std::nullopt},
+    {"MP", 4, Width::Word, "txtMP", "labels1", QT_TRANSLATE_NOOP("CharacterFields", "MP"),
+     CharacterFieldGroup::HpMp, 2, 1, 3, std::nullopt},
+    //: Maximum magic points; names its box for screen readers and in lists of values
+    {"MAXMP", 6, Width::Word, "txtMaxMP", "", QT_TRANSLATE_NOOP("CharacterFields", "Max MP"),
+     CharacterFieldGroup::HpMp, 2, 3, 3, std::nullopt},
     //: A statistic of a character; shown over a narrow box
-    {"LEVEL", 8, Width::Byte, "txtLevel", QT_TRANSLATE_NOOP("CharacterFields", "Level"), 2, std::nullopt},
+    {"LEVEL", 8, Width::Byte, "txtLevel", "labels2", QT_TRANSLATE_NOOP("CharacterFields", "Level"),
+     CharacterFieldGroup::Levels, 2, 0, 2, std::nullopt},
     //: Experience points still needed for the next level; shown over a narrow box
-    {"EXPTOGO", 9, Width::Word, "txtEXPToNextLevel", QT_TRANSLATE_NOOP("CharacterFields", "EXP to go"), 0,
-     32767},
+    {"EXPTOGO", 9, Width::Word, "txtEXPToNextLevel", "labels3",
+     QT_TRANSLATE_NOOP("CharacterFields", "EXP to go"), CharacterFieldGroup::Levels, 0, 0, 0, 32767},
     //: A statistic of a character; shown over a narrow box
-    {"ATTACK", 11, Width::Word, "txtAt", QT_TRANSLATE_NOOP("CharacterFields", "Attack"), 3, std::nullopt},
+    {"ATTACK", 11, Width::Word, "txtAt", "labels6", QT_TRANSLATE_NOOP("CharacterFields", "Attack"),
+     CharacterFieldGroup::Status, 0, 0, 3, std::nullopt},
     //: A statistic of a character; shown over a narrow box
-    {"DEFENCE", 13, Width::Word, "txtDe", QT_TRANSLATE_NOOP("CharacterFields", "Defence"), 3, std::nullopt},
+    {"DEFENCE", 13, Width::Word, "txtDe", "labels5", QT_TRANSLATE_NOOP("CharacterFields", "Defence"),
+     CharacterFieldGroup::Status, 0, 1, 3, std::nullopt},
     //: A statistic of a character; shown over a narrow box
-    {"POWER", 15, Width::Byte, "txtPo", QT_TRANSLATE_NOOP("CharacterFields", "Power"), 3, 255},
+    {"POWER", 15, Width::Byte, "txtPo", "labels4", QT_TRANSLATE_NOOP("CharacterFields", "Power"),
+     CharacterFieldGroup::Status, 0, 2, 3, 255},
     //: A statistic of a character; shown over a narrow box
-    {"STAMINA", 16, Width::Byte, "txtSt", QT_TRANSLATE_NOOP("CharacterFields", "Stamina"), 3, 255},
+    {"STAMINA", 16, Width::Byte, "txtSt", "labels9", QT_TRANSLATE_NOOP("CharacterFields", "Stamina"),
+     CharacterFieldGroup::Status, 2, 0, 3, 255},
     //: A statistic of a character; shown over a narrow box
-    {"AGILITY", 17, Width::Byte, "txtAg", QT_TRANSLATE_NOOP("CharacterFields", "Agility"), 3, 255},
+    {"AGILITY", 17, Width::Byte, "txtAg", "labels8", QT_TRANSLATE_NOOP("CharacterFields", "Agility"),
+     CharacterFieldGroup::Status, 2, 1, 3, 255},
     //: A statistic of a character; shown over a narrow box
-    {"WISDOM", 18, Width::Byte, "txtWi", QT_TRANSLATE_NOOP("CharacterFields", "Wisdom"), 3, 255},
+    {"WISDOM", 18, Width::Byte, "txtWi", "labels7", QT_TRANSLATE_NOOP("CharacterFields", "Wisdom"),
+     CharacterFieldGroup::Status, 2, 2, 3, 255},
     //: A statistic of a character; shown over a narrow box
-    {"WILL", 19, Width::Byte, "txtWill", QT_TRANSLATE_NOOP("CharacterFields", "Will"), 3, 255},
+    {"WILL", 19, Width::Byte, "txtWill", "labels10", QT_TRANSLATE_NOOP("CharacterFields", "Will"),
+     CharacterFieldGroup::Status, 4, 0, 3, 255},
     //: "W. Level" = weapon level, abbreviated; shown over a narrow box
-    {"WEAPONLEVEL", 22, Width::Byte, "txtWeaponLevel", QT_TRANSLATE_NOOP("CharacterFields", "W. Level"), 2,
-     255},
+    {"WEAPONLEVEL", 22, Width::Byte, "txtWeaponLevel", "CorrasLabels12",
+     QT_TRANSLATE_NOOP("CharacterFields", "W. Level"), CharacterFieldGroup::WeaponsArmour, 2, 0, 2, 255},
     //: "A. Level" = armour level, abbreviated; shown over a narrow box
-    {"ARMOURLEVEL", 27, Width::Byte, "txtArmourLevel", QT_TRANSLATE_NOOP("CharacterFields", "A. Level"), 2,
-     255},
+    {"ARMOURLEVEL", 27, Width::Byte, "txtArmourLevel", "CorrasLabels11",
+     QT_TRANSLATE_NOOP("CharacterFields", "A. Level"), CharacterFieldGroup::WeaponsArmour, 2, 1, 2, 255},
 }};
 
 inline constexpr int CharacterFieldCount = static_cast<int>(CharacterFields.size());

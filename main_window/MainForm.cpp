@@ -39,7 +39,10 @@
 #include <QVersionNumber>
 #include <QtMath>
 
+#include <algorithm>
+#include <numeric>
 #include <string_view>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -57,14 +60,6 @@ QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
-}
-
-// A label over its box, in one cell of a grid.
-void addLabelOverBox(QGridLayout *grid, int row, int column, QLabel *label, QWidget *box)
-{
-    label->setBuddy(box);
-    grid->addWidget(label, row, column);
-    grid->addWidget(box, row + 1, column);
 }
 
 // Extra Stuff's menu item follows its own rule (it needs the secret character's byte).
@@ -237,26 +232,6 @@ void MainForm::createCharacterView()
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
     }
-    auto box = [this](std::string_view key) {
-        for (int i = 0; i < CharacterFieldCount; ++i) {
-            if (CharacterFields[i].key == key)
-                return static_cast<QWidget *>(m_boxes[i]);
-        }
-        Q_UNREACHABLE();
-    };
-    auto labelOf = [](std::string_view key) {
-        for (const CharacterField &field : CharacterFields) {
-            if (field.key == key)
-                return fieldLabel(field);
-        }
-        Q_UNREACHABLE();
-    };
-    // labels(0..10), in their order, each the label of the field it stands over.
-    const std::array<std::string_view, 11> labelFields{
-        "HP", "MP", "LEVEL", "EXPTOGO", "POWER", "DEFENCE", "ATTACK", "WISDOM", "AGILITY", "STAMINA", "WILL"};
-    std::array<QLabel *, 11> labels{};
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i] = namedLabel(QStringLiteral("labels%1").arg(i), labelOf(labelFields[i]), this);
 
     // Top left: picture and name of the character, HP and MP as current / maximum.
     auto *hpMpFrame = new QGroupBox(tr("HP && MP"), characterFrame);
@@ -279,16 +254,9 @@ void MainForm::createCharacterView()
         m_characterPictures[i]->setVisible(i == 0);
         m_characterNames[i]->setVisible(i == 0);
     }
-    auto addPair = [&](int row, QLabel *label, std::string_view current, std::string_view maximum,
-                       const QString &lineName) {
-        label->setBuddy(box(current));
-        hpMpLayout->addWidget(label, row, 1, 1, 3);
-        hpMpLayout->addWidget(box(current), row + 1, 1);
-        hpMpLayout->addWidget(namedLabel(lineName, QStringLiteral("/"), hpMpFrame), row + 1, 2);
-        hpMpLayout->addWidget(box(maximum), row + 1, 3);
-    };
-    addPair(0, labels[0], "HP", "MAXHP", QStringLiteral("Line1"));
-    addPair(2, labels[1], "MP", "MAXMP", QStringLiteral("lineCorraMP"));
+    // The "/" between a current value and its maximum.
+    hpMpLayout->addWidget(namedLabel(QStringLiteral("Line1"), QStringLiteral("/"), hpMpFrame), 1, 2);
+    hpMpLayout->addWidget(namedLabel(QStringLiteral("lineCorraMP"), QStringLiteral("/"), hpMpFrame), 3, 2);
     hpMpLayout->setRowStretch(4, 1);
     grid->addWidget(hpMpFrame, 0, 0);
 
@@ -296,8 +264,6 @@ void MainForm::createCharacterView()
     auto *levelsFrame = new QGroupBox(tr("Levels"), characterFrame);
     levelsFrame->setObjectName(QStringLiteral("Frame4"));
     auto *levelsLayout = new QGridLayout(levelsFrame);
-    addLabelOverBox(levelsLayout, 0, 0, labels[3], box("EXPTOGO"));
-    addLabelOverBox(levelsLayout, 2, 0, labels[2], box("LEVEL"));
     levelsLayout->setRowStretch(4, 1);
     grid->addWidget(levelsFrame, 0, 1);
 
@@ -305,13 +271,6 @@ void MainForm::createCharacterView()
     auto *status = new QGroupBox(tr("Status"), characterFrame);
     status->setObjectName(QStringLiteral("fmeCorraStatus"));
     auto *statusLayout = new QGridLayout(status);
-    addLabelOverBox(statusLayout, 0, 0, labels[6], box("ATTACK"));
-    addLabelOverBox(statusLayout, 0, 1, labels[5], box("DEFENCE"));
-    addLabelOverBox(statusLayout, 0, 2, labels[4], box("POWER"));
-    addLabelOverBox(statusLayout, 2, 0, labels[9], box("STAMINA"));
-    addLabelOverBox(statusLayout, 2, 1, labels[8], box("AGILITY"));
-    addLabelOverBox(statusLayout, 2, 2, labels[7], box("WISDOM"));
-    addLabelOverBox(statusLayout, 4, 0, labels[10], box("WILL"));
     grid->addWidget(status, 1, 0);
 
     // Bottom right: weapon and armour levels; the notes point to the README.
@@ -324,23 +283,36 @@ void MainForm::createCharacterView()
     equipmentLayout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), tr("Armour"), equipmentFrame), 0,
                                1);
     equipmentLayout->addWidget(namedLabel(QStringLiteral("Label2"), tr("*see readme"), equipmentFrame), 1, 1);
-    addLabelOverBox(equipmentLayout, 2, 0,
-                    namedLabel(QStringLiteral("CorrasLabels12"), labelOf("WEAPONLEVEL"), equipmentFrame),
-                    box("WEAPONLEVEL"));
-    addLabelOverBox(equipmentLayout, 2, 1,
-                    namedLabel(QStringLiteral("CorrasLabels11"), labelOf("ARMOURLEVEL"), equipmentFrame),
-                    box("ARMOURLEVEL"));
     grid->addWidget(equipmentFrame, 1, 1);
 
-    // Reading order for the keyboard: HP, max HP, MP, max MP, then the levels, the
-    // status values and the weapon and armour levels.
-    const std::array<std::string_view, CharacterFieldCount> focusOrder{
-        "HP",    "MAXHP",   "MP",      "MAXMP",  "EXPTOGO", "LEVEL",       "ATTACK",     "DEFENCE",
-        "POWER", "STAMINA", "AGILITY", "WISDOM", "WILL",    "WEAPONLEVEL", "ARMOURLEVEL"};
+    // Each box under its label, where the field table places it. HP's and MP's labels
+    // stand over the current value, the "/" and the maximum.
+    const std::array<QGridLayout *, 4> groupLayouts{hpMpLayout, levelsLayout, statusLayout, equipmentLayout};
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        const CharacterField &field = CharacterFields[i];
+        QGridLayout *layout = groupLayouts[size_t(field.group)];
+        if (!field.labelName.empty()) {
+            QLabel *label =
+                namedLabel(untranslated(field.labelName), fieldLabel(field), layout->parentWidget());
+            label->setBuddy(m_boxes[i]);
+            layout->addWidget(label, field.row, field.column, 1,
+                              field.group == CharacterFieldGroup::HpMp ? 3 : 1);
+        }
+        layout->addWidget(m_boxes[i], field.row + 1, field.column);
+    }
+
+    // Reading order for the keyboard: frame by frame, row by row, left to right.
+    std::array<int, CharacterFieldCount> focusOrder{};
+    std::iota(focusOrder.begin(), focusOrder.end(), 0);
+    std::stable_sort(focusOrder.begin(), focusOrder.end(), [](int a, int b) {
+        const CharacterField &x = CharacterFields[a];
+        const CharacterField &y = CharacterFields[b];
+        return std::tuple(x.group, x.row, x.column) < std::tuple(y.group, y.row, y.column);
+    });
     QWidget *previous = m_characterTabs;
-    for (std::string_view key : focusOrder) {
-        setTabOrder(previous, box(key));
-        previous = box(key);
+    for (int field : focusOrder) {
+        setTabOrder(previous, m_boxes[field]);
+        previous = m_boxes[field];
     }
 
     connect(m_characterTabs, &QTabBar::currentChanged, this, &MainForm::showSelectedCharacter);
