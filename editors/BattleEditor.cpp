@@ -66,18 +66,15 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    m_saveButton = new QPushButton(tr("Save to State"), this);
-    m_saveButton->setObjectName(QStringLiteral("Command1"));
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(enemiesFrame);
-    layout->addWidget(m_saveButton);
+    layout->addWidget(saveButton());
 
     // Keyboard order: the current HP boxes, the button, then the max HP boxes.
     QWidget *previous = m_txtEnemyHP[0];
     for (QWidget *next :
          {static_cast<QWidget *>(m_txtEnemyHP[1]), static_cast<QWidget *>(m_txtEnemyHP[2]),
-          static_cast<QWidget *>(m_saveButton), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
+          static_cast<QWidget *>(saveButton()), static_cast<QWidget *>(m_txtEnemyMaxHP[0]),
           static_cast<QWidget *>(m_txtEnemyMaxHP[1]), static_cast<QWidget *>(m_txtEnemyMaxHP[2])}) {
         setTabOrder(previous, next);
         previous = next;
@@ -89,7 +86,6 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { enemyHpChanged(i); });
         connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { enemyMaxHpChanged(i); });
     }
-    connect(m_saveButton, &QPushButton::clicked, this, &BattleEditor::saveToState);
 
     // Current HP of enemies 1 to 3, then their maximum HP.
     std::vector<Binding> fields;
@@ -99,11 +95,6 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         fields.push_back(
             numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, savedValue));
     setBindings(std::move(fields));
-}
-
-void BattleEditor::saveToState()
-{
-    saveFields();
 }
 
 void BattleEditor::enemyHpChanged(int enemy)

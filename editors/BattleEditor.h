@@ -7,7 +7,6 @@
 #include <array>
 
 class QLineEdit;
-class QPushButton;
 
 // Current and maximum HP of the three enemies of the stored battle. Every box is
 // held to 0 to 32767 by the input rule, also while the window fills it.
@@ -18,11 +17,9 @@ public:
     BattleEditor(StateDocument &document, QWidget *parent);
 
 private:
-    void saveToState();
     void enemyHpChanged(int enemy);
     void enemyMaxHpChanged(int enemy);
 
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyHP{};
     std::array<QLineEdit *, Region::EnemyCount> m_txtEnemyMaxHP{};
-    QPushButton *m_saveButton = nullptr;
 };

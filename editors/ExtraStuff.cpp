@@ -112,17 +112,12 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     chooser->raise();
     backgroundFrame->setMinimumSize(PreviewSize + QSize(24, 36));
 
-    m_saveButton = new QPushButton(tr("Save to State"), this);
-    m_saveButton->setObjectName(QStringLiteral("Command1"));
-
     auto *frames = new QHBoxLayout;
     for (QGroupBox *frame : {miscFrame, systemFrame, backgroundFrame})
         frames->addWidget(frame, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
-    layout->addWidget(m_saveButton);
-
-    connect(m_saveButton, &QPushButton::clicked, this, &ExtraStuff::saveToState);
+    layout->addWidget(saveButton());
 
     // The preview follows the list: every change of its row, whether the user's or a
     // read's, and no work while nothing changes.
@@ -155,11 +150,6 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     fields.push_back(
         listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
     setBindings(std::move(fields));
-}
-
-void ExtraStuff::saveToState()
-{
-    saveFields();
 }
 
 // The chosen row's picture alone; none while no row is chosen.

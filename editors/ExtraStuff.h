@@ -7,7 +7,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 // Single-byte game settings: menu background with its preview, message speed,
 // window colour, sound, character sprite, the secret character and "Max Gold".
@@ -20,7 +19,6 @@ public:
 private:
     static constexpr int BackgroundCount = 4;
 
-    void saveToState();
     void showChosenBackground();
 
     QCheckBox *m_chkMaxGold = nullptr;
@@ -31,5 +29,4 @@ private:
     QComboBox *m_cmbSound = nullptr;
     QComboBox *m_cmbBackground = nullptr;
     std::array<QLabel *, BackgroundCount> m_imgBackgrounds{};
-    QPushButton *m_saveButton = nullptr;
 };

@@ -72,11 +72,8 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         }
     }
 
-    m_saveButton = new QPushButton(tr("Save to State"), this);
-    m_saveButton->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_saveButton, 1, 0, 1, 2);
-    setTabOrder(previous, m_saveButton);
-    connect(m_saveButton, &QPushButton::clicked, this, &ItemEditor::saveToState);
+    layout->addWidget(saveButton(), 1, 0, 1, 2);
+    setTabOrder(previous, saveButton());
 
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
@@ -120,9 +117,4 @@ bool ItemEditor::checkBeforeSave()
                                 : tr("Nothing was saved: %1 hold amounts outside 0 to %2.");
     Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
     return false;
-}
-
-void ItemEditor::saveToState()
-{
-    saveFields();
 }

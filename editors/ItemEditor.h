@@ -7,7 +7,6 @@
 
 class LimitedLineEdit;
 class QComboBox;
-class QPushButton;
 
 // The party's 32 item slots: which item each holds and how many.
 class ItemEditor final : public SideEditor
@@ -16,13 +15,10 @@ class ItemEditor final : public SideEditor
 public:
     ItemEditor(StateDocument &document, QWidget *parent);
 
-    void saveToState();
-
 protected:
     bool checkBeforeSave() override;
 
 private:
     std::array<QComboBox *, Region::ItemSlotCount> m_itemLists{};
     std::array<LimitedLineEdit *, Region::ItemSlotCount> m_amountBoxes{};
-    QPushButton *m_saveButton = nullptr;
 };

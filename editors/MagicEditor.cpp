@@ -65,13 +65,10 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     }
     layout->addWidget(m_slotsFrame);
 
-    m_saveButton = new QPushButton(tr("Save to State"), this);
-    m_saveButton->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_saveButton);
+    layout->addWidget(saveButton());
 
     // Choosing a character in the selector reads nothing until "Read" is pressed.
     connect(m_readButton, &QPushButton::clicked, this, &MagicEditor::readChosenCharacter);
-    connect(m_saveButton, &QPushButton::clicked, this, &MagicEditor::saveToState);
 
     std::vector<Binding> fields;
     for (int i = 0; i < Region::MagicSlotCount; ++i)

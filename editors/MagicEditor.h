@@ -19,7 +19,10 @@ public:
     bool readFromState() override;
     std::vector<Recovery::Value> unsavedValues() const override;
     void readChosenCharacter();
-    void saveToState();
+
+protected:
+    // Writes the slots to the character chosen in the list, whichever was read.
+    void saveToState() override;
 
 private:
     // Reads character (row + 1)'s slots into the lists and names that character in
@@ -34,5 +37,4 @@ private:
     QPushButton *m_readButton = nullptr;
     QGroupBox *m_slotsFrame = nullptr;
     std::array<QComboBox *, Region::MagicSlotCount> m_cmbMagic{};
-    QPushButton *m_saveButton = nullptr;
 };

@@ -71,10 +71,7 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     enabledLayout->addStretch();
     layout->addWidget(enabledFrame, 0, 1);
 
-    m_saveButton = new QPushButton(tr("Save to State"), this);
-    m_saveButton->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(m_saveButton, 1, 0, 1, 2);
-    connect(m_saveButton, &QPushButton::clicked, this, &PartyEditor::saveToState);
+    layout->addWidget(saveButton(), 1, 0, 1, 2);
 
     // Character n's marker holds n when the character is enabled, 0 when not.
     std::vector<Binding> fields;
@@ -85,9 +82,4 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
         fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte},
                                      rowOfSlotByte, slotByteOfRow));
     setBindings(std::move(fields));
-}
-
-void PartyEditor::saveToState()
-{
-    saveFields();
 }

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QPushButton;
 
 // The four members of the active party and which characters are enabled.
 class PartyEditor final : public SideEditor
@@ -16,10 +15,7 @@ class PartyEditor final : public SideEditor
 public:
     PartyEditor(StateDocument &document, QWidget *parent);
 
-    void saveToState();
-
 private:
     std::array<QComboBox *, Region::PartySlotCount> m_cmbPartyMember{};
     std::array<QCheckBox *, Region::CharacterCount> m_enabledCharacterBoxes{};
-    QPushButton *m_saveButton = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace
@@ -97,6 +98,16 @@ SideEditor::SideEditor(StateDocument &document, QWidget *parent)
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     connect(&m_document, &StateDocument::changed, this, &SideEditor::followDocument);
+}
+
+QPushButton *SideEditor::saveButton()
+{
+    if (!m_saveButton) {
+        m_saveButton = new QPushButton(tr("Save to State"), this);
+        m_saveButton->setObjectName(QStringLiteral("Command1"));
+        connect(m_saveButton, &QPushButton::clicked, this, [this] { saveToState(); });
+    }
+    return m_saveButton;
 }
 
 void SideEditor::followDocument()

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 // One control of a side editor and the fields of the file it shows: how stored values
 // appear in the control, and what the control asks to store.
@@ -71,6 +72,11 @@ public:
     // Closes the window without asking about unsaved values.
     void closeDiscarding();
 
+    // The window's "Save to State" button, which saves through saveToState. Made on
+    // first use, where the window's layout places it, so that the button keeps its
+    // place among the window's controls in the keyboard order.
+    QPushButton *saveButton();
+
     // The window's title as words, without the mark of unsaved values.
     QString caption() const { return windowTitle().remove(QStringLiteral("[*]")); }
 
@@ -93,6 +99,8 @@ protected:
     bool saveFields(bool everyControlChanged = false);
     // Lets a window refuse a save before anything is written (it says why itself).
     virtual bool checkBeforeSave() { return true; }
+    // What "Save to State" does: save the changed controls.
+    virtual void saveToState() { saveFields(); }
     // What a save with these fields (every binding's, in order) and this baseline would
     // write; see saveFields.
     std::vector<Recovery::Value> unsavedValuesAgainst(std::span<const FieldAt> fields,
@@ -119,6 +127,7 @@ private:
     void followDocument();
 
     StateDocument &m_document;
+    QPushButton *m_saveButton = nullptr;
     std::vector<Binding> m_bindings;
     std::vector<int> m_baseline;        // every binding's fields, in order
     std::vector<QVariant> m_shownState; // each control's state when the baseline was shown

@@ -158,10 +158,6 @@
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
         <translation>PV máx. del enemigo n.º %1</translation>
     </message>
-    <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
-    </message>
 </context>
 <context>
     <name>CharacterFields</name>
@@ -172,7 +168,7 @@
     </message>
     <message>
         <source>Max HP</source>
-        <extracomment>Maximum hit points; shown over a narrow box</extracomment>
+        <extracomment>Maximum hit points; names its box for screen readers and in lists of values</extracomment>
         <translation>PV máx.</translation>
     </message>
     <message>
@@ -182,7 +178,7 @@
     </message>
     <message>
         <source>Max MP</source>
-        <extracomment>Maximum magic points; shown over a narrow box</extracomment>
+        <extracomment>Maximum magic points; names its box for screen readers and in lists of values</extracomment>
         <translation>PM máx.</translation>
     </message>
     <message>
@@ -289,10 +285,6 @@
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
         <translation>Fondo menú</translation>
     </message>
-    <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
-    </message>
 </context>
 <context>
     <name>FieldInput</name>
@@ -353,10 +345,6 @@
         <source>Slot %1 amount</source>
         <extracomment>%1 is the item slot&apos;s number, 1 to 32.</extracomment>
         <translation>Cantidad de la casilla %1</translation>
-    </message>
-    <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -971,10 +959,6 @@
         <translation>Casilla %1</translation>
     </message>
     <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
-    </message>
-    <message>
         <source>%1&apos;s slot %2</source>
         <extracomment>A magic slot in the list of values kept when the program ended: &quot;Lisle&apos;s slot 3&quot;. %1 is a character&apos;s name, %2 the slot&apos;s number, 1 to 12.</extracomment>
         <translation>Casilla %2 de %1</translation>
@@ -1273,10 +1257,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Enabled Characters</source>
         <translation>Personajes disponibles</translation>
-    </message>
-    <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1832,10 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>not ticked</source>
         <translation>no marcado</translation>
+    </message>
+    <message>
+        <source>Save to State</source>
+        <translation>Guardar en el estado</translation>
     </message>
 </context>
 <context>
