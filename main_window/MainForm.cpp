@@ -376,7 +376,9 @@ void MainForm::loadChosenFile(const QString &chosen)
             text += tr("- and %1 more").arg(unusual.size() - Named) + QLatin1Char('\n');
         }
         text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
-        if (Messages::ask(this, QMessageBox::Warning, text, {tr("Open Anyway"), tr("Cancel")}) != 0)
+        using Answer = Messages::Answer;
+        if (Messages::ask(this, QMessageBox::Warning, text, {Answer::OpenAnyway, Answer::Cancel}) !=
+            Answer::OpenAnyway)
             return;
     }
     m_document.open(chosen, file, fields, all);

@@ -219,26 +219,21 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
         //: A paragraph of the offer of kept values; %1 is the reason.
         text += QStringLiteral("\n\n") + tr("The file cannot be read now: %1").arg(unreadable);
     // The buttons, in order; Apply only when some value can still be written.
-    enum class Offer { Apply, Discard, DecideLater };
-    std::vector<Offer> offers;
-    QStringList buttons;
+    using Answer = Messages::Answer;
+    std::vector<Answer> offers;
     if (anyPending) {
         text +=
             QStringLiteral("\n\n") + tr("Write them into the state file now, discard them, or decide later?");
-        offers.push_back(Offer::Apply);
-        buttons << tr("Apply");
+        offers.push_back(Answer::Apply);
     } else {
         text += QStringLiteral("\n\n") + tr("Discard them, or decide later?");
     }
-    offers.insert(offers.end(), {Offer::Discard, Offer::DecideLater});
-    buttons << tr("Discard") << tr("Decide Later");
+    offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
 
-    const int chosen = Messages::ask(this, QMessageBox::Question, text, buttons);
-    const Offer answer =
-        chosen >= 0 && size_t(chosen) < offers.size() ? offers[size_t(chosen)] : Offer::DecideLater;
-    if (answer == Offer::Discard) {
+    const Answer answer = Messages::ask(this, QMessageBox::Question, text, offers);
+    if (answer == Answer::Discard) {
         removeRecoveryFile(file);
-    } else if (answer == Offer::Apply) {
+    } else if (answer == Answer::Apply) {
         if (loaded) {
             applyRecovered(file, record);
             return;

@@ -1092,14 +1092,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Vielleicht ist es der Spielstand eines anderen Spiels, oder die Datei ist beschädigt. Trotzdem öffnen?</translation>
     </message>
     <message>
-        <source>Open Anyway</source>
-        <translation>Trotzdem öffnen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
         <translation>Figurenwerte</translation>
@@ -1184,20 +1176,8 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
         <source>Discard them, or decide later?</source>
         <translation>Verwerfen oder später entscheiden?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Später entscheiden</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
@@ -1237,6 +1217,38 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
         <translation>Lumenward</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save My Changes</source>
+        <translation>Meine Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1503,18 +1515,6 @@ Save only the values you changed into the file as it is now, reload the file (th
 Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
     <message>
-        <source>Save My Changes</source>
-        <translation>Meine Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
         <translation>1 geänderter Wert geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
@@ -1549,14 +1549,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
         <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in die Spielstanddatei speichern?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>

@@ -1092,14 +1092,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Puede ser un estado de otro juego o estar dañado. ¿Abrirlo de todos modos?</translation>
     </message>
     <message>
-        <source>Open Anyway</source>
-        <translation>Abrir de todos modos</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>the character statistics</source>
         <extracomment>Put into &quot;Nothing to save: no value was changed in %1.&quot;</extracomment>
         <translation>las estadísticas del personaje</translation>
@@ -1184,20 +1176,8 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
         <source>Discard them, or decide later?</source>
         <translation>¿Descartarlos o decidir más tarde?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Decidir más tarde</translation>
     </message>
     <message>
         <source>The kept values were not written, as &quot;%1&quot; was not loaded.
@@ -1237,6 +1217,38 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
         <translation>Lumenward</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save My Changes</source>
+        <translation>Guardar mis cambios</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1503,18 +1515,6 @@ Save only the values you changed into the file as it is now, reload the file (th
 ¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
     <message>
-        <source>Save My Changes</source>
-        <translation>Guardar mis cambios</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
         <translation>Se escribió 1 valor cambiado; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
     </message>
@@ -1549,14 +1549,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
         <translation>Estas ventanas tienen valores sin guardar: %1. ¿Guardarlos antes en el archivo de estado?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
     </message>
 </context>
 <context>

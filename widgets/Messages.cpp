@@ -49,33 +49,60 @@ void Messages::show(QWidget *parent, QMessageBox::Icon icon, const QString &text
     box.exec();
 }
 
-int Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QStringList &buttons)
+QString Messages::buttonText(Answer answer)
 {
-    Q_ASSERT(!buttons.isEmpty());
-    const int last = int(buttons.size()) - 1;
+    switch (answer) {
+    case Answer::Save:
+        return tr("Save");
+    case Answer::SaveMyChanges:
+        return tr("Save My Changes");
+    case Answer::Reload:
+        return tr("Reload");
+    case Answer::Discard:
+        return tr("Discard");
+    case Answer::OpenAnyway:
+        return tr("Open Anyway");
+    case Answer::Apply:
+        return tr("Apply");
+    case Answer::DecideLater:
+        return tr("Decide Later");
+    case Answer::Cancel:
+        break;
+    }
+    return tr("Cancel");
+}
+
+Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                               const std::vector<Answer> &answers)
+{
+    Q_ASSERT(!answers.empty());
+    QStringList buttons;
+    for (Answer answer : answers)
+        buttons.append(buttonText(answer));
+    const Answer last = answers.back();
     if (recorder) {
         recorder->push_back({icon, title(), text, buttons});
         if (!recordedAnswers || recordedAnswers->empty())
             return last;
-        const int answer = recordedAnswers->front();
+        const int chosen = recordedAnswers->front();
         recordedAnswers->pop_front();
-        return answer;
+        return chosen >= 0 && size_t(chosen) < answers.size() ? answers[size_t(chosen)] : last;
     }
     if (unexpected)
         unexpected({icon, title(), text, buttons});
     QMessageBox box(icon, title(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton *> pushButtons;
-    for (int i = 0; i <= last; ++i) {
-        const auto role = i == last ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const auto role = i == buttons.size() - 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         pushButtons.push_back(box.addButton(buttons[i], role));
     }
     box.setDefaultButton(pushButtons.front());
     box.setEscapeButton(pushButtons.back());
     box.exec();
-    for (int i = 0; i <= last; ++i) {
-        if (box.clickedButton() == pushButtons[size_t(i)])
-            return i;
+    for (size_t i = 0; i < pushButtons.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i])
+            return answers[i];
     }
     return last;
 }

@@ -34,13 +34,20 @@ public:
     // An OK box with the warning icon, for a file that cannot serve.
     static void warning(QWidget *parent, const QString &text);
 
-    // A question with the given buttons, the first being the default; returns the
-    // index of the button chosen. The last button is what Escape or closing the box
+    // The answers a question can offer, each shown as its own button.
+    enum class Answer { Save, SaveMyChanges, Reload, Discard, OpenAnyway, Apply, DecideLater, Cancel };
+    // The text of an answer's button, in the user's language.
+    static QString buttonText(Answer answer);
+
+    // A question with the given answers as buttons, the first being the default;
+    // returns the answer chosen. The last answer is what Escape or closing the box
     // chooses, so it must be the one that changes nothing.
-    static int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QStringList &buttons);
+    static Answer ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                      const std::vector<Answer> &answers);
 
     // While a sink is set, messages are appended to it and not shown; questions take
-    // their answers from the front of answers, and the last button when none is left.
+    // the buttons to choose, by index, from the front of answers, and the last button
+    // when none is left.
     static void recordInto(std::vector<ShownMessage> *sink, std::deque<int> *answers = nullptr);
 
     // Called instead of showing a box while no sink is set, when set: lets a test run

@@ -34,13 +34,12 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
                                               "unsaved values of this window are lost), or cancel?")
                       .arg(differing)
                       .arg(name);
-        const int answer = Messages::ask(window, QMessageBox::Question, text,
-                                         {QCoreApplication::translate("SaveFlow", "Save My Changes"),
-                                          QCoreApplication::translate("SaveFlow", "Reload"),
-                                          QCoreApplication::translate("SaveFlow", "Cancel")});
-        if (answer == 1)
+        using Answer = Messages::Answer;
+        const Answer answer = Messages::ask(window, QMessageBox::Question, text,
+                                            {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel});
+        if (answer == Answer::Reload)
             return SaveResult::Reload;
-        if (answer != 0)
+        if (answer != Answer::SaveMyChanges)
             return SaveResult::Cancelled;
         outcome = document.write(fields, baseline, changes, true);
     }
@@ -107,9 +106,14 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
             : QCoreApplication::translate("SaveFlow", "These windows hold unsaved values: %1. Save them into "
                                                       "the state file first?")
                   .arg(windows.join(QStringLiteral(", ")));
-    const int answer = Messages::ask(parent, QMessageBox::Warning, text,
-                                     {QCoreApplication::translate("SaveFlow", "Save"),
-                                      QCoreApplication::translate("SaveFlow", "Discard"),
-                                      QCoreApplication::translate("SaveFlow", "Cancel")});
-    return answer == 0 ? UnsavedAnswer::Save : answer == 1 ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
+    using Answer = Messages::Answer;
+    switch (
+        Messages::ask(parent, QMessageBox::Warning, text, {Answer::Save, Answer::Discard, Answer::Cancel})) {
+    case Answer::Save:
+        return UnsavedAnswer::Save;
+    case Answer::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
 }
