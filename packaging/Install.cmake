@@ -60,6 +60,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs a Qt platform plugin, which no library of the program links, so
 # dpkg-shlibdeps cannot find it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's own texts (the file dialog's buttons, for one) in the user's language, beside the
+# program's translations, which it carries itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 if(BUILD_TESTING)
