@@ -649,9 +649,10 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
 void TestSafeSaving::packedStateSavedTwice()
 {
     // A packed state is saved into a new file that takes the old one's place: the
-    // window's next save expects that new file and asks nothing.
+    // window's next save expects that new file and asks nothing. (The name's "%2" must
+    // reach the question as it is, not as the number of differing values.)
     const QString path =
-        write(*m_dir, QStringLiteral("game.state"),
+        write(*m_dir, QStringLiteral("game %2.state"),
               FormatFixtures::committedState(QStringLiteral("retroarch-bsnes-accuracy.state")));
     loadOpeningAnyway(*m_form, path);
     QCOMPARE(m_form->fileChooser().fileName(), path);
@@ -675,6 +676,8 @@ void TestSafeSaving::packedStateSavedTwice()
     action("mnuSave")->trigger();
     QCOMPARE(recorder.messages.size(), size_t(1));
     QVERIFY2(recorder.messages[0].text.contains(QStringLiteral("is no longer the file this window read")),
+             qPrintable(recorder.messages[0].text));
+    QVERIFY2(recorder.messages[0].text.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path))),
              qPrintable(recorder.messages[0].text));
 }
 

@@ -24,8 +24,7 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
                                   "it).\n\nSave only the values you changed into the file as it "
                                   "is now, reload the file (the unsaved values of this window are "
                                   "lost), or cancel?")
-                      .arg(name)
-                      .arg(differing)
+                      .arg(name, QString::number(differing))
                 //: %1 is a count of values, %2 the path of the state file.
                 : QCoreApplication::translate("SaveFlow",
                                               "Another program changed %1 of this window's values in \"%2\" "
