@@ -48,25 +48,15 @@ inline constexpr std::array<std::string_view, 7> Characters{
 
 // Party lists: the seven characters, then "Empty" (row 7). A party slot stores row + 1,
 // and 0 for "Empty".
-inline constexpr std::array<std::string_view, 8> PartyMembers{
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Corra"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Lisle"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Brenna"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Talon"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Morrow"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Grendt"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Sybel"),
-    //: An empty party slot
-    QT_TRANSLATE_NOOP("Lists", "Empty"),
-};
 inline constexpr int PartyEmptyRow = 7;
+inline constexpr std::array<std::string_view, 8> PartyMembers = [] {
+    std::array<std::string_view, 8> rows{};
+    for (size_t i = 0; i < Characters.size(); ++i)
+        rows[i] = Characters[i];
+    //: An empty party slot
+    rows[PartyEmptyRow] = QT_TRANSLATE_NOOP("Lists", "Empty");
+    return rows;
+}();
 
 // Item ids 0 to 31. Two names stand twice (rows 5 and 16, rows 15 and 18): each row
 // is its own item.

@@ -10,6 +10,8 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace Fixture
 {
@@ -208,3 +210,12 @@ static void useTestFolders()
     QStandardPaths::setTestModeEnabled(true);
 }
 Q_CONSTRUCTOR_FUNCTION(useTestFolders)
+
+QString enterPrivateMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("making mounts private: ") + qt_error_string(errno);
+    return {};
+}

@@ -64,6 +64,10 @@ struct FileFaults {
     int backupWritesBeforeFailure = -1;
 };
 
+// Makes the mounts of this process its own, so that a test can mount over folders;
+// returns the reason when it cannot, an empty string when it did.
+QString enterPrivateMountNamespace();
+
 // Whether fd is open on a file in the backups folder.
 bool intoBackupsFolder(int fd);
 class ScopedFailingDevice final

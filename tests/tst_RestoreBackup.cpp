@@ -65,14 +65,11 @@ QStringList rowsOf(const QTreeWidget *list)
 QString namespaceProblem;
 
 // Mounts of this test stay its own.
-void enterPrivateMountNamespace()
+void enterOwnMountNamespace()
 {
-    if (::unshare(CLONE_NEWNS) != 0)
-        namespaceProblem = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
-    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        namespaceProblem = QStringLiteral("making mounts private: ") + qt_error_string(errno);
+    namespaceProblem = enterPrivateMountNamespace();
 }
-Q_CONSTRUCTOR_FUNCTION(enterPrivateMountNamespace)
+Q_CONSTRUCTOR_FUNCTION(enterOwnMountNamespace)
 
 } // namespace
 

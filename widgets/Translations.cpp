@@ -20,8 +20,8 @@ std::vector<QPointer<QTranslator>> &installed()
 bool installTranslator(const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    // Qt looks for name.qm, then drops "_suffix" parts one by one: "lumenward_de_AT"
-    // finds lumenward_de.qm.
+    // Qt looks for name.qm, then name itself (a whole file name), then drops "_suffix"
+    // parts one by one: "lumenward_de_AT" finds lumenward_de.qm.
     if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
@@ -60,12 +60,8 @@ QString install(const QLocale &locale, const QString &folder)
 
 bool installFile(const QString &path, const QString &qtLanguage)
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(path) || !QCoreApplication::installTranslator(translator)) {
-        delete translator;
+    if (!installTranslator(path, QString()))
         return false;
-    }
-    installed().emplace_back(translator);
     installQtTranslation(qtLanguage);
     return true;
 }
