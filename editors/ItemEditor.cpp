@@ -115,6 +115,6 @@ bool ItemEditor::checkBeforeSave()
                                 ? tr("Nothing was saved: %1 holds an amount outside 0 to %2.")
                                 //: %1 is a list of item slots ("Slot 3, Slot 5"), %2 is the highest amount.
                                 : tr("Nothing was saved: %1 hold amounts outside 0 to %2.");
-    Messages::warning(this, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
+    Messages::warning(this, Messages::Topic::NotSaved, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
     return false;
 }

@@ -170,7 +170,7 @@ bool SideEditor::readFields()
     const QScopedValueRollback ownPass(m_inOwnPass, true);
     const std::optional<std::vector<int>> values = m_document.read(allFields());
     if (!values) {
-        Messages::warning(this, m_document.lastPass().errorString());
+        Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
         return false;
     }
     showValues(*values, false);
@@ -223,7 +223,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     if (everyControlChanged) {
         const std::optional<std::vector<int>> current = m_document.read(fields);
         if (!current) {
-            Messages::warning(this, m_document.lastPass().errorString());
+            Messages::warning(this, Messages::Topic::NotSaved, m_document.lastPass().errorString());
             return false;
         }
         baseline = *current;
@@ -235,7 +235,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     if (changes.empty()) {
         // A control changed only in form (an amount typed as "05", say) keeps its text.
         showValues(baseline, true);
-        emit notice(nothingToSaveNotice(caption()));
+        emit notice(nothingToSaveNotice(caption()), QString());
         return true;
     }
 
@@ -246,7 +246,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
         // show it, with the values of other programs.
         showValues(valuesAfterSave(file.found(), changes), true);
         emit fileWritten();
-        emit notice(savedNotice(file, changes.size()));
+        emit notice(savedNotice(file, changes.size()), file.backupMade());
         return true;
     }
     case SaveResult::Reload:

@@ -83,8 +83,9 @@ public:
 signals:
     // A write pass on the current file completed.
     void fileWritten();
-    // A short note for the status bar (what a save did).
-    void notice(const QString &text);
+    // A short note for the status bar (what a save did) and the backup the save made,
+    // if any.
+    void notice(const QString &text, const QString &backupPath);
 
 protected:
     // The window's controls and their fields; call once the controls exist.

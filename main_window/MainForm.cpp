@@ -16,6 +16,7 @@
 #include "SideEditors.h"
 #include "UnusualValues.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,13 +28,16 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVersionNumber>
@@ -126,23 +130,28 @@ private:
 MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(tr("Lumenward Save State Editor[*]"));
     createMenus();
     createCharacterView();
+    updateTitle();
 
-    m_lblFilePath = new QLabel(tr("No file loaded"), this);
-    m_lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
-    m_lblFilePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblFilePath->setTextFormat(Qt::PlainText);
+    // The message takes the room the format leaves it; no message is ever painted over
+    // another one.
+    m_lblStatusMessage = new NoticeLabel(this);
+    m_lblStatusMessage->setObjectName(QStringLiteral("lblStatusMessage"));
+    m_lblStatusMessage->setTextFormat(Qt::PlainText);
+    m_cmdShowBackup = new QToolButton(this);
+    m_cmdShowBackup->setObjectName(QStringLiteral("cmdShowBackup"));
+    m_cmdShowBackup->setText(tr("Show Backup"));
+    m_cmdShowBackup->setAutoRaise(true);
+    m_cmdShowBackup->hide();
+    connect(m_cmdShowBackup, &QToolButton::clicked, this, &MainForm::showBackupFolder);
     m_lblFileFormat = new QLabel(this);
     m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_lblFileFormat->setTextFormat(Qt::PlainText);
-    m_lblFileNotice = new NoticeLabel(this);
-    m_lblFileNotice->setTextFormat(Qt::PlainText);
-    m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
-    statusBar()->addWidget(m_lblFilePath, 1);
+    statusBar()->addWidget(m_lblStatusMessage, 1);
+    statusBar()->addWidget(m_cmdShowBackup);
     statusBar()->addPermanentWidget(m_lblFileFormat);
-    statusBar()->addPermanentWidget(m_lblFileNotice);
+    statusBar()->setAccessibleName(QString());
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
     // While the file is gone its folder is watched, to notice it coming back.
@@ -198,6 +207,32 @@ void MainForm::createCharacterView()
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setSpacing(0);
+
+    // Another program wrote the file: the whole text, and what the player can do.
+    m_fileChangedBar = new QFrame(central);
+    m_fileChangedBar->setObjectName(QStringLiteral("fmeFileChanged"));
+    m_fileChangedBar->setFrameShape(QFrame::StyledPanel);
+    m_fileChangedBar->setAutoFillBackground(true);
+    m_fileChangedBar->setBackgroundRole(QPalette::ToolTipBase);
+    m_fileChangedBar->setForegroundRole(QPalette::ToolTipText);
+    auto *barLayout = new QHBoxLayout(m_fileChangedBar);
+    m_lblFileNotice = new QLabel(m_fileChangedBar);
+    m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
+    m_lblFileNotice->setTextFormat(Qt::PlainText);
+    m_lblFileNotice->setWordWrap(true);
+    barLayout->addWidget(m_lblFileNotice, 1);
+    auto *reload = new QPushButton(tr("Reload"), m_fileChangedBar);
+    reload->setObjectName(QStringLiteral("cmdReload"));
+    connect(reload, &QPushButton::clicked, this, &MainForm::reloadChangedFile);
+    barLayout->addWidget(reload);
+    auto *dismiss = new QPushButton(tr("Dismiss"), m_fileChangedBar);
+    dismiss->setObjectName(QStringLiteral("cmdDismiss"));
+    connect(dismiss, &QPushButton::clicked, m_fileChangedBar, &QWidget::hide);
+    barLayout->addWidget(dismiss);
+    m_fileChangedBar->hide();
+    centralLayout->addWidget(m_fileChangedBar);
+    // Reading or writing the file again puts the bar's news in the past.
+    connect(&m_document, &StateDocument::changed, m_fileChangedBar, &QWidget::hide);
 
     m_characterTabs = new CharacterTabBar(central);
     m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
@@ -339,7 +374,7 @@ void MainForm::loadFile()
     if (chosen.isEmpty()) {
         // A cancel after an earlier load keeps that file and everything shown.
         if (m_fileChooser.fileName().isEmpty())
-            Messages::information(this, tr("You could want to open a file..."));
+            Messages::information(this, Messages::Topic::NoFileChosen, tr("You could want to open a file..."));
         return;
     }
     loadChosenFile(chosen);
@@ -356,7 +391,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     const std::vector<FieldAt> fields = loadFields();
     const std::optional<std::vector<int>> values = file.read(fields);
     if (!values) {
-        Messages::warning(this, file.errorString());
+        Messages::warning(this, Messages::Topic::NotOpened, file.errorString());
         return;
     }
     // Bytes outside every list hint at another game's state or a damaged one; the user
@@ -377,7 +412,7 @@ void MainForm::loadChosenFile(const QString &chosen)
         }
         text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
         using Answer = Messages::Answer;
-        if (Messages::ask(this, QMessageBox::Warning, text, {Answer::OpenAnyway, Answer::Cancel}) !=
+        if (Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text, {Answer::OpenAnyway, Answer::Cancel}) !=
             Answer::OpenAnyway)
             return;
     }
@@ -388,7 +423,8 @@ void MainForm::loadChosenFile(const QString &chosen)
     m_fileFormat = file.formatName();
     setFileDependentEnabled(true);
     watchCurrentFile();
-    statusBar()->clearMessage();
+    updateTitle();
+    showNotice(QString());
 
     // Open side editors read again, so that no window holds values of another file.
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -413,7 +449,7 @@ bool MainForm::readCharacters(const QString &path)
             m_document.open(path, file, fields, *values);
     }
     if (!values) {
-        Messages::warning(this, m_document.lastPass().errorString());
+        Messages::warning(this, Messages::Topic::NotOpened, m_document.lastPass().errorString());
         return false;
     }
     showTable(characterTableOf(*values));
@@ -437,10 +473,52 @@ void MainForm::showTable(const CharacterTable &table)
     updateModified();
 }
 
+bool MainForm::hasUnsavedValues() const
+{
+    return m_table != m_baseline ||
+           std::any_of(m_boxes.begin(), m_boxes.end(), [](const QLineEdit *box) { return isMarkedInvalid(box); });
+}
+
+bool MainForm::refuseInvalidBox()
+{
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        if (!isMarkedInvalid(m_boxes[i]))
+            continue;
+        const CharacterField &field = CharacterFields[i];
+        const int character = m_characterTabs->currentIndex();
+        //: %1 is a statistic's label ("Level"), %2 a character's name, %3 the text in the box, %4 and
+        //: %5 the lowest and highest number.
+        const QString text = tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
+                                 .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]),
+                                      m_boxes[i]->text())
+                                 .arg(fieldMinimum(field))
+                                 .arg(fieldMaximum(field));
+        Messages::warning(this, Messages::Topic::NotSaved, text);
+        raise();
+        activateWindow();
+        m_boxes[i]->setFocus(Qt::OtherFocusReason);
+        m_boxes[i]->selectAll();
+        return true;
+    }
+    return false;
+}
+
 bool MainForm::saveFile()
 {
+    // Text that stands for no value was never stored: saving now would write what the
+    // box no longer shows.
+    if (refuseInvalidBox())
+        return false;
     const std::vector<FieldChange> changes = characterChanges(m_baseline, m_table);
+    // Every box shows the value stored ("2.5" becomes "2"), saved or unchanged.
+    auto showStoredValues = [this] {
+        m_allowStore = false;
+        fillBoxes(m_characterTabs->currentIndex() + 1);
+        m_allowStore = true;
+    };
     if (changes.empty()) {
+        showStoredValues();
+        updateModified();
         //: Put into "Nothing to save: no value was changed in %1."
         showNotice(nothingToSaveNotice(tr("the character statistics")));
         return true;
@@ -451,16 +529,11 @@ bool MainForm::saveFile()
         const SaveStateFile &file = m_document.lastPass();
         // Fields that only another program changed now show its values.
         const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
-        const bool othersChanged = saved != m_table;
         m_table = saved;
         m_baseline = saved;
-        if (othersChanged) {
-            m_allowStore = false;
-            fillBoxes(m_characterTabs->currentIndex() + 1);
-            m_allowStore = true;
-        }
+        showStoredValues();
         updateModified();
-        showNotice(savedNotice(file, changes.size()));
+        showNotice(savedNotice(file, changes.size()), file.backupMade());
         return true;
     }
     case SaveResult::Reload:
@@ -510,9 +583,56 @@ void MainForm::updateModified()
     setWindowModified(hasUnsavedValues());
 }
 
-void MainForm::showNotice(const QString &text)
+void MainForm::showNotice(const QString &text, const QString &backupPath)
 {
-    statusBar()->showMessage(text);
+    m_lastBackup = backupPath;
+    QString whole = text;
+    if (!backupPath.isEmpty()) {
+        //: The status bar message's tooltip, after the message; %1 is the path of the backup file.
+        whole += QLatin1Char('\n') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
+                                          .arg(QDir::toNativeSeparators(backupPath));
+    }
+    m_lblStatusMessage->setNotice(text);
+    m_lblStatusMessage->setToolTip(whole);
+    m_cmdShowBackup->setVisible(!backupPath.isEmpty());
+    // A screen reader says the new message: the status bar's name is the message.
+    statusBar()->setAccessibleName(whole);
+    QAccessibleEvent event(statusBar(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MainForm::showBackupFolder()
+{
+    if (m_lastBackup.isEmpty())
+        return;
+    const QString folder = QFileInfo(m_lastBackup).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        //: %1 is the backups folder's path.
+        Messages::information(this, Messages::Topic::BackupsFolder,
+                              tr("The backups are kept in \"%1\"; it could not be shown in a file "
+                                 "manager.")
+                                  .arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+// "demo.zs1[*] — Lumenward Save State Editor"; the program's name alone with no state.
+void MainForm::updateTitle()
+{
+    //: The main window's title: the program's name.
+    const QString program = tr("Lumenward Save State Editor");
+    const QString path = m_document.path();
+    if (path.isEmpty()) {
+        setWindowFilePath(QString());
+        setWindowTitle(program + QStringLiteral("[*]"));
+        return;
+    }
+    setWindowFilePath(QFileInfo(path).absoluteFilePath());
+    // A "[*]" in the file's own name is doubled, which the title shows as it is.
+    QString name = QFileInfo(path).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    //: The main window's title with a state open: %1 is the file's name (with the mark of
+    //: unsaved values after it), %2 the program's name.
+    setWindowTitle(tr("%1[*] — %2").arg(name, program));
 }
 
 void MainForm::openBackupsFolder()
@@ -521,11 +641,11 @@ void MainForm::openBackupsFolder()
     QString error;
     if (!Backups::makeFolder(&error)) {
         //: %1 is the backups folder's path, %2 the reason.
-        Messages::warning(this, tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
+        Messages::warning(this, Messages::Topic::BackupsFolder, tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
                                     .arg(QDir::toNativeSeparators(folder), error));
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         //: %1 is the backups folder's path.
-        Messages::information(this, tr("The backups are kept in \"%1\"; it could not be shown in a file "
+        Messages::information(this, Messages::Topic::BackupsFolder, tr("The backups are kept in \"%1\"; it could not be shown in a file "
                                        "manager.")
                                         .arg(QDir::toNativeSeparators(folder)));
     }
@@ -552,7 +672,7 @@ void MainForm::readAgainAfterRestore()
 {
     const std::optional<std::vector<int>> values = m_document.read(loadFields());
     if (!values) {
-        Messages::warning(this, m_document.lastPass().errorString());
+        Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
         return;
     }
     m_table = m_baseline =
@@ -563,6 +683,7 @@ void MainForm::readAgainAfterRestore()
     updateModified();
     m_fileFormat = m_document.formatName();
     watchCurrentFile();
+    updateTitle();
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && !editor->readFromState())
             editor->closeDiscarding();
@@ -576,9 +697,22 @@ void MainForm::watchCurrentFile()
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
     m_watcher->addPath(m_fileChooser.fileName());
-    m_lblFilePath->setText(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
     m_lblFileFormat->setText(m_fileFormat);
-    m_lblFileNotice->setNotice(QString());
+    m_lblFileFormat->setToolTip(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
+    m_fileChangedBar->hide();
+}
+
+void MainForm::showFileChangedBar(const QString &text)
+{
+    m_lblFileNotice->setText(text);
+    m_fileChangedBar->show();
+}
+
+// Reads the state again as File, Load does, asking first about unsaved values.
+void MainForm::reloadChangedFile()
+{
+    if (!m_fileChooser.fileName().isEmpty())
+        loadChosenFile(m_fileChooser.fileName());
 }
 
 // A pass of any window read or wrote the state: fields shown here that the user did
@@ -640,17 +774,16 @@ void MainForm::onFileChangedOnDisk()
     case Happened::Nothing:
         break;
     case Happened::Changed:
-        m_lblFileNotice->setNotice(tr(
-            "The file changed on disk since it was last read or written here; File, Load reads it again."));
+        showFileChangedBar(tr("The file changed on disk since it was last read or written here; Reload reads it "
+                              "again."));
         break;
     case Happened::Deleted:
-        m_lblFileNotice->setNotice(
-            tr("The file was deleted from the disk since it was last read or written here; "
-               "File, Save cannot write it until it is back."));
+        showFileChangedBar(tr("The file was deleted from the disk since it was last read or written here; "
+                              "File, Save cannot write it until it is back."));
         break;
     case Happened::Replaced:
-        m_lblFileNotice->setNotice(tr("Another program put a new file in its place since it was last read or "
-                                      "written here; File, Load reads it."));
+        showFileChangedBar(tr("Another program put a new file in its place since it was last read or "
+                              "written here; Reload reads it."));
         break;
     }
 }
@@ -666,11 +799,11 @@ void MainForm::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     if (urls.size() != 1) {
-        Messages::information(this, tr("Drop one save state file at a time."));
+        Messages::information(this, Messages::Topic::Dropped, tr("Drop one save state file at a time."));
         return;
     }
     if (!urls.front().isLocalFile()) {
-        Messages::information(this, tr("Only a save state file on this computer can be opened."));
+        Messages::information(this, Messages::Topic::Dropped, tr("Only a save state file on this computer can be opened."));
         return;
     }
     // A folder or a file that cannot serve gets the same message as File, Load.
@@ -732,13 +865,16 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
     }
 }
 
-// To the right of this window, each editor 24 pixels further down and right than the
-// one before it in the Misc menu; where that runs off the available area of this
-// window's screen, as far right and down as the editor fits, the cascade kept.
+// Beside this window, never over it where the screen has room: to its right, each editor
+// 24 pixels further down and right than the one before it in the Misc menu; where that
+// runs off the available area of this window's screen, to its left, the cascade mirrored;
+// where neither side has room, as far right and down as the editor fits, the cascade kept.
 QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
 {
     constexpr int Cascade = 24;
-    const QPoint wanted = frameGeometry().topRight() + QPoint(16 + Cascade * kind, Cascade * kind);
+    constexpr int Gap = 16;
+    const QRect frame = frameGeometry();
+    const QPoint wanted = frame.topRight() + QPoint(Gap + Cascade * kind, Cascade * kind);
     const QScreen *shownOn = screen();
     if (!shownOn)
         return wanted;
@@ -747,10 +883,16 @@ QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
     // The editor has no frame before it is shown: this window's frame stands for it.
     const QSize outer = editor->size() + (frameGeometry().size() - size());
     const int laterEditors = EditorCount - 1 - kind;
-    const int rightmost = area.x() + area.width() - outer.width() - Cascade * laterEditors;
     const int lowest = area.y() + area.height() - outer.height() - Cascade * laterEditors;
-    return {std::max(area.x(), std::min(wanted.x(), rightmost)),
-            std::max(area.y(), std::min(wanted.y(), lowest))};
+    const int top = std::max(area.y(), std::min(wanted.y(), lowest));
+    // The cascade's widest reach, so that every editor of the menu fits on the side chosen.
+    const int reach = outer.width() + Cascade * (EditorCount - 1);
+    if (frame.right() + Gap + reach <= area.x() + area.width())
+        return {wanted.x(), top};
+    if (frame.left() - Gap - reach >= area.x())
+        return {frame.left() - Gap - outer.width() - Cascade * kind, top};
+    const int rightmost = area.x() + area.width() - outer.width() - Cascade * laterEditors;
+    return {std::max(area.x(), std::min(wanted.x(), rightmost)), top};
 }
 
 void MainForm::showSideEditor(int kind)

@@ -18,7 +18,9 @@ class CharacterTabBar;
 class LimitedLineEdit;
 class QAction;
 class QFileSystemWatcher;
+class QFrame;
 class QLabel;
+class QToolButton;
 class RecentFilesMenu;
 class RestoreBackupWindow;
 class SideEditor;
@@ -42,8 +44,9 @@ public:
     // On a file that cannot serve, shows the message and changes nothing.
     bool readCharacters(const QString &path);
 
-    // True while the character table holds values the user changed and did not save.
-    bool hasUnsavedValues() const { return m_table != m_baseline; }
+    // True while the character table holds values the user changed and did not save, or
+    // a statistic box holds text that stands for no value and so was never stored.
+    bool hasUnsavedValues() const;
 
     // Copies one statistic box, chosen by its field key, into the record of character
     // characterNumber (1 to 7).
@@ -80,12 +83,20 @@ private:
     void showTable(const CharacterTable &table);
     bool settleUnsavedValues();
     void updateModified();
-    void showNotice(const QString &text);
+    // Shows what happened in the status bar; backupPath names the backup a save made.
+    void showNotice(const QString &text, const QString &backupPath = QString());
+    void showBackupFolder();
+    void updateTitle();
+    // The first statistic box whose text stands for no value; at a save that finds one
+    // nothing is written, the message names it and it takes the focus.
+    bool refuseInvalidBox();
     void openBackupsFolder();
     void showRestoreWindow();
     void readAgainAfterRestore();
     void watchCurrentFile();
     void onFileChangedOnDisk();
+    void showFileChangedBar(const QString &text);
+    void reloadChangedFile();
     void followDocument();
     bool saveFile();
     void showSelectedCharacter();
@@ -126,14 +137,18 @@ private:
     QPointer<RestoreBackupWindow> m_restoreWindow;
     RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
-    // The status bar names the current file and notices when another program
-    // (the emulator, say) writes it after this program last read or wrote it.
-    QLabel *m_lblFilePath = nullptr;
-    QLabel *m_lblFileFormat = nullptr; // which emulator's state it is
+    // The status bar says what the last action did, shortened to the room it has with
+    // the whole text in its tooltip, and offers the folder of a backup just made; on its
+    // right it names which emulator's state is open. The title names the file.
+    NoticeLabel *m_lblStatusMessage = nullptr;
+    QToolButton *m_cmdShowBackup = nullptr;
+    QString m_lastBackup;
+    QLabel *m_lblFileFormat = nullptr;
     QString m_fileFormat;
-    // What happened to the file: its notice is shortened to the room the status bar
-    // gives it, the whole text in its tooltip.
-    NoticeLabel *m_lblFileNotice = nullptr;
+    // A bar above the tabs says when another program (the emulator, say) wrote the file
+    // after this program last read or wrote it, until the program reads or writes it.
+    QFrame *m_fileChangedBar = nullptr;
+    QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
 
     // Kept values chosen at the start, to write once their state file is loaded.

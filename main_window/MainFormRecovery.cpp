@@ -230,7 +230,7 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
     }
     offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
 
-    const Answer answer = Messages::ask(this, QMessageBox::Question, text, offers);
+    const Answer answer = Messages::ask(this, QMessageBox::Question, Messages::Topic::KeptValues, text, offers);
     if (answer == Answer::Discard) {
         removeRecoveryFile(file);
     } else if (answer == Answer::Apply) {
@@ -244,7 +244,7 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
         if (m_pendingRecovery) {
             m_pendingRecovery.reset();
             //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
-            Messages::warning(this, tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
+            Messages::warning(this, Messages::Topic::KeptValuesNotWritten, tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
                                         .arg(shownPath(record.statePath), keptAgainNote(file)));
         }
     }
@@ -257,7 +257,7 @@ void MainForm::applyRecovered(const QString &file, const Recovery::Record &recor
     const std::vector<FieldAt> fields = Recovery::fields(record);
     const std::optional<std::vector<int>> current = m_document.read(fields);
     if (!current) {
-        Messages::warning(this,
+        Messages::warning(this, Messages::Topic::KeptValuesNotWritten,
                           m_document.lastPass().errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
         return;
     }
@@ -286,19 +286,19 @@ void MainForm::applyRecovered(const QString &file, const Recovery::Record &recor
     case SaveStateFile::WriteOutcome::Written: {
         const SaveStateFile &pass = m_document.lastPass();
         if (!pass.note().isEmpty())
-            Messages::warning(this, pass.note());
-        showNotice(savedNotice(pass, changes.size()));
+            Messages::warning(this, Messages::Topic::SavedWithNote, pass.note());
+        showNotice(savedNotice(pass, changes.size()), pass.backupMade());
         removeRecoveryFile(file);
         return;
     }
     case SaveStateFile::WriteOutcome::Conflict:
         //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
-        Messages::warning(this, tr("Nothing was written: another program changed \"%1\" in the places of the "
+        Messages::warning(this, Messages::Topic::KeptValuesNotWritten, tr("Nothing was written: another program changed \"%1\" in the places of the "
                                    "kept values just now.\n\n%2")
                                     .arg(shownPath(record.statePath), keptAgainNote(file)));
         return;
     case SaveStateFile::WriteOutcome::Failed:
-        Messages::warning(this,
+        Messages::warning(this, Messages::Topic::KeptValuesNotWritten,
                           m_document.lastPass().errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
         return;
     }
@@ -308,7 +308,7 @@ void MainForm::removeRecoveryFile(const QString &file)
 {
     QString error;
     if (!Recovery::remove(file, &error))
-        Messages::warning(this, error);
+        Messages::warning(this, Messages::Topic::RecoveryFile, error);
 }
 
 void MainForm::reportDamagedRecovery(const QString &file, const QString &error)
@@ -316,7 +316,7 @@ void MainForm::reportDamagedRecovery(const QString &file, const QString &error)
     QString reason;
     const std::optional<QString> aside = Recovery::setAside(file, &reason);
     Messages::warning(
-        this,
+        this, Messages::Topic::RecoveryFile,
         error + QStringLiteral("\n\n") +
             (aside
                  //: Said of a damaged recovery file, after the reason; %1 is its new path.

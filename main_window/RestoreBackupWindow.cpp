@@ -186,16 +186,21 @@ void RestoreBackupWindow::restoreChosen()
     const SaveStateFile::WriteOutcome outcome = m_document.restore(backup.path, StateValues::places());
     const SaveStateFile &pass = m_document.lastPass();
     if (outcome != SaveStateFile::WriteOutcome::Written) {
-        Messages::warning(this, pass.errorString());
+        Messages::warning(this, Messages::Topic::NotRestored, pass.errorString());
         refresh();
         return;
     }
     if (!pass.note().isEmpty())
-        Messages::warning(this, pass.note());
+        Messages::warning(this, Messages::Topic::RestoredWithNote, pass.note());
+    // The windows' reads replace the document's last pass: keep the backup's name first.
+    const QString madeBackup = pass.backupMade();
     emit restored();
-    //: %1 is the backup's date and time, %2 the path of the new backup.
-    emit notice(tr("Restored the backup made %1; the file as it was is backed up in %2")
-                    .arg(backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                         QDir::toNativeSeparators(pass.backupMade())));
+    const QString made = backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    emit notice(madeBackup.isEmpty()
+                    //: %1 is the backup's date and time.
+                    ? tr("Restored the backup made %1.").arg(made)
+                    //: %1 is the backup's date and time; the new backup's path is shown beside the message.
+                    : tr("Restored the backup made %1; the file as it was is backed up.").arg(made),
+                madeBackup);
     refresh();
 }

@@ -31,7 +31,8 @@ signals:
     // The chosen backup is back in the file: every window must read it again.
     void restored();
     // A short note for the status bar.
-    void notice(const QString &text);
+    // What the restore did, and the backup of the file as it was before it.
+    void notice(const QString &text, const QString &backupPath);
 
 private:
     struct Listed {

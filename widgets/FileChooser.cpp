@@ -46,8 +46,11 @@ QString FileChooser::filter()
     for (const EmulatorStates &emulator : Emulators)
         all << QLatin1StringView(emulator.patterns);
     //: The file dialog's first filter; %1 is every file name pattern, which stays as it is.
+    // A state renamed by the player still opens: the last filter lists every file.
     return tr("All supported save states (%1)").arg(all.join(u' ')) + QStringLiteral(";;") +
-           emulatorFilters().join(QStringLiteral(";;"));
+           emulatorFilters().join(QStringLiteral(";;")) + QStringLiteral(";;") +
+           //: The file dialog's last filter, which lists every file; "(*)" stays as it is.
+           tr("All files (*)");
 }
 
 void FileChooser::setUnexpectedHandler(void (*handler)())

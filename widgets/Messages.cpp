@@ -9,10 +9,81 @@ std::deque<int> *recordedAnswers = nullptr;
 Messages::UnexpectedHandler unexpected = nullptr;
 } // namespace
 
-QString Messages::title()
+QString Messages::title(Topic topic)
 {
-    //: The title of the program's message boxes: the program's name.
-    return tr("Lumenward");
+    QString what;
+    switch (topic) {
+    case Topic::NoFileChosen:
+        //: A message box's title, before " — Lumenward": File, Load ended without a file.
+        what = tr("No File Chosen");
+        break;
+    case Topic::NotOpened:
+        //: A message box's title: a state file could not be opened.
+        what = tr("Not Opened");
+        break;
+    case Topic::NotRead:
+        //: A message box's title: a window could not read its values from the state file.
+        what = tr("Not Read");
+        break;
+    case Topic::NotSaved:
+        //: A message box's title: nothing was written.
+        what = tr("Not Saved");
+        break;
+    case Topic::NotRestored:
+        //: A message box's title: a backup was not put back.
+        what = tr("Not Restored");
+        break;
+    case Topic::SavedWithNote:
+        //: A message box's title: the values were saved, but there is more to know.
+        what = tr("Saved, with a Note");
+        break;
+    case Topic::RestoredWithNote:
+        //: A message box's title: the backup was put back, but there is more to know.
+        what = tr("Restored, with a Note");
+        break;
+    case Topic::ChangedByAnotherProgram:
+        //: A message box's title: another program (the emulator) wrote the state file.
+        what = tr("Changed by Another Program");
+        break;
+    case Topic::UnsavedValues:
+        //: A message box's title: windows hold values not yet saved.
+        what = tr("Unsaved Values");
+        break;
+    case Topic::UnusualValues:
+        //: A message box's title: the state holds values the game's lists do not have.
+        what = tr("Unusual Values");
+        break;
+    case Topic::WhoseSpells:
+        //: A message box's title: the Magic Editor asks into whose spells to save.
+        what = tr("Whose Spells?");
+        break;
+    case Topic::KeptValues:
+        //: A message box's title: values kept when the program last ended.
+        what = tr("Kept Values");
+        break;
+    case Topic::KeptValuesNotWritten:
+        //: A message box's title: values kept when the program last ended were not written.
+        what = tr("Kept Values Not Written");
+        break;
+    case Topic::RecoveryFile:
+        //: A message box's title: the file that keeps unsaved values.
+        what = tr("Recovery File");
+        break;
+    case Topic::BackupsFolder:
+        //: A message box's title.
+        what = tr("Backups Folder");
+        break;
+    case Topic::RecentFile:
+        //: A message box's title: a file of File, Open Recent.
+        what = tr("Recent File Gone");
+        break;
+    case Topic::Dropped:
+        //: A message box's title: files were dropped on the window.
+        what = tr("Not Opened");
+        break;
+    }
+    //: The title of the program's message boxes: %1 says what happened, then the program's name.
+    return tr("%1 — Lumenward").arg(what);
 }
 
 void Messages::setUnexpectedHandler(UnexpectedHandler handler)
@@ -26,25 +97,25 @@ void Messages::recordInto(std::vector<ShownMessage> *sink, std::deque<int> *answ
     recordedAnswers = answers;
 }
 
-void Messages::information(QWidget *parent, const QString &text)
+void Messages::information(QWidget *parent, Topic topic, const QString &text)
 {
-    show(parent, QMessageBox::Information, text);
+    show(parent, QMessageBox::Information, topic, text);
 }
 
-void Messages::warning(QWidget *parent, const QString &text)
+void Messages::warning(QWidget *parent, Topic topic, const QString &text)
 {
-    show(parent, QMessageBox::Warning, text);
+    show(parent, QMessageBox::Warning, topic, text);
 }
 
-void Messages::show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void Messages::show(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text)
 {
     if (recorder) {
-        recorder->push_back({icon, title(), text, {}});
+        recorder->push_back({icon, title(topic), text, {}});
         return;
     }
     if (unexpected)
-        unexpected({icon, title(), text, {}});
-    QMessageBox box(icon, title(), text, QMessageBox::Ok, parent);
+        unexpected({icon, title(topic), text, {}});
+    QMessageBox box(icon, title(topic), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -72,29 +143,36 @@ QString Messages::buttonText(Answer answer)
     return tr("Cancel");
 }
 
-Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
                                const std::vector<Answer> &answers)
 {
     Q_ASSERT(!answers.empty());
     QStringList buttons;
     for (Answer answer : answers)
         buttons.append(buttonText(answer));
-    const Answer last = answers.back();
+    return answers[size_t(choose(parent, icon, topic, text, buttons))];
+}
+
+qsizetype Messages::choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
+                           const QStringList &buttons)
+{
+    Q_ASSERT(!buttons.isEmpty());
+    const qsizetype last = buttons.size() - 1;
     if (recorder) {
-        recorder->push_back({icon, title(), text, buttons});
+        recorder->push_back({icon, title(topic), text, buttons});
         if (!recordedAnswers || recordedAnswers->empty())
             return last;
         const int chosen = recordedAnswers->front();
         recordedAnswers->pop_front();
-        return chosen >= 0 && size_t(chosen) < answers.size() ? answers[size_t(chosen)] : last;
+        return chosen >= 0 && chosen <= last ? chosen : last;
     }
     if (unexpected)
-        unexpected({icon, title(), text, buttons});
-    QMessageBox box(icon, title(), text, QMessageBox::NoButton, parent);
+        unexpected({icon, title(topic), text, buttons});
+    QMessageBox box(icon, title(topic), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton *> pushButtons;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const auto role = i == buttons.size() - 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        const auto role = i == last ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         pushButtons.push_back(box.addButton(buttons[i], role));
     }
     box.setDefaultButton(pushButtons.front());
@@ -102,7 +180,7 @@ Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, const QS
     box.exec();
     for (size_t i = 0; i < pushButtons.size(); ++i) {
         if (box.clickedButton() == pushButtons[i])
-            return answers[i];
+            return qsizetype(i);
     }
     return last;
 }

@@ -26,13 +26,34 @@ class Messages final
     Q_DECLARE_TR_FUNCTIONS(Messages)
 
 public:
-    // The title of every message box: the program's name.
-    static QString title();
+    // What a message box is about; its title names it before the program's name
+    // ("Not Saved — Lumenward"), so that the box says what happened at a glance.
+    enum class Topic {
+        NoFileChosen,
+        NotOpened,
+        NotRead,
+        NotSaved,
+        NotRestored,
+        SavedWithNote,
+        RestoredWithNote,
+        ChangedByAnotherProgram,
+        UnsavedValues,
+        UnusualValues,
+        WhoseSpells,
+        KeptValues,
+        KeptValuesNotWritten,
+        RecoveryFile,
+        BackupsFolder,
+        RecentFile,
+        Dropped,
+    };
+    // The whole title of a box about topic.
+    static QString title(Topic topic);
 
     // An OK box with the information icon.
-    static void information(QWidget *parent, const QString &text);
+    static void information(QWidget *parent, Topic topic, const QString &text);
     // An OK box with the warning icon, for a file that cannot serve.
-    static void warning(QWidget *parent, const QString &text);
+    static void warning(QWidget *parent, Topic topic, const QString &text);
 
     // The answers a question can offer, each shown as its own button.
     enum class Answer { Save, SaveMyChanges, Reload, Discard, OpenAnyway, Apply, DecideLater, Cancel };
@@ -42,8 +63,13 @@ public:
     // A question with the given answers as buttons, the first being the default;
     // returns the answer chosen. The last answer is what Escape or closing the box
     // chooses, so it must be the one that changes nothing.
-    static Answer ask(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+    static Answer ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
                       const std::vector<Answer> &answers);
+    // A question whose buttons name what each answer does ("Write into Lisle's"); returns
+    // the index of the button chosen. The last button is what Escape or closing the box
+    // chooses, so it must be the one that changes nothing.
+    static qsizetype choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
+                            const QStringList &buttons);
 
     // While a sink is set, messages are appended to it and not shown; questions take
     // the buttons to choose, by index, from the front of answers, and the last button
@@ -56,5 +82,5 @@ public:
     static void setUnexpectedHandler(UnexpectedHandler handler);
 
 private:
-    static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+    static void show(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text);
 };

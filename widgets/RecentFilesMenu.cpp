@@ -55,7 +55,7 @@ void RecentFilesMenu::choose(const QString &path)
         Places::removeRecentFile(path);
         refresh();
         //: %1 is the path of a state file.
-        Messages::information(parentWidget(),
+        Messages::information(parentWidget(), Messages::Topic::RecentFile,
                               tr("\"%1\" no longer exists; it was taken off the recent files.")
                                   .arg(QDir::toNativeSeparators(path)));
         return;

@@ -34,7 +34,7 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
                       .arg(differing)
                       .arg(name);
         using Answer = Messages::Answer;
-        const Answer answer = Messages::ask(window, QMessageBox::Question, text,
+        const Answer answer = Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,
                                             {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel});
         if (answer == Answer::Reload)
             return SaveResult::Reload;
@@ -45,10 +45,10 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
     if (outcome == SaveStateFile::WriteOutcome::Written) {
         // Saved, but not as the user meant: say what the file holds now.
         if (!file.note().isEmpty())
-            Messages::warning(window, file.note());
+            Messages::warning(window, Messages::Topic::SavedWithNote, file.note());
         return SaveResult::Saved;
     }
-    Messages::warning(window, file.errorString());
+    Messages::warning(window, Messages::Topic::NotSaved, file.errorString());
     return SaveResult::Failed;
 }
 
@@ -61,9 +61,10 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
 
 QString savedNotice(const SaveStateFile &file, size_t changeCount)
 {
-    QString text;
+    // Short, so that the status bar shows it whole; the backup's path goes into the
+    // message's tooltip.
     if (!file.note().isEmpty())
-        text = changeCount == 1
+        return changeCount == 1
                    ? QCoreApplication::translate(
                          "SaveFlow", "1 changed value written; another program saved the file at the "
                                      "same moment (see the message).")
@@ -72,18 +73,14 @@ QString savedNotice(const SaveStateFile &file, size_t changeCount)
                          "SaveFlow", "%1 changed values written; another program saved the file at "
                                      "the same moment (see the message).")
                          .arg(changeCount);
-    else
-        text = changeCount == 1
-                   ? QCoreApplication::translate("SaveFlow", "Saved 1 changed value.")
-                   //: %1 is a count of values, more than one.
-                   : QCoreApplication::translate("SaveFlow", "Saved %1 changed values.").arg(changeCount);
-    if (!file.backupMade().isEmpty()) {
-        //: A sentence added after the status bar's note about a save, after a space; %1 is the path
-        //: of the backup file.
-        text += QLatin1Char(' ') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
-                                       .arg(QDir::toNativeSeparators(file.backupMade()));
-    }
-    return text;
+    if (!file.backupMade().isEmpty())
+        return changeCount == 1 ? QCoreApplication::translate("SaveFlow", "Saved 1 value; backup made.")
+                                //: %1 is a count of values, more than one.
+                                : QCoreApplication::translate("SaveFlow", "Saved %1 values; backup made.")
+                                      .arg(changeCount);
+    return changeCount == 1 ? QCoreApplication::translate("SaveFlow", "Saved 1 value.")
+                            //: %1 is a count of values, more than one.
+                            : QCoreApplication::translate("SaveFlow", "Saved %1 values.").arg(changeCount);
 }
 
 QString nothingToSaveNotice(const QString &windowName)
@@ -107,7 +104,7 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
                   .arg(windows.join(QStringLiteral(", ")));
     using Answer = Messages::Answer;
     switch (
-        Messages::ask(parent, QMessageBox::Warning, text, {Answer::Save, Answer::Discard, Answer::Cancel})) {
+        Messages::ask(parent, QMessageBox::Warning, Messages::Topic::UnsavedValues, text, {Answer::Save, Answer::Discard, Answer::Cancel})) {
     case Answer::Save:
         return UnsavedAnswer::Save;
     case Answer::Discard:

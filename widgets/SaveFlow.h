@@ -28,7 +28,7 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
 // The values the file holds after a save: found, with the changes made.
 std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);
 
-// The status bar's note about a completed save.
+// The status bar's note about a completed save; the backup it made is shown beside it.
 QString savedNotice(const SaveStateFile &file, size_t changeCount);
 QString nothingToSaveNotice(const QString &windowName);
 
