@@ -395,8 +395,8 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
     // Made only when needed: a pass that succeeds builds no message.
     const auto tooShort = [&] {
         //: %1 = the file's path, %2 = its length in bytes, %3 = the length needed
-        return tr("The file \"%1\" is too short to be a Lumenward save state: it has %2 "
-                  "bytes, and at least %3 are needed.")
+        return tr("The file \"%1\" is not a whole Lumenward save state: it was cut short, or it is "
+                  "another kind of file (it has %2 bytes; a state has at least %3).")
             .arg(m_path, QString::number(size), QString::number(required));
     };
     const qint64 probe = std::min(size, required);

@@ -101,9 +101,12 @@ bool ItemEditor::checkBeforeSave()
     // An amount that fits no byte stops the whole save, so the slots are never
     // written half. Only boxes the user changed can hold one.
     QStringList outOfRange;
+    QLineEdit *first = nullptr;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
         const bool valid = itemAmountValue(m_amountBoxes[i]->text()).has_value();
         markInvalidInput(m_amountBoxes[i], !valid, 0, AmountMaximum);
+        if (!valid && !first)
+            first = m_amountBoxes[i];
         if (!valid)
             //: One entry of the list in "Nothing was saved: %1 hold amounts..."; %1 is the slot's number.
             outOfRange.append(tr("Slot %1").arg(i + 1));
@@ -115,6 +118,12 @@ bool ItemEditor::checkBeforeSave()
                                 ? tr("Nothing was saved: %1 holds an amount outside 0 to %2.")
                                 //: %1 is a list of item slots ("Slot 3, Slot 5"), %2 is the highest amount.
                                 : tr("Nothing was saved: %1 hold amounts outside 0 to %2.");
-    Messages::warning(this, Messages::Topic::NotSaved, message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
+    Messages::warning(this, Messages::Topic::NotSaved,
+                      message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
+    // The player goes straight to the first amount to mend.
+    raise();
+    activateWindow();
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
     return false;
 }

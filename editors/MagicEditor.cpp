@@ -2,6 +2,7 @@
 
 #include "FixedList.h"
 #include "Lists.h"
+#include "Messages.h"
 #include "SaveFlow.h"
 
 #include <QComboBox>
@@ -131,7 +132,7 @@ void MagicEditor::readChosenCharacter()
             tr("Magic Editor (%1's spells)").arg(Lists::text(Lists::Characters[size_t(m_shownCharacter)]));
         switch (askAboutUnsaved(this, {window})) {
         case UnsavedAnswer::Save:
-            if (!saveChanges())
+            if (!saveFields())
                 return;
             break;
         case UnsavedAnswer::Discard:
@@ -161,21 +162,45 @@ bool MagicEditor::readSlotsOf(int row)
     return true;
 }
 
-void MagicEditor::saveToState()
+bool MagicEditor::saveChanges()
 {
-    // Saving always writes to the character chosen in the list. When that is not the
-    // character whose slots were read, every slot showing a spell is written to it.
     const int chosen = m_cmbMagicToEdit->currentIndex();
-    if (chosen == m_shownCharacter) {
-        saveFields();
-        return;
+    if (chosen == m_shownCharacter || chosen < 0)
+        return saveFields();
+
+    // The slots shown are another character's: writing them is a copy the player must
+    // mean, never a surprise.
+    const QString shown = Lists::text(Lists::Characters[size_t(m_shownCharacter)]);
+    const QString target = Lists::text(Lists::Characters[size_t(chosen)]);
+    //: %1 is the character whose spells the slots show, %2 the character chosen in the list.
+    const QString text = tr("The slots show %1's spells, but the list names %2.\n\nWrite the slots shown into "
+                            "%2's spells, read %2's spells instead (the slots' changes are not saved), or "
+                            "cancel?")
+                             .arg(shown, target);
+    const QStringList buttons{//: A button; %1 is a character's name.
+                              tr("Write into %1's").arg(target),
+                              //: A button; %1 is a character's name.
+                              tr("Read %1's Instead").arg(target),
+                              Messages::buttonText(Messages::Answer::Cancel)};
+    switch (Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons)) {
+    case 0:
+        break;
+    case 1:
+        // Nothing is written; the window stays open to show what was read.
+        readSlotsOf(chosen);
+        return false;
+    default:
+        return false;
     }
+
+    // Every slot showing a spell goes into the chosen character's slots.
     placeSlotsOf(chosen);
     if (!saveFields(true)) {
         placeSlotsOf(m_shownCharacter);
-        return;
+        return false;
     }
-    // The lists now stand for the chosen character's slots; the caption keeps naming
-    // the character last read, as "Read" alone changes it.
+    // The slots now show the chosen character's spells, and the frame says so.
     m_shownCharacter = chosen;
+    m_slotsFrame->setTitle(frameCaption(target));
+    return true;
 }

@@ -20,9 +20,14 @@ public:
     std::vector<Recovery::Value> unsavedValues() const override;
     void readChosenCharacter();
 
+    // Writes the slots shown into the spells of the character chosen in the list. When
+    // that is not the character whose spells they are, asks first: write them into the
+    // chosen character's, read the chosen character's instead, or cancel. True when the
+    // file now holds every value the window shows.
+    bool saveChanges() override;
+
 protected:
-    // Writes the slots to the character chosen in the list, whichever was read.
-    void saveToState() override;
+    void saveToState() override { saveChanges(); }
 
 private:
     // Reads character (row + 1)'s slots into the lists and names that character in

@@ -1,5 +1,6 @@
 #include "SideEditor.h"
 
+#include "FixedList.h"
 #include "Messages.h"
 #include "SaveFlow.h"
 
@@ -53,15 +54,18 @@ Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfBy
                     std::function<int(int)> byteOfRow)
 {
     if (!rowOfByte)
-        rowOfByte = [list](int byte) { return byte < list->count() ? byte : -1; };
+        rowOfByte = [list](int byte) { return byte < fixedRowCount(list) ? byte : -1; };
     if (!byteOfRow)
         byteOfRow = [](int row) { return row; };
     return {list,
             {at},
-            [list, rowOfByte](std::span<const int> stored) { list->setCurrentIndex(rowOfByte(stored[0])); },
+            [list, rowOfByte](std::span<const int> stored) {
+                showStoredRow(list, rowOfByte(stored[0]), stored[0]);
+            },
             [list, byteOfRow](std::span<const int>) -> std::optional<std::vector<int>> {
-                // With no row chosen the stored byte stays as it is.
-                if (list->currentIndex() < 0)
+                // With no row chosen, or the row of a value the list does not know, the
+                // stored byte stays exactly as it is.
+                if (list->currentIndex() < 0 || unknownRowChosen(list))
                     return std::nullopt;
                 return std::vector<int>{byteOfRow(list->currentIndex())};
             }};
@@ -184,9 +188,11 @@ void SideEditor::showValues(std::span<const int> values, bool keepChangedControl
         const Binding &binding = m_bindings[b];
         const std::span<const int> stored = values.subspan(at, binding.fields.size());
         at += binding.fields.size();
-        // A control the user changed keeps what the user put in: it is what was saved.
+        // A control the user changed shows what was saved, in the form the window gives
+        // stored values ("2.5" shows as the 2 written); one that asked to keep the stored
+        // values (Max Gold unticked, say) keeps what the user put in.
         const bool changed = stateOf(binding.control) != m_shownState[b];
-        if (!keepChangedControls || !changed)
+        if (!keepChangedControls || !changed || binding.store(stored))
             binding.show(stored);
         m_shownState[b] = stateOf(binding.control);
     }

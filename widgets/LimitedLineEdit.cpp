@@ -1,6 +1,8 @@
 #include "LimitedLineEdit.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -44,10 +46,14 @@ QValidator::State LimitedLineEdit::limitUserInput(QString &input, int &pos) cons
     // What the user typed or pasted is cut to the room the limit leaves beside the
     // kept text; with no room left the edit is refused and the box keeps its text.
     const qsizetype room = m_limit - (front + back);
-    if (room <= 0)
+    if (room <= 0) {
+        m_cut = true;
         return QValidator::Invalid;
-    if (inserted > room)
+    }
+    if (inserted > room) {
+        m_cut = true;
         input.remove(front + room, inserted - room);
+    }
     pos = static_cast<int>(front + std::min(inserted, room));
     return QValidator::Acceptable;
 }
@@ -55,31 +61,52 @@ QValidator::State LimitedLineEdit::limitUserInput(QString &input, int &pos) cons
 void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
 {
     const QScopedValueRollback guard(m_userInput, true);
+    m_cut = false;
     QLineEdit::keyPressEvent(event);
+    explainCut();
 }
 
 void LimitedLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     const QScopedValueRollback guard(m_userInput, true);
+    m_cut = false;
     QLineEdit::inputMethodEvent(event);
+    explainCut();
 }
 
 void LimitedLineEdit::dropEvent(QDropEvent *event)
 {
     const QScopedValueRollback guard(m_userInput, true);
+    m_cut = false;
     QLineEdit::dropEvent(event);
+    explainCut();
 }
 
 void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The context menu runs inside this call, so its Paste counts as user input.
     const QScopedValueRollback guard(m_userInput, true);
+    m_cut = false;
     QLineEdit::contextMenuEvent(event);
+    explainCut();
 }
 
 void LimitedLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // A middle click pastes the selection here.
     const QScopedValueRollback guard(m_userInput, true);
+    m_cut = false;
     QLineEdit::mouseReleaseEvent(event);
+    explainCut();
+}
+
+void LimitedLineEdit::explainCut()
+{
+    if (!m_cut)
+        return;
+    m_cut = false;
+    //: Shown at a number box when a typed or pasted character did not fit; %1 is the limit.
+    const QString why = QCoreApplication::translate("LimitedLineEdit", "At most %1 characters").arg(m_limit);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    emit inputCut(why);
 }

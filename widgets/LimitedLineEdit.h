@@ -23,11 +23,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
+signals:
+    // The typing limit dropped what the user typed or pasted, in part or whole.
+    void inputCut(const QString &why);
+
 private:
     friend class TypingLimitValidator;
     QValidator::State limitUserInput(QString &input, int &pos) const;
+    // Says why a keystroke or paste was dropped, at the box.
+    void explainCut();
 
     int m_limit = 0;
     bool m_userInput = false; // true while a user action may change the text
     QString m_textBefore;     // the text before the change being validated
+    mutable bool m_cut = false; // the limit dropped input during the current user action
 };

@@ -85,9 +85,9 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
             //: <clause>."; %1 = the first bytes of the core's state, as text
             return unusable(problem, QCoreApplication::translate(
                                          "StateFormats",
-                                         "it is a RetroArch state, but of a core this program does not read "
-                                         "(its state starts with \"%1\"; the Snes9x, snes9x2010, "
-                                         "bsnes-mercury, bsnes and bsnes-hd cores are read)")
+                                         "it is a RetroArch state, but of a core this program does not read; "
+                                         "it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd "
+                                         "cores (this core's state starts with \"%1\")")
                                          .arg(shown(stream.mid(begin, std::min<qint64>(end - begin, 8)))));
         }
     }
