@@ -374,7 +374,7 @@ void MainForm::loadFile()
     if (chosen.isEmpty()) {
         // A cancel after an earlier load keeps that file and everything shown.
         if (m_fileChooser.fileName().isEmpty())
-            Messages::information(this, Messages::Topic::NoFileChosen, tr("You could want to open a file..."));
+            Messages::information(this, Messages::Topic::None, tr("You could want to open a file..."));
         return;
     }
     loadChosenFile(chosen);

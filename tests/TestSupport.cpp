@@ -1,11 +1,20 @@
 #include "TestSupport.h"
 
+#include <QAccessible>
+#include <QStatusBar>
+
 #include <QTest>
 
 QString shownTitle(const QWidget *window)
 {
     QString title = window->windowTitle();
     return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+QString statusMessage(MainForm &form)
+{
+    QAccessibleInterface *statusBar = QAccessible::queryAccessibleInterface(form.statusBar());
+    return statusBar ? statusBar->text(QAccessible::Name) : QString();
 }
 
 void loadThroughMenu(MainForm &form, const QString &path)

@@ -11,6 +11,10 @@
 // A window's title as shown: "[*]" becomes "*" while it holds unsaved values.
 QString shownTitle(const QWidget *window);
 
+// The status bar's whole message (the backup's path on a line of its own after a save
+// that made one), as the accessibility interface gives it to a screen reader.
+QString statusMessage(MainForm &form);
+
 // Loads path in the main window as File, Load does with that file chosen.
 void loadThroughMenu(MainForm &form, const QString &path);
 

@@ -86,8 +86,8 @@ void TestCommandLine::fileIsLoadedAsFileLoadDoes()
     QCOMPARE(fromCommandLine.fileChooser().fileName(), path);
     QVERIFY(fromCommandLine.characterTable() == throughMenu.characterTable());
     QVERIFY(fromCommandLine.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
-    QCOMPARE(fromCommandLine.findChild<QLabel *>(QStringLiteral("lblFilePath"))->text(),
-             throughMenu.findChild<QLabel *>(QStringLiteral("lblFilePath"))->text());
+    QCOMPARE(fromCommandLine.windowTitle(), throughMenu.windowTitle());
+    QCOMPARE(fromCommandLine.windowFilePath(), throughMenu.windowFilePath());
     for (const CharacterField &field : CharacterFields) {
         const QString box = QString::fromLatin1(field.box);
         QCOMPARE(fromCommandLine.findChild<QLineEdit *>(box)->text(),

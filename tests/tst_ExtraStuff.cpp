@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(list(QStringLiteral("cmbSprite"))->itemText(30), QStringLiteral("Giant Demon 2"));
     }
 
-    // What a list shows for a stored byte; a save without touching the window
+    // What a list shows for a stored byte: a byte with no row shows as "Unknown (N)",
+    // but the menu background's list stays empty. A save without touching the window
     // writes nothing, so the byte stays as the game left it.
     void storedByteInList_data()
     {
@@ -129,14 +130,14 @@ private slots:
         QTest::newRow("sprite 0") << "cmbSprite" << SpriteAt << 0 << "Corra";
         QTest::newRow("sprite 1") << "cmbSprite" << SpriteAt << 1 << "Corra";
         QTest::newRow("sprite 31") << "cmbSprite" << SpriteAt << 31 << "Giant Demon 2";
-        QTest::newRow("sprite 32") << "cmbSprite" << SpriteAt << 32 << "";
-        QTest::newRow("sprite 255") << "cmbSprite" << SpriteAt << 255 << "";
+        QTest::newRow("sprite 32") << "cmbSprite" << SpriteAt << 32 << "Unknown (32)";
+        QTest::newRow("sprite 255") << "cmbSprite" << SpriteAt << 255 << "Unknown (255)";
         QTest::newRow("sound 1") << "cmbSound" << SoundAt << 1 << "Stereo";
-        QTest::newRow("sound 2") << "cmbSound" << SoundAt << 2 << "";
+        QTest::newRow("sound 2") << "cmbSound" << SoundAt << 2 << "Unknown (2)";
         QTest::newRow("window 3") << "cmbWindow" << WindowAt << 3 << "Rd";
-        QTest::newRow("window 4") << "cmbWindow" << WindowAt << 4 << "";
+        QTest::newRow("window 4") << "cmbWindow" << WindowAt << 4 << "Unknown (4)";
         QTest::newRow("speed 0") << "cmbMessageSpeed" << SpeedAt << 0 << "Fast";
-        QTest::newRow("speed 3") << "cmbMessageSpeed" << SpeedAt << 3 << "";
+        QTest::newRow("speed 3") << "cmbMessageSpeed" << SpeedAt << 3 << "Unknown (3)";
         QTest::newRow("background 2") << "cmbBackground" << BackgroundAt << 2 << "Lisle";
         QTest::newRow("background 9") << "cmbBackground" << BackgroundAt << 9 << "";
     }
@@ -154,6 +155,7 @@ private slots:
 
         save();
         COMPARE_BYTES(Fixture::read(m_path), bytes);
+        QCOMPARE(list(listName)->currentText(), shown);
     }
 
     // Picking a row writes it, also into a byte that had no row, and nothing else

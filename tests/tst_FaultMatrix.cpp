@@ -305,7 +305,7 @@ QString problemOf(Fault fault)
     case Fault::Folder:
         return QStringLiteral("is a folder");
     case Fault::OneByteShort:
-        return QStringLiteral("too short");
+        return QStringLiteral("it was cut short");
     case Fault::NotAState:
         return QStringLiteral("is not a ZSNES save state");
     case Fault::Fifo:
@@ -458,7 +458,11 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage message = messages.messages.front();
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QCOMPARE(message.title, QStringLiteral("Lumenward"));
+    // The title says what did not happen.
+    const QString what = p.writes                                      ? QStringLiteral("Not Saved")
+                         : QByteArray(p.name).startsWith("main window") ? QStringLiteral("Not Opened")
+                                                                        : QStringLiteral("Not Read");
+    QCOMPARE(message.title, what + QStringLiteral(" — Lumenward"));
     QVERIFY2(message.text.contains(target), qPrintable(message.text));
     QVERIFY2(message.text.contains(problemOf(kind)), qPrintable(message.text));
     if (p.writes && onlyForWrites(kind) && kind != Fault::ReadOnlyMount && kind != Fault::BackupFails)

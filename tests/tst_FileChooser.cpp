@@ -37,9 +37,12 @@ void TestFileChooser::dialogFilters()
     QFETCH(QString, name);
     QFETCH(QString, emulator);
     const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 6);
     QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
-    for (const QString &filter : filters) {
+    // The last filter lists every file, so that a renamed state can be chosen.
+    QCOMPARE(filters.back(), QStringLiteral("All files (*)"));
+    QVERIFY(QDir::match(filters.back().section(u'(', 1).chopped(1), name));
+    for (const QString &filter : filters.first(filters.size() - 1)) {
         const QString patterns = filter.section(u'(', 1).chopped(1);
         const bool shown = QDir::match(patterns.split(u' '), name);
         const bool wanted =

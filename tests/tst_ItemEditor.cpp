@@ -172,8 +172,8 @@ void TestItemEditor::amountRule()
     const QByteArray after = read(m_path);
     QCOMPARE(byteAt(after, Region::itemAmountOffset(9)), written);
     QCOMPARE(differences(bytes, after), std::vector<qint64>{Region::itemAmountOffset(9)});
-    // The box keeps what was typed; the file is not read again.
-    QCOMPARE(amount(9)->text(), typed);
+    // The box shows the amount stored, not the text typed.
+    QCOMPARE(amount(9)->text(), QString::number(written));
     QVERIFY(!isMarkedInvalid(amount(9)));
     QVERIFY(m_messages->messages.empty());
 }
@@ -251,7 +251,7 @@ void TestItemEditor::itemIdWithoutRow()
     QByteArray bytes = patterned();
     putByte(bytes, Region::itemIdOffset(20), stored);
     open(bytes);
-    QCOMPARE(item(20)->currentIndex(), -1);
+    QCOMPARE(item(20)->currentText(), QStringLiteral("Unknown (%1)").arg(stored));
     if (chosen >= 0)
         item(20)->setCurrentIndex(chosen);
     save();

@@ -42,7 +42,8 @@ private slots:
     void opening();
     void readAndSaveEachCharacter_data();
     void readAndSaveEachCharacter();
-    void selectorAloneReadsNothing();
+    void savingForAnotherCharacterAsks_data();
+    void savingForAnotherCharacterAsks();
     void readAsksAboutChangedSlots_data();
     void readAsksAboutChangedSlots();
     void saveWithoutChangeWritesNothing();
@@ -227,25 +228,47 @@ void TestMagicEditor::readAsksAboutChangedSlots()
     QCOMPARE(m_editor->isWindowModified(), answer == 2);
 }
 
-void TestMagicEditor::selectorAloneReadsNothing()
+void TestMagicEditor::savingForAnotherCharacterAsks_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Write into Lisle's") << 0;
+    QTest::newRow("Read Lisle's Instead") << 1;
+    QTest::newRow("Cancel") << 2;
+}
+
+// The slots show Corra's spells while the list names Lisle: "Save to State" asks
+// first, naming both, and only "Write into Lisle's" writes, exactly the slots shown.
+void TestMagicEditor::savingForAnotherCharacterAsks()
+{
+    QFETCH(int, answer);
     const QByteArray bytes = magicState();
     open(bytes);
-    const QList<int> corras = shownSlots();
-
     selector()->setCurrentIndex(1);
-    QCOMPARE(shownSlots(), corras);
     QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
+    slot(3)->setCurrentIndex(40);
+    const QList<int> shown = shownSlots();
 
-    // Saving for Brenna without "Read" writes the slots on screen into Brenna's.
-    selector()->setCurrentIndex(2);
+    m_messages->answers = {answer};
     click(QStringLiteral("Command1"));
-    const QByteArray after = read(m_path);
-    QCOMPARE(slotsInFile(after, 6800), corras);
-    QCOMPARE(caption(), QStringLiteral("Editing Corra's Magic"));
-    QCOMPARE(shownSlots(), corras);
-    for (qint64 offset : differences(bytes, after))
-        QVERIFY(offset >= 6800 && offset <= 6811);
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    const ShownMessage &question = m_messages->messages.front();
+    QCOMPARE(question.title, QStringLiteral("Whose Spells? — Lumenward"));
+    QCOMPARE(question.buttons,
+             (QStringList{QStringLiteral("Write into Lisle's"), QStringLiteral("Read Lisle's Instead"),
+                          QStringLiteral("Cancel")}));
+    QVERIFY2(question.text.contains(QStringLiteral("Corra's spells")) &&
+                 question.text.contains(QStringLiteral("names Lisle")),
+             qPrintable(question.text));
+
+    QByteArray expected = bytes;
+    if (answer == 0) {
+        for (int i = 0; i < 12; ++i)
+            putByte(expected, Region::magicSlotOffset(2, i), shown[i]);
+    }
+    COMPARE_BYTES(read(m_path), expected);
+    QCOMPARE(caption(), answer == 2 ? QStringLiteral("Editing Corra's Magic") : QStringLiteral("Editing Lisle's Magic"));
+    QCOMPARE(shownSlots(), answer == 1 ? slotsInFile(bytes, 6731) : shown);
+    QCOMPARE(m_editor->isWindowModified(), answer == 2);
 }
 
 void TestMagicEditor::saveWithoutChangeWritesNothing()
@@ -317,7 +340,8 @@ void TestMagicEditor::spellWithoutRow()
     open(bytes);
     selector()->setCurrentIndex(5);
     click(QStringLiteral("ReadIt"));
-    QCOMPARE(slot(7)->currentIndex(), -1);
+    // A spell the list has no row for shows as one extra row, chosen.
+    QCOMPARE(slot(7)->currentText(), QStringLiteral("Unknown (%1)").arg(stored));
     if (chosen >= 0)
         slot(7)->setCurrentIndex(chosen);
     click(QStringLiteral("Command1"));
@@ -351,13 +375,13 @@ void TestMagicEditor::fileFailures()
     else
         write(*m_dir, QStringLiteral("state.zs1"), bytes.left(6742));
 
-    // Read first asks about the changed slot: given up, the read then fails.
+    // Read first asks about the changed slot: given up, the read then fails. Save first
+    // asks whose spells to write: written into Lisle's, the save then fails.
     const bool reading = button == u"ReadIt";
-    if (reading)
-        m_messages->answers = {1};
+    m_messages->answers = {reading ? 1 : 0};
     click(button);
 
-    QCOMPARE(m_messages->messages.size(), size_t(reading ? 2 : 1));
+    QCOMPARE(m_messages->messages.size(), size_t(2));
     QCOMPARE(m_messages->messages.back().icon, QMessageBox::Warning);
     QVERIFY2(m_messages->messages.back().text.contains(m_path), qPrintable(m_messages->messages.back().text));
     QVERIFY(m_editor->isVisible());

@@ -283,7 +283,7 @@ void TestMainForm::loadOfFileThatCannotServe_data()
         const char *when = before ? "after a load" : "as the first load";
         QTest::addRow("missing, %s", when) << "missing" << before << "does not exist";
         QTest::addRow("folder, %s", when) << "folder" << before << "is a folder";
-        QTest::addRow("one byte short, %s", when) << "short" << before << "too short";
+        QTest::addRow("one byte short, %s", when) << "short" << before << "it was cut short";
     }
 }
 
@@ -315,7 +315,7 @@ void TestMainForm::loadOfFileThatCannotServe()
     QCOMPARE(m_messages->messages.size(), asked + 1);
     const ShownMessage &shown = m_messages->messages.back();
     QCOMPARE(shown.icon, QMessageBox::Warning);
-    QCOMPARE(shown.title, QStringLiteral("Lumenward"));
+    QCOMPARE(shown.title, QStringLiteral("Not Opened — Lumenward"));
     QVERIFY(shown.text.contains(bad));
     QVERIFY2(shown.text.contains(problem), qPrintable(shown.text));
 
@@ -359,7 +359,7 @@ void TestMainForm::saveFailures_data()
     QTest::newRow("replaced by a folder") << "folder"
                                           << "is a folder";
     QTest::newRow("truncated after load") << "truncated"
-                                          << "too short";
+                                          << "it was cut short";
     QTest::newRow("not writable") << "unwritable"
                                   << "cannot be opened for writing";
     QTest::newRow("write fails midway") << "midway"
@@ -693,7 +693,7 @@ void TestMainForm::droppedFiles_data()
     QTest::newRow("two files") << QStringList{"state.zs1", "state.zs1"} << false
                                << "Drop one save state file at a time.";
     QTest::newRow("a folder") << QStringList{"folder"} << false << "is a folder";
-    QTest::newRow("a short file") << QStringList{"short.zs2"} << false << "too short";
+    QTest::newRow("a short file") << QStringList{"short.zs2"} << false << "it was cut short";
     QTest::newRow("not on this computer")
         << QStringList{"http://host.example/state.zs1"} << false << "Only a save state file on this computer";
 }
@@ -730,25 +730,35 @@ void TestMainForm::droppedFiles()
 
 void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
 {
-    auto *path = m_form->findChild<QLabel *>(QStringLiteral("lblFilePath"));
+    auto *bar = m_form->findChild<QWidget *>(QStringLiteral("fmeFileChanged"));
     auto *notice = m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"));
+    auto *format = m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumenward Save State Editor[*]"));
     load(m_path);
-    QCOMPARE(path->text(), QFileInfo(m_path).absoluteFilePath());
-    QCOMPARE(path->textFormat(), Qt::PlainText);
-    QVERIFY(notice->text().isEmpty());
+    // The title names the state, the format label its format and whole path.
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("state.zs1[*] — Lumenward Save State Editor"));
+    QCOMPARE(format->text(), QStringLiteral("ZSNES state"));
+    QCOMPARE(format->toolTip(), QFileInfo(m_path).absoluteFilePath());
+    QVERIFY(!bar->isVisible());
 
     // The program's own saves are no news; let the change notifications arrive.
     QTest::qWait(50);
+    typeInto(box(QStringLiteral("WILL")), QStringLiteral("8"), false);
     action("mnuSave")->trigger();
     QTest::qWait(300);
-    QVERIFY(notice->text().isEmpty());
+    QVERIFY(!bar->isVisible());
 
     // Another program writes the file (a new modification time, on any file system clock).
-    QTest::qWait(50);
-    QByteArray other = m_bytes;
-    putByte(other, 100, byteAt(m_bytes, 100) ^ 1);
-    write(*m_dir, QStringLiteral("state.zs1"), other);
-    QTRY_VERIFY(notice->toolTip().contains(QStringLiteral("File, Load reads it again")));
+    const auto otherProgramWrites = [this](int value) {
+        QTest::qWait(50);
+        QByteArray other = read(m_path);
+        putByte(other, 100, value);
+        write(*m_dir, QStringLiteral("state.zs1"), other);
+        return other;
+    };
+    const QByteArray other = otherProgramWrites(byteAt(m_bytes, 100) ^ 1);
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("Reload reads it again")), qPrintable(notice->text()));
     QCOMPARE(read(m_path), other); // nothing was read or written by itself
 
     // A save that writes nothing does not make the file the program's own again.
@@ -759,22 +769,38 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     }
     QCOMPARE(m_messages->messages.size(), size_t(1));
     QTest::qWait(300);
-    QVERIFY(!notice->text().isEmpty());
+    QVERIFY(bar->isVisible());
 
-    // Loading again (giving up the unsaved Will) clears the notice, and a side
-    // editor's own save brings none.
-    m_messages->answers = {1};
-    load(m_path);
+    // The program's own save takes the notice away, and it does not come back.
+    action("mnuSave")->trigger();
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QVERIFY(!bar->isVisible());
+    QTest::qWait(300);
+    QVERIFY(!bar->isVisible());
+
+    // Reload reads the file again (asking about unsaved values first) and takes the
+    // notice away; Dismiss only hides it.
+    otherProgramWrites(7);
+    QTRY_VERIFY(bar->isVisible());
+    typeInto(box(QStringLiteral("WILL")), QStringLiteral("3"), false);
+    m_messages->answers = {1}; // Discard
+    bar->findChild<QAbstractButton *>(QStringLiteral("cmdReload"))->click();
     QCOMPARE(m_messages->messages.size(), size_t(2));
-    QVERIFY(notice->text().isEmpty());
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(box(QStringLiteral("WILL"))->text(), QStringLiteral("9"));
+    otherProgramWrites(8);
+    QTRY_VERIFY(bar->isVisible());
+    bar->findChild<QAbstractButton *>(QStringLiteral("cmdDismiss"))->click();
+    QVERIFY(!bar->isVisible());
+
+    // A side editor's own save brings no notice.
     QTest::qWait(50);
     PartyEditor *partyEditor = openThroughMenu<PartyEditor>(*m_form, "mnuPartyEditor");
     QVERIFY(partyEditor);
     partyEditor->findChild<QAbstractButton *>(QStringLiteral("EnabledCharas0"))->click();
     partyEditor->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
-    QVERIFY(read(m_path) != other);
     QTest::qWait(300);
-    QVERIFY(notice->text().isEmpty());
+    QVERIFY(!bar->isVisible());
     QVERIFY2(m_messages->messages.size() == 2, qPrintable(m_messages->messages.back().text));
 }
 
@@ -784,24 +810,24 @@ void TestMainForm::fileNoticeSaysWhatHappened_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("changed") << QStringLiteral("changed")
                              << QStringLiteral("The file changed on disk since it was last read or written "
-                                               "here; File, Load reads it again.");
+                                               "here; Reload reads it again.");
     QTest::newRow("deleted") << QStringLiteral("deleted")
                              << QStringLiteral("The file was deleted from the disk since it was last read or "
                                                "written here; File, Save cannot write it until it is back.");
     QTest::newRow("replaced") << QStringLiteral("replaced")
                               << QStringLiteral(
                                      "Another program put a new file in its place since it was last "
-                                     "read or written here; File, Load reads it.");
+                                     "read or written here; Reload reads it.");
 }
 
 void TestMainForm::fileNoticeSaysWhatHappened()
 {
     QFETCH(QString, happening);
     QFETCH(QString, expected);
+    auto *bar = m_form->findChild<QWidget *>(QStringLiteral("fmeFileChanged"));
     auto *notice = m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"));
     load(m_path);
-    QVERIFY(notice->text().isEmpty());
-    QVERIFY(notice->toolTip().isEmpty());
+    QVERIFY(!bar->isVisible());
 
     QTest::qWait(50); // a new modification time on any file system clock
     QByteArray other = m_bytes;
@@ -816,21 +842,15 @@ void TestMainForm::fileNoticeSaysWhatHappened()
         QVERIFY(std::rename(QFile::encodeName(newer).constData(), QFile::encodeName(m_path).constData()) ==
                 0);
     }
-    QTRY_COMPARE(notice->toolTip(), expected);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(notice->text(), expected);
 
-    // Wide enough, the whole text shows.
-    m_form->resize(notice->fontMetrics().horizontalAdvance(expected) + 400, m_form->height());
-    QTRY_COMPARE(notice->text(), expected);
-
-    // In a narrow window the label stays within the window and its text fits it.
+    // In a narrow window the whole text still shows, wrapped, inside the window.
     m_form->resize(420, m_form->height());
-    QTRY_VERIFY(notice->text() != expected);
-    QCOMPARE(notice->toolTip(), expected);
-    QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width(),
-             qPrintable(notice->text()));
-    QVERIFY(notice->text().endsWith(QChar(0x2026)));
-    QVERIFY(expected.startsWith(notice->text().chopped(1)));
-    const QRect inWindow(notice->mapTo(m_form.get(), QPoint(0, 0)), notice->size());
+    QTRY_VERIFY(notice->width() <= 420);
+    QVERIFY(notice->wordWrap());
+    QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    const QRect inWindow(bar->mapTo(m_form.get(), QPoint(0, 0)), bar->size());
     QVERIFY(m_form->rect().contains(inWindow));
 }
 

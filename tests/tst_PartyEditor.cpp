@@ -115,9 +115,10 @@ void TestPartyEditor::slotShownAndWritten_data()
     QTest::newRow("1 is Corra") << 1 << 0 << 1;
     QTest::newRow("3 is Brenna") << 3 << 2 << 3;
     QTest::newRow("7 is Sybel") << 7 << 6 << 7;
-    // No row for these: nothing chosen, and the byte stays as it is.
-    QTest::newRow("9 has no row") << 9 << -1 << 9;
-    QTest::newRow("255 has no row") << 255 << -1 << 255;
+    // No row for these: the extra row "Unknown (N)" (row 8) is chosen, and the byte
+    // stays as it is.
+    QTest::newRow("9 has no row") << 9 << 8 << 9;
+    QTest::newRow("255 has no row") << 255 << 8 << 255;
 }
 
 void TestPartyEditor::slotShownAndWritten()
@@ -131,6 +132,8 @@ void TestPartyEditor::slotShownAndWritten()
         putByte(bytes, Region::partySlotOffset(k), stored);
         open(bytes);
         QCOMPARE(member(k)->currentIndex(), row);
+        if (row == 8)
+            QCOMPARE(member(k)->currentText(), QStringLiteral("Unknown (%1)").arg(stored));
         save();
         QCOMPARE(byteAt(read(m_path), Region::partySlotOffset(k)), written);
         QCOMPARE(member(k)->currentIndex(), row);
@@ -228,7 +231,7 @@ void TestPartyEditor::saveReadsTheFileAgain()
     putByte(bytes, Region::partySlotOffset(3), 9);
     open(bytes);
     QCOMPARE(member(0)->currentText(), QStringLiteral("Empty"));
-    QCOMPARE(member(3)->currentIndex(), -1);
+    QCOMPARE(member(3)->currentText(), QStringLiteral("Unknown (9)"));
 
     // Another program puts Talon into the slot this window shows without a row. A save
     // of the user's choice for slot 1 asks first; "Save My Changes" writes that slot,

@@ -172,14 +172,17 @@ void TestRestoreBackup::restoreThroughTheWindow()
     COMPARE_BYTES(read(path), state);
     QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QString::number((*old)[0]));
     QVERIFY(!form.isWindowModified());
+    // An item id the list has no row for shows as its extra last row.
     QCOMPARE(control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->currentIndex(),
-             (*old)[1] < int(Lists::Items.size()) ? (*old)[1] : -1);
+             std::min((*old)[1], int(Lists::Items.size())));
     QVERIFY(!items->isWindowModified());
-    QVERIFY2(form.statusBar()->currentMessage().startsWith(QStringLiteral("Restored the backup")),
-             qPrintable(form.statusBar()->currentMessage()));
 
-    // The file as it was before the restore is the newest backup now, and the window
-    // shows it.
+    // The file as it was before the restore is the newest backup now, the status bar
+    // names it, and the window shows it.
+    const QString message = statusMessage(form);
+    QVERIFY2(message.startsWith(QStringLiteral("Restored the backup")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(Backups::backupsOf(path).front().path)),
+             qPrintable(message));
     QCOMPARE(backups->topLevelItemCount(), 2);
     COMPARE_BYTES(read(Backups::backupsOf(path).front().path), edited);
     QCOMPARE(differences->topLevelItemCount(), 2);

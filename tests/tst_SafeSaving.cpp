@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -440,7 +441,7 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
     const QString other = write(*m_dir, QStringLiteral("other.zs2"), m_bytes);
     loadThroughMenu(*m_form, m_path);
     QVERIFY(!m_form->isWindowModified());
-    QCOMPARE(shownTitle(m_form.get()), QStringLiteral("Lumenward Save State Editor"));
+    QCOMPARE(shownTitle(m_form.get()), QStringLiteral("state.zs1 — Lumenward Save State Editor"));
 
     // The unsaved value: Corra's Will in the main window, or Corra enabled in the party
     // editor (whose unsaved values also count when the main window goes).
@@ -461,7 +462,7 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
         changed = statOffset(1, "WILL");
         value = 9;
         QVERIFY(m_form->isWindowModified());
-        QCOMPARE(shownTitle(m_form.get()), QStringLiteral("Lumenward Save State Editor*"));
+        QCOMPARE(shownTitle(m_form.get()), QStringLiteral("state.zs1* — Lumenward Save State Editor"));
     }
 
     MessageRecorder recorder;
@@ -594,7 +595,8 @@ void TestSafeSaving::messagesShowFileNamesAsText()
     action("mnuSave")->trigger();
     QCOMPARE(format, Qt::PlainText);
     QVERIFY2(text.contains(QStringLiteral("<b>x<!--.zs1\" does not exist")), qPrintable(text));
-    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFilePath"))->textFormat(), Qt::PlainText);
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblStatusMessage"))->textFormat(), Qt::PlainText);
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"))->textFormat(), Qt::PlainText);
 }
 
 void TestSafeSaving::savesAreReportedAndBackedUp()
@@ -605,8 +607,7 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
 
     // Nothing changed: nothing written, and the status bar says so.
     action("mnuSave")->trigger();
-    QVERIFY2(m_form->statusBar()->currentMessage().contains(QStringLiteral("Nothing to save")),
-             qPrintable(m_form->statusBar()->currentMessage()));
+    QVERIFY2(statusMessage(*m_form).contains(QStringLiteral("Nothing to save")), qPrintable(statusMessage(*m_form)));
     QVERIFY(!QDir(Backups::folder()).exists());
 
     // The first save of the run copies the file first and names the copy.
@@ -616,16 +617,19 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     QCOMPARE(made.size(), 1);
     const QString backup = QDir(Backups::folder()).filePath(made.front());
     COMPARE_BYTES(read(backup), m_bytes);
-    const QString notice = m_form->statusBar()->currentMessage();
-    QVERIFY2(notice.contains(QStringLiteral("Saved 1 changed value")) && notice.contains(backup),
+    // The message is short; the backup's path is in its tooltip, and the status bar
+    // offers its folder.
+    const QString notice = statusMessage(*m_form);
+    QVERIFY2(notice.startsWith(QStringLiteral("Saved 1 value; backup made.")) && notice.contains(backup),
              qPrintable(notice));
+    QVERIFY(m_form->findChild<QToolButton *>(QStringLiteral("cmdShowBackup"))->isVisibleTo(m_form.get()));
 
     // A side editor's save is reported in the same status bar.
     auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
     control<QLineEdit>(items, QStringLiteral("ItemAmmount0"))->setText(QStringLiteral("3"));
     control<QAbstractButton>(items, QStringLiteral("Command1"))->click();
-    QVERIFY2(m_form->statusBar()->currentMessage().startsWith(QStringLiteral("Saved 1 changed value.")),
-             qPrintable(m_form->statusBar()->currentMessage()));
+    QCOMPARE(statusMessage(*m_form), QStringLiteral("Saved 1 value."));
+    QVERIFY(!m_form->findChild<QToolButton *>(QStringLiteral("cmdShowBackup"))->isVisibleTo(m_form.get()));
     QCOMPARE(QDir(Backups::folder()).entryList(QDir::Files).size(), 1);
     QVERIFY(recorder.messages.empty());
 

@@ -256,12 +256,12 @@ void TestSaveStateFile::badFiles_data()
     QTest::newRow("folder") << "folder"
                             << "is a folder";
     QTest::newRow("one byte short") << "short"
-                                    << "too short";
+                                    << "it was cut short";
     QTest::newRow("empty") << "empty"
-                           << "too short";
+                           << "it was cut short";
     // The path goes into the message whole, whatever it holds: not read as "%2" of the text.
     QTest::newRow("too short, with %2 and %3 in its name") << "percent"
-                                                           << "too short";
+                                                           << "it was cut short";
     QTest::newRow("not writable") << "unwritable"
                                   << "cannot be opened for writing";
     QTest::newRow("PNG bytes padded to size") << "png"

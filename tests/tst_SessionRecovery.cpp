@@ -422,9 +422,14 @@ void TestSessionRecovery::recordHoldsWhatSaveWrites()
     }
     const bool refused = QByteArray(QTest::currentDataTag()).contains("outside");
     QCOMPARE(record.isEmpty(), refused);
+    // Slots read for one character and saved for another: the save asks first, and
+    // "Write into …" writes what the record kept.
+    const bool asksWhose = QByteArray(QTest::currentDataTag()).contains("another character");
+    if (asksWhose)
+        messages.answers = {0};
     save();
     COMPARE_BYTES(read(path), expected);
-    QCOMPARE(messages.messages.size(), size_t(refused ? 1 : 0));
+    QCOMPARE(messages.messages.size(), size_t(refused || asksWhose ? 1 : 0));
 }
 
 // When the recovery file cannot be written, the signal does not end the program: the

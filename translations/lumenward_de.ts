@@ -321,6 +321,19 @@
         <extracomment>The file dialog&apos;s first filter; %1 is every file name pattern, which stays as it is.</extracomment>
         <translation>Alle unterstützten Spielstände (%1)</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>The file dialog&apos;s last filter, which lists every file; &quot;(*)&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FixedList</name>
+    <message>
+        <source>Unknown (%1)</source>
+        <extracomment>A list row for a stored value the list has no row for; %1 is the value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ItemEditor</name>
@@ -359,6 +372,14 @@
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
         <translation>Nichts wurde gespeichert: %1 enthalten Anzahlen außerhalb von 0 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LimitedLineEdit</name>
+    <message>
+        <source>At most %1 characters</source>
+        <extracomment>Shown at a number box when a typed or pasted character did not fit; %1 is the limit.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -968,6 +989,23 @@
         <extracomment>The window named in &quot;The %1 holds unsaved values. ...&quot;; %1 is a character&apos;s name.</extracomment>
         <translation>Zauber-Editor (Zauber von %1)</translation>
     </message>
+    <message>
+        <source>The slots show %1&apos;s spells, but the list names %2.
+
+Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the slots&apos; changes are not saved), or cancel?</source>
+        <extracomment>%1 is the character whose spells the slots show, %2 the character chosen in the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write into %1&apos;s</source>
+        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read %1&apos;s Instead</source>
+        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -990,14 +1028,6 @@
     <message>
         <source>Extra Stuff</source>
         <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Lumenward Save State Editor[*]</source>
-        <translation>Lumenward-Spielstand-Editor[*]</translation>
-    </message>
-    <message>
-        <source>No file loaded</source>
-        <translation>Keine Datei geladen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1112,16 +1142,8 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Die Sicherungen liegen in „%1“; der Ordner konnte nicht in einem Dateimanager angezeigt werden.</translation>
     </message>
     <message>
-        <source>The file changed on disk since it was last read or written here; File, Load reads it again.</source>
-        <translation>Die Datei wurde auf dem Datenträger geändert, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie erneut.</translation>
-    </message>
-    <message>
         <source>The file was deleted from the disk since it was last read or written here; File, Save cannot write it until it is back.</source>
         <translation>Die Datei wurde vom Datenträger gelöscht, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Speichern kann sie erst schreiben, wenn sie wieder vorhanden ist.</translation>
-    </message>
-    <message>
-        <source>Another program put a new file in its place since it was last read or written here; File, Load reads it.</source>
-        <translation>Ein anderes Programm hat eine neue Datei an ihre Stelle gesetzt, seit sie hier zuletzt gelesen oder geschrieben wurde; Datei, Laden liest sie ein.</translation>
     </message>
     <message>
         <source>Drop one save state file at a time.</source>
@@ -1210,12 +1232,47 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>It could not be set aside (%1); it is named again at the next start.</source>
         <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
     </message>
+    <message>
+        <source>Show Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished">Neu laden</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
+        <extracomment>%1 is a statistic&apos;s label (&quot;Level&quot;), %2 a character&apos;s name, %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumenward Save State Editor</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <extracomment>The main window&apos;s title with a state open: %1 is the file&apos;s name (with the mark of unsaved values after it), %2 the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file changed on disk since it was last read or written here; Reload reads it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program put a new file in its place since it was last read or written here; Reload reads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Lumenward</source>
-        <extracomment>The title of the program&apos;s message boxes: the program&apos;s name.</extracomment>
+        <extracomment>The title of a message box that names no topic: the program&apos;s name.</extracomment>
         <translation>Lumenward</translation>
     </message>
     <message>
@@ -1249,6 +1306,88 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not Opened</source>
+        <extracomment>A message box&apos;s title: a state file could not be opened.
+----------
+A message box&apos;s title: files were dropped on the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Read</source>
+        <extracomment>A message box&apos;s title: a window could not read its values from the state file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <extracomment>A message box&apos;s title: nothing was written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Restored</source>
+        <extracomment>A message box&apos;s title: a backup was not put back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved, with a Note</source>
+        <extracomment>A message box&apos;s title: the values were saved, but there is more to know.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored, with a Note</source>
+        <extracomment>A message box&apos;s title: the backup was put back, but there is more to know.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed by Another Program</source>
+        <extracomment>A message box&apos;s title: another program (the emulator) wrote the state file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Values</source>
+        <extracomment>A message box&apos;s title: windows hold values not yet saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unusual Values</source>
+        <extracomment>A message box&apos;s title: the state holds values the game&apos;s lists do not have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whose Spells?</source>
+        <extracomment>A message box&apos;s title: the Magic Editor asks into whose spells to save.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept Values</source>
+        <extracomment>A message box&apos;s title: values kept when the program last ended.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept Values Not Written</source>
+        <extracomment>A message box&apos;s title: values kept when the program last ended were not written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery File</source>
+        <extracomment>A message box&apos;s title: the file that keeps unsaved values.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups Folder</source>
+        <extracomment>A message box&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File Gone</source>
+        <extracomment>A message box&apos;s title: a file of File, Open Recent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — Lumenward</source>
+        <extracomment>The title of the program&apos;s message boxes: %1 says what happened, then the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1489,9 +1628,12 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>%1 Werte weichen von der jetzigen Datei ab:</translation>
     </message>
     <message>
-        <source>Restored the backup made %1; the file as it was is backed up in %2</source>
-        <extracomment>%1 is the backup&apos;s date and time, %2 the path of the new backup.</extracomment>
-        <translation>Die Sicherung vom %1 wurde wiederhergestellt; die Datei im vorherigen Zustand ist in %2 gesichert</translation>
+        <source>Restored the backup made %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored the backup made %1; the file as it was is backed up.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1523,16 +1665,8 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <translation>%1 geänderte Werte geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
     </message>
     <message>
-        <source>Saved 1 changed value.</source>
-        <translation>1 geänderter Wert gespeichert.</translation>
-    </message>
-    <message>
-        <source>Saved %1 changed values.</source>
-        <translation>%1 geänderte Werte gespeichert.</translation>
-    </message>
-    <message>
         <source>Backup of the file as it was: %1</source>
-        <extracomment>A sentence added after the status bar&apos;s note about a save, after a space; %1 is the path of the backup file.</extracomment>
+        <extracomment>The status bar message&apos;s tooltip, after the message; %1 is the path of the backup file.</extracomment>
         <translation>Sicherung der Datei im vorherigen Zustand: %1</translation>
     </message>
     <message>
@@ -1549,6 +1683,22 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>These windows hold unsaved values: %1. Save them into the state file first?</source>
         <extracomment>%1 is a list of windows&apos; names, separated by commas.</extracomment>
         <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in die Spielstanddatei speichern?</translation>
+    </message>
+    <message>
+        <source>Saved 1 value; backup made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 values; backup made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved 1 value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 values.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1739,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>Reading &quot;%1&quot; failed: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Das Lesen von „%1“ ist fehlgeschlagen: %2.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too short to be a Lumenward save state: it has %2 bytes, and at least %3 are needed.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation>Die Datei „%1“ ist zu kurz für einen Lumenward-Spielstand: Sie hat %2 Bytes, nötig sind mindestens %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
@@ -1796,6 +1941,11 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
         <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms konnte nicht aufbewahrt werden: %2.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a whole Lumenward save state: it was cut short, or it is another kind of file (it has %2 bytes; a state has at least %3).</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionGuard</name>
@@ -1931,11 +2081,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>it is a gzip file, but what it holds is no state this program reads (%1)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the file holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
         <translation>es ist eine gzip-Datei, aber ihr Inhalt ist kein Spielstand, den dieses Programm liest (%1)</translation>
-    </message>
-    <message>
-        <source>it is a RetroArch state, but of a core this program does not read (its state starts with &quot;%1&quot;; the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores are read)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation>es ist ein RetroArch-Spielstand, aber von einem Core, den dieses Programm nicht liest (sein Zustand beginnt mit „%1“; gelesen werden die Cores Snes9x, snes9x2010, bsnes-mercury, bsnes und bsnes-hd)</translation>
     </message>
     <message>
         <source>ZSNES state</source>
@@ -2231,6 +2376,11 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>it is a ZSNES state, but it is cut off before the end of its work RAM</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein ZSNES-Spielstand, aber er ist vor dem Ende seines Arbeits-RAMs abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is a RetroArch state, but of a core this program does not read; it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores (this core&apos;s state starts with &quot;%1&quot;)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,9 @@ QString Messages::title(Topic topic)
 {
     QString what;
     switch (topic) {
-    case Topic::NoFileChosen:
-        //: A message box's title, before " — Lumenward": File, Load ended without a file.
-        what = tr("No File Chosen");
-        break;
+    case Topic::None:
+        //: The title of a message box that names no topic: the program's name.
+        return tr("Lumenward");
     case Topic::NotOpened:
         //: A message box's title: a state file could not be opened.
         what = tr("Not Opened");

@@ -29,7 +29,7 @@ public:
     // What a message box is about; its title names it before the program's name
     // ("Not Saved — Lumenward"), so that the box says what happened at a glance.
     enum class Topic {
-        NoFileChosen,
+        None, // the program's name alone
         NotOpened,
         NotRead,
         NotSaved,
