@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "AboutBox.h"
+#include "Announcement.h"
 #include "Backups.h"
 #include "CharacterTabBar.h"
 #include "FieldInput.h"
@@ -16,7 +17,6 @@
 #include "SideEditors.h"
 #include "UnusualValues.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -28,14 +28,14 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -412,8 +412,8 @@ void MainForm::loadChosenFile(const QString &chosen)
         }
         text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
         using Answer = Messages::Answer;
-        if (Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text, {Answer::OpenAnyway, Answer::Cancel}) !=
-            Answer::OpenAnyway)
+        if (Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text,
+                          {Answer::OpenAnyway, Answer::Cancel}) != Answer::OpenAnyway)
             return;
     }
     m_document.open(chosen, file, fields, all);
@@ -475,8 +475,8 @@ void MainForm::showTable(const CharacterTable &table)
 
 bool MainForm::hasUnsavedValues() const
 {
-    return m_table != m_baseline ||
-           std::any_of(m_boxes.begin(), m_boxes.end(), [](const QLineEdit *box) { return isMarkedInvalid(box); });
+    return m_table != m_baseline || std::any_of(m_boxes.begin(), m_boxes.end(),
+                                                [](const QLineEdit *box) { return isMarkedInvalid(box); });
 }
 
 bool MainForm::refuseInvalidBox()
@@ -488,11 +488,11 @@ bool MainForm::refuseInvalidBox()
         const int character = m_characterTabs->currentIndex();
         //: %1 is a statistic's label ("Level"), %2 a character's name, %3 the text in the box, %4 and
         //: %5 the lowest and highest number.
-        const QString text = tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
-                                 .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]),
-                                      m_boxes[i]->text())
-                                 .arg(fieldMinimum(field))
-                                 .arg(fieldMaximum(field));
+        const QString text =
+            tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
+                .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text())
+                .arg(fieldMinimum(field))
+                .arg(fieldMaximum(field));
         Messages::warning(this, Messages::Topic::NotSaved, text);
         raise();
         activateWindow();
@@ -589,16 +589,15 @@ void MainForm::showNotice(const QString &text, const QString &backupPath)
     QString whole = text;
     if (!backupPath.isEmpty()) {
         //: The status bar message's tooltip, after the message; %1 is the path of the backup file.
-        whole += QLatin1Char('\n') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
-                                          .arg(QDir::toNativeSeparators(backupPath));
+        whole +=
+            QLatin1Char('\n') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
+                                    .arg(QDir::toNativeSeparators(backupPath));
     }
     m_lblStatusMessage->setNotice(text);
     m_lblStatusMessage->setToolTip(whole);
     m_cmdShowBackup->setVisible(!backupPath.isEmpty());
     // A screen reader says the new message: the status bar's name is the message.
-    statusBar()->setAccessibleName(whole);
-    QAccessibleEvent event(statusBar(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    announce(statusBar(), whole);
 }
 
 void MainForm::showBackupFolder()
@@ -641,13 +640,15 @@ void MainForm::openBackupsFolder()
     QString error;
     if (!Backups::makeFolder(&error)) {
         //: %1 is the backups folder's path, %2 the reason.
-        Messages::warning(this, Messages::Topic::BackupsFolder, tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
-                                    .arg(QDir::toNativeSeparators(folder), error));
+        Messages::warning(this, Messages::Topic::BackupsFolder,
+                          tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
+                              .arg(QDir::toNativeSeparators(folder), error));
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         //: %1 is the backups folder's path.
-        Messages::information(this, Messages::Topic::BackupsFolder, tr("The backups are kept in \"%1\"; it could not be shown in a file "
-                                       "manager.")
-                                        .arg(QDir::toNativeSeparators(folder)));
+        Messages::information(this, Messages::Topic::BackupsFolder,
+                              tr("The backups are kept in \"%1\"; it could not be shown in a file "
+                                 "manager.")
+                                  .arg(QDir::toNativeSeparators(folder)));
     }
 }
 
@@ -698,7 +699,8 @@ void MainForm::watchCurrentFile()
         m_watcher->removePaths(m_watcher->directories());
     m_watcher->addPath(m_fileChooser.fileName());
     m_lblFileFormat->setText(m_fileFormat);
-    m_lblFileFormat->setToolTip(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
+    m_lblFileFormat->setToolTip(
+        QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
     m_fileChangedBar->hide();
 }
 
@@ -774,8 +776,9 @@ void MainForm::onFileChangedOnDisk()
     case Happened::Nothing:
         break;
     case Happened::Changed:
-        showFileChangedBar(tr("The file changed on disk since it was last read or written here; Reload reads it "
-                              "again."));
+        showFileChangedBar(
+            tr("The file changed on disk since it was last read or written here; Reload reads it "
+               "again."));
         break;
     case Happened::Deleted:
         showFileChangedBar(tr("The file was deleted from the disk since it was last read or written here; "
@@ -803,7 +806,8 @@ void MainForm::dropEvent(QDropEvent *event)
         return;
     }
     if (!urls.front().isLocalFile()) {
-        Messages::information(this, Messages::Topic::Dropped, tr("Only a save state file on this computer can be opened."));
+        Messages::information(this, Messages::Topic::Dropped,
+                              tr("Only a save state file on this computer can be opened."));
         return;
     }
     // A folder or a file that cannot serve gets the same message as File, Load.
@@ -865,34 +869,15 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
     }
 }
 
-// Beside this window, never over it where the screen has room: to its right, each editor
-// 24 pixels further down and right than the one before it in the Misc menu; where that
-// runs off the available area of this window's screen, to its left, the cascade mirrored;
-// where neither side has room, as far right and down as the editor fits, the cascade kept.
+// Beside this window, never over it where the screen has room.
 QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
 {
-    constexpr int Cascade = 24;
-    constexpr int Gap = 16;
-    const QRect frame = frameGeometry();
-    const QPoint wanted = frame.topRight() + QPoint(Gap + Cascade * kind, Cascade * kind);
     const QScreen *shownOn = screen();
-    if (!shownOn)
-        return wanted;
-    const QRect area = shownOn->availableGeometry();
     editor->adjustSize();
     // The editor has no frame before it is shown: this window's frame stands for it.
     const QSize outer = editor->size() + (frameGeometry().size() - size());
-    const int laterEditors = EditorCount - 1 - kind;
-    const int lowest = area.y() + area.height() - outer.height() - Cascade * laterEditors;
-    const int top = std::max(area.y(), std::min(wanted.y(), lowest));
-    // The cascade's widest reach, so that every editor of the menu fits on the side chosen.
-    const int reach = outer.width() + Cascade * (EditorCount - 1);
-    if (frame.right() + Gap + reach <= area.x() + area.width())
-        return {wanted.x(), top};
-    if (frame.left() - Gap - reach >= area.x())
-        return {frame.left() - Gap - outer.width() - Cascade * kind, top};
-    const int rightmost = area.x() + area.width() - outer.width() - Cascade * laterEditors;
-    return {std::max(area.x(), std::min(wanted.x(), rightmost)), top};
+    const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
+    return Places::besideMainWindow(frameGeometry(), outer, area, kind, EditorCount);
 }
 
 void MainForm::showSideEditor(int kind)

@@ -45,3 +45,8 @@ static void failOnUnexpectedDialogs()
     FileChooser::setUnexpectedHandler([] { qFatal("unexpected file dialog"); });
 }
 Q_CONSTRUCTOR_FUNCTION(failOnUnexpectedDialogs)
+
+QByteArray firstOf(const MessageRecorder &recorder)
+{
+    return recorder.messages.empty() ? QByteArray() : recorder.messages.front().text.toUtf8();
+}

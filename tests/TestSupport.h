@@ -59,3 +59,6 @@ private:
 // Loads path as File, Load does, choosing "Open Anyway" when the file holds values
 // outside the game's lists. Fails the test on any other message.
 void loadOpeningAnyway(MainForm &form, const QString &path);
+
+// The first message a recorder holds, for a failure message; empty when there is none.
+QByteArray firstOf(const MessageRecorder &recorder);

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QMenu>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
@@ -26,6 +27,8 @@ private slots:
     void clearEmptiesTheList();
     void dialogOpensInFolderOfLastFile();
     void windowsComeBackWhereTheyWere();
+    void sideWindowsOpenBesideTheMainWindow_data();
+    void sideWindowsOpenBesideTheMainWindow();
 
 private:
     QString state(const QString &name) const { return write(*m_dir, name, patterned()); }
@@ -190,6 +193,42 @@ void TestPlaces::windowsComeBackWhereTheyWere()
     QWidget *nextParty = next.findChild<QWidget *>(QStringLiteral("PartyEditor"));
     QVERIFY(nextParty);
     QCOMPARE(nextParty->geometry(), partyPlace);
+}
+
+void TestPlaces::sideWindowsOpenBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QString>("side"); // "right", "left" or "over" (neither side has room)
+    // A 1280 x 800 screen and windows of 560 x 420 with their frames, five in a cascade.
+    QTest::newRow("main window at the left") << QRect(0, 0, 600, 700) << "right";
+    QTest::newRow("main window in the middle, room on the left") << QRect(700, 40, 540, 700) << "left";
+    QTest::newRow("main window at the right edge") << QRect(680, 0, 600, 700) << "left";
+    QTest::newRow("main window filling the screen") << QRect(0, 0, 1148, 760) << "over";
+}
+
+// Side windows open beside the main window, never over it, where the screen has room;
+// in every case they stay on the screen, each in its own place.
+void TestPlaces::sideWindowsOpenBesideTheMainWindow()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(QString, side);
+    const QRect area(0, 0, 1280, 800);
+    const QSize outer(560, 420);
+    constexpr int Count = 5;
+    QSet<std::pair<int, int>> places;
+    for (int i = 0; i < Count; ++i) {
+        const QRect placed(Places::besideMainWindow(mainFrame, outer, area, i, Count), outer);
+        QVERIFY2(area.contains(placed),
+                 qPrintable(QStringLiteral("window %1 at %2,%3").arg(i).arg(placed.x()).arg(placed.y())));
+        if (side == u"right")
+            QVERIFY(placed.left() > mainFrame.right());
+        else if (side == u"left")
+            QVERIFY(placed.right() < mainFrame.left());
+        else
+            QVERIFY(placed.intersects(mainFrame));
+        places.insert({placed.x(), placed.y()});
+    }
+    QCOMPARE(places.size(), Count);
 }
 
 QTEST_MAIN(TestPlaces)

@@ -42,12 +42,6 @@ template <class T> T *control(QWidget *window, const QString &name)
     return found;
 }
 
-// The first message shown, for a failure message.
-QByteArray firstOf(const MessageRecorder &recorder)
-{
-    return recorder.messages.empty() ? QByteArray() : recorder.messages.front().text.toUtf8();
-}
-
 // The rows of a list, each as its columns' texts joined by " | ".
 QStringList rowsOf(const QTreeWidget *list)
 {

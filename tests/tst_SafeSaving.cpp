@@ -3,12 +3,14 @@
 // are refused, unsaved values are never lost without a question, and every save is
 // backed up and reported.
 
+#include "Announcement.h"
 #include "Backups.h"
 #include "BattleEditor.h"
 #include "CharacterTable.h"
 #include "ExtraStuff.h"
 #include "FormatFixtures.h"
 #include "ItemEditor.h"
+#include "LimitedLineEdit.h"
 #include "MagicEditor.h"
 #include "PartyEditor.h"
 #include "RegionIndex.h"
@@ -25,12 +27,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <cstdio>
@@ -93,6 +98,13 @@ private slots:
     void unsavedValuesAreAskedAbout();
     void typingLimitHoldsForEveryEdit_data();
     void typingLimitHoldsForEveryEdit();
+    void invalidTextStopsEverySave_data();
+    void invalidTextStopsEverySave();
+    void savedBoxesShowTheStoredValue_data();
+    void savedBoxesShowTheStoredValue();
+    void droppedKeystrokeSaysWhy_data();
+    void droppedKeystrokeSaysWhy();
+    void statusMessageIsReadable();
     void messagesShowFileNamesAsText();
     void savesAreReportedAndBackedUp();
     void packedStateSavedTwice();
@@ -567,6 +579,225 @@ void TestSafeSaving::typingLimitHoldsForEveryEdit()
     QCOMPARE(m_form->characterTable().record(1).field(key), result.toInt());
 }
 
+// Replaces a box's text as the user does: select all, delete, type.
+static void retype(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+void TestSafeSaving::invalidTextStopsEverySave_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named"); // what the message says of the box
+    const std::initializer_list<std::array<const char *, 3>> mainWindowTexts{
+        {"txtLevel", "1e", "Level of Corra: \"1e\" is not a whole number from 0 to 255"},
+        {"txtSt", "abc", "Stamina of Corra: \"abc\""},
+        {"txtWill", "", "Will of Corra: \"\""},
+        {"txtAg", "-", "Agility of Corra: \"-\""},
+        {"txtHP", "1 2", "HP of Corra: \"1 2\" is not a whole number from -32768 to 32767"},
+    };
+    for (const char *route : {"File, Save", "File, Exit, Save"}) {
+        for (const auto &[box, text, named] : mainWindowTexts)
+            QTest::addRow("%s: %s \"%s\"", route, box, text) << route << box << text << named;
+    }
+    // An item amount's text always stands for a number; outside 0 to 255 it stops the save.
+    for (const char *route : {"Save to State", "closing the side editor, Save"}) {
+        QTest::addRow("%s: amount -1", route) << route << "ItemAmmount2"
+                                              << "-1"
+                                              << "Slot 3 holds an amount";
+        QTest::addRow("%s: amount -9", route) << route << "ItemAmmount2"
+                                              << "-9"
+                                              << "Slot 3 holds an amount";
+    }
+}
+
+// Text that stands for no value is never stored: every way to save writes nothing, says
+// which box holds it, takes the player there, and the window stays unsaved.
+void TestSafeSaving::invalidTextStopsEverySave()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, boxName);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    loadThroughMenu(*m_form, m_path);
+    const bool inEditor = boxName.startsWith(QStringLiteral("ItemAmmount"));
+    QPointer<QWidget> window = m_form.get();
+    if (inEditor)
+        window = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    auto *box = control<QLineEdit>(window, boxName);
+    // A valid change beside it, which must not be written either.
+    if (inEditor)
+        control<QComboBox>(window, QStringLiteral("cmbItemEditor5"))->setCurrentIndex(7);
+    else
+        retype(statBox("txtPo"), QStringLiteral("77"));
+    retype(box, text);
+    QCOMPARE(box->text(), text);
+    QVERIFY(window->isWindowModified());
+
+    MessageRecorder recorder;
+    if (route == u"File, Save") {
+        action("mnuSave")->trigger();
+    } else if (route == u"File, Exit, Save") {
+        recorder.answers = {0};
+        action("mnuExit")->trigger();
+    } else if (route == u"Save to State") {
+        control<QAbstractButton>(window, QStringLiteral("Command1"))->click();
+    } else {
+        recorder.answers = {0};
+        window->close();
+    }
+
+    COMPARE_BYTES(read(m_path), m_bytes);
+    const bool asked =
+        route.contains(QStringLiteral("Save")) && route != u"File, Save" && route != u"Save to State";
+    QCOMPARE(recorder.messages.size(), size_t(asked ? 2 : 1));
+    const ShownMessage &refusal = recorder.messages.back();
+    QCOMPARE(refusal.title, QStringLiteral("Not Saved — Lumenward"));
+    QVERIFY2(refusal.text.contains(named), qPrintable(refusal.text));
+    QVERIFY(m_form->isVisible());
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(box->text(), text);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+}
+
+void TestSafeSaving::savedBoxesShowTheStoredValue_data()
+{
+    QTest::addColumn<QString>("editor"); // the Misc menu item, empty for the main window
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<int>("stored");
+    const auto row = [](const char *name, const char *editor, const char *box, const char *text,
+                        qint64 offset, int stored) {
+        QTest::newRow(name) << QString::fromLatin1(editor) << QString::fromLatin1(box)
+                            << QString::fromLatin1(text) << offset << stored;
+    };
+    row("Power 2.5", "", "txtPo", "2.5", statOffset(1, "POWER"), 2);
+    row("Attack +7", "", "txtAt", "+7", statOffset(1, "ATTACK"), 7);
+    row("Will blank 9", "", "txtWill", " 9", statOffset(1, "WILL"), 9);
+    row("Stamina 12.", "", "txtSt", "12.", statOffset(1, "STAMINA"), 12);
+    row("amount 05", "mnuItemEditor", "ItemAmmount2", "05", Region::itemAmountOffset(2), 5);
+    // The battle editor saves text that does not begin with a number as 0.
+    row("enemy HP abc", "mnuBattleEditor", "txtEnemyHP0", "abc", Region::enemyHpOffset(0), 0);
+}
+
+// After a save every box shows exactly the value stored.
+void TestSafeSaving::savedBoxesShowTheStoredValue()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, boxName);
+    QFETCH(QString, text);
+    QFETCH(qint64, offset);
+    QFETCH(int, stored);
+    loadThroughMenu(*m_form, m_path);
+    QWidget *window = m_form.get();
+    if (!editor.isEmpty()) {
+        action(qPrintable(editor))->trigger();
+        window = QApplication::activeWindow() != m_form.get() ? QApplication::activeWindow() : nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != m_form.get() && top->isVisible() && top->findChild<QLineEdit *>(boxName))
+                window = top;
+        }
+    }
+    QVERIFY(window);
+    auto *box = control<QLineEdit>(window, boxName);
+    retype(box, text);
+    QCOMPARE(box->text(), text);
+
+    MessageRecorder recorder;
+    if (editor.isEmpty())
+        action("mnuSave")->trigger();
+    else
+        control<QAbstractButton>(window, QStringLiteral("Command1"))->click();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const QByteArray after = read(m_path);
+    QCOMPARE(offset >= Region::enemyHpOffset(0) ? wordAt(after, offset) : byteAt(after, offset), stored);
+    QCOMPARE(box->text(), QString::number(stored));
+    QVERIFY(!window->isWindowModified());
+}
+
+void TestSafeSaving::droppedKeystrokeSaysWhy_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("W. Level 255") << "txtWeaponLevel"
+                                  << "255"
+                                  << "25"
+                                  << "At most 2 characters";
+    QTest::newRow("HP 99999") << "txtHP"
+                              << "99999"
+                              << "9999"
+                              << "At most 4 characters";
+    QTest::newRow("item amount 999") << "ItemAmmount0"
+                                     << "999"
+                                     << "99"
+                                     << "At most 2 characters";
+}
+
+// The typing limit keeps its length, but never drops a digit without a word.
+void TestSafeSaving::droppedKeystrokeSaysWhy()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, why);
+    loadThroughMenu(*m_form, m_path);
+    QWidget *window = m_form.get();
+    if (boxName.startsWith(QStringLiteral("ItemAmmount")))
+        window = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    auto *box = control<LimitedLineEdit>(window, boxName);
+    QSignalSpy cut(box, &LimitedLineEdit::inputCut);
+    retype(box, typed.chopped(1));
+    QCOMPARE(cut.count(), 0);
+    QTest::keyClicks(box, typed.right(1));
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(cut.count(), 1);
+    QCOMPARE(cut.front().front().toString(), why);
+    QTRY_COMPARE(QToolTip::text(), why);
+}
+
+// The status bar's message has its own room, which the format label never covers; a
+// screen reader is told each new message.
+void TestSafeSaving::statusMessageIsReadable()
+{
+    QStringList announced;
+    recordAnnouncementsInto(&announced);
+    const auto stopRecording = qScopeGuard([] { recordAnnouncementsInto(nullptr); });
+
+    loadThroughMenu(*m_form, m_path);
+    m_form->resize(m_form->minimumSizeHint().width(), m_form->height());
+    statBox("txtWill")->setText(QStringLiteral("9"));
+    MessageRecorder recorder;
+    action("mnuSave")->trigger();
+    QVERIFY(recorder.messages.empty());
+
+    auto *message = control<QLabel>(m_form.get(), QStringLiteral("lblStatusMessage"));
+    auto *format = control<QLabel>(m_form.get(), QStringLiteral("lblFileFormat"));
+    QTRY_VERIFY(message->isVisible() && format->isVisible());
+    const QRect messageArea(message->mapTo(m_form.get(), QPoint(0, 0)), message->size());
+    const QRect formatArea(format->mapTo(m_form.get(), QPoint(0, 0)), format->size());
+    QVERIFY(!messageArea.intersects(formatArea));
+    // Shown whole where there is room, else shortened with "…"; the whole text in the tooltip.
+    const QString shown = message->text();
+    QVERIFY2(shown == QStringLiteral("Saved 1 value; backup made.") ||
+                 (shown.endsWith(QChar(0x2026)) &&
+                  QStringLiteral("Saved 1 value; backup made.").startsWith(shown.chopped(1))),
+             qPrintable(shown));
+    QVERIFY(message->toolTip().startsWith(
+        QStringLiteral("Saved 1 value; backup made.\nBackup of the file as it was: ")));
+    QCOMPARE(statusMessage(*m_form), message->toolTip());
+    QCOMPARE(announced.size(), 2); // the load's empty message, then the save's
+    QCOMPARE(announced.back(), message->toolTip());
+}
+
 void TestSafeSaving::messagesShowFileNamesAsText()
 {
     // A file name that reads as markup, and a save that fails on it.
@@ -607,7 +838,8 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
 
     // Nothing changed: nothing written, and the status bar says so.
     action("mnuSave")->trigger();
-    QVERIFY2(statusMessage(*m_form).contains(QStringLiteral("Nothing to save")), qPrintable(statusMessage(*m_form)));
+    QVERIFY2(statusMessage(*m_form).contains(QStringLiteral("Nothing to save")),
+             qPrintable(statusMessage(*m_form)));
     QVERIFY(!QDir(Backups::folder()).exists());
 
     // The first save of the run copies the file first and names the copy.

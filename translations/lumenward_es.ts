@@ -324,7 +324,7 @@
     <message>
         <source>All files (*)</source>
         <extracomment>The file dialog&apos;s last filter, which lists every file; &quot;(*)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@
     <message>
         <source>Unknown (%1)</source>
         <extracomment>A list row for a stored value the list has no row for; %1 is the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido (%1)</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@
     <message>
         <source>At most %1 characters</source>
         <extracomment>Shown at a number box when a typed or pasted character did not fit; %1 is the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como máximo %1 caracteres</translation>
     </message>
 </context>
 <context>
@@ -994,17 +994,19 @@
 
 Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the slots&apos; changes are not saved), or cancel?</source>
         <extracomment>%1 is the character whose spells the slots show, %2 the character chosen in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas muestran los hechizos de %1, pero en la lista figura %2.
+
+¿Escribir las casillas mostradas en los hechizos de %2, leer en su lugar los hechizos de %2 (los cambios de las casillas no se guardan) o cancelar?</translation>
     </message>
     <message>
         <source>Write into %1&apos;s</source>
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en los hechizos de %1</translation>
     </message>
     <message>
         <source>Read %1&apos;s Instead</source>
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leer los de %1 en su lugar</translation>
     </message>
 </context>
 <context>
@@ -1234,38 +1236,38 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     </message>
     <message>
         <source>Show Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar copia de seguridad</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished">Recargar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>%1 of %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
         <extracomment>%1 is a statistic&apos;s label (&quot;Level&quot;), %2 a character&apos;s name, %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: &quot;%3&quot; no es un número entero de %4 a %5. No se guardó nada.</translation>
     </message>
     <message>
         <source>Lumenward Save State Editor</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de estados guardados de Lumenward</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
         <extracomment>The main window&apos;s title with a state open: %1 is the file&apos;s name (with the mark of unsaved values after it), %2 the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>The file changed on disk since it was last read or written here; Reload reads it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió en el disco desde la última vez que se leyó o escribió aquí; Recargar lo vuelve a leer.</translation>
     </message>
     <message>
         <source>Another program put a new file in its place since it was last read or written here; Reload reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa sustituyó el archivo por uno nuevo desde la última vez que se leyó o escribió aquí; Recargar lee el nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1312,82 +1314,82 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <extracomment>A message box&apos;s title: a state file could not be opened.
 ----------
 A message box&apos;s title: files were dropped on the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No abierto</translation>
     </message>
     <message>
         <source>Not Read</source>
         <extracomment>A message box&apos;s title: a window could not read its values from the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No leído</translation>
     </message>
     <message>
         <source>Not Saved</source>
         <extracomment>A message box&apos;s title: nothing was written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No guardado</translation>
     </message>
     <message>
         <source>Not Restored</source>
         <extracomment>A message box&apos;s title: a backup was not put back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No restaurado</translation>
     </message>
     <message>
         <source>Saved, with a Note</source>
         <extracomment>A message box&apos;s title: the values were saved, but there is more to know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardado, con una nota</translation>
     </message>
     <message>
         <source>Restored, with a Note</source>
         <extracomment>A message box&apos;s title: the backup was put back, but there is more to know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado, con una nota</translation>
     </message>
     <message>
         <source>Changed by Another Program</source>
         <extracomment>A message box&apos;s title: another program (the emulator) wrote the state file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado por otro programa</translation>
     </message>
     <message>
         <source>Unsaved Values</source>
         <extracomment>A message box&apos;s title: windows hold values not yet saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores sin guardar</translation>
     </message>
     <message>
         <source>Unusual Values</source>
         <extracomment>A message box&apos;s title: the state holds values the game&apos;s lists do not have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores inusuales</translation>
     </message>
     <message>
         <source>Whose Spells?</source>
         <extracomment>A message box&apos;s title: the Magic Editor asks into whose spells to save.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Hechizos de quién?</translation>
     </message>
     <message>
         <source>Kept Values</source>
         <extracomment>A message box&apos;s title: values kept when the program last ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores conservados</translation>
     </message>
     <message>
         <source>Kept Values Not Written</source>
         <extracomment>A message box&apos;s title: values kept when the program last ended were not written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores conservados no escritos</translation>
     </message>
     <message>
         <source>Recovery File</source>
         <extracomment>A message box&apos;s title: the file that keeps unsaved values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de recuperación</translation>
     </message>
     <message>
         <source>Backups Folder</source>
         <extracomment>A message box&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de copias de seguridad</translation>
     </message>
     <message>
         <source>Recent File Gone</source>
         <extracomment>A message box&apos;s title: a file of File, Open Recent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente no encontrado</translation>
     </message>
     <message>
         <source>%1 — Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: %1 says what happened, then the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Lumenward</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1631,11 @@ A message box&apos;s title: files were dropped on the window.</extracomment>
     </message>
     <message>
         <source>Restored the backup made %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró la copia de seguridad creada el %1.</translation>
     </message>
     <message>
         <source>Restored the backup made %1; the file as it was is backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró la copia de seguridad creada el %1; se hizo una copia de seguridad del archivo tal como estaba.</translation>
     </message>
 </context>
 <context>
@@ -1686,19 +1688,19 @@ Save only the values you changed into the file as it is now, reload the file (th
     </message>
     <message>
         <source>Saved 1 value; backup made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó 1 valor; se hizo una copia de seguridad.</translation>
     </message>
     <message>
         <source>Saved %1 values; backup made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron %1 valores; se hizo una copia de seguridad.</translation>
     </message>
     <message>
         <source>Saved 1 value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó 1 valor.</translation>
     </message>
     <message>
         <source>Saved %1 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron %1 valores.</translation>
     </message>
 </context>
 <context>
@@ -1944,7 +1946,7 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>The file &quot;%1&quot; is not a whole Lumenward save state: it was cut short, or it is another kind of file (it has %2 bytes; a state has at least %3).</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado de Lumenward completo: se recortó o es otro tipo de archivo (tiene %2 bytes; un estado tiene al menos %3).</translation>
     </message>
 </context>
 <context>
@@ -2380,7 +2382,7 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>it is a RetroArch state, but of a core this program does not read; it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores (this core&apos;s state starts with &quot;%1&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es un estado de RetroArch, pero de un núcleo que este programa no lee; lee los núcleos Snes9x, snes9x2010, bsnes-mercury, bsnes y bsnes-hd (el estado de este núcleo empieza con &quot;%1&quot;)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Places.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QSettings>
 #include <QWidget>
@@ -83,6 +85,24 @@ void rememberGeometry(QWidget *window)
     if (!saved.isEmpty())
         window->restoreGeometry(saved);
     window->installEventFilter(new GeometryKeeper(window));
+}
+
+QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
+                        int cascade, int gap)
+{
+    const int later = count - 1 - index;
+    const int lowest = area.y() + area.height() - outer.height() - cascade * later;
+    const int top = std::max(area.y(), std::min(mainFrame.top() + cascade * index, lowest));
+    // The cascade's widest reach, so that every window of the cascade fits on the side chosen.
+    const int reach = outer.width() + cascade * (count - 1);
+    const int right = mainFrame.right() + 1 + gap;
+    if (right + reach <= area.x() + area.width())
+        return {right + cascade * index, top};
+    const int left = mainFrame.left() - gap;
+    if (left - reach >= area.x())
+        return {left - outer.width() - cascade * index, top};
+    const int rightmost = area.x() + area.width() - outer.width() - cascade * later;
+    return {std::max(area.x(), std::min(right + cascade * index, rightmost)), top};
 }
 
 } // namespace Places

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +29,14 @@ void setLastFolder(const QString &folder);
 // Gives window the place and size it had when it was last hidden, if any, and
 // remembers them each time it is hidden again. The window's objectName is the key.
 void rememberGeometry(QWidget *window);
+
+// Where the top left corner of window `index` of `count` windows opened beside a main
+// window goes: never over the main window where the screen's available area has room.
+// To its right, each window `cascade` pixels further down and right than the one
+// before; where that runs off the area, to its left, the cascade mirrored; where
+// neither side has room, as far right and down as the window fits, the cascade kept.
+// outer is the window's size with its frame.
+QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
+                        int cascade = 24, int gap = 16);
 
 } // namespace Places
