@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -230,16 +231,21 @@ void TestMagicEditor::readAsksAboutChangedSlots()
 
 void TestMagicEditor::savingForAnotherCharacterAsks_data()
 {
+    QTest::addColumn<bool>("closing"); // the Save of the question on closing the window
     QTest::addColumn<int>("answer");
-    QTest::newRow("Write into Lisle's") << 0;
-    QTest::newRow("Read Lisle's Instead") << 1;
-    QTest::newRow("Cancel") << 2;
+    for (const bool closing : {false, true}) {
+        const char *route = closing ? "closing, Save" : "Save to State";
+        QTest::addRow("%s, Write into Lisle's", route) << closing << 0;
+        QTest::addRow("%s, Read Lisle's Instead", route) << closing << 1;
+        QTest::addRow("%s, Cancel", route) << closing << 2;
+    }
 }
 
 // The slots show Corra's spells while the list names Lisle: "Save to State" asks
 // first, naming both, and only "Write into Lisle's" writes, exactly the slots shown.
 void TestMagicEditor::savingForAnotherCharacterAsks()
 {
+    QFETCH(bool, closing);
     QFETCH(int, answer);
     const QByteArray bytes = magicState();
     open(bytes);
@@ -248,10 +254,15 @@ void TestMagicEditor::savingForAnotherCharacterAsks()
     slot(3)->setCurrentIndex(40);
     const QList<int> shown = shownSlots();
 
-    m_messages->answers = {answer};
-    click(QStringLiteral("Command1"));
-    QCOMPARE(m_messages->messages.size(), size_t(1));
-    const ShownMessage &question = m_messages->messages.front();
+    if (closing) {
+        m_messages->answers = {0, answer}; // Save, then the answer
+        m_editor->close();
+    } else {
+        m_messages->answers = {answer};
+        click(QStringLiteral("Command1"));
+    }
+    QCOMPARE(m_messages->messages.size(), size_t(closing ? 2 : 1));
+    const ShownMessage &question = m_messages->messages.back();
     QCOMPARE(question.title, QStringLiteral("Whose Spells? — Lumenward"));
     QCOMPARE(question.buttons,
              (QStringList{QStringLiteral("Write into Lisle's"), QStringLiteral("Read Lisle's Instead"),
@@ -266,7 +277,17 @@ void TestMagicEditor::savingForAnotherCharacterAsks()
             putByte(expected, Region::magicSlotOffset(2, i), shown[i]);
     }
     COMPARE_BYTES(read(m_path), expected);
-    QCOMPARE(caption(), answer == 2 ? QStringLiteral("Editing Corra's Magic") : QStringLiteral("Editing Lisle's Magic"));
+    // Closing goes ahead only once the slots shown are saved.
+    if (closing && answer == 0) {
+        // Closed, the window deletes itself.
+        QVERIFY(!m_editor->isVisible());
+        const QPointer<MagicEditor> closed = m_editor.release();
+        QTRY_VERIFY(closed.isNull());
+        return;
+    }
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(caption(),
+             answer == 2 ? QStringLiteral("Editing Corra's Magic") : QStringLiteral("Editing Lisle's Magic"));
     QCOMPARE(shownSlots(), answer == 1 ? slotsInFile(bytes, 6731) : shown);
     QCOMPARE(m_editor->isWindowModified(), answer == 2);
 }

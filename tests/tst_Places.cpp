@@ -1,6 +1,7 @@
 #include "Places.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
@@ -84,6 +85,18 @@ void TestPlaces::openRecentFollowsLoadInFileMenu()
     QCOMPARE(items[recent]->menu(), m_form->findChild<QMenu *>(QStringLiteral("mnuOpenRecent")));
     // Nothing to offer before the first load.
     QVERIFY(!items[recent]->isEnabled());
+
+    // The README says where the item is, and that Exit comes last: both hold.
+    QFile readme(QStringLiteral(LUMENWARD_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    const qsizetype sentence = text.indexOf(QStringLiteral("**File, Open Recent** comes"));
+    QVERIFY2(sentence >= 0, "the README no longer says where File, Open Recent is");
+    QVERIFY2(
+        text.mid(sentence).startsWith(QStringLiteral("**File, Open Recent** comes right after **File, Load** "
+                                                     "in the File menu (**File, Exit** comes last)")),
+        qPrintable(text.mid(sentence, 120)));
+    QCOMPARE(names.back(), QStringLiteral("mnuExit"));
 }
 
 void TestPlaces::latestFirstWithoutRepeats()
