@@ -173,10 +173,11 @@ bool MagicEditor::saveChanges()
     const QString shown = Lists::text(Lists::Characters[size_t(m_shownCharacter)]);
     const QString target = Lists::text(Lists::Characters[size_t(chosen)]);
     //: %1 is the character whose spells the slots show, %2 the character chosen in the list.
-    const QString text = tr("The slots show %1's spells, but the list names %2.\n\nWrite the slots shown into "
-                            "%2's spells, read %2's spells instead (the slots' changes are not saved), or "
-                            "cancel?")
-                             .arg(shown, target);
+    const QString text =
+        tr("The slots show %1's spells, but the list names %2.\n\nWrite the slots shown into "
+           "%2's spells, read %2's spells instead (the slots' changes are not saved), or "
+           "cancel?")
+            .arg(shown, target);
     const QStringList buttons{//: A button; %1 is a character's name.
                               tr("Write into %1's").arg(target),
                               //: A button; %1 is a character's name.

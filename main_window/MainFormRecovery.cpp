@@ -230,7 +230,8 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
     }
     offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
 
-    const Answer answer = Messages::ask(this, QMessageBox::Question, Messages::Topic::KeptValues, text, offers);
+    const Answer answer =
+        Messages::ask(this, QMessageBox::Question, Messages::Topic::KeptValues, text, offers);
     if (answer == Answer::Discard) {
         removeRecoveryFile(file);
     } else if (answer == Answer::Apply) {
@@ -244,8 +245,9 @@ void MainForm::offerRecovery(const QString &file, const Recovery::Record &record
         if (m_pendingRecovery) {
             m_pendingRecovery.reset();
             //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
-            Messages::warning(this, Messages::Topic::KeptValuesNotWritten, tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
-                                        .arg(shownPath(record.statePath), keptAgainNote(file)));
+            Messages::warning(this, Messages::Topic::KeptValuesNotWritten,
+                              tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
+                                  .arg(shownPath(record.statePath), keptAgainNote(file)));
         }
     }
 }
@@ -293,9 +295,10 @@ void MainForm::applyRecovered(const QString &file, const Recovery::Record &recor
     }
     case SaveStateFile::WriteOutcome::Conflict:
         //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
-        Messages::warning(this, Messages::Topic::KeptValuesNotWritten, tr("Nothing was written: another program changed \"%1\" in the places of the "
-                                   "kept values just now.\n\n%2")
-                                    .arg(shownPath(record.statePath), keptAgainNote(file)));
+        Messages::warning(this, Messages::Topic::KeptValuesNotWritten,
+                          tr("Nothing was written: another program changed \"%1\" in the places of the "
+                             "kept values just now.\n\n%2")
+                              .arg(shownPath(record.statePath), keptAgainNote(file)));
         return;
     case SaveStateFile::WriteOutcome::Failed:
         Messages::warning(this, Messages::Topic::KeptValuesNotWritten,

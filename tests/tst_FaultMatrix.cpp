@@ -459,7 +459,7 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     const ShownMessage message = messages.messages.front();
     QCOMPARE(message.icon, QMessageBox::Warning);
     // The title says what did not happen.
-    const QString what = p.writes                                      ? QStringLiteral("Not Saved")
+    const QString what = p.writes                                       ? QStringLiteral("Not Saved")
                          : QByteArray(p.name).startsWith("main window") ? QStringLiteral("Not Opened")
                                                                         : QStringLiteral("Not Read");
     QCOMPARE(message.title, what + QStringLiteral(" — Lumenward"));

@@ -34,7 +34,7 @@ private:
     void explainCut();
 
     int m_limit = 0;
-    bool m_userInput = false; // true while a user action may change the text
-    QString m_textBefore;     // the text before the change being validated
+    bool m_userInput = false;   // true while a user action may change the text
+    QString m_textBefore;       // the text before the change being validated
     mutable bool m_cut = false; // the limit dropped input during the current user action
 };

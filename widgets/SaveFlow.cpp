@@ -34,8 +34,9 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
                       .arg(differing)
                       .arg(name);
         using Answer = Messages::Answer;
-        const Answer answer = Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,
-                                            {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel});
+        const Answer answer =
+            Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,
+                          {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel});
         if (answer == Answer::Reload)
             return SaveResult::Reload;
         if (answer != Answer::SaveMyChanges)
@@ -103,8 +104,8 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
                                                       "the state file first?")
                   .arg(windows.join(QStringLiteral(", ")));
     using Answer = Messages::Answer;
-    switch (
-        Messages::ask(parent, QMessageBox::Warning, Messages::Topic::UnsavedValues, text, {Answer::Save, Answer::Discard, Answer::Cancel})) {
+    switch (Messages::ask(parent, QMessageBox::Warning, Messages::Topic::UnsavedValues, text,
+                          {Answer::Save, Answer::Discard, Answer::Cancel})) {
     case Answer::Save:
         return UnsavedAnswer::Save;
     case Answer::Discard:
