@@ -144,7 +144,8 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     m_cmdShowBackup->setText(tr("Show Backup"));
     m_cmdShowBackup->setAutoRaise(true);
     m_cmdShowBackup->hide();
-    connect(m_cmdShowBackup, &QToolButton::clicked, this, &MainForm::showBackupFolder);
+    // Every backup is made in the backups folder.
+    connect(m_cmdShowBackup, &QToolButton::clicked, this, &MainForm::openBackupsFolder);
     m_lblFileFormat = new QLabel(this);
     m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_lblFileFormat->setTextFormat(Qt::PlainText);
@@ -585,7 +586,6 @@ void MainForm::updateModified()
 
 void MainForm::showNotice(const QString &text, const QString &backupPath)
 {
-    m_lastBackup = backupPath;
     QString whole = text;
     if (!backupPath.isEmpty()) {
         //: The status bar message's tooltip, after the message; %1 is the path of the backup file.
@@ -598,20 +598,6 @@ void MainForm::showNotice(const QString &text, const QString &backupPath)
     m_cmdShowBackup->setVisible(!backupPath.isEmpty());
     // A screen reader says the new message: the status bar's name is the message.
     announce(statusBar(), whole);
-}
-
-void MainForm::showBackupFolder()
-{
-    if (m_lastBackup.isEmpty())
-        return;
-    const QString folder = QFileInfo(m_lastBackup).absolutePath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        //: %1 is the backups folder's path.
-        Messages::information(this, Messages::Topic::BackupsFolder,
-                              tr("The backups are kept in \"%1\"; it could not be shown in a file "
-                                 "manager.")
-                                  .arg(QDir::toNativeSeparators(folder)));
-    }
 }
 
 // "demo.zs1[*] — Lumenward Save State Editor"; the program's name alone with no state.
@@ -802,11 +788,11 @@ void MainForm::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     if (urls.size() != 1) {
-        Messages::information(this, Messages::Topic::Dropped, tr("Drop one save state file at a time."));
+        Messages::information(this, Messages::Topic::NotOpened, tr("Drop one save state file at a time."));
         return;
     }
     if (!urls.front().isLocalFile()) {
-        Messages::information(this, Messages::Topic::Dropped,
+        Messages::information(this, Messages::Topic::NotOpened,
                               tr("Only a save state file on this computer can be opened."));
         return;
     }

@@ -85,7 +85,6 @@ private:
     void updateModified();
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
-    void showBackupFolder();
     void updateTitle();
     // The first statistic box whose text stands for no value; at a save that finds one
     // nothing is written, the message names it and it takes the focus.
@@ -142,7 +141,6 @@ private:
     // right it names which emulator's state is open. The title names the file.
     NoticeLabel *m_lblStatusMessage = nullptr;
     QToolButton *m_cmdShowBackup = nullptr;
-    QString m_lastBackup;
     QLabel *m_lblFileFormat = nullptr;
     QString m_fileFormat;
     // A bar above the tabs says when another program (the emulator, say) wrote the file

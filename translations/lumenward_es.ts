@@ -1311,9 +1311,7 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
     </message>
     <message>
         <source>Not Opened</source>
-        <extracomment>A message box&apos;s title: a state file could not be opened.
-----------
-A message box&apos;s title: files were dropped on the window.</extracomment>
+        <extracomment>A message box&apos;s title: a state file could not be opened.</extracomment>
         <translation>No abierto</translation>
     </message>
     <message>

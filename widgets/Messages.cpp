@@ -76,10 +76,6 @@ QString Messages::title(Topic topic)
         //: A message box's title: a file of File, Open Recent.
         what = tr("Recent File Gone");
         break;
-    case Topic::Dropped:
-        //: A message box's title: files were dropped on the window.
-        what = tr("Not Opened");
-        break;
     }
     //: The title of the program's message boxes: %1 says what happened, then the program's name.
     return tr("%1 — Lumenward").arg(what);

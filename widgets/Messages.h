@@ -45,7 +45,6 @@ public:
         RecoveryFile,
         BackupsFolder,
         RecentFile,
-        Dropped,
     };
     // The whole title of a box about topic.
     static QString title(Topic topic);
