@@ -177,23 +177,18 @@ bool SideEditor::readFields()
         Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
         return false;
     }
-    showValues(*values, false);
+    showValues(*values);
     return true;
 }
 
-void SideEditor::showValues(std::span<const int> values, bool keepChangedControls)
+void SideEditor::showValues(std::span<const int> values)
 {
     size_t at = 0;
     for (size_t b = 0; b < m_bindings.size(); ++b) {
         const Binding &binding = m_bindings[b];
         const std::span<const int> stored = values.subspan(at, binding.fields.size());
         at += binding.fields.size();
-        // A control the user changed shows what was saved, in the form the window gives
-        // stored values ("2.5" shows as the 2 written); one that asked to keep the stored
-        // values (Max Gold unticked, say) keeps what the user put in.
-        const bool changed = stateOf(binding.control) != m_shownState[b];
-        if (!keepChangedControls || !changed || binding.store(stored))
-            binding.show(stored);
+        binding.show(stored);
         m_shownState[b] = stateOf(binding.control);
     }
     m_baseline.assign(values.begin(), values.end());
@@ -239,8 +234,9 @@ bool SideEditor::saveFields(bool everyControlChanged)
     for (const Pending &pending : changesToSave(baseline, everyControlChanged))
         changes.push_back(pending.change);
     if (changes.empty()) {
-        // A control changed only in form (an amount typed as "05", say) keeps its text.
-        showValues(baseline, true);
+        // A control changed only in form (an amount typed as "05", say) shows the value
+        // stored again.
+        showValues(baseline);
         emit notice(nothingToSaveNotice(caption()), QString());
         return true;
     }
@@ -248,9 +244,10 @@ bool SideEditor::saveFields(bool everyControlChanged)
     switch (saveWithQuestion(this, m_document, fields, baseline, changes)) {
     case SaveResult::Saved: {
         const SaveStateFile &file = m_document.lastPass();
-        // What the file holds now is the new baseline; controls the user did not change
-        // show it, with the values of other programs.
-        showValues(valuesAfterSave(file.found(), changes), true);
+        // What the file holds now is the new baseline, and every control shows it: the
+        // values written in the window's own form ("2.5" shows as the 2 written), the
+        // values of other programs where the user changed nothing.
+        showValues(valuesAfterSave(file.found(), changes));
         emit fileWritten();
         emit notice(savedNotice(file, changes.size()), file.backupMade());
         return true;

@@ -120,9 +120,8 @@ private:
     };
     std::vector<Pending> changesToSave(std::span<const int> baseline, bool everyControlChanged) const;
     std::vector<FieldAt> allFields() const;
-    // Makes values the baseline and shows them; with keepChangedControls a control the
-    // user changed keeps its state.
-    void showValues(std::span<const int> values, bool keepChangedControls);
+    // Makes values the baseline and shows them in every control.
+    void showValues(std::span<const int> values);
     // Shows what another window's pass found in the fields of controls the user did
     // not change here.
     void followDocument();

@@ -251,11 +251,14 @@ private slots:
         expected.replace(GoldAt, 3, QByteArray("\x0F\x0F\x0F", 3));
         COMPARE_BYTES(Fixture::read(m_path), expected);
 
-        // Unticking only means the save leaves the gold alone.
+        // Unticking only means the save leaves the gold alone; the box then shows again
+        // what the file holds, the gold at its maximum.
         QTest::mouseClick(checkBox(QStringLiteral("chkMaxGold")), Qt::LeftButton);
         QVERIFY(!checkBox(QStringLiteral("chkMaxGold"))->isChecked());
         save();
         COMPARE_BYTES(Fixture::read(m_path), expected);
+        QVERIFY(checkBox(QStringLiteral("chkMaxGold"))->isChecked());
+        QVERIFY(!editor()->isWindowModified());
     }
 
     // The preview changes with the list at once, with no event loop in between: after

@@ -1944,7 +1944,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>The file &quot;%1&quot; is not a whole Lumenward save state: it was cut short, or it is another kind of file (it has %2 bytes; a state has at least %3).</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
-        <translation>Die Datei „%1“ ist kein vollständiger Lumenward-Spielstand: Sie wurde gekürzt, oder sie ist eine andere Art von Datei (sie hat %2 Bytes; ein Spielstand hat mindestens %3).</translation>
+        <translation>Die Datei „%1“ ist kein vollständiger Lumenward-Spielstand: sie wurde gekürzt, oder sie ist eine andere Art von Datei (sie hat %2 Bytes; ein Spielstand hat mindestens %3).</translation>
     </message>
 </context>
 <context>
