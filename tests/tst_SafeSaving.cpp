@@ -653,8 +653,8 @@ void TestSafeSaving::invalidTextStopsEverySave()
     }
 
     COMPARE_BYTES(read(m_path), m_bytes);
-    const bool asked =
-        route.contains(QStringLiteral("Save")) && route != u"File, Save" && route != u"Save to State";
+    // The routes through the question about unsaved values show it first.
+    const bool asked = route == u"File, Exit, Save" || route == u"closing the side editor, Save";
     QCOMPARE(recorder.messages.size(), size_t(asked ? 2 : 1));
     const ShownMessage &refusal = recorder.messages.back();
     QCOMPARE(refusal.title, QStringLiteral("Not Saved — Lumenward"));
