@@ -1,5 +1,7 @@
 #include "Backups.h"
 
+#include "FileSystem.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -205,7 +207,7 @@ bool isFolder(const QByteArray &path)
 {
     struct stat info {
     };
-    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return fileSystemCalls().stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Makes path, and the folders above it that are missing, each for its owner only.
@@ -244,7 +246,7 @@ QString fileInTheWay(const QString &path)
     for (const QString &at : chain) {
         struct stat info {
         };
-        if (::stat(QFile::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        if (fileSystemCalls().stat(QFile::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
             return at;
     }
     return QString();
@@ -258,12 +260,12 @@ bool copyData(int fd, qint64 size, int out, const QString &where, QString *error
     QByteArray buffer(CopyChunk, Qt::Uninitialized);
     off_t at = 0;
     while (at < size) {
-        off_t data = ::lseek(fd, at, SEEK_DATA);
+        off_t data = fileSystemCalls().lseek(fd, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO)
             break; // only a hole is left
         if (data < 0)
             data = at; // the file system cannot tell: copy everything
-        off_t end = ::lseek(fd, data, SEEK_HOLE);
+        off_t end = fileSystemCalls().lseek(fd, data, SEEK_HOLE);
         if (end < 0 || end > size)
             end = off_t(size);
         while (data < end) {
@@ -367,11 +369,7 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
                           "Backups", "the copy cannot be given the state file's modification time: %1")
                           .arg(systemReason(errno)));
     }
-    int flushed;
-    do
-        flushed = calls.fsync(out);
-    while (flushed != 0 && errno == EINTR);
-    if (flushed != 0)
+    if (!FileSystem::flushAll(out))
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
         //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
         return failed(QCoreApplication::translate("Backups", "the copy could not be flushed to the disk: %1")
@@ -433,14 +431,9 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
             return std::nullopt;
         }
     }
-    const int folderFd = calls.open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flushed = folderFd < 0 ? -1 : calls.fsync(folderFd);
-    const int reason = errno;
-    if (folderFd >= 0)
-        calls.close(folderFd);
-    // Some file systems cannot flush a folder at all (EINVAL); the copy's data is on
-    // the disk already.
-    if (flushed != 0 && reason != EINVAL) {
+    // Some file systems cannot flush a folder at all; the copy's data is on the disk
+    // already.
+    if (const int reason = FileSystem::flushFolder(QFile::encodeName(where))) {
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
         //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
         //: system's reason
@@ -471,46 +464,29 @@ bool sameVersion(const struct stat &a, const struct stat &b)
            a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// Copies the file open on fd, named path, into the backups folder, unless always is
-// false and this run backed up that file already.
-std::optional<QString> backUp(int fd, const QString &path, bool always, QString *error)
+// Copies the file open on fd, described by info, into a new file of the folder where,
+// under a temporary name. A copy taken while another program wrote the file may be
+// half of each version: the copy is taken again until the file stood still during it.
+// Returns the temporary name.
+std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString &where, QString *error)
 {
-    struct stat info {
-    };
-    if (::fstat(fd, &info) != 0) {
-        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
-        //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
-        *error = QCoreApplication::translate("Backups", "the state file cannot be examined: %1")
-                     .arg(systemReason(errno));
-        return std::nullopt;
-    }
-    // Another file put at the same path is another file: it gets its own backup.
-    const FileIdentity identity{quint64(info.st_dev), quint64(info.st_ino)};
-    if (!always && isRemembered(path, identity))
-        return QString();
-    if (!Backups::makeFolder(error))
-        return std::nullopt;
-    const QString where = Backups::folder();
-    const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
-
-    // A copy taken while another program wrote the file may be half of each version:
-    // the copy is taken again until the file stood still during it.
-    std::optional<QByteArray> temporary;
     for (int attempt = 1;; ++attempt) {
         Contents contents;
         contents.size = qint64(info.st_size);
         contents.fill = [&](int out, QString *problem) {
-            return copyData(fd, contents.size, out, where, problem);
+            const bool copied = copyData(fd, contents.size, out, where, problem);
+            FileSystem::reached(PassMoment::BackupCopy);
+            return copied;
         };
         contents.mode = info.st_mode & 0777;
         const struct timespec times[2] = {info.st_atim, info.st_mtim};
         contents.times = times;
-        temporary = writeTemporary(where, contents, error);
+        const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
         if (!temporary)
             return std::nullopt;
         struct stat after {
         };
-        if (::fstat(fd, &after) != 0) {
+        if (fileSystemCalls().fstat(fd, &after) != 0) {
             discard(*temporary);
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
             //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
@@ -519,7 +495,7 @@ std::optional<QString> backUp(int fd, const QString &path, bool always, QString 
             return std::nullopt;
         }
         if (sameVersion(info, after))
-            break;
+            return temporary;
         discard(*temporary);
         if (attempt == CopyAttempts) {
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into "x": a
@@ -531,13 +507,40 @@ std::optional<QString> backUp(int fd, const QString &path, bool always, QString 
         }
         info = after;
     }
+}
+
+// Copies the file open on fd, named path, into the backups folder, unless always is
+// false and this run backed up that file already.
+Backups::Copy backUp(int fd, const QString &path, bool always)
+{
+    Backups::Copy copy;
+    struct stat info {
+    };
+    if (fileSystemCalls().fstat(fd, &info) != 0) {
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
+        copy.error = QCoreApplication::translate("Backups", "the state file cannot be examined: %1")
+                         .arg(systemReason(errno));
+        return copy;
+    }
+    // Another file put at the same path is another file: it gets its own backup.
+    const FileIdentity identity = stampOf(info).identity;
+    if (!always && isRemembered(path, identity))
+        return {Backups::Copy::Outcome::NotNeeded, QString(), QString()};
+    if (!Backups::makeFolder(&copy.error))
+        return copy;
+    const QString where = Backups::folder();
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    const std::optional<QByteArray> temporary = copyWhileStill(fd, info, where, &copy.error);
+    if (!temporary)
+        return copy;
     const NameParts parts = partsOf(QFileInfo(path).fileName());
-    const std::optional<QString> placed = place(where, *temporary, parts, made, false, error);
+    const std::optional<QString> placed = place(where, *temporary, parts, made, false, &copy.error);
     if (!placed)
-        return std::nullopt;
+        return copy;
     remember(path, identity);
     prune(where, parts, *placed);
-    return placed;
+    return {Backups::Copy::Outcome::Made, *placed, QString()};
 }
 
 } // namespace
@@ -587,9 +590,9 @@ std::vector<Backup> backupsOf(const QString &statePath)
     return listed(where, partsOf(QFileInfo(statePath).fileName()));
 }
 
-std::optional<QString> makeBackup(int fd, const QString &path, QString *error)
+Copy makeBackup(int fd, const QString &path)
 {
-    return backUp(fd, path, true, error);
+    return backUp(fd, path, true);
 }
 
 void rememberOwnReplacement(const QString &path, FileIdentity newFile)
@@ -597,15 +600,17 @@ void rememberOwnReplacement(const QString &path, FileIdentity newFile)
     remember(path, newFile);
 }
 
-std::optional<QString> ensureBackup(int fd, const QString &path, QString *error)
+Copy ensureBackup(int fd, const QString &path)
 {
-    return backUp(fd, path, false, error);
+    return backUp(fd, path, false);
 }
 
-std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error)
+Copy keepOtherSave(const QString &path, const QByteArray &bytes)
 {
+    Copy copy;
+    QString *error = &copy.error;
     if (!makeFolder(error))
-        return std::nullopt;
+        return copy;
     const QString where = folder();
     const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     // The save gets the state file's permissions, as a backup does.
@@ -613,8 +618,9 @@ std::optional<QString> keepOtherSave(const QString &path, const QByteArray &byte
     };
     Contents contents;
     contents.size = bytes.size();
-    contents.mode =
-        ::stat(QFile::encodeName(path).constData(), &state) == 0 ? mode_t(state.st_mode & 0777) : 0600;
+    contents.mode = fileSystemCalls().stat(QFile::encodeName(path).constData(), &state) == 0
+                        ? mode_t(state.st_mode & 0777)
+                        : 0600;
     contents.fill = [&](int out, QString *problem) {
         if (writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size())
             return true;
@@ -628,12 +634,13 @@ std::optional<QString> keepOtherSave(const QString &path, const QByteArray &byte
     };
     const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
     if (!temporary)
-        return std::nullopt;
+        return copy;
     const NameParts parts = partsOf(QFileInfo(path).fileName());
     const std::optional<QString> placed = place(where, *temporary, parts, made, true, error);
-    if (placed)
-        prune(where, parts, *placed);
-    return placed;
+    if (!placed)
+        return copy;
+    prune(where, parts, *placed);
+    return {Copy::Outcome::Made, *placed, QString()};
 }
 
 } // namespace Backups

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SaveStateFile.h"
+#include "FileSystem.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -52,23 +52,32 @@ struct Backup {
 // first, found by parsing the names in folder() exactly.
 std::vector<Backup> backupsOf(const QString &statePath);
 
+// What asking for a copy in the backups folder came to.
+struct Copy {
+    enum class Outcome {
+        Made,      // path names the new copy
+        NotNeeded, // this run backed up that file at that path already
+        Failed,    // error says why, as a clause ("the backups folder "x" cannot be made: ...")
+    };
+    Outcome outcome = Outcome::Failed;
+    QString path;
+    QString error;
+};
+
 // Always makes a new backup of the file open on fd, named path (before a restore, say).
-// Returns its path, or nullopt with the reason in *error.
-std::optional<QString> makeBackup(int fd, const QString &path, QString *error);
+Copy makeBackup(int fd, const QString &path);
 
 // The program's own save put newFile at path in place of a file already backed up
 // during this run: it needs no backup of its own.
 void rememberOwnReplacement(const QString &path, FileIdentity newFile);
 
 // Makes the backup of the file open on fd, named path, unless this run already made
-// one of that file at that path. Returns the backup's path, an empty text when none was needed, or
-// nullopt with the reason in *error when the copy could not be made whole.
-std::optional<QString> ensureBackup(int fd, const QString &path, QString *error);
+// one of that file at that path (NotNeeded).
+Copy ensureBackup(int fd, const QString &path);
 
 // Keeps bytes, a save of the state file at path that another program made while this
 // program saved it and that this program's save displaced, in the backups folder,
-// named like a backup with "-other-program" before the suffix. Returns its path, or
-// nullopt with the reason in *error.
-std::optional<QString> keepOtherSave(const QString &path, const QByteArray &bytes, QString *error);
+// named like a backup with "-other-program" before the suffix.
+Copy keepOtherSave(const QString &path, const QByteArray &bytes);
 
 } // namespace Backups

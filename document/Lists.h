@@ -215,22 +215,21 @@ inline constexpr std::array<std::string_view, 42> Spells{
     QT_TRANSLATE_NOOP("Lists", "Nova"),
 };
 
-// Character sprites: the sprite byte stores row + 1.
-inline constexpr std::array<std::string_view, 31> Sprites{
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Corra"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Lisle"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Brenna"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Talon"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Morrow"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Grendt"),
-    //: A character of the game (an invented name; a translation may keep or adapt it)
-    QT_TRANSLATE_NOOP("Lists", "Sybel"),
+// Two lists one after the other.
+template <size_t First, size_t Second>
+constexpr std::array<std::string_view, First + Second>
+joined(const std::array<std::string_view, First> &first, const std::array<std::string_view, Second> &second)
+{
+    std::array<std::string_view, First + Second> all{};
+    for (size_t i = 0; i < First; ++i)
+        all[i] = first[i];
+    for (size_t i = 0; i < Second; ++i)
+        all[First + i] = second[i];
+    return all;
+}
+
+// The sprites after the seven characters' own.
+inline constexpr std::array<std::string_view, 24> OtherSprites{
     //: A character sprite of the game: a character's name (invented; a translation may keep or adapt it)
     QT_TRANSLATE_NOOP("Lists", "Orrin"),
     //: A character sprite of the game, described by what it shows
@@ -280,6 +279,10 @@ inline constexpr std::array<std::string_view, 31> Sprites{
     //: A character sprite of the game, described by what it shows
     QT_TRANSLATE_NOOP("Lists", "Giant Demon 2"),
 };
+
+// Character sprites: the seven characters, then the others. The sprite byte stores
+// row + 1.
+inline constexpr auto Sprites = joined(Characters, OtherSprites);
 
 inline constexpr std::array<std::string_view, 3> MessageSpeeds{
     //: A message speed of the game

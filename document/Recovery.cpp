@@ -222,20 +222,6 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
     return record;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
-}
-
 // Makes the folder, readable by the user alone when it is new.
 bool makeFolder(const QString &where, QString *error)
 {
@@ -247,7 +233,7 @@ bool makeFolder(const QString &where, QString *error)
                      .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    if (::mkdir(QFile::encodeName(where).constData(), 0700) != 0 && errno != EEXIST) {
+    if (fileSystemCalls().mkdir(QFile::encodeName(where).constData(), 0700) != 0 && errno != EEXIST) {
         //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
         //: kept: <clause>"; %1 = a folder's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "the folder \"%1\" cannot be made: %2")
@@ -319,10 +305,9 @@ bool write(const Record &record, QString *error)
         return false;
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray temporaryName = QFile::encodeName(temporary);
+    FileSystemCalls &calls = fileSystemCalls();
     auto fail = [&](int fd, int reason) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temporaryName.constData());
+        FileSystem::discard(fd, temporaryName);
         //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
         //: kept: <clause>"; %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "\"%1\" cannot be written: %2")
@@ -331,33 +316,32 @@ bool write(const Record &record, QString *error)
     };
 
     constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temporaryName.constData(), Flags, 0600);
+    int fd = calls.create(temporaryName.constData(), Flags, 0600);
     if (fd < 0 && errno == EEXIST) {
         // Left by a run that ended while writing it.
-        ::unlink(temporaryName.constData());
-        fd = ::open(temporaryName.constData(), Flags, 0600);
+        calls.unlink(temporaryName.constData());
+        fd = calls.create(temporaryName.constData(), Flags, 0600);
     }
     if (fd < 0)
         return fail(-1, errno);
-    if (!writeAll(fd, toJson(record)) || ::fsync(fd) != 0)
+    const QByteArray json = toJson(record);
+    if (FileSystem::writeFully(fd, json.constData(), json.size(), 0) < json.size())
         return fail(fd, errno);
-    if (::close(fd) != 0)
+    FileSystem::reached(PassMoment::RecoveryWrite);
+    if (!FileSystem::flushAll(fd))
+        return fail(fd, errno);
+    if (calls.close(fd) != 0)
         return fail(-1, errno);
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0)
+    if (calls.rename(temporaryName.constData(), targetName.constData()) != 0)
         return fail(-1, errno);
     // The rename lasts only once the folder is on disk too.
-    const int dir = ::open(QFile::encodeName(folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) {
-        const int reason = errno;
-        if (dir >= 0)
-            ::close(dir);
+    if (const int reason = FileSystem::flushFolder(QFile::encodeName(folder()))) {
         //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
         //: kept: <clause>"; %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "\"%1\" cannot be written: %2")
                      .arg(QDir::toNativeSeparators(target), systemReason(reason));
         return false;
     }
-    ::close(dir);
     return true;
 }
 
@@ -399,7 +383,7 @@ std::optional<Record> read(const QString &file, QString *error)
 
 bool remove(const QString &file, QString *error)
 {
-    if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
+    if (fileSystemCalls().unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
         //: %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be removed: %2.")
                      .arg(QDir::toNativeSeparators(file), systemReason(errno));
@@ -411,7 +395,8 @@ bool remove(const QString &file, QString *error)
 std::optional<QString> setAside(const QString &file, QString *error)
 {
     const QString aside = file + QStringLiteral(".damaged");
-    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) {
+    if (fileSystemCalls().rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) !=
+        0) {
         *error = systemReason(errno);
         return std::nullopt;
     }

@@ -1,7 +1,9 @@
 #include "SaveStateFile.h"
 
 #include "Backups.h"
+#include "Settling.h"
 #include "StateFormats.h"
+#include "TwinFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,240 +14,35 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
-FileStamp stampOf(const struct stat &info)
-{
-    return {{quint64(info.st_dev), quint64(info.st_ino)},
-            qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec),
-            qint64(info.st_mtim.tv_nsec),
-            qint64(info.st_ctim.tv_sec),
-            qint64(info.st_ctim.tv_nsec)};
-}
+using FileSystem::reached;
+using FileSystem::Snapshot;
 
 namespace
 {
 
-int systemOpen(const char *path, int flags)
-{
-    return ::open(path, flags);
-}
-
-int systemExchange(const char *from, const char *to)
-{
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
-}
-
-int systemCreate(const char *path, int flags, mode_t mode)
-{
-    return ::open(path, flags, mode);
-}
-
-int systemRenameNoReplace(const char *from, const char *to)
-{
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-}
+// A save that finds the file moved just before it writes reads it again; a file that
+// keeps moving is left alone after this many reads.
+constexpr int MaximumAttempts = 5;
 
 int widthOf(const FieldAt &field)
 {
     return static_cast<int>(field.width);
 }
 
-// An emulator writes a state in a few milliseconds. A file that cannot serve and
-// changed this recently may be half written: it is read again every SettleStep until
-// two reads agree, for at most SettleTime.
-constexpr qint64 RecentMilliseconds = 1000;
-constexpr qint64 SettleTime = 500;
-constexpr auto SettleStep = std::chrono::milliseconds(20);
-// A save that finds the file moved just before it writes reads it again; a file that
-// keeps moving is left alone after this many reads.
-constexpr int MaximumAttempts = 5;
-
-bool changedRecently(const FileStamp &stamp)
+// Closes a message about a save that failed.
+QString stillInWindow()
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 age = (qint64(now.tv_sec) - stamp.modifiedSeconds) * 1000 +
-                       (qint64(now.tv_nsec) - stamp.modifiedNanoseconds) / 1000000;
-    return age < RecentMilliseconds && age > -RecentMilliseconds;
-}
-
-void waitAMoment()
-{
-    std::this_thread::sleep_for(SettleStep);
-}
-
-bool flush(int fd)
-{
-    int flushed;
-    do
-        flushed = fileSystemCalls().fdatasync(fd);
-    while (flushed != 0 && errno == EINTR);
-    return flushed == 0;
-}
-
-// Up to length bytes from offset 0; fewer when the file is shorter or a read fails.
-QByteArray readUpTo(int fd, qint64 length)
-{
-    QByteArray bytes(length, Qt::Uninitialized);
-    bytes.truncate(readFully(fd, bytes.data(), length, 0));
-    return bytes;
-}
-
-// What a path holds now: its stamp (size -1 when it cannot be opened) and up to
-// length of its bytes (all of them when length is negative).
-struct Snapshot {
-    FileStamp stamp;
-    QByteArray bytes;
-    friend bool operator==(const Snapshot &, const Snapshot &) = default;
-};
-Snapshot snapshotOf(const QByteArray &path, qint64 length)
-{
-    Snapshot seen;
-    const int fd = fileSystemCalls().open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return seen;
-    struct stat info {
-    };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        seen.stamp = stampOf(info);
-        seen.bytes = readUpTo(fd, length < 0 ? qint64(info.st_size) : std::min(length, qint64(info.st_size)));
-    }
-    fileSystemCalls().close(fd);
-    return seen;
-}
-
-// Reads what take() gives until it is what is expected or two reads agree, for at most
-// SettleTime: another program may still be writing the file.
-template <class Take, class Good> Snapshot settled(Take take, Good good)
-{
-    QElapsedTimer waited;
-    waited.start();
-    Snapshot seen = take();
-    while (!good(seen) && waited.elapsed() < SettleTime) {
-        waitAMoment();
-        Snapshot again = take();
-        const bool agree = again == seen;
-        seen = std::move(again);
-        if (agree)
-            break;
-    }
-    return seen;
-}
-
-// Gives to the extended attributes of from, ACLs included; false when the system
-// refuses one of them.
-bool copyAttributes(int from, int to)
-{
-    ssize_t length = ::flistxattr(from, nullptr, 0);
-    if (length < 0)
-        return errno == ENOTSUP;
-    QByteArray names(length, Qt::Uninitialized);
-    length = length > 0 ? ::flistxattr(from, names.data(), size_t(names.size())) : 0;
-    if (length < 0)
-        return false;
-    names.truncate(length);
-    bool accessAcl = false;
-    for (const QByteArray &name : names.split('\0')) {
-        if (name.isEmpty())
-            continue;
-        accessAcl = accessAcl || name == "system.posix_acl_access";
-        const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
-        if (size < 0)
-            return false;
-        QByteArray value(size, Qt::Uninitialized);
-        const ssize_t got = size > 0 ? ::fgetxattr(from, name.constData(), value.data(), size_t(size)) : 0;
-        if (got < 0 || ::fsetxattr(to, name.constData(), value.constData(), size_t(got), 0) != 0)
-            return false;
-    }
-    // A new file may inherit its folder's default ACL, which the original did not have.
-    if (!accessAcl && ::fremovexattr(to, "system.posix_acl_access") != 0 && errno != ENODATA &&
-        errno != ENOTSUP)
-        return false;
-    return true;
+    //: Follows a message about a save that failed, as its last sentence
+    return QCoreApplication::translate(
+        "SaveStateFile", "Your values are still in this window: save again to write them into it.");
 }
 
 } // namespace
-
-FileSystemCalls systemFileCalls()
-{
-    FileSystemCalls calls;
-    calls.open = systemOpen;
-    calls.pread = ::pread;
-    calls.pwrite = ::pwrite;
-    calls.fdatasync = ::fdatasync;
-    calls.close = ::close;
-    calls.rename = ::rename;
-    calls.exchange = systemExchange;
-    calls.create = systemCreate;
-    calls.fsync = ::fsync;
-    calls.ftruncate = ::ftruncate;
-    calls.fchmod = ::fchmod;
-    calls.futimens = ::futimens;
-    calls.mkdir = ::mkdir;
-    calls.renameNoReplace = systemRenameNoReplace;
-    calls.link = ::link;
-    calls.unlink = ::unlink;
-    return calls;
-}
-
-FileSystemCalls &fileSystemCalls()
-{
-    static FileSystemCalls calls = systemFileCalls();
-    return calls;
-}
-
-namespace
-{
-
-// The loop readFully and writeFully share: call moves up to a count of bytes at a
-// position, as pread and pwrite do.
-template <class Call> qint64 transferFully(Call call, qint64 length, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t moved = call(done, size_t(length - done), off_t(offset + done));
-        if (moved < 0 && errno == EINTR)
-            continue;
-        if (moved <= 0) {
-            if (moved == 0)
-                errno = 0;
-            return done;
-        }
-        done += moved;
-    }
-    return done;
-}
-
-} // namespace
-
-qint64 readFully(int fd, char *data, qint64 length, qint64 offset)
-{
-    return transferFully([&](qint64 from, size_t count,
-                             off_t at) { return fileSystemCalls().pread(fd, data + from, count, at); },
-                         length, offset);
-}
-
-qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset)
-{
-    const qint64 done =
-        transferFully([&](qint64 from, size_t count,
-                          off_t at) { return fileSystemCalls().pwrite(fd, data + from, count, at); },
-                      length, offset);
-    // A write that moves nothing and gives no reason would otherwise look like success.
-    if (done < length && errno == 0)
-        errno = EIO;
-    return done;
-}
 
 int decodeField(const QByteArray &bytes, const FieldAt &field)
 {
@@ -317,6 +114,22 @@ bool SaveStateFile::fail(const QString &message)
     return false;
 }
 
+SaveStateFile::WriteOutcome SaveStateFile::outcomeOf(Attempt attempt)
+{
+    switch (attempt) {
+    case Attempt::Written:
+        return WriteOutcome::Written;
+    case Attempt::Conflict:
+        return WriteOutcome::Conflict;
+    case Attempt::Failed:
+    case Attempt::Moved:
+        break;
+    }
+    return WriteOutcome::Failed;
+}
+
+// ---- Opening and reading -------------------------------------------------------------
+
 // Opens the file and checks that it is a regular file; -1 with the reason in m_error
 // otherwise. Opening never blocks, so a named pipe cannot hang the program.
 int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
@@ -342,18 +155,12 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
             fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
         return -1;
     }
-
     struct stat info {
     };
-    QString problem;
-    if (::fstat(fd, &info) != 0)
-        problem = tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno));
-    else if (S_ISDIR(info.st_mode))
-        problem = tr("\"%1\" is a folder, not a save state file.").arg(m_path);
-    else if (!S_ISREG(info.st_mode))
-        problem = tr("\"%1\" is not a regular file (it is a pipe, a device or a socket), so it "
-                     "cannot be a save state.")
-                      .arg(m_path);
+    const QString problem =
+        fileSystemCalls().fstat(fd, &info) != 0
+            ? tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno))
+            : kindProblem(info);
     if (!problem.isEmpty()) {
         fileSystemCalls().close(fd);
         fail(problem);
@@ -362,6 +169,18 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     *stamp = stampOf(info);
     *size = qint64(info.st_size);
     return fd;
+}
+
+// Why the file described by info cannot be a save state, or empty when it can.
+QString SaveStateFile::kindProblem(const struct stat &info) const
+{
+    if (S_ISDIR(info.st_mode))
+        return tr("\"%1\" is a folder, not a save state file.").arg(m_path);
+    if (!S_ISREG(info.st_mode))
+        return tr("\"%1\" is not a regular file (it is a pipe, a device or a socket), so it "
+                  "cannot be a save state.")
+            .arg(m_path);
+    return QString();
 }
 
 // Reads the first length bytes of the file with one positioned read.
@@ -383,22 +202,23 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes, bool *ended
     return true;
 }
 
+QString SaveStateFile::tooShort(qint64 size, qint64 required) const
+{
+    //: %1 = the file's path, %2 = its length in bytes, %3 = the length needed
+    return tr("The file \"%1\" is not a whole Lumenward save state: it was cut short, or it is "
+              "another kind of file (it has %2 bytes; a state has at least %3).")
+        .arg(m_path, QString::number(size), QString::number(required));
+}
+
 // Reads what a pass over fields needs and recognises the format: a ZSNES state's span
-// in place, any other state whole (one more read of the whole file, so that it is one
-// consistent version even while an emulator writes it) and unpacked. *aboutContents
-// tells a file that could not serve for what it holds (short, not a state, damaged)
-// from one that could not be read.
-bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required,
-                         Contents &contents, bool *aboutContents)
+// in place, any other state whole and unpacked (loadPacked). *aboutContents tells a
+// file that could not serve for what it holds (short, not a state, damaged) from one
+// that could not be read.
+bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents,
+                         bool *aboutContents)
 {
     *aboutContents = false;
-    // Made only when needed: a pass that succeeds builds no message.
-    const auto tooShort = [&] {
-        //: %1 = the file's path, %2 = its length in bytes, %3 = the length needed
-        return tr("The file \"%1\" is not a whole Lumenward save state: it was cut short, or it is "
-                  "another kind of file (it has %2 bytes; a state has at least %3).")
-            .arg(m_path, QString::number(size), QString::number(required));
-    };
+    const qint64 required = requiredLength(fields);
     const qint64 probe = std::min(size, required);
     bool endedEarly = false;
     if (!readAt(fd, probe, contents.span, &endedEarly)) {
@@ -408,24 +228,26 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
     }
     contents.raw = contents.span;
     *aboutContents = true;
-    if (StateFormats::isZsnes(contents.span)) {
-        if (size < required)
-            return fail(tooShort());
-        m_formatName = QCoreApplication::translate("StateFormats", "ZSNES state");
-        return true;
-    }
+    if (!StateFormats::isZsnes(contents.span))
+        return loadPacked(fd, size, fields, contents);
+    if (size < required)
+        return fail(tooShort(size, required));
+    m_formatName = QCoreApplication::translate("StateFormats", "ZSNES state");
+    return true;
+}
+
+// Reads another emulator's state whole (one more read of the whole file, so that it is
+// one consistent version even while an emulator writes it) and unpacks it.
+bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents)
+{
     if (size > StateFormats::MaximumFileSize) {
         return fail(tr("The file \"%1\" is not a save state this program reads: it has %2 bytes, more "
                        "than any emulator's state.")
                         .arg(m_path, QString::number(size)));
     }
-    QByteArray whole;
-    if (size > probe) {
-        if (!readAt(fd, size, whole))
-            return false;
-    } else {
-        whole = contents.span;
-    }
+    QByteArray whole = contents.span;
+    if (size > whole.size() && !readAt(fd, size, whole))
+        return false;
     contents.span.clear();
     contents.raw = whole;
 
@@ -436,8 +258,8 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, q
             //: %1 = the file's path, %2 = why, a clause from the list of a state's problems ("it is a
             //: gzip file, but its header is cut off")
             return fail(tr("The file \"%1\" cannot be used: %2.").arg(m_path, problem.text));
-        if (size < required)
-            return fail(tooShort());
+        if (size < requiredLength(fields))
+            return fail(tooShort(size, requiredLength(fields)));
         //: %1 = the file's path, %2 = what it holds, a clause ("it starts with the bytes 00 01 02")
         return fail(tr("The file \"%1\" is not a ZSNES save state, nor a state of Snes9x, RetroArch or "
                        "Mednafen that this program reads: %2.")
@@ -472,20 +294,22 @@ bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields
         if (pass.fd < 0)
             return false;
         bool aboutContents = false;
-        if (load(pass.fd, pass.size, fields, requiredLength(fields), pass.contents, &aboutContents))
+        if (load(pass.fd, pass.size, fields, pass.contents, &aboutContents)) {
+            reached(PassMoment::AfterRead);
             return true;
+        }
         pass.close();
-        if (!aboutContents || !changedRecently(pass.stamp))
+        if (!aboutContents || !Settling::changedRecently(pass.stamp))
             return false;
         const Snapshot seen{pass.stamp, pass.contents.raw};
-        if (seen == previous || waited.elapsed() >= SettleTime) {
+        if (seen == previous || waited.elapsed() >= Settling::SettleTime) {
             //: Follows, after a space, a message that says why a file cannot be used
             m_error += u' ' + tr("It changed on disk a moment ago: another program (the emulator, say) "
                                  "may have been writing it. Try again once it has finished.");
             return false;
         }
         previous = seen;
-        waitAMoment();
+        Settling::waitAMoment();
     }
 }
 
@@ -497,8 +321,9 @@ bool SaveStateFile::unmoved(int fd, const FileStamp &read) const
     };
     struct stat named {
     };
-    return ::fstat(fd, &open) == 0 && stampOf(open) == read &&
-           ::stat(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
+    FileSystemCalls &calls = fileSystemCalls();
+    return calls.fstat(fd, &open) == 0 && stampOf(open) == read &&
+           calls.stat(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
 }
 
 std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fields)
@@ -522,6 +347,8 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     return values;
 }
 
+// ---- The write pass ------------------------------------------------------------------
+
 SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields,
                                                  std::span<const int> baseline,
                                                  std::span<const FieldChange> changes,
@@ -532,66 +359,9 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     m_note.clear();
     m_keptOtherSave.clear();
     for (int attempt = 1;; ++attempt) {
-        m_found.clear();
-        m_replaced = false;
-        Opened pass;
-        if (!openAndLoad(true, fields, pass))
-            return WriteOutcome::Failed;
-        m_stamp = pass.stamp;
-
-        const QByteArray &before = pass.contents.bytes();
-        m_found.reserve(fields.size());
-        bool otherChanges = false;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            m_found.push_back(decodeField(before, pass.contents.place(fields[i])));
-            otherChanges = otherChanges || m_found.back() != baseline[i];
-        }
-        m_replaced = m_expected && *m_expected != pass.stamp.identity;
-        if ((otherChanges || m_replaced) && !overrideOtherChanges)
-            return WriteOutcome::Conflict;
-
-        // The places of the fields whose value changes, each once.
-        QByteArray after = before;
-        std::vector<FieldAt> changed;
-        for (const FieldChange &change : changes) {
-            const FieldAt place = pass.contents.place(fields[change.field]);
-            encodeField(after, place, change.value);
-            changed.push_back(place);
-        }
-        std::sort(changed.begin(), changed.end(),
-                  [](const FieldAt &a, const FieldAt &b) { return a.offset < b.offset; });
-        changed.erase(std::unique(changed.begin(), changed.end(),
-                                  [](const FieldAt &a, const FieldAt &b) { return a.offset == b.offset; }),
-                      changed.end());
-        std::erase_if(changed, [&](const FieldAt &place) {
-            return before.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
-        });
-        if (changed.empty())
-            return WriteOutcome::Written;
-
-        // Nothing is written into a file before a copy of it is safe. Asked at every
-        // attempt: another program may have put a new file at the path since the last.
-        QString backupError;
-        const std::optional<QString> backup = Backups::ensureBackup(pass.fd, m_path, &backupError);
-        if (!backup) {
-            //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
-            fail(tr("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
-                     .arg(m_path, backupError));
-            return WriteOutcome::Failed;
-        }
-        if (!backup->isEmpty())
-            m_backupMade = *backup;
-
-        std::optional<WriteOutcome> outcome;
-        if (!pass.contents.state) {
-            outcome = writeInPlace(pass, fields, after, changed);
-        } else {
-            StateFormats::DecodedState changedState = *pass.contents.state;
-            changedState.stream = after;
-            outcome = writeReplacement(pass, fields, StateFormats::encode(changedState));
-        }
-        if (outcome)
-            return *outcome;
+        const Attempt ended = attemptWrite(fields, baseline, changes, overrideOtherChanges);
+        if (ended != Attempt::Moved)
+            return outcomeOf(ended);
         // Another program wrote the file after it was read: read it again, and check
         // the window's fields against it once more.
         if (attempt == MaximumAttempts) {
@@ -603,6 +373,93 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     }
 }
 
+// One attempt of a write pass: read, compare with the baseline, back up, write.
+SaveStateFile::Attempt SaveStateFile::attemptWrite(std::span<const FieldAt> fields,
+                                                   std::span<const int> baseline,
+                                                   std::span<const FieldChange> changes,
+                                                   bool overrideOtherChanges)
+{
+    m_found.clear();
+    m_replaced = false;
+    Opened pass;
+    if (!openAndLoad(true, fields, pass))
+        return Attempt::Failed;
+    m_stamp = pass.stamp;
+    if (foundOtherChanges(pass, fields, baseline) && !overrideOtherChanges)
+        return Attempt::Conflict;
+
+    QByteArray after = pass.contents.bytes();
+    const std::vector<FieldAt> changed = applyChanges(pass, fields, changes, after);
+    if (changed.empty())
+        return Attempt::Written;
+    // Nothing is written into a file before a copy of it is safe. Asked at every
+    // attempt: another program may have put a new file at the path since the last.
+    if (!backUpBeforeWriting(pass))
+        return Attempt::Failed;
+    if (!pass.contents.state)
+        return writeInPlace(pass, fields, after, changed);
+    StateFormats::DecodedState changedState = *pass.contents.state;
+    changedState.stream = after;
+    return writeReplacement(pass, StateFormats::encode(changedState));
+}
+
+// Records the fields' values as the pass found them; whether another program changed
+// any of them since the baseline, or put another file at the path.
+bool SaveStateFile::foundOtherChanges(Opened &pass, std::span<const FieldAt> fields,
+                                      std::span<const int> baseline)
+{
+    const QByteArray &before = pass.contents.bytes();
+    m_found.reserve(fields.size());
+    bool otherChanges = false;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        m_found.push_back(decodeField(before, pass.contents.place(fields[i])));
+        otherChanges = otherChanges || m_found.back() != baseline[i];
+    }
+    m_replaced = m_expected && *m_expected != pass.stamp.identity;
+    return otherChanges || m_replaced;
+}
+
+// Encodes changes into after; returns the places whose bytes they change, each once, in
+// file order.
+std::vector<FieldAt> SaveStateFile::applyChanges(Opened &pass, std::span<const FieldAt> fields,
+                                                 std::span<const FieldChange> changes, QByteArray &after)
+{
+    const QByteArray &before = pass.contents.bytes();
+    std::vector<FieldAt> changed;
+    for (const FieldChange &change : changes) {
+        const FieldAt place = pass.contents.place(fields[change.field]);
+        encodeField(after, place, change.value);
+        changed.push_back(place);
+    }
+    const auto byOffset = [](const FieldAt &a, const FieldAt &b) { return a.offset < b.offset; };
+    const auto sameOffset = [](const FieldAt &a, const FieldAt &b) { return a.offset == b.offset; };
+    std::sort(changed.begin(), changed.end(), byOffset);
+    changed.erase(std::unique(changed.begin(), changed.end(), sameOffset), changed.end());
+    std::erase_if(changed, [&](const FieldAt &place) {
+        return before.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
+    });
+    return changed;
+}
+
+bool SaveStateFile::backUpBeforeWriting(const Opened &pass)
+{
+    const Backups::Copy backup = Backups::ensureBackup(pass.fd, m_path);
+    switch (backup.outcome) {
+    case Backups::Copy::Outcome::Made:
+        m_backupMade = backup.path;
+        return true;
+    case Backups::Copy::Outcome::NotNeeded:
+        return true;
+    case Backups::Copy::Outcome::Failed:
+        break;
+    }
+    //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
+    return fail(tr("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+                    .arg(m_path, backup.error));
+}
+
+// ---- Restoring a backup --------------------------------------------------------------
+
 SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, std::span<const FieldAt> fields)
 {
     m_backupMade.clear();
@@ -613,55 +470,14 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     m_restoring = true;
     const auto done = qScopeGuard([this] { m_restoring = false; });
 
-    // Only a backup that serves as a state goes back: never a damaged or foreign file.
-    SaveStateFile source(backupPath);
-    if (!source.read(fields)) {
-        //: %1 = the state file's path, %2 = a message saying why the backup cannot be used
-        fail(tr("Nothing was restored into \"%1\": the backup cannot be used. %2")
-                 .arg(m_path, source.errorString()));
+    QString formatName;
+    const std::optional<QByteArray> bytes = servingBackup(backupPath, fields, &formatName);
+    if (!bytes)
         return WriteOutcome::Failed;
-    }
-    const QByteArray bytes = snapshotOf(QFile::encodeName(backupPath), -1).bytes;
-    const bool zsnes = StateFormats::isZsnes(bytes);
-    StateFormats::Problem problem;
-    if ((zsnes && bytes.size() < requiredLength(fields)) ||
-        (!zsnes && !StateFormats::decode(bytes, &problem))) {
-        fail(tr("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
-                 .arg(m_path, backupPath));
-        return WriteOutcome::Failed;
-    }
-
     for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
-        Opened pass;
-        pass.fd = openChecked(true, &pass.size, &pass.stamp);
-        if (pass.fd < 0) {
-            //: %1 = a message saying why the state file cannot be opened
-            fail(tr("Nothing was restored: %1").arg(m_error));
-            return WriteOutcome::Failed;
-        }
-        // The file as it is now may hold anything, even what no emulator reads.
-        if (!readAt(pass.fd, pass.size, pass.contents.file))
-            return WriteOutcome::Failed;
-        if (m_backupMade.isEmpty()) {
-            QString backupError;
-            const std::optional<QString> backup = Backups::makeBackup(pass.fd, m_path, &backupError);
-            if (!backup) {
-                //: %1 = the state file's path, %2 = why, a clause ("the backups folder "x" cannot be
-                //: made: ...")
-                fail(tr("Nothing was restored into \"%1\": a backup of the file as it is now could "
-                        "not be made first: %2.")
-                         .arg(m_path, backupError));
-                return WriteOutcome::Failed;
-            }
-            m_backupMade = *backup;
-        }
-        m_formatName = source.formatName();
-        if (pass.contents.file == bytes) {
-            m_stamp = pass.stamp;
-            return WriteOutcome::Written;
-        }
-        if (const std::optional<WriteOutcome> outcome = writeReplacement(pass, fields, bytes))
-            return *outcome;
+        const Attempt ended = attemptRestore(*bytes, formatName);
+        if (ended != Attempt::Moved)
+            return outcomeOf(ended);
     }
     fail(tr("Nothing was restored into \"%1\": another program (the emulator, say) kept writing it "
             "while this program tried to restore it. Try again in a moment.")
@@ -669,40 +485,89 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     return WriteOutcome::Failed;
 }
 
-namespace
+// The bytes of the backup at backupPath when it serves as a state with every one of
+// fields in it; otherwise nullopt, with the reason in m_error.
+std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath,
+                                                       std::span<const FieldAt> fields, QString *formatName)
 {
-
-// Closes a message about a save that failed.
-QString stillInWindow()
-{
-    //: Follows a message about a save that failed, as its last sentence
-    return QCoreApplication::translate(
-        "SaveStateFile", "Your values are still in this window: save again to write them into it.");
+    // Only a backup that serves as a state goes back: never a damaged or foreign file.
+    SaveStateFile source(backupPath);
+    if (!source.read(fields)) {
+        //: %1 = the state file's path, %2 = a message saying why the backup cannot be used
+        fail(tr("Nothing was restored into \"%1\": the backup cannot be used. %2")
+                 .arg(m_path, source.errorString()));
+        return std::nullopt;
+    }
+    *formatName = source.formatName();
+    const QByteArray bytes = FileSystem::snapshotOf(QFile::encodeName(backupPath), -1).bytes;
+    const bool zsnes = StateFormats::isZsnes(bytes);
+    StateFormats::Problem problem;
+    if ((zsnes && bytes.size() < requiredLength(fields)) ||
+        (!zsnes && !StateFormats::decode(bytes, &problem))) {
+        fail(tr("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
+                 .arg(m_path, backupPath));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
-} // namespace
+// One attempt of a restore: read the file as it is now, back it up once, replace it.
+SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, const QString &formatName)
+{
+    Opened pass;
+    pass.fd = openChecked(true, &pass.size, &pass.stamp);
+    if (pass.fd < 0) {
+        //: %1 = a message saying why the state file cannot be opened
+        fail(tr("Nothing was restored: %1").arg(m_error));
+        return Attempt::Failed;
+    }
+    // The file as it is now may hold anything, even what no emulator reads.
+    if (!readAt(pass.fd, pass.size, pass.contents.file))
+        return Attempt::Failed;
+    reached(PassMoment::AfterRead);
+    if (m_backupMade.isEmpty()) {
+        const Backups::Copy backup = Backups::makeBackup(pass.fd, m_path);
+        if (backup.outcome != Backups::Copy::Outcome::Made) {
+            //: %1 = the state file's path, %2 = why, a clause ("the backups folder "x" cannot be
+            //: made: ...")
+            fail(tr("Nothing was restored into \"%1\": a backup of the file as it is now could "
+                    "not be made first: %2.")
+                     .arg(m_path, backup.error));
+            return Attempt::Failed;
+        }
+        m_backupMade = backup.path;
+    }
+    m_formatName = formatName;
+    if (pass.contents.file == bytes) {
+        m_stamp = pass.stamp;
+        return Attempt::Written;
+    }
+    return writeReplacement(pass, bytes);
+}
+
+// ---- Writing a ZSNES state in place --------------------------------------------------
 
 // Writes each field of a ZSNES state whose value changes with one positioned write,
-// flushes and closes, then reads the file back. nullopt when the file moved after it
+// flushes and closes, then reads the file back. Moved when the file moved after it
 // was read and before the first write.
-std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &pass,
-                                                                       std::span<const FieldAt> fields,
-                                                                       const QByteArray &after,
-                                                                       std::span<const FieldAt> changed)
+SaveStateFile::Attempt SaveStateFile::writeInPlace(Opened &pass, std::span<const FieldAt> fields,
+                                                   const QByteArray &after, std::span<const FieldAt> changed)
 {
+    reached(PassMoment::BeforeStampCheck);
     if (!unmoved(pass.fd, pass.stamp)) {
         pass.close();
-        return std::nullopt;
+        return Attempt::Moved;
     }
     auto failAndClose = [&](const QString &message) {
         pass.close();
         fail(message);
-        return WriteOutcome::Failed;
+        return Attempt::Failed;
     };
     //: Follows, on its own line, a message about a write that failed
     const QString incomplete = tr("The save did not complete; part of the values may have been "
                                   "written. A backup of the file as it was is in the backups "
                                   "folder.");
+    reached(PassMoment::BeforeFirstWrite);
     for (const FieldAt &place : changed) {
         if (writeFully(pass.fd, after.constData() + place.offset, widthOf(place), place.offset) <
             widthOf(place)) {
@@ -713,64 +578,46 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
                     .arg(m_path, QString::number(place.offset), qt_error_string(errno), incomplete));
         }
     }
+    reached(PassMoment::AfterLastWrite);
     // Saved means on the disk: flush, and a failing close counts as a failed save.
-    if (!flush(pass.fd)) {
+    if (!FileSystem::flushData(pass.fd)) {
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
                                 .arg(m_path, qt_error_string(errno), incomplete));
     }
     if (pass.close() != 0) {
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
-        fail(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
-                 .arg(m_path, qt_error_string(errno), incomplete));
-        return WriteOutcome::Failed;
+        return failAndClose(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
+                                .arg(m_path, qt_error_string(errno), incomplete));
     }
+    reached(PassMoment::BeforeReadBack);
+    return readBackInPlace(pass, fields, after, changed);
+}
 
-    // Read back: the fields written and, everywhere else, what was read.
+// Reads a ZSNES state back after it was written in place: the fields written and,
+// everywhere else, what was read; or another program's save made at the same moment,
+// with the changed fields in it.
+SaveStateFile::Attempt SaveStateFile::readBackInPlace(const Opened &pass, std::span<const FieldAt> fields,
+                                                      const QByteArray &after,
+                                                      std::span<const FieldAt> changed)
+{
     const QByteArray name = QFile::encodeName(m_path);
-    const qint64 length = after.size();
-    const Snapshot seen = settled(
-        [&] { return snapshotOf(name, length); },
-        [&](const Snapshot &s) { return s.stamp.identity == pass.stamp.identity && s.bytes == after; });
-    if (seen.stamp.identity == pass.stamp.identity && seen.bytes == after) {
+    const auto isOurs = [&](const Snapshot &s) {
+        return s.stamp.identity == pass.stamp.identity && s.bytes == after;
+    };
+    const Snapshot seen =
+        Settling::settled([&] { return FileSystem::snapshotOf(name, after.size()); }, isOurs);
+    if (isOurs(seen)) {
         m_stamp = seen.stamp;
-        return WriteOutcome::Written;
+        return Attempt::Written;
     }
-    if (seen.stamp.size < 0) {
-        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
-        fail(tr("Your changes may not be saved: \"%1\" cannot be read back, because another "
-                "program (the emulator, say) removed or replaced it while this program was "
-                "saving into it. %2")
-                 .arg(m_path, stillInWindow()));
-        return WriteOutcome::Failed;
-    }
-    if (seen.stamp.identity != pass.stamp.identity) {
-        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
-        fail(tr("Your changes were not saved: another program (the emulator, say) put a new file "
-                "in the place of \"%1\" while this program was saving into it. The file holds "
-                "that program's save, whole. %2")
-                 .arg(m_path, stillInWindow()));
-        return WriteOutcome::Failed;
-    }
-    if (seen.bytes.size() < length || !StateFormats::isZsnes(seen.bytes)) {
-        //: %1 = the file's path, %2 = its length in bytes now, %3 = a closing sentence saying the values
-        //: are still in the window
-        fail(tr("Your changes may not be saved: another program (the emulator, say) emptied or cut "
-                "short \"%1\" while this program was saving into it; it now has %2 bytes. Load it "
-                "again once that program has finished writing it. %3")
-                 .arg(m_path, QString::number(seen.stamp.size), stillInWindow()));
-        return WriteOutcome::Failed;
-    }
-    const bool ours = std::all_of(changed.begin(), changed.end(), [&](const FieldAt &place) {
+    const bool changesHeld = std::all_of(changed.begin(), changed.end(), [&](const FieldAt &place) {
         return seen.bytes.mid(place.offset, widthOf(place)) == after.mid(place.offset, widthOf(place));
     });
-    if (!ours) {
-        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
-        fail(tr("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
-                "while this program was saving into it, and its save took their place. The file "
-                "holds that program's save. %2")
-                 .arg(m_path, stillInWindow()));
-        return WriteOutcome::Failed;
+    if (seen.stamp.identity != pass.stamp.identity || seen.bytes.size() < after.size() ||
+        !StateFormats::isZsnes(seen.bytes) || !changesHeld) {
+        fail(inPlaceLoss(seen, pass.stamp.identity, after.size()));
+        return Attempt::Failed;
     }
     // The other program's save came first; the changed fields went into it.
     m_stamp = seen.stamp;
@@ -782,175 +629,191 @@ std::optional<SaveStateFile::WriteOutcome> SaveStateFile::writeInPlace(Opened &p
                 "program: the file holds that program's save, with your changed values written "
                 "into it.")
                  .arg(m_path);
-    return WriteOutcome::Written;
+    return Attempt::Written;
 }
 
-// Replaces the packed state open in pass with file. The new version is written to a
-// new file in the same folder that takes the original's owner, group, mode and
-// extended attributes (ACLs included), flushed and swapped in with one atomic exchange
-// of names. Until the exchange the original is untouched, and after it the new state
-// is whole: a failure or a crash at any moment leaves one of the two. A path that is a
+// What a read back that did not find the changed fields in place says: seen is what the
+// path holds, ours the file the pass wrote into, length the span it wrote.
+QString SaveStateFile::inPlaceLoss(const Snapshot &seen, const FileIdentity &ours, qint64 length) const
+{
+    if (seen.stamp.size < 0) {
+        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+        return tr("Your changes may not be saved: \"%1\" cannot be read back, because another "
+                  "program (the emulator, say) removed or replaced it while this program was "
+                  "saving into it. %2")
+            .arg(m_path, stillInWindow());
+    }
+    if (seen.stamp.identity != ours) {
+        //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+        return tr("Your changes were not saved: another program (the emulator, say) put a new file "
+                  "in the place of \"%1\" while this program was saving into it. The file holds "
+                  "that program's save, whole. %2")
+            .arg(m_path, stillInWindow());
+    }
+    if (seen.bytes.size() < length || !StateFormats::isZsnes(seen.bytes)) {
+        //: %1 = the file's path, %2 = its length in bytes now, %3 = a closing sentence saying the values
+        //: are still in the window
+        return tr("Your changes may not be saved: another program (the emulator, say) emptied or cut "
+                  "short \"%1\" while this program was saving into it; it now has %2 bytes. Load it "
+                  "again once that program has finished writing it. %3")
+            .arg(m_path, QString::number(seen.stamp.size), stillInWindow());
+    }
+    //: %1 = the file's path, %2 = a closing sentence saying the values are still in the window
+    return tr("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
+              "while this program was saving into it, and its save took their place. The file "
+              "holds that program's save. %2")
+        .arg(m_path, stillInWindow());
+}
+
+// ---- Replacing a packed state --------------------------------------------------------
+
+// Replaces the packed state open in pass with file, through a twin file (TwinFile)
+// swapped in: until the swap the original is untouched, and after it the new state is
+// whole, so a failure or a crash at any moment leaves one of the two. A path that is a
 // symbolic link keeps the link; the file it names is replaced. Where a new file cannot
 // carry what the original does, file is written over the original in place instead.
-std::optional<SaveStateFile::WriteOutcome>
-SaveStateFile::writeReplacement(Opened &pass, std::span<const FieldAt> fields, const QByteArray &file)
+SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByteArray &file)
 {
     struct stat original {
     };
     const QString target = QFileInfo(m_path).canonicalFilePath();
-    if (::fstat(pass.fd, &original) != 0 || target.isEmpty()) {
+    if (fileSystemCalls().fstat(pass.fd, &original) != 0 || target.isEmpty()) {
         const QString reason = qt_error_string(errno);
         pass.close();
         //: %1 = the file's path, %2 = the system's reason
         fail(tr("Nothing was saved into \"%1\": it cannot be examined: %2.").arg(m_path, reason));
-        return WriteOutcome::Failed;
+        return Attempt::Failed;
     }
     // Another owner's file, or one with more than one name, stays the file it is.
     if (original.st_nlink != 1 || (::geteuid() != 0 && ::geteuid() != original.st_uid))
-        return overwriteWhole(pass, fields, file);
-
-    const QFileInfo where(target);
-    QByteArray temporary = QFile::encodeName(where.absolutePath() + QStringLiteral("/.") + where.fileName() +
-                                             QStringLiteral(".XXXXXX"));
-    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-    // message takes the file's path as %1 and the system's reason as %2.
-    const auto failed = [&](const QString &message, int error) {
-        pass.close();
-        fail(message.arg(m_path, qt_error_string(error)));
-        return WriteOutcome::Failed;
-    };
-    if (out < 0) {
+        return overwriteWhole(pass, file);
+    TwinFile twin(target);
+    const TwinFile::Made made = twin.make(pass.fd);
+    if (made == TwinFile::Made::CannotCarry)
+        return overwriteWhole(pass, file);
+    if (made == TwinFile::Made::Failed) {
         //: %1 = the file's path, %2 = the system's reason
-        return failed(tr("Nothing was saved into \"%1\": a new file could not be made in its folder: %2. The "
-                         "file is as it was."),
-                      errno);
+        return failReplacing(pass,
+                             tr("Nothing was saved into \"%1\": a new file could not be made in its "
+                                "folder: %2. The file is as it was."),
+                             twin.error());
     }
-    const auto discard = [&](int descriptor) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        ::unlink(temporary.constData());
-    };
-
-    // The owner first: a change of owner clears the set-user-ID bits the mode sets.
-    if (::fchown(out, original.st_uid, original.st_gid) != 0 ||
-        ::fchmod(out, original.st_mode & 07777) != 0 || !copyAttributes(pass.fd, out)) {
-        discard(out);
-        return overwriteWhole(pass, fields, file);
-    }
-    const qint64 written = writeFully(out, file.constData(), file.size(), 0);
-    if (written < file.size()) {
-        const int error = errno;
-        discard(out);
-        pass.close();
-        //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason
-        fail(
-            tr("Nothing was saved into \"%1\": writing its new version failed at byte %2: %3. The file is as "
-               "it was.")
-                .arg(m_path, QString::number(written), qt_error_string(error)));
-        return WriteOutcome::Failed;
-    }
-    if (!flush(out)) {
-        const int error = errno;
-        discard(out);
-        //: %1 = the file's path, %2 = the system's reason
-        return failed(
-            tr("Nothing was saved into \"%1\": its new version could not be flushed to the disk: %2. "
-               "The file is as it was."),
-            error);
-    }
-    struct stat replacement {
-    };
-    if (::fstat(out, &replacement) != 0) {
-        const int error = errno;
-        discard(out);
-        //: %1 = the file's path, %2 = the system's reason
-        return failed(tr("Nothing was saved into \"%1\": its new version cannot be examined: %2. The file is "
-                         "as it was."),
-                      error);
-    }
-    if (fileSystemCalls().close(out) != 0) {
-        const int error = errno;
-        discard(-1);
-        //: %1 = the file's path, %2 = the system's reason
-        return failed(tr("Nothing was saved into \"%1\": closing its new version failed: %2. The file is as "
-                         "it was."),
-                      error);
-    }
-
+    if (!fillTwin(pass, twin, file))
+        return Attempt::Failed;
     // The original must still be as it was read: when another program saved meanwhile,
     // read again.
+    reached(PassMoment::BeforeStampCheck);
     if (!unmoved(pass.fd, pass.stamp)) {
-        discard(-1);
         pass.close();
-        return std::nullopt;
+        return Attempt::Moved;
     }
-    // The exchange leaves what the path held under the temporary name, so that a
-    // save another program renamed in at the last moment is kept, not unlinked. Some
-    // file systems cannot exchange; a plain rename is the next best.
-    const QByteArray targetName = QFile::encodeName(target);
-    const bool exchanged = fileSystemCalls().exchange(temporary.constData(), targetName.constData()) == 0;
-    if (!exchanged) {
-        int error = errno;
-        const bool cannotExchange = error == EINVAL || error == ENOSYS || error == ENOTSUP;
-        if (!cannotExchange || fileSystemCalls().rename(temporary.constData(), targetName.constData()) != 0) {
-            if (cannotExchange)
-                error = errno;
-            discard(-1);
-            //: %1 = the file's path, %2 = the system's reason
-            return failed(tr("Nothing was saved into \"%1\": its new version could not take its place: %2. "
-                             "The file is as it was."),
-                          error);
-        }
+    return swapTwinIn(pass, twin, file, target);
+}
+
+// message takes the file's path as %1 and the system's reason for error as %2.
+SaveStateFile::Attempt SaveStateFile::failReplacing(Opened &pass, const QString &message, int error)
+{
+    pass.close();
+    fail(message.arg(m_path, qt_error_string(error)));
+    return Attempt::Failed;
+}
+
+// Writes file into the twin, flushes and closes it; false, with the pass closed and
+// the reason in m_error, when that fails.
+bool SaveStateFile::fillTwin(Opened &pass, TwinFile &twin, const QByteArray &file)
+{
+    qint64 written = 0;
+    switch (twin.fill(file, &written)) {
+    case TwinFile::Filled::Done:
+        return true;
+    case TwinFile::Filled::WriteFailed:
+        pass.close();
+        //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason
+        return fail(tr("Nothing was saved into \"%1\": writing its new version failed at byte %2: %3. The "
+                       "file is as it was.")
+                        .arg(m_path, QString::number(written), qt_error_string(twin.error())));
+    case TwinFile::Filled::FlushFailed:
+        //: %1 = the file's path, %2 = the system's reason
+        failReplacing(pass,
+                      tr("Nothing was saved into \"%1\": its new version could not be flushed to the "
+                         "disk: %2. The file is as it was."),
+                      twin.error());
+        return false;
+    case TwinFile::Filled::ExamineFailed:
+        //: %1 = the file's path, %2 = the system's reason
+        failReplacing(pass,
+                      tr("Nothing was saved into \"%1\": its new version cannot be examined: %2. The "
+                         "file is as it was."),
+                      twin.error());
+        return false;
+    case TwinFile::Filled::CloseFailed:
+        break;
+    }
+    //: %1 = the file's path, %2 = the system's reason
+    failReplacing(pass,
+                  tr("Nothing was saved into \"%1\": closing its new version failed: %2. The file is as "
+                     "it was."),
+                  twin.error());
+    return false;
+}
+
+// Swaps the filled twin in for the state file, keeps what it displaced when that was
+// another program's save, and reads the state back.
+SaveStateFile::Attempt SaveStateFile::swapTwinIn(Opened &pass, TwinFile &twin, const QByteArray &file,
+                                                 const QString &target)
+{
+    reached(PassMoment::BeforeSwap);
+    const TwinFile::Swapped swapped = twin.swapIn();
+    if (swapped == TwinFile::Swapped::Failed) {
+        //: %1 = the file's path, %2 = the system's reason
+        return failReplacing(pass,
+                             tr("Nothing was saved into \"%1\": its new version could not take its "
+                                "place: %2. The file is as it was."),
+                             twin.error());
     }
     // The file put in place is this program's save of a file backed up already.
-    Backups::rememberOwnReplacement(m_path, stampOf(replacement).identity);
-    // The exchange itself reaches the disk with the folder. Some file systems refuse to
-    // flush a folder; the state's own data is on the disk already.
-    const QByteArray folder = QFile::encodeName(where.absolutePath());
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    Backups::rememberOwnReplacement(m_path, twin.identity());
+    // The swap itself reaches the disk with the folder; the state's own data is on the
+    // disk already.
+    FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    reached(PassMoment::AfterSwap);
+    keepDisplacedSave(pass, twin, swapped);
+    pass.close();
+    reached(PassMoment::BeforeReadBack);
+    return verifyPacked(file);
+}
 
-    // What the new version displaced: another program's file renamed in at the last
-    // moment, or the original, which another program may have written into after it
-    // was read (emulators save in place).
+// What the new version displaced: another program's file renamed in at the last
+// moment, or the original, which another program may have written into after it was
+// read (emulators save in place). Either is kept when it is not what the pass read.
+void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin, TwinFile::Swapped swapped)
+{
     struct stat displaced {
     };
-    if (exchanged && ::lstat(temporary.constData(), &displaced) == 0 &&
+    const bool exchanged = swapped == TwinFile::Swapped::Exchanged;
+    if (exchanged && fileSystemCalls().lstat(twin.displacedName().constData(), &displaced) == 0 &&
         stampOf(displaced).identity != pass.stamp.identity) {
-        keepOtherSave(snapshotOf(temporary, -1).bytes);
+        keepOtherSave(FileSystem::snapshotOf(twin.displacedName(), -1).bytes);
     } else {
-        const Snapshot old = settled(
-            [&] {
-                struct stat info {
-                };
-                Snapshot seen;
-                if (::fstat(pass.fd, &info) == 0)
-                    seen.stamp = stampOf(info);
-                seen.bytes = readUpTo(pass.fd, seen.stamp.size);
-                return seen;
-            },
-            [&](const Snapshot &s) { return s.bytes == pass.contents.file; });
+        const Snapshot old =
+            Settling::settled([&] { return FileSystem::snapshotOf(pass.fd); },
+                              [&](const Snapshot &s) { return s.bytes == pass.contents.file; });
         if (old.bytes != pass.contents.file)
             keepOtherSave(old.bytes);
     }
     if (exchanged)
-        ::unlink(temporary.constData());
-    pass.close();
-    return verifyPacked(pass, fields, file);
+        twin.remove();
 }
 
 // Writes a packed state's new contents over the original, for a file that a new file
 // could not stand in for (another owner's, or one with several names). The backup
 // holds the file as it was.
-std::optional<SaveStateFile::WriteOutcome>
-SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, const QByteArray &file)
+SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteArray &file)
 {
+    reached(PassMoment::BeforeStampCheck);
     if (!unmoved(pass.fd, pass.stamp)) {
         pass.close();
-        return std::nullopt;
+        return Attempt::Moved;
     }
     //: Follows, on its own line, a message about a write that failed
     QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as "
@@ -966,37 +829,37 @@ SaveStateFile::overwriteWhole(Opened &pass, std::span<const FieldAt> fields, con
         const QString reason = qt_error_string(errno);
         pass.close();
         fail(message.arg(m_path, reason, incomplete));
-        return WriteOutcome::Failed;
+        return Attempt::Failed;
     };
-    if (writeFully(pass.fd, file.constData(), file.size(), 0) < file.size()) {
+    reached(PassMoment::BeforeFirstWrite);
+    if (writeFully(pass.fd, file.constData(), file.size(), 0) < file.size())
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed while its new contents were written: %2.\n%3"));
-    }
-    if (file.size() < pass.size && ::ftruncate(pass.fd, off_t(file.size())) != 0) {
+    if (file.size() < pass.size && fileSystemCalls().ftruncate(pass.fd, off_t(file.size())) != 0)
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when it was cut to its new length: %2.\n%3"));
-    }
-    if (!flush(pass.fd)) {
+    reached(PassMoment::AfterLastWrite);
+    if (!FileSystem::flushData(pass.fd))
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3"));
-    }
-    if (pass.close() != 0) {
+    if (pass.close() != 0)
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
-        fail(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
-                 .arg(m_path, qt_error_string(errno), incomplete));
-        return WriteOutcome::Failed;
-    }
-    return verifyPacked(pass, fields, file);
+        return failAndClose(tr("Writing \"%1\" failed when the file was closed: %2.\n%3"));
+    reached(PassMoment::BeforeReadBack);
+    return verifyPacked(file);
 }
 
 // Reads a packed state back after a save: saved means the path holds exactly file.
-SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std::span<const FieldAt> fields,
-                                                        const QByteArray &file)
+SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
 {
-    Q_UNUSED(fields);
     const QByteArray name = QFile::encodeName(m_path);
-    const Snapshot seen =
-        settled([&] { return snapshotOf(name, -1); }, [&](const Snapshot &s) { return s.bytes == file; });
+    const Snapshot seen = Settling::settled([&] { return FileSystem::snapshotOf(name, -1); },
+                                            [&](const Snapshot &s) { return s.bytes == file; });
+    if (seen.bytes == file) {
+        m_stamp = seen.stamp;
+        noteKeptSave();
+        return Attempt::Written;
+    }
     // Closes a message when another program's save was kept: a space and one sentence.
     const QString kept =
         m_keptOtherSave.isEmpty()
@@ -1004,7 +867,7 @@ SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std:
             //: Follows a message about a save that failed, as its last sentence; %1 = a file's path
             : u' ' + tr("A save another program made of the file during this save is kept in \"%1\".")
                          .arg(m_keptOtherSave);
-    if (seen.bytes != file && m_restoring) {
+    if (m_restoring) {
         //: %1 = the file's path, %2 = nothing, or a space and a sentence saying where another program's
         //: save is kept
         fail(tr("The backup was not restored: another program (the emulator, say) saved \"%1\" "
@@ -1012,48 +875,51 @@ SaveStateFile::WriteOutcome SaveStateFile::verifyPacked(const Opened &pass, std:
                 "backup. The file holds that program's save; restore again to put the backup "
                 "back.%2")
                  .arg(m_path, kept));
-        return WriteOutcome::Failed;
-    }
-    if (seen.bytes != file) {
+    } else {
         //: %1 = the file's path, %2 = a sentence saying the values are still in the window, %3 = nothing,
         //: or a space and a sentence saying where another program's save is kept
         fail(tr("Your changes were not saved: another program (the emulator, say) saved \"%1\" "
                 "while this program was saving it, and its save took the place of this "
                 "program's. The file holds that program's save. %2%3")
                  .arg(m_path, stillInWindow(), kept));
-        return WriteOutcome::Failed;
     }
-    m_stamp = seen.stamp;
-    Q_UNUSED(pass);
-    if (!m_keptOtherSave.isEmpty() && m_restoring) {
+    return Attempt::Failed;
+}
+
+// After a replacement that held: the note that says where another program's save that
+// it displaced is kept, if one was.
+void SaveStateFile::noteKeptSave()
+{
+    if (m_keptOtherSave.isEmpty())
+        return;
+    if (m_restoring) {
         //: %1 = the state file's path, %2 = the path of the copy of the other program's save
         m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was "
                     "restoring it, and the backup took the place of that save. The other "
                     "program's save is kept in \"%2\"; to go back to it, copy that file over "
                     "\"%1\" or load it in the emulator.")
                      .arg(m_path, m_keptOtherSave);
-    } else if (!m_keptOtherSave.isEmpty()) {
-        //: %1 = the state file's path, %2 = the path of the copy of the other program's save
-        m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was saving "
-                    "it, and this program's save took the place of that one: the file holds the "
-                    "state as it was read here, with your changed values. The other program's "
-                    "save is kept in \"%2\"; to go back to it, copy that file over \"%1\" or load "
-                    "it in the emulator.")
-                     .arg(m_path, m_keptOtherSave);
+        return;
     }
-    return WriteOutcome::Written;
+    //: %1 = the state file's path, %2 = the path of the copy of the other program's save
+    m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was saving "
+                "it, and this program's save took the place of that one: the file holds the "
+                "state as it was read here, with your changed values. The other program's "
+                "save is kept in \"%2\"; to go back to it, copy that file over \"%1\" or load "
+                "it in the emulator.")
+                 .arg(m_path, m_keptOtherSave);
 }
 
 // Keeps a save of another program that this pass displaced in the backups folder.
 void SaveStateFile::keepOtherSave(const QByteArray &bytes)
 {
-    QString error;
-    if (const std::optional<QString> kept = Backups::keepOtherSave(m_path, bytes, &error)) {
-        m_keptOtherSave = *kept;
+    const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes);
+    if (kept.outcome == Backups::Copy::Outcome::Made) {
+        m_keptOtherSave = kept.path;
         return;
     }
     //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
     m_note = tr("Another program saved \"%1\" while this program was saving it, and its save "
                 "could not be kept: %2.")
-                 .arg(m_path, error);
+                 .arg(m_path, kept.error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FileSystem.h"
 #include "StateFormats.h"
+#include "TwinFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -29,68 +31,6 @@ struct FieldChange {
     size_t field = 0;
     int value = 0;
 };
-
-// The system calls every pass and the backup store go through. The program always
-// calls them through this table; a test may replace an entry to make the system fail
-// below the pass or the store.
-struct FileSystemCalls {
-    int (*open)(const char *path, int flags) = nullptr;
-    ssize_t (*pread)(int fd, void *buffer, size_t length, off_t offset) = nullptr;
-    ssize_t (*pwrite)(int fd, const void *buffer, size_t length, off_t offset) = nullptr;
-    int (*fdatasync)(int fd) = nullptr;
-    int (*close)(int fd) = nullptr;
-    int (*rename)(const char *from, const char *to) = nullptr;
-    // Swaps what two paths name, atomically (renameat2 with RENAME_EXCHANGE).
-    int (*exchange)(const char *from, const char *to) = nullptr;
-
-    // The backup store's own calls.
-    // Opens path with flags that hold O_CREAT, giving a new file mode.
-    int (*create)(const char *path, int flags, mode_t mode) = nullptr;
-    int (*fsync)(int fd) = nullptr;
-    int (*ftruncate)(int fd, off_t length) = nullptr;
-    int (*fchmod)(int fd, mode_t mode) = nullptr;
-    int (*futimens)(int fd, const struct timespec times[2]) = nullptr;
-    int (*mkdir)(const char *path, mode_t mode) = nullptr;
-    // Renames from to to only when nothing is named to yet, atomically (renameat2 with
-    // RENAME_NOREPLACE); fails with EEXIST when to exists.
-    int (*renameNoReplace)(const char *from, const char *to) = nullptr;
-    int (*link)(const char *from, const char *to) = nullptr;
-    int (*unlink)(const char *path) = nullptr;
-};
-FileSystemCalls &fileSystemCalls();
-// The calls of the system itself.
-FileSystemCalls systemFileCalls();
-
-// Read or write length bytes of the file open on fd, from offset, with pread or pwrite
-// through fileSystemCalls(): the system may move fewer bytes than asked or be
-// interrupted by a signal (EINTR), and the call is made again for the rest. They return
-// the count moved; when it is less than length, errno says why: the reason the last
-// call failed, or 0 when a read reached the end of the file (a write that moves nothing
-// gives EIO).
-qint64 readFully(int fd, char *data, qint64 length, qint64 offset);
-qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset);
-
-// Which file a path led to when a pass opened it: its device and inode.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
-};
-
-// A file as a pass found it: which file, how long, and when its contents and its
-// inode last changed, to the nanosecond. Any write into the file, a truncation or a
-// rename over the path changes it.
-struct FileStamp {
-    FileIdentity identity;
-    qint64 size = -1;
-    qint64 modifiedSeconds = 0;
-    qint64 modifiedNanoseconds = 0;
-    qint64 changedSeconds = 0;
-    qint64 changedNanoseconds = 0;
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
-// The stamp of the file that stat or fstat described.
-FileStamp stampOf(const struct stat &info);
 
 // The save state on disk, named by its path. Every access is one pass: open the
 // existing file, check it, read it, and for a write pass write back only what changes,
@@ -184,19 +124,49 @@ public:
 private:
     struct Contents;
     struct Opened;
+    // How one attempt of a write pass or a restore ended.
+    enum class Attempt {
+        Written,
+        Conflict,
+        Failed,
+        Moved, // another program wrote the file after it was read: read it again
+    };
+    static WriteOutcome outcomeOf(Attempt attempt);
+
     int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
+    QString kindProblem(const struct stat &info) const;
     bool readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly = nullptr);
-    bool load(int fd, qint64 size, std::span<const FieldAt> fields, qint64 required, Contents &contents,
-              bool *aboutContents);
+    QString tooShort(qint64 size, qint64 required) const;
+    bool load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents, bool *aboutContents);
+    bool loadPacked(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents);
     bool openAndLoad(bool forWriting, std::span<const FieldAt> fields, Opened &pass);
     bool unmoved(int fd, const FileStamp &read) const;
-    std::optional<WriteOutcome> writeInPlace(Opened &pass, std::span<const FieldAt> fields,
-                                             const QByteArray &after, std::span<const FieldAt> changed);
-    std::optional<WriteOutcome> writeReplacement(Opened &pass, std::span<const FieldAt> fields,
-                                                 const QByteArray &file);
-    std::optional<WriteOutcome> overwriteWhole(Opened &pass, std::span<const FieldAt> fields,
-                                               const QByteArray &file);
-    WriteOutcome verifyPacked(const Opened &pass, std::span<const FieldAt> fields, const QByteArray &file);
+
+    Attempt attemptWrite(std::span<const FieldAt> fields, std::span<const int> baseline,
+                         std::span<const FieldChange> changes, bool overrideOtherChanges);
+    bool foundOtherChanges(Opened &pass, std::span<const FieldAt> fields, std::span<const int> baseline);
+    static std::vector<FieldAt> applyChanges(Opened &pass, std::span<const FieldAt> fields,
+                                             std::span<const FieldChange> changes, QByteArray &after);
+    bool backUpBeforeWriting(const Opened &pass);
+
+    std::optional<QByteArray> servingBackup(const QString &backupPath, std::span<const FieldAt> fields,
+                                            QString *formatName);
+    Attempt attemptRestore(const QByteArray &bytes, const QString &formatName);
+
+    Attempt writeInPlace(Opened &pass, std::span<const FieldAt> fields, const QByteArray &after,
+                         std::span<const FieldAt> changed);
+    Attempt readBackInPlace(const Opened &pass, std::span<const FieldAt> fields, const QByteArray &after,
+                            std::span<const FieldAt> changed);
+    QString inPlaceLoss(const FileSystem::Snapshot &seen, const FileIdentity &ours, qint64 length) const;
+
+    Attempt writeReplacement(Opened &pass, const QByteArray &file);
+    Attempt failReplacing(Opened &pass, const QString &message, int error);
+    bool fillTwin(Opened &pass, TwinFile &twin, const QByteArray &file);
+    Attempt swapTwinIn(Opened &pass, TwinFile &twin, const QByteArray &file, const QString &target);
+    void keepDisplacedSave(const Opened &pass, TwinFile &twin, TwinFile::Swapped swapped);
+    Attempt overwriteWhole(Opened &pass, const QByteArray &file);
+    Attempt verifyPacked(const QByteArray &file);
+    void noteKeptSave();
     void keepOtherSave(const QByteArray &bytes);
     bool fail(const QString &message);
 

@@ -3,15 +3,18 @@
 // emulators do (a new file renamed over the old one), to race the editor's passes with
 // a real process.
 //
-//   stand_in_emulator STATE in-place|rename MAXIMUM-PAUSE-US IMAGE...
+//   stand_in_emulator STATE in-place|rename MAXIMUM-PAUSE-US MAXIMUM-SAVES IMAGE...
 //
 // Save n writes IMAGE number n modulo their count. The emulator starts paused and
 // prints "ready". SIGUSR2 starts or resumes saving, with a random pause of up to
-// MAXIMUM-PAUSE-US microseconds before each save; SIGUSR1 pauses it after the save in
+// MAXIMUM-PAUSE-US microseconds before each save, for a random number of saves from 1
+// to MAXIMUM-SAVES (then it waits): however slow the machine, a reader racing it meets
+// a bounded number of saves. SIGUSR1 pauses it after the save in
 // progress and prints "paused SAVES INDEX SHOWN": the saves made so far, the image index
 // of the last one and the CLOCK_MONOTONIC time in nanoseconds by which any reader of
 // the path saw it (the truncating open or the rename had returned). SIGTERM ends it.
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -101,15 +104,17 @@ long long save(const std::string &path, bool inPlace, const std::vector<char> &b
 
 int main(int argc, char **argv)
 {
-    if (argc < 5 || (std::strcmp(argv[2], "in-place") != 0 && std::strcmp(argv[2], "rename") != 0)) {
-        std::fprintf(stderr, "usage: %s STATE in-place|rename MAXIMUM-PAUSE-US IMAGE...\n", argv[0]);
+    if (argc < 6 || (std::strcmp(argv[2], "in-place") != 0 && std::strcmp(argv[2], "rename") != 0)) {
+        std::fprintf(stderr, "usage: %s STATE in-place|rename MAXIMUM-PAUSE-US MAXIMUM-SAVES IMAGE...\n",
+                     argv[0]);
         return 2;
     }
     const std::string path = argv[1];
     const bool inPlace = std::strcmp(argv[2], "in-place") == 0;
     const long maximumPause = std::atol(argv[3]) * 1000;
+    const int maximumSaves = std::max(1, std::atoi(argv[4]));
     std::vector<std::vector<char>> images;
-    for (int i = 4; i < argc; ++i)
+    for (int i = 5; i < argc; ++i)
         images.push_back(readFile(argv[i]));
 
     sigset_t signals;
@@ -121,6 +126,8 @@ int main(int argc, char **argv)
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<long> delay(0, maximumPause);
+    std::uniform_int_distribution<int> roundSaves(1, maximumSaves);
+    int savesLeft = 0;
     long long saves = 0;
     size_t lastIndex = 0;
     long long lastShown = 0;
@@ -130,7 +137,7 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     for (;;) {
         int signal;
-        if (paused) {
+        if (paused || savesLeft == 0) {
             signal = sigwaitinfo(&signals, nullptr);
         } else {
             const timespec wait{0, delay(random)};
@@ -142,6 +149,7 @@ int main(int argc, char **argv)
             lastIndex = size_t(saves) % images.size();
             lastShown = save(path, inPlace, images[lastIndex]);
             ++saves;
+            --savesLeft;
             continue;
         }
         if (signal == SIGTERM)
@@ -157,6 +165,7 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         } else if (signal == SIGUSR2) {
             paused = false;
+            savesLeft = roundSaves(random);
         }
     }
 }

@@ -57,7 +57,11 @@ std::optional<QString> makeBackupOf(const QString &path, QString *error)
         return std::nullopt;
     }
     const auto closeAtEnd = qScopeGuard([fd] { ::close(fd); });
-    return Backups::makeBackup(fd, path, error);
+    const Backups::Copy copy = Backups::makeBackup(fd, path);
+    *error = copy.error;
+    if (copy.outcome != Backups::Copy::Outcome::Made)
+        return std::nullopt;
+    return copy.path;
 }
 
 void clearBackups()
@@ -345,19 +349,18 @@ void TestBackups::namesFindingAndPruning()
         putByte(bytes, 100, i);
         write(dir, state, bytes);
         const bool other = otherProgramSaves && i % 3 == 0;
-        QString error;
-        std::optional<QString> backup;
+        Backups::Copy backup;
         if (other) {
-            backup = Backups::keepOtherSave(path, bytes, &error);
+            backup = Backups::keepOtherSave(path, bytes);
         } else {
             const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
             QVERIFY(fd >= 0);
-            backup = Backups::makeBackup(fd, path, &error);
+            backup = Backups::makeBackup(fd, path);
             ::close(fd);
         }
-        QVERIFY2(backup, qPrintable(error));
+        QVERIFY2(backup.outcome == Backups::Copy::Outcome::Made, qPrintable(backup.error));
         versions.emplace_back(bytes, other);
-        madeNames << QFileInfo(*backup).fileName();
+        madeNames << QFileInfo(backup.path).fileName();
     }
 
     // The names: within the file system's limit, in one form for all of them; whole

@@ -7,7 +7,10 @@
 //   said so and kept it in the backups folder byte for byte;
 // - the editor's change is in the file, or the save said it was not done, or the
 //   emulator saved again after the save had ended.
-// Anything else is a silent loss; there must be none.
+// Anything else is a silent loss; there must be none. Each row runs until a number of
+// the editor's saves were written, never for a time: the emulator makes one or two
+// saves, at random moments, during each of the editor's, so a slow machine only takes
+// longer. The exact interleavings are proven one by one in tst_Interleavings.
 
 #include "Backups.h"
 #include "CharacterTable.h"
@@ -37,7 +40,12 @@ const FieldAt HpOfCorra{Region::characterBlockOffset(1), Width::Word};
 const FieldAt MaxHpOfCorra{Region::characterBlockOffset(1) + 2, Width::Word};
 const FieldAt FirstItemAmount{Region::itemAmountOffset(0), Width::Byte};
 constexpr int ImageCount = 256;
-constexpr int SavesPerWay = 200;
+// Each row runs until this many of the editor's saves were written; the emulator makes
+// one or two saves during each. The cap only stops a row that cannot get there, and
+// says how far it got.
+constexpr int WrittenPerRow = 100;
+constexpr int MaximumRounds = 2000;
+constexpr int EmulatorSavesPerRound = 2;
 
 qint64 monotonicNow()
 {
@@ -140,7 +148,8 @@ void TestConcurrentSaves::noSaveIsLostSilently()
     const QString path = dir.filePath(packed ? QStringLiteral("game.state") : QStringLiteral("game.zst"));
     // Pauses before each emulator save of up to about the time one editor save takes,
     // so that the emulator's saves fall anywhere within the editor's.
-    arguments << path << way << QString::number(packed ? 8000 : 2000);
+    arguments << path << way << QString::number(packed ? 8000 : 2000)
+              << QString::number(EmulatorSavesPerRound);
     for (int i = 0; i < ImageCount; ++i) {
         QByteArray wram = patternedWram();
         putInWram(wram, {OutsideMarker, Width::Word}, i);
@@ -195,7 +204,17 @@ void TestConcurrentSaves::noSaveIsLostSilently()
     // saves kept it.
     int keptImage = -1;
     int keptAtEmulatorSaves = -1;
-    for (int i = 0; i < SavesPerWay; ++i) {
+    for (int i = 0; counts.savedPlainly + counts.savedWithNote < WrittenPerRow; ++i) {
+        if (i == MaximumRounds) {
+            QFAIL(qPrintable(
+                QStringLiteral("only %1 of %2 saves were written in %3 rounds (%4 reported not saved, "
+                               "%5 questions)")
+                    .arg(counts.savedPlainly + counts.savedWithNote)
+                    .arg(WrittenPerRow)
+                    .arg(MaximumRounds)
+                    .arg(counts.reportedNotSaved)
+                    .arg(counts.questions)));
+        }
         View &view = views[size_t(i % 2)];
         const FieldAt &field = view.fields[view.changedField];
         const int value = field.width == Width::Word ? 1 + i : 1 + i % 200;
@@ -281,7 +300,7 @@ void TestConcurrentSaves::noSaveIsLostSilently()
     QCOMPARE(counts.silentLosses, 0);
     QCOMPARE(counts.falseSaved, 0);
     // The race was run: the emulator saved while the editor did.
-    QVERIFY(counts.emulatorSaves > SavesPerWay / 4);
+    QVERIFY2(counts.emulatorSaves > counts.saves / 4, qPrintable(QString::number(counts.emulatorSaves)));
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentSaves)

@@ -498,9 +498,12 @@ void TestEmulatorRoundTrip::retroArch()
 // backups folder; or the save failed, saying so, and the file holds RetroArch's save.
 void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
 {
-    // At most this many saves, fewer once the time is up (a sanitizer build is slow).
+    // Saves of ours until at least Saves were made and RetroArch saved during at least
+    // Overlapped of them, however long that takes; MaximumSaves only stops a run that
+    // cannot get there, and says how far it got.
     constexpr int Saves = 40;
-    constexpr qint64 Milliseconds = 5000;
+    constexpr int Overlapped = 3;
+    constexpr int MaximumSaves = 200;
     const QDir folder(m_dir->path());
     const QString rom = folder.filePath(QStringLiteral("test.sfc"));
     const QString made = makeRom(rom);
@@ -570,7 +573,14 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
     std::optional<int> lastSaved;
     QElapsedTimer took;
     took.start();
-    for (; saves < Saves && took.elapsed() < Milliseconds; ++saves) {
+    for (; saves < Saves || overlapped < Overlapped; ++saves) {
+        if (saves == MaximumSaves) {
+            QFAIL(qPrintable(QStringLiteral("RetroArch saved during only %1 of %2 saves of ours; %3 were "
+                                            "wanted")
+                                 .arg(overlapped)
+                                 .arg(saves)
+                                 .arg(Overlapped)));
+        }
         const int value = 1 + saves + (1 + saves >= emulatorLevel ? 1 : 0);
         fileSystemCalls().exchange = saves % 2 == 1 ? slowExchange : systemFileCalls().exchange;
         // The file this save reads, held open: RetroArch writes its saves into it in
@@ -663,17 +673,20 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
     stopSending();
     FileStamp settledStamp;
     int stillFor = 0;
-    QVERIFY(waitFor(
-        [&] {
-            struct stat info {
-            };
-            const FileStamp seen =
-                ::stat(QFile::encodeName(state).constData(), &info) == 0 ? stampOf(info) : FileStamp();
-            stillFor = seen == settledStamp ? stillFor + 1 : 0;
-            settledStamp = seen;
-            return stillFor >= 2;
-        },
-        10000));
+    QVERIFY2(waitFor(
+                 [&] {
+                     struct stat info {
+                     };
+                     const FileStamp seen = ::stat(QFile::encodeName(state).constData(), &info) == 0
+                                                ? stampOf(info)
+                                                : FileStamp();
+                     stillFor = seen == settledStamp ? stillFor + 1 : 0;
+                     settledStamp = seen;
+                     return stillFor >= 2;
+                 },
+                 10000),
+             "RetroArch's file did not stand still for two looks within 10 s (a limit that only "
+             "stops a hang)");
     const std::optional<StateFormats::DecodedState> last = decoded(Fixture::read(state));
     QVERIFY(last);
     // RetroArch's, or our last save when RetroArch saved no more after it.
@@ -689,7 +702,6 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
           "in all of %d asked for; %d of ours it saved over before they could be read back",
           saves, elapsed, plain, kept, failed, conflicts, qlonglong(savedDuring), overlapped,
           qlonglong(retroarch.savesLogged() - savesBefore), commandsSent.load(), unseen);
-    QVERIFY2(overlapped > 0, "RetroArch never saved during a save of ours: nothing was tried");
 }
 
 void TestEmulatorRoundTrip::mednafen_data()

@@ -1,4 +1,4 @@
-// The README's backups folder and restore command, tried for real: the program's own
+// The README's backups and recovery folders and its restore command, tried for real: the program's own
 // names, outside Qt's test mode, a home folder of this test's own, a real save that
 // makes the backup, and the README's command block run as it stands by /bin/sh.
 //
@@ -6,6 +6,7 @@
 
 #include "ApplicationNames.h"
 #include "Backups.h"
+#include "Recovery.h"
 #include "SaveStateFile.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,7 +75,8 @@ class TestReadmeRestore final : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void readmeNamesTheBackupsFolder();
+    void readmeNamesTheFolders_data();
+    void readmeNamesTheFolders();
     void readmeCommandRestoresTheNewestBackup();
 
 private:
@@ -93,18 +96,53 @@ void TestReadmeRestore::initTestCase()
     QVERIFY2(!m_readme.isEmpty(), "README.md cannot be read");
 }
 
-void TestReadmeRestore::readmeNamesTheBackupsFolder()
+void TestReadmeRestore::readmeNamesTheFolders_data()
 {
-    const QString folder =
-        m_home.path() + QStringLiteral("/.local/share/Lumenward/Lumenward Save State Editor/backups");
-    QCOMPARE(Backups::folder(), folder);
-    // The folder the backups section names, with ~ for the home folder.
-    const qsizetype section = m_readme.indexOf(QStringLiteral("### Backups and how to restore one"));
-    QVERIFY(section >= 0);
-    const QRegularExpressionMatch named =
-        QRegularExpression(QStringLiteral("`(~/[^`]*/backups/)`")).match(m_readme, section);
-    QVERIFY(named.hasMatch());
-    QCOMPARE(QDir::cleanPath(named.captured(1).replace(0, 1, m_home.path())), folder);
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("dataHomeSet");
+    QTest::newRow("backups, ~") << "backups" << false;
+    QTest::newRow("backups, $XDG_DATA_HOME") << "backups" << true;
+    QTest::newRow("recovery, ~") << "recovery" << false;
+    QTest::newRow("recovery, $XDG_DATA_HOME") << "recovery" << true;
+}
+
+void TestReadmeRestore::readmeNamesTheFolders()
+{
+    // Each folder the README names, in both its forms, is the one the program uses.
+    QFETCH(QString, folder);
+    QFETCH(bool, dataHomeSet);
+    const QString dataHome = m_home.filePath(QStringLiteral("elsewhere/data"));
+    if (dataHomeSet)
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    const auto unset = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const QString used = folder == u"backups" ? Backups::folder() : Recovery::folder();
+    const QString base = dataHomeSet ? dataHome : m_home.path() + QStringLiteral("/.local/share");
+    QCOMPARE(used, base + QStringLiteral("/Lumenward/Lumenward Save State Editor/") + folder);
+
+    const QRegularExpression home(QStringLiteral("`(~/[^`]*/%1/)`").arg(folder));
+    const QRegularExpressionMatch named = home.match(m_readme);
+    QVERIFY2(named.hasMatch(), qPrintable(folder));
+    QString path = named.captured(1);
+    if (dataHomeSet) {
+        // The backups section spells out the other form; the recovery section says
+        // what ~/.local/share stands for.
+        const QRegularExpression other(
+            QStringLiteral("`(\\$XDG_DATA_HOME/[^`]*/%1/)` when `XDG_DATA_HOME` is\\s+"
+                           "set")
+                .arg(folder));
+        const QRegularExpressionMatch spelled = other.match(m_readme);
+        if (spelled.hasMatch()) {
+            path = spelled.captured(1).replace(QStringLiteral("$XDG_DATA_HOME"), dataHome);
+        } else {
+            const QString said = named.captured(0) + QStringLiteral(" (`~/.local/share` stands\nfor "
+                                                                    "`$XDG_DATA_HOME` when that is set)");
+            QVERIFY2(m_readme.contains(said), qPrintable(said));
+            path.replace(QStringLiteral("~/.local/share"), dataHome);
+        }
+    } else {
+        path.replace(0, 1, m_home.path());
+    }
+    QCOMPARE(QDir::cleanPath(path), used);
 }
 
 void TestReadmeRestore::readmeCommandRestoresTheNewestBackup()
@@ -132,8 +170,8 @@ void TestReadmeRestore::readmeCommandRestoresTheNewestBackup()
         QVERIFY(writeFile(states + u'/' + name, zsnesState(3)));
         QVERIFY(!saveOnce(states + u'/' + name).isEmpty());
     }
-    QString error;
-    QVERIFY2(Backups::keepOtherSave(demo, zsnesState(4), &error), qPrintable(error));
+    const Backups::Copy kept = Backups::keepOtherSave(demo, zsnesState(4));
+    QVERIFY2(kept.outcome == Backups::Copy::Outcome::Made, qPrintable(kept.error));
     // The save changed the state.
     QVERIFY(readFile(demo) != original);
 

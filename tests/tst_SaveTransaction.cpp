@@ -9,7 +9,7 @@
 #include "RegionIndex.h"
 #include "StateFormats.h"
 
-#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,8 +225,9 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten()
 {
     // An emulator saving in place empties the file first: a load in that moment waits
     // for the save rather than refusing the state; a file that stays short is refused
-    // with the reason once two reads agree (within half a second), and at once when it
-    // was cut long ago.
+    // with the reason once two reads agree, and at once, without waiting, when it was
+    // cut long ago. The emulator writes its state while the pass waits, at the first
+    // moment it waits.
     QFETCH(bool, packed);
     QFETCH(QString, writer);
     QTemporaryDir dir;
@@ -241,42 +242,29 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten()
         const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, name.constData(), longAgo, 0), 0);
     }
-    pid_t child = -1;
-    if (writer == u"finishes") {
-        child = ::fork();
-        if (child == 0) {
-            // The emulator writes its state in pieces, a few milliseconds apart.
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                ::_exit(1);
-            constexpr int Pieces = 8;
-            for (qint64 at = 0, piece = bytes.size() / Pieces + 1; at < bytes.size(); at += piece) {
-                ::usleep(8 * 1000);
-                if (file.write(bytes.mid(at, piece)) < 0 || !file.flush())
-                    ::_exit(1);
-            }
-            ::_exit(0);
-        }
-    }
+    int waits = 0;
+    fileSystemCalls().interleave = [&](PassMoment moment) {
+        if (moment != PassMoment::SettleWait || ++waits > 1 || writer != u"finishes")
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("the emulator's save could not be written");
+    };
+    const auto noMoreSteps = qScopeGuard([] { fileSystemCalls().interleave = nullptr; });
     const std::array<FieldAt, 1> fields{WillOfCorra};
     SaveStateFile pass(path);
-    QElapsedTimer took;
-    took.start();
     const std::optional<std::vector<int>> values = pass.read(fields);
-    const qint64 elapsed = took.elapsed();
-    if (child > 0) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
     if (writer == u"finishes") {
         QVERIFY2(values, qPrintable(pass.errorString()));
         QCOMPARE(values->front(), 42);
+        QCOMPARE(waits, 1);
         return;
     }
     QVERIFY(!values);
     QCOMPARE(pass.errorString().contains(QStringLiteral("changed on disk a moment ago")), writer == u"stops");
-    QVERIFY2(elapsed < (writer == u"stops" ? 800 : 100), qPrintable(QString::number(elapsed)));
+    // A file cut short long ago is refused at once; one cut a moment ago after one wait,
+    // when a second read agrees with the first.
+    QCOMPARE(waits, writer == u"stops" ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestSaveTransaction)

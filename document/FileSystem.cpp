@@ -1,0 +1,236 @@
+#include "FileSystem.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace
+{
+
+int systemOpen(const char *path, int flags)
+{
+    return ::open(path, flags);
+}
+
+int systemExchange(const char *from, const char *to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+}
+
+int systemCreate(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+int systemRenameNoReplace(const char *from, const char *to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+// The loop readFully and writeFully share: call moves up to a count of bytes at a
+// position, as pread and pwrite do.
+template <class Call> qint64 transferFully(Call call, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t moved = call(done, size_t(length - done), off_t(offset + done));
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0) {
+            if (moved == 0)
+                errno = 0;
+            return done;
+        }
+        done += moved;
+    }
+    return done;
+}
+
+template <class Flush> bool flushAgainAfterSignal(Flush flush, int fd)
+{
+    int flushed;
+    do
+        flushed = flush(fd);
+    while (flushed != 0 && errno == EINTR);
+    return flushed == 0;
+}
+
+} // namespace
+
+FileSystemCalls systemFileCalls()
+{
+    FileSystemCalls calls;
+    calls.open = systemOpen;
+    calls.pread = ::pread;
+    calls.pwrite = ::pwrite;
+    calls.fdatasync = ::fdatasync;
+    calls.close = ::close;
+    calls.rename = ::rename;
+    calls.exchange = systemExchange;
+    calls.create = systemCreate;
+    calls.fsync = ::fsync;
+    calls.ftruncate = ::ftruncate;
+    calls.fchmod = ::fchmod;
+    calls.fchown = ::fchown;
+    calls.futimens = ::futimens;
+    calls.mkdir = ::mkdir;
+    calls.renameNoReplace = systemRenameNoReplace;
+    calls.link = ::link;
+    calls.unlink = ::unlink;
+    calls.fstat = ::fstat;
+    calls.stat = ::stat;
+    calls.lstat = ::lstat;
+    calls.lseek = ::lseek;
+    calls.flistxattr = ::flistxattr;
+    calls.fgetxattr = ::fgetxattr;
+    calls.fsetxattr = ::fsetxattr;
+    calls.fremovexattr = ::fremovexattr;
+    return calls;
+}
+
+FileSystemCalls &fileSystemCalls()
+{
+    static FileSystemCalls calls = systemFileCalls();
+    return calls;
+}
+
+FileStamp stampOf(const struct stat &info)
+{
+    return {{quint64(info.st_dev), quint64(info.st_ino)},
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec),
+            qint64(info.st_ctim.tv_sec),
+            qint64(info.st_ctim.tv_nsec)};
+}
+
+namespace FileSystem
+{
+
+void reached(PassMoment moment)
+{
+    // A copy: the step may change the table.
+    if (const std::function<void(PassMoment)> step = fileSystemCalls().interleave)
+        step(moment);
+}
+
+qint64 readFully(int fd, char *data, qint64 length, qint64 offset)
+{
+    return transferFully([&](qint64 from, size_t count,
+                             off_t at) { return fileSystemCalls().pread(fd, data + from, count, at); },
+                         length, offset);
+}
+
+qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset)
+{
+    const qint64 done =
+        transferFully([&](qint64 from, size_t count,
+                          off_t at) { return fileSystemCalls().pwrite(fd, data + from, count, at); },
+                      length, offset);
+    // A write that moves nothing and gives no reason would otherwise look like success.
+    if (done < length && errno == 0)
+        errno = EIO;
+    return done;
+}
+
+QByteArray readUpTo(int fd, qint64 length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    bytes.truncate(readFully(fd, bytes.data(), length, 0));
+    return bytes;
+}
+
+bool flushData(int fd)
+{
+    return flushAgainAfterSignal(fileSystemCalls().fdatasync, fd);
+}
+
+bool flushAll(int fd)
+{
+    return flushAgainAfterSignal(fileSystemCalls().fsync, fd);
+}
+
+int flushFolder(const QByteArray &path)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    const int folder = calls.open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    const int flushed = flushAll(folder) ? 0 : errno;
+    calls.close(folder);
+    return flushed == EINVAL ? 0 : flushed;
+}
+
+void discard(int fd, const QByteArray &path)
+{
+    if (fd >= 0)
+        fileSystemCalls().close(fd);
+    fileSystemCalls().unlink(path.constData());
+}
+
+bool copyAttributes(int from, int to)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    ssize_t length = calls.flistxattr(from, nullptr, 0);
+    if (length < 0)
+        return errno == ENOTSUP;
+    QByteArray names(length, Qt::Uninitialized);
+    length = length > 0 ? calls.flistxattr(from, names.data(), size_t(names.size())) : 0;
+    if (length < 0)
+        return false;
+    names.truncate(length);
+    bool accessAcl = false;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        accessAcl = accessAcl || name == "system.posix_acl_access";
+        const ssize_t size = calls.fgetxattr(from, name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got =
+            size > 0 ? calls.fgetxattr(from, name.constData(), value.data(), size_t(size)) : 0;
+        if (got < 0 || calls.fsetxattr(to, name.constData(), value.constData(), size_t(got), 0) != 0)
+            return false;
+    }
+    // A new file may inherit its folder's default ACL, which the original did not have.
+    if (!accessAcl && calls.fremovexattr(to, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        errno != ENOTSUP)
+        return false;
+    return true;
+}
+
+Snapshot snapshotOf(const QByteArray &path, qint64 length)
+{
+    Snapshot seen;
+    FileSystemCalls &calls = fileSystemCalls();
+    const int fd = calls.open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return seen;
+    struct stat info {
+    };
+    if (calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        seen.stamp = stampOf(info);
+        seen.bytes = readUpTo(fd, length < 0 ? qint64(info.st_size) : std::min(length, qint64(info.st_size)));
+    }
+    calls.close(fd);
+    return seen;
+}
+
+Snapshot snapshotOf(int fd)
+{
+    Snapshot seen;
+    struct stat info {
+    };
+    if (fileSystemCalls().fstat(fd, &info) == 0)
+        seen.stamp = stampOf(info);
+    seen.bytes = readUpTo(fd, std::max<qint64>(seen.stamp.size, 0));
+    return seen;
+}
+
+} // namespace FileSystem

@@ -1,0 +1,119 @@
+#include "TwinFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+// ".<name>.XXXXXX" in the target's folder, the X random letters and digits.
+QByteArray twinName(const QByteArray &target)
+{
+    static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QFileInfo where(QFile::decodeName(target));
+    QByteArray suffix(6, 'a');
+    for (char &c : suffix)
+        c = Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))];
+    return QFile::encodeName(where.absolutePath()) + "/." + QFile::encodeName(where.fileName()) + '.' +
+           suffix;
+}
+
+} // namespace
+
+TwinFile::TwinFile(const QString &target) : m_target(QFile::encodeName(target)) {}
+
+TwinFile::~TwinFile()
+{
+    if (!m_name.isEmpty() && !m_swapped)
+        FileSystem::discard(m_fd, m_name);
+    else if (m_fd >= 0)
+        fileSystemCalls().close(m_fd);
+}
+
+TwinFile::Made TwinFile::make(int original)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    struct stat info {
+    };
+    if (calls.fstat(original, &info) != 0) {
+        m_error = errno;
+        return Made::Failed;
+    }
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_name = twinName(m_target);
+        m_fd = calls.create(m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0 && (errno != EEXIST || attempt == 100)) {
+            m_error = errno;
+            m_name.clear();
+            return Made::Failed;
+        }
+    }
+    // The owner first: a change of owner clears the set-user-ID bits the mode sets.
+    if (calls.fchown(m_fd, info.st_uid, info.st_gid) != 0 || calls.fchmod(m_fd, info.st_mode & 07777) != 0 ||
+        !FileSystem::copyAttributes(original, m_fd)) {
+        m_error = errno;
+        FileSystem::discard(m_fd, m_name);
+        m_fd = -1;
+        m_name.clear();
+        return Made::CannotCarry;
+    }
+    return Made::Ready;
+}
+
+TwinFile::Filled TwinFile::fill(const QByteArray &bytes, qint64 *written)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    *written = FileSystem::writeFully(m_fd, bytes.constData(), bytes.size(), 0);
+    Filled ended = Filled::Done;
+    struct stat info {
+    };
+    if (*written < bytes.size())
+        ended = Filled::WriteFailed;
+    else if (!FileSystem::flushData(m_fd))
+        ended = Filled::FlushFailed;
+    else if (calls.fstat(m_fd, &info) != 0)
+        ended = Filled::ExamineFailed;
+    m_error = errno;
+    if (ended != Filled::Done)
+        return ended;
+    m_identity = stampOf(info).identity;
+    const int closed = calls.close(m_fd);
+    m_fd = -1;
+    if (closed != 0) {
+        m_error = errno;
+        return Filled::CloseFailed;
+    }
+    return Filled::Done;
+}
+
+TwinFile::Swapped TwinFile::swapIn()
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    if (calls.exchange(m_name.constData(), m_target.constData()) == 0) {
+        m_swapped = true;
+        return Swapped::Exchanged;
+    }
+    m_error = errno;
+    // Some file systems cannot exchange; a plain rename is the next best.
+    if (m_error != EINVAL && m_error != ENOSYS && m_error != ENOTSUP)
+        return Swapped::Failed;
+    if (calls.rename(m_name.constData(), m_target.constData()) != 0) {
+        m_error = errno;
+        return Swapped::Failed;
+    }
+    m_swapped = true;
+    m_name.clear();
+    return Swapped::Renamed;
+}
+
+void TwinFile::remove()
+{
+    if (!m_name.isEmpty())
+        fileSystemCalls().unlink(m_name.constData());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FileSystem.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A new file beside a state file, in the same folder, that takes the state file's
+// owner, group, mode and extended attributes (ACLs included): a packed state's new
+// version is written into it, flushed, and swapped in for the state file with one
+// atomic exchange of names. Until the swap the state file is untouched; a twin that is
+// not swapped in is removed when it goes. Each step answers how it ended; error() gives
+// the errno of a step that failed.
+class TwinFile final
+{
+public:
+    // target: the state file's real path (symbolic links resolved).
+    explicit TwinFile(const QString &target);
+    ~TwinFile();
+    TwinFile(const TwinFile &) = delete;
+    TwinFile &operator=(const TwinFile &) = delete;
+
+    enum class Made {
+        Ready,       // the twin exists and carries what the original does
+        CannotCarry, // the system refused the owner, mode or an attribute: no twin is left
+        Failed,      // no new file can be made in the folder
+    };
+    Made make(int original);
+
+    enum class Filled { Done, WriteFailed, FlushFailed, ExamineFailed, CloseFailed };
+    // Writes bytes into the twin, flushes and closes it. *written: how many went in.
+    Filled fill(const QByteArray &bytes, qint64 *written);
+
+    enum class Swapped {
+        Exchanged, // the twin has the path; what the path held is under the twin's old name
+        Renamed,   // the file system cannot exchange: the twin was renamed over the path
+        Failed,
+    };
+    Swapped swapIn();
+
+    // The twin's identity, known once it is filled.
+    FileIdentity identity() const { return m_identity; }
+    // After an exchange, the name of what the path held until then.
+    const QByteArray &displacedName() const { return m_name; }
+    // Removes what the twin's name holds (after an exchange: the displaced file).
+    void remove();
+    int error() const { return m_error; }
+
+private:
+    QByteArray m_target;
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_swapped = false;
+    FileIdentity m_identity;
+};
