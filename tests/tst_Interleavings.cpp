@@ -186,7 +186,11 @@ private slots:
 
 void TestInterleavings::init()
 {
+    // Without a folder for the program's data (no home folder), QDir would stand for the
+    // working folder.
+    QVERIFY(!Backups::folder().isEmpty() && !Recovery::folder().isEmpty());
     QDir(Backups::folder()).removeRecursively();
+    QDir(Recovery::folder()).removeRecursively();
     fileSystemCalls() = systemFileCalls();
 }
 
