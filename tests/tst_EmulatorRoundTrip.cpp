@@ -561,7 +561,10 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
     };
     const auto stopAtEnd = qScopeGuard(stopSending);
 
-    const QRegularExpression notSaved(QStringLiteral("not saved|Nothing was saved"));
+    // A failed save says so; one that met RetroArch's file emptied for its save (on a
+    // busy machine RetroArch may stall there) says the file was being written.
+    const QRegularExpression notSaved(
+        QStringLiteral("not saved|Nothing was saved|It changed on disk a moment ago"));
     int saves = 0;
     int plain = 0;
     int kept = 0;
