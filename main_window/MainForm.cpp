@@ -127,7 +127,11 @@ private:
     QString m_notice;
 };
 
-MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
+MainForm::MainForm(QWidget *parent)
+    : QMainWindow(parent),
+      m_recovery({this, &m_document,
+                  [this](const QString &text, const QString &backup) { showNotice(text, backup); },
+                  [this](const QString &path) { loadChosenFile(path); }})
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
@@ -386,7 +390,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     // Loading replaces the values of every window.
     if (!settleUnsavedValues())
         return;
-    forgetKeptValues();
+    m_recovery.forgetKeptValues();
 
     SaveStateFile file(chosen);
     const std::vector<FieldAt> fields = loadFields();
@@ -434,7 +438,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     if (m_restoreWindow && m_restoreWindow->isVisible())
         m_restoreWindow->refresh();
-    offerRecoveryAtLoad(chosen);
+    m_recovery.offerAtLoad(chosen);
 }
 
 bool MainForm::readCharacters(const QString &path)
@@ -925,13 +929,13 @@ void MainForm::closeEvent(QCloseEvent *event)
     // When the desktop session ends, values just kept in the recovery file are safe: no
     // question holds up the logout. Otherwise one question for every window's unsaved
     // values; Cancel keeps everything open.
-    const bool keptForSessionEnd = qGuiApp->isSavingSession() && keptValuesAreCurrent();
+    const bool keptForSessionEnd = qGuiApp->isSavingSession() && m_recovery.keptValuesAre(unsavedRecord());
     if (!keptForSessionEnd) {
         if (!settleUnsavedValues()) {
             event->ignore();
             return;
         }
-        forgetKeptValues();
+        m_recovery.forgetKeptValues();
     }
     // The side editors, the restore window and the About box close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -943,4 +947,50 @@ void MainForm::closeEvent(QCloseEvent *event)
     if (m_restoreWindow)
         m_restoreWindow->close();
     event->accept();
+}
+
+Recovery::Record MainForm::unsavedRecord() const
+{
+    Recovery::Record record;
+    if (!m_document.isOpen())
+        return record;
+    record.statePath = m_document.path();
+    record.written = QDateTime::currentDateTimeUtc();
+
+    // The main window: the character fields its Save would write.
+    const std::vector<int> baseline = characterValuesOf(m_baseline);
+    //: The main window's name in the list of values kept when the program ended.
+    Recovery::Window main{objectName(), tr("Main window"), {}};
+    for (const FieldChange &change : characterChanges(m_baseline, m_table)) {
+        const size_t character = change.field / CharacterFieldCount;
+        const CharacterField &field = CharacterFields[change.field % CharacterFieldCount];
+        main.values.push_back(
+            {characterPassFields()[change.field],
+             //: A character's value in the list of kept values: "Corra's HP". %1 is
+             //: the character's name, %2 the value's label.
+             tr("%1's %2").arg(Lists::text(Lists::Characters[character]), fieldLabel(field)),
+             QString::number(change.value), baseline[change.field], change.value});
+    }
+    if (!main.values.empty())
+        record.windows.push_back(std::move(main));
+
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (!editor)
+            continue;
+        std::vector<Recovery::Value> values = editor->unsavedValues();
+        if (!values.empty())
+            record.windows.push_back({editor->objectName(), editor->caption(), std::move(values)});
+    }
+    return record;
+}
+
+bool MainForm::keepUnsavedValues(QString *error)
+{
+    const Recovery::Record record = unsavedRecord();
+    return record.isEmpty() || m_recovery.keep(record, error);
+}
+
+void MainForm::offerRecoveredValues()
+{
+    m_recovery.offerAtStart();
 }

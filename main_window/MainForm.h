@@ -3,6 +3,7 @@
 #include "CharacterTable.h"
 #include "FileChooser.h"
 #include "Recovery.h"
+#include "RecoveryOffer.h"
 #include "SideEditors.h"
 #include "StateDocument.h"
 
@@ -107,15 +108,6 @@ private:
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
 
-    // Values kept when the program last ended (MainFormRecovery.cpp).
-    void offerRecoveryAtLoad(const QString &path);
-    void offerRecovery(const QString &file, const Recovery::Record &record, bool loaded);
-    void applyRecovered(const QString &file, const Recovery::Record &record);
-    void removeRecoveryFile(const QString &file);
-    void reportDamagedRecovery(const QString &file, const QString &error);
-    bool keptValuesAreCurrent() const;
-    void forgetKeptValues();
-
     FileChooser m_fileChooser;
     StateDocument m_document;
     CharacterTable m_table;
@@ -149,8 +141,6 @@ private:
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
 
-    // Kept values chosen at the start, to write once their state file is loaded.
-    std::optional<std::pair<QString, Recovery::Record>> m_pendingRecovery;
-    // What keepUnsavedValues last wrote during this run.
-    std::optional<Recovery::Record> m_keptValues;
+    // Values kept when the program was ended, and the offer of them.
+    RecoveryOffer m_recovery;
 };

@@ -1114,9 +1114,7 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
     <message>
         <source>- and %1 more</source>
-        <extracomment>The last line of a list of unusual values; %1 is how many more there are.
-----------
-The last line of a long list of kept values; %1 is how many more there are.</extracomment>
+        <extracomment>The last line of a list of unusual values; %1 is how many more there are.</extracomment>
         <translation>- und %1 weitere</translation>
     </message>
     <message>
@@ -1156,16 +1154,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Es lassen sich nur Spielstanddateien öffnen, die auf diesem Computer liegen.</translation>
     </message>
     <message>
-        <source>- %1, %2: %3</source>
-        <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation>- %1, %2: %3</translation>
-    </message>
-    <message>
-        <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
-        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation>Die Wiederherstellungsdatei „%1“ bleibt erhalten: Die Werte werden beim nächsten Start und beim nächsten Laden der Spielstanddatei erneut angeboten.</translation>
-    </message>
-    <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
         <translation>Hauptfenster</translation>
@@ -1174,65 +1162,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
         <translation>%2 von %1</translation>
-    </message>
-    <message>
-        <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
-        <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation>Die beim letzten Beenden des Programms aufbewahrten Werte stehen bereits in „%1“.</translation>
-    </message>
-    <message>
-        <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
-        <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation>Als das Programm am %1 beendet wurde, hat es ungespeicherte Werte von „%2“ aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
-        <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
-    </message>
-    <message>
-        <source>The file cannot be read now: %1</source>
-        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation>Die Datei kann derzeit nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
-    </message>
-    <message>
-        <source>Discard them, or decide later?</source>
-        <translation>Verwerfen oder später entscheiden?</translation>
-    </message>
-    <message>
-        <source>The kept values were not written, as &quot;%1&quot; was not loaded.
-
-%2</source>
-        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation>Die aufbewahrten Werte wurden nicht geschrieben, da „%1“ nicht geladen wurde.
-
-%2</translation>
-    </message>
-    <message>
-        <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation>Kein aufbewahrter Wert wurde geschrieben: Die Datei enthält an ihren Stellen inzwischen andere Werte.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
-
-%2</source>
-        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation>Nichts wurde geschrieben: Ein anderes Programm hat „%1“ soeben an den Stellen der aufbewahrten Werte geändert.
-
-%2</translation>
-    </message>
-    <message>
-        <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
-        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation>Sie wurde in „%1“ umbenannt und wird nicht mehr angeboten.</translation>
-    </message>
-    <message>
-        <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
     </message>
     <message>
         <source>Show Backup</source>
@@ -1517,6 +1446,83 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Die Wiederherstellungsdatei „%1“ kann nicht entfernt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>- %1, %2: %3</source>
+        <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
+        <translation>- %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>- and %1 more</source>
+        <extracomment>The last line of a long list of kept values; %1 is how many more there are.</extracomment>
+        <translation>- und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
+        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
+        <translation>Die Wiederherstellungsdatei „%1“ bleibt erhalten: Die Werte werden beim nächsten Start und beim nächsten Laden der Spielstanddatei erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
+        <extracomment>%1 is the state file&apos;s path.</extracomment>
+        <translation>Die beim letzten Beenden des Programms aufbewahrten Werte stehen bereits in „%1“.</translation>
+    </message>
+    <message>
+        <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
+        <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
+        <translation>Als das Programm am %1 beendet wurde, hat es ungespeicherte Werte von „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
+        <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
+        <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
+    </message>
+    <message>
+        <source>The file cannot be read now: %1</source>
+        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
+        <translation>Die Datei kann derzeit nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Write them into the state file now, discard them, or decide later?</source>
+        <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
+    </message>
+    <message>
+        <source>Discard them, or decide later?</source>
+        <translation>Verwerfen oder später entscheiden?</translation>
+    </message>
+    <message>
+        <source>The kept values were not written, as &quot;%1&quot; was not loaded.
+
+%2</source>
+        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
+        <translation>Die aufbewahrten Werte wurden nicht geschrieben, da „%1“ nicht geladen wurde.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No kept value was written: the file holds other values in their places now.</source>
+        <translation>Kein aufbewahrter Wert wurde geschrieben: Die Datei enthält an ihren Stellen inzwischen andere Werte.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
+
+%2</source>
+        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
+        <translation>Nichts wurde geschrieben: Ein anderes Programm hat „%1“ soeben an den Stellen der aufbewahrten Werte geändert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
+        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
+        <translation>Sie wurde in „%1“ umbenannt und wird nicht mehr angeboten.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1); it is named again at the next start.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
     </message>
 </context>
 <context>

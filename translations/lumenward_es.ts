@@ -1114,9 +1114,7 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
     <message>
         <source>- and %1 more</source>
-        <extracomment>The last line of a list of unusual values; %1 is how many more there are.
-----------
-The last line of a long list of kept values; %1 is how many more there are.</extracomment>
+        <extracomment>The last line of a list of unusual values; %1 is how many more there are.</extracomment>
         <translation>- y %1 más</translation>
     </message>
     <message>
@@ -1156,16 +1154,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <translation>Solo se puede abrir un archivo de estado guardado que esté en este equipo.</translation>
     </message>
     <message>
-        <source>- %1, %2: %3</source>
-        <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
-        <translation>- %1, %2: %3</translation>
-    </message>
-    <message>
-        <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
-        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
-        <translation>Se conserva el archivo de recuperación &quot;%1&quot;: los valores se volverán a ofrecer en el próximo inicio y la próxima vez que se cargue el archivo de estado.</translation>
-    </message>
-    <message>
         <source>Main window</source>
         <extracomment>The main window&apos;s name in the list of values kept when the program ended.</extracomment>
         <translation>Ventana principal</translation>
@@ -1174,65 +1162,6 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>%1&apos;s %2</source>
         <extracomment>A character&apos;s value in the list of kept values: &quot;Corra&apos;s HP&quot;. %1 is the character&apos;s name, %2 the value&apos;s label.</extracomment>
         <translation>%2 de %1</translation>
-    </message>
-    <message>
-        <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
-        <extracomment>%1 is the state file&apos;s path.</extracomment>
-        <translation>Los valores conservados la última vez que se cerró el programa ya están en &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
-        <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
-        <translation>Cuando el programa se cerró el %1, conservó valores sin guardar de &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
-        <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
-        <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
-    </message>
-    <message>
-        <source>The file cannot be read now: %1</source>
-        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation>Ahora no se puede leer el archivo: %1</translation>
-    </message>
-    <message>
-        <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
-    </message>
-    <message>
-        <source>Discard them, or decide later?</source>
-        <translation>¿Descartarlos o decidir más tarde?</translation>
-    </message>
-    <message>
-        <source>The kept values were not written, as &quot;%1&quot; was not loaded.
-
-%2</source>
-        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation>Los valores conservados no se escribieron porque &quot;%1&quot; no se cargó.
-
-%2</translation>
-    </message>
-    <message>
-        <source>No kept value was written: the file holds other values in their places now.</source>
-        <translation>No se escribió ningún valor conservado: ahora el archivo tiene otros valores en esas posiciones.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
-
-%2</source>
-        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
-        <translation>No se escribió nada: otro programa acaba de cambiar &quot;%1&quot; en las posiciones de los valores conservados.
-
-%2</translation>
-    </message>
-    <message>
-        <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
-        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
-        <translation>Se le cambió el nombre a &quot;%1&quot; y no se volverá a ofrecer.</translation>
-    </message>
-    <message>
-        <source>It could not be set aside (%1); it is named again at the next start.</source>
-        <translation>No se pudo apartar (%1); se volverá a mencionar en el próximo inicio.</translation>
     </message>
     <message>
         <source>Show Backup</source>
@@ -1517,6 +1446,83 @@ The last line of a long list of kept values; %1 is how many more there are.</ext
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>No se puede eliminar el archivo de recuperación &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>- %1, %2: %3</source>
+        <extracomment>One line of the kept values: %1 names the window, %2 the value&apos;s place, %3 the value.</extracomment>
+        <translation>- %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>- and %1 more</source>
+        <extracomment>The last line of a long list of kept values; %1 is how many more there are.</extracomment>
+        <translation>- y %1 más</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is kept: the values are offered again at the next start and the next load of the state file.</source>
+        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
+        <translation>Se conserva el archivo de recuperación &quot;%1&quot;: los valores se volverán a ofrecer en el próximo inicio y la próxima vez que se cargue el archivo de estado.</translation>
+    </message>
+    <message>
+        <source>The values kept when the program last ended are in &quot;%1&quot; already.</source>
+        <extracomment>%1 is the state file&apos;s path.</extracomment>
+        <translation>Los valores conservados la última vez que se cerró el programa ya están en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>When the program ended on %1, it kept unsaved values of &quot;%2&quot;.</source>
+        <extracomment>%1 is a date and time, %2 the state file&apos;s path.</extracomment>
+        <translation>Cuando el programa se cerró el %1, conservó valores sin guardar de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file holds other values in these places now; they are not written and stay as the file has them:</source>
+        <extracomment>A paragraph of the offer of kept values, followed by their list.</extracomment>
+        <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
+    </message>
+    <message>
+        <source>The file cannot be read now: %1</source>
+        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
+        <translation>Ahora no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Write them into the state file now, discard them, or decide later?</source>
+        <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
+    </message>
+    <message>
+        <source>Discard them, or decide later?</source>
+        <translation>¿Descartarlos o decidir más tarde?</translation>
+    </message>
+    <message>
+        <source>The kept values were not written, as &quot;%1&quot; was not loaded.
+
+%2</source>
+        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
+        <translation>Los valores conservados no se escribieron porque &quot;%1&quot; no se cargó.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No kept value was written: the file holds other values in their places now.</source>
+        <translation>No se escribió ningún valor conservado: ahora el archivo tiene otros valores en esas posiciones.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program changed &quot;%1&quot; in the places of the kept values just now.
+
+%2</source>
+        <extracomment>%1 is the state file&apos;s path; %2 a sentence about the recovery file, its own paragraph.</extracomment>
+        <translation>No se escribió nada: otro programa acaba de cambiar &quot;%1&quot; en las posiciones de los valores conservados.
+
+%2</translation>
+    </message>
+    <message>
+        <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
+        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
+        <translation>Se le cambió el nombre a &quot;%1&quot; y no se volverá a ofrecer.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1); it is named again at the next start.</source>
+        <translation>No se pudo apartar (%1); se volverá a mencionar en el próximo inicio.</translation>
     </message>
 </context>
 <context>

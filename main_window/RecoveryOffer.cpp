@@ -1,0 +1,301 @@
+#include "RecoveryOffer.h"
+
+#include "Messages.h"
+#include "SaveFlow.h"
+#include "StateDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace
+{
+
+// Lines listed before "and n more" in an offer.
+constexpr qsizetype ListedLines = 20;
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool sameStateFile(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// One line per control ("- Item Editor, Slot 3 amount: 12") of the values whose
+// standing is wanted; a control with several fields (Max Gold's three bytes) is one line.
+QString listOf(const Recovery::Record &record, const std::vector<Recovery::Standing> &standings,
+               const std::vector<Recovery::Standing> &wanted)
+{
+    QStringList lines;
+    size_t at = 0;
+    for (const Recovery::Window &window : record.windows) {
+        for (const Recovery::Value &value : window.values) {
+            const bool listed =
+                standings.empty() || std::find(wanted.begin(), wanted.end(), standings[at]) != wanted.end();
+            ++at;
+            //: One line of the kept values: %1 names the window, %2 the value's place, %3 the value.
+            const QString line = QCoreApplication::translate("RecoveryOffer", "- %1, %2: %3")
+                                     .arg(window.caption, value.name, value.shown);
+            if (listed && !lines.contains(line))
+                lines.append(line);
+        }
+    }
+    if (lines.size() > ListedLines) {
+        const qsizetype more = lines.size() - ListedLines;
+        lines.resize(ListedLines);
+        //: The last line of a long list of kept values; %1 is how many more there are.
+        lines.append(QCoreApplication::translate("RecoveryOffer", "- and %1 more").arg(more));
+    }
+    return lines.join(u'\n');
+}
+
+QString keptAgainNote(const QString &file)
+{
+    //: %1 is the recovery file's path.
+    return QCoreApplication::translate("RecoveryOffer",
+                                       "The recovery file \"%1\" is kept: the values are offered "
+                                       "again at the next start and the next load of the state file.")
+        .arg(shownPath(file));
+}
+
+bool any(const std::vector<Recovery::Standing> &standings, Recovery::Standing wanted)
+{
+    return std::find(standings.begin(), standings.end(), wanted) != standings.end();
+}
+
+} // namespace
+
+RecoveryOffer::RecoveryOffer(MainWindow window) : m_window(std::move(window)) {}
+
+bool RecoveryOffer::keep(const Recovery::Record &record, QString *error)
+{
+    if (!Recovery::write(record, error))
+        return false;
+    m_kept = record;
+    return true;
+}
+
+bool RecoveryOffer::keptValuesAre(const Recovery::Record &current) const
+{
+    return m_kept && Recovery::sameValues(*m_kept, current);
+}
+
+void RecoveryOffer::forgetKeptValues()
+{
+    if (!m_kept)
+        return;
+    QString error;
+    Recovery::remove(Recovery::fileFor(m_kept->statePath), &error);
+    m_kept.reset();
+}
+
+void RecoveryOffer::offerAtStart()
+{
+    for (const QString &file : Recovery::files()) {
+        QString error;
+        const std::optional<Recovery::Record> record = Recovery::read(file, &error);
+        if (!record) {
+            reportDamaged(file, error);
+            continue;
+        }
+        if (m_window.document->isOpen() && sameStateFile(record->statePath, m_window.document->path()))
+            continue;
+        offer(file, *record, false);
+    }
+}
+
+void RecoveryOffer::offerAtLoad(const QString &path)
+{
+    const QString file = Recovery::fileFor(path);
+    if (m_pending && m_pending->first == file) {
+        // Chosen at the start: the user has answered already.
+        const auto [chosenFile, record] = std::move(*m_pending);
+        m_pending.reset();
+        apply(chosenFile, record);
+        return;
+    }
+    if (!QFileInfo(file).isFile())
+        return;
+    QString error;
+    const std::optional<Recovery::Record> record = Recovery::read(file, &error);
+    if (!record) {
+        reportDamaged(file, error);
+        return;
+    }
+    offer(file, *record, true);
+}
+
+void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, bool loaded)
+{
+    // What the file holds now in those places tells which values can still be written.
+    const std::vector<FieldAt> fields = Recovery::fields(record);
+    SaveStateFile pass(record.statePath);
+    const std::optional<std::vector<int>> current =
+        loaded ? m_window.document->read(fields) : pass.read(fields);
+    const QString unreadable = loaded ? m_window.document->lastPass().errorString() : pass.errorString();
+    using Recovery::Standing;
+    std::vector<Standing> standings;
+    if (current) {
+        standings = Recovery::assess(record, *current);
+        if (std::all_of(standings.begin(), standings.end(),
+                        [](Standing s) { return s == Standing::InFile; })) {
+            removeFile(file);
+            //: %1 is the state file's path.
+            m_window.showNotice(tr("The values kept when the program last ended are in \"%1\" already.")
+                                    .arg(shownPath(record.statePath)),
+                                QString());
+            return;
+        }
+    }
+    // The buttons, in order; Apply only when some value can still be written.
+    using Answer = Messages::Answer;
+    std::vector<Answer> offers;
+    if (!current || any(standings, Standing::Pending))
+        offers.push_back(Answer::Apply);
+    offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
+    const Answer answer =
+        Messages::ask(m_window.parent, QMessageBox::Question, Messages::Topic::KeptValues,
+                      offerText(record, standings, unreadable, current.has_value()), offers);
+    if (answer == Answer::Discard)
+        removeFile(file);
+    else if (answer == Answer::Apply && loaded)
+        apply(file, record);
+    else if (answer == Answer::Apply)
+        chooseForLoad(file, record);
+}
+
+// The offer's text: when the values were kept, those that can be written, those the
+// file holds other values for now, why the file cannot be read, and the question.
+QString RecoveryOffer::offerText(const Recovery::Record &record,
+                                 const std::vector<Recovery::Standing> &standings, const QString &unreadable,
+                                 bool current) const
+{
+    using Recovery::Standing;
+    const bool anyPending = !current || any(standings, Standing::Pending);
+    //: %1 is a date and time, %2 the state file's path.
+    QString text = tr("When the program ended on %1, it kept unsaved values of \"%2\".")
+                       .arg(record.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                            shownPath(record.statePath));
+    if (anyPending)
+        text += QStringLiteral("\n\n") + listOf(record, standings, {Standing::Pending});
+    if (any(standings, Standing::Conflict)) {
+        //: A paragraph of the offer of kept values, followed by their list.
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The file holds other values in these places now; they are not written and stay as the file "
+               "has them:") +
+            QLatin1Char('\n') + listOf(record, standings, {Standing::Conflict});
+    }
+    if (!current)
+        //: A paragraph of the offer of kept values; %1 is the reason.
+        text += QStringLiteral("\n\n") + tr("The file cannot be read now: %1").arg(unreadable);
+    if (anyPending)
+        text +=
+            QStringLiteral("\n\n") + tr("Write them into the state file now, discard them, or decide later?");
+    else
+        text += QStringLiteral("\n\n") + tr("Discard them, or decide later?");
+    return text;
+}
+
+// Loads the state the values were kept for, through File, Load's own path and
+// questions; its end writes the values (offerAtLoad).
+void RecoveryOffer::chooseForLoad(const QString &file, const Recovery::Record &record)
+{
+    m_pending.emplace(file, record);
+    m_window.load(record.statePath);
+    if (!m_pending)
+        return;
+    m_pending.reset();
+    //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
+    Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
+                      tr("The kept values were not written, as \"%1\" was not loaded.\n\n%2")
+                          .arg(shownPath(record.statePath), keptAgainNote(file)));
+}
+
+// Writes the values whose places still hold what the windows read there, through the
+// open state's document like any save: check before writing, backup, flush, read back.
+void RecoveryOffer::apply(const QString &file, const Recovery::Record &record)
+{
+    StateDocument &document = *m_window.document;
+    const std::vector<FieldAt> fields = Recovery::fields(record);
+    const std::optional<std::vector<int>> current = document.read(fields);
+    if (!current) {
+        Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
+                          document.lastPass().errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
+        return;
+    }
+    const std::vector<Recovery::Standing> standings = Recovery::assess(record, *current);
+    std::vector<FieldAt> places;
+    std::vector<int> baseline;
+    std::vector<FieldChange> changes;
+    size_t at = 0;
+    for (const Recovery::Window &window : record.windows) {
+        for (const Recovery::Value &value : window.values) {
+            if (standings[at] == Recovery::Standing::Pending) {
+                changes.push_back({places.size(), value.value});
+                places.push_back(value.at);
+                baseline.push_back((*current)[at]);
+            }
+            ++at;
+        }
+    }
+    if (changes.empty()) {
+        removeFile(file);
+        m_window.showNotice(tr("No kept value was written: the file holds other values in their places now."),
+                            QString());
+        return;
+    }
+    reportApplied(document.write(places, baseline, changes), file, record, changes.size());
+}
+
+// Says how the write of changeCount kept values ended; the recovery file goes once they
+// are written.
+void RecoveryOffer::reportApplied(SaveStateFile::WriteOutcome outcome, const QString &file,
+                                  const Recovery::Record &record, size_t changeCount)
+{
+    const SaveStateFile &pass = m_window.document->lastPass();
+    switch (outcome) {
+    case SaveStateFile::WriteOutcome::Written:
+        if (!pass.note().isEmpty())
+            Messages::warning(m_window.parent, Messages::Topic::SavedWithNote, pass.note());
+        m_window.showNotice(savedNotice(pass, changeCount), pass.backupMade());
+        removeFile(file);
+        return;
+    case SaveStateFile::WriteOutcome::Conflict:
+        //: %1 is the state file's path; %2 a sentence about the recovery file, its own paragraph.
+        Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
+                          tr("Nothing was written: another program changed \"%1\" in the places of the "
+                             "kept values just now.\n\n%2")
+                              .arg(shownPath(record.statePath), keptAgainNote(file)));
+        return;
+    case SaveStateFile::WriteOutcome::Failed:
+        Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
+                          pass.errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
+        return;
+    }
+}
+
+void RecoveryOffer::removeFile(const QString &file)
+{
+    QString error;
+    if (!Recovery::remove(file, &error))
+        Messages::warning(m_window.parent, Messages::Topic::RecoveryFile, error);
+}
+
+void RecoveryOffer::reportDamaged(const QString &file, const QString &error)
+{
+    QString reason;
+    const std::optional<QString> aside = Recovery::setAside(file, &reason);
+    Messages::warning(
+        m_window.parent, Messages::Topic::RecoveryFile,
+        error + QStringLiteral("\n\n") +
+            (aside
+                 //: Said of a damaged recovery file, after the reason; %1 is its new path.
+                 ? tr("It was renamed to \"%1\" and is not offered again.").arg(shownPath(*aside))
+                 //: Said of a damaged recovery file, after the reason; %1 is why it could not be renamed.
+                 : tr("It could not be set aside (%1); it is named again at the next start.").arg(reason)));
+}

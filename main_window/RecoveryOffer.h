@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Recovery.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QWidget;
+class StateDocument;
+
+// The unsaved values kept in recovery files when the program was told to end, and the
+// offer to write them at the next start or the next load of their state file: it lists
+// them, tells which can still be written (the file holds what the window read there),
+// and writes those through the open state like any save, or discards them, or leaves
+// them for later.
+class RecoveryOffer final
+{
+    Q_DECLARE_TR_FUNCTIONS(RecoveryOffer)
+
+public:
+    // What the offer needs of the main window: the parent of its messages, the open
+    // state, the status bar, and File, Load's own path for a file chosen already.
+    struct MainWindow {
+        QWidget *parent = nullptr;
+        StateDocument *document = nullptr;
+        std::function<void(const QString &text, const QString &backupPath)> showNotice;
+        std::function<void(const QString &path)> load;
+    };
+    explicit RecoveryOffer(MainWindow window);
+
+    // Writes record into its state's recovery file and remembers it as what this run
+    // kept. True when it is on the disk; else *error says why.
+    bool keep(const Recovery::Record &record, QString *error);
+    // Whether what this run kept holds the same values as current.
+    bool keptValuesAre(const Recovery::Record &current) const;
+    // The user saved or discarded the values this run kept (the session did not end
+    // after all): their recovery file must not offer them again.
+    void forgetKeptValues();
+
+    // Offers the values of every recovery file but the open state's (whose load offered
+    // them), at the start.
+    void offerAtStart();
+    // Offers the values kept for path, just loaded; values the user chose at the start
+    // are written now without asking again.
+    void offerAtLoad(const QString &path);
+
+private:
+    void offer(const QString &file, const Recovery::Record &record, bool loaded);
+    QString offerText(const Recovery::Record &record, const std::vector<Recovery::Standing> &standings,
+                      const QString &unreadable, bool current) const;
+    void chooseForLoad(const QString &file, const Recovery::Record &record);
+    void apply(const QString &file, const Recovery::Record &record);
+    void reportApplied(SaveStateFile::WriteOutcome outcome, const QString &file,
+                       const Recovery::Record &record, size_t changeCount);
+    void removeFile(const QString &file);
+    void reportDamaged(const QString &file, const QString &error);
+
+    MainWindow m_window;
+    // Kept values chosen at the start, to write once their state file is loaded.
+    std::optional<std::pair<QString, Recovery::Record>> m_pending;
+    // What keep last wrote during this run.
+    std::optional<Recovery::Record> m_kept;
+};
