@@ -392,7 +392,6 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
 std::optional<QString> place(const QString &where, const QByteArray &temporary, const NameParts &parts,
                              const QDateTime &made, bool otherProgram, QString *error)
 {
-    FileSystemCalls &calls = fileSystemCalls();
     int sequence = 1;
     for (const Backups::Backup &backup : listed(where, parts)) {
         if (backup.made == made)
@@ -411,23 +410,16 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
         }
         path = QDir(where).filePath(nameOf(parts, made, sequence, otherProgram));
         const QByteArray target = QFile::encodeName(path);
-        int placed = calls.renameNoReplace(temporary.constData(), target.constData());
-        if (placed != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-            // The file system cannot rename without replacing; a new link never replaces.
-            placed = calls.link(temporary.constData(), target.constData());
-            if (placed == 0)
-                discard(temporary);
-        }
+        const int placed = FileSystem::placeWithoutReplacing(temporary, target);
         if (placed == 0)
             break;
-        if (errno != EEXIST) {
-            const int reason = errno;
+        if (placed != EEXIST) {
             discard(temporary);
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
             //: "x": a backup of it could not be made first: <clause>."); %1 = the backup's path, %2 = the
             //: system's reason
             *error = QCoreApplication::translate("Backups", "the copy cannot be given its name \"%1\": %2")
-                         .arg(path, systemReason(reason));
+                         .arg(path, systemReason(placed));
             return std::nullopt;
         }
     }
@@ -445,16 +437,27 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
     return path;
 }
 
-// Removes the oldest backups of the state beyond the number kept. The one just made
-// stays, whatever the clock said when it was made.
-void prune(const QString &where, const NameParts &parts, const QString &justMade)
+// Removes the oldest backups of the state beyond the number kept, never one of keep
+// (the one just made first among them). When a backup named later than the one just
+// made is there, the clock went back since it was made, or the names say what they
+// should not: then the names cannot tell old from new, and nothing goes.
+void prune(const QString &where, const NameParts &parts, const QStringList &keep)
 {
     std::vector<Backups::Backup> all = listed(where, parts);
-    const QString madeName = QFileInfo(justMade).fileName();
-    std::stable_partition(all.begin(), all.end(),
-                          [&](const Backups::Backup &b) { return QFileInfo(b.path).fileName() == madeName; });
-    for (size_t i = Backups::KeptPerName; i < all.size(); ++i)
-        fileSystemCalls().unlink(QFile::encodeName(all[i].path).constData());
+    QStringList kept;
+    for (const QString &path : keep)
+        kept << QFileInfo(path).fileName();
+    const auto isKept = [&](const Backups::Backup &b) { return kept.contains(QFileInfo(b.path).fileName()); };
+    if (!kept.isEmpty() && !all.empty() && QFileInfo(all.front().path).fileName() != kept.front() &&
+        std::any_of(all.begin(), all.end(), [&](const Backups::Backup &b) {
+            return QFileInfo(b.path).fileName() == kept.front();
+        }))
+        return;
+    std::stable_partition(all.begin(), all.end(), isKept);
+    for (size_t i = Backups::KeptPerName; i < all.size(); ++i) {
+        if (!isKept(all[i]))
+            fileSystemCalls().unlink(QFile::encodeName(all[i].path).constData());
+    }
 }
 
 bool sameVersion(const struct stat &a, const struct stat &b)
@@ -511,7 +514,7 @@ std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString
 
 // Copies the file open on fd, named path, into the backups folder, unless always is
 // false and this run backed up that file already.
-Backups::Copy backUp(int fd, const QString &path, bool always)
+Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning pruning)
 {
     Backups::Copy copy;
     struct stat info {
@@ -539,7 +542,8 @@ Backups::Copy backUp(int fd, const QString &path, bool always)
     if (!placed)
         return copy;
     remember(path, identity);
-    prune(where, parts, *placed);
+    if (pruning == Backups::Pruning::Now)
+        prune(where, parts, {*placed});
     return {Backups::Copy::Outcome::Made, *placed, QString()};
 }
 
@@ -590,9 +594,16 @@ std::vector<Backup> backupsOf(const QString &statePath)
     return listed(where, partsOf(QFileInfo(statePath).fileName()));
 }
 
-Copy makeBackup(int fd, const QString &path)
+Copy makeBackup(int fd, const QString &path, Pruning pruning)
 {
-    return backUp(fd, path, true);
+    return backUp(fd, path, true, pruning);
+}
+
+void prune(const QString &statePath, const QStringList &keep)
+{
+    const QString where = folder();
+    if (!where.isEmpty())
+        ::prune(where, partsOf(QFileInfo(statePath).fileName()), keep);
 }
 
 void rememberOwnReplacement(const QString &path, FileIdentity newFile)
@@ -602,7 +613,7 @@ void rememberOwnReplacement(const QString &path, FileIdentity newFile)
 
 Copy ensureBackup(int fd, const QString &path)
 {
-    return backUp(fd, path, false);
+    return backUp(fd, path, false, Pruning::Now);
 }
 
 Copy keepOtherSave(const QString &path, const QByteArray &bytes)
@@ -639,7 +650,7 @@ Copy keepOtherSave(const QString &path, const QByteArray &bytes)
     const std::optional<QString> placed = place(where, *temporary, parts, made, true, error);
     if (!placed)
         return copy;
-    prune(where, parts, *placed);
+    ::prune(where, parts, {*placed});
     return {Copy::Outcome::Made, *placed, QString()};
 }
 

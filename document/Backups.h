@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -64,8 +65,17 @@ struct Copy {
     QString error;
 };
 
+// Whether making a backup removes the oldest beyond the number kept at once, or leaves
+// that to prune() (a restore prunes only once it has put its backup in place).
+enum class Pruning { Now, Later };
+
 // Always makes a new backup of the file open on fd, named path (before a restore, say).
-Copy makeBackup(int fd, const QString &path);
+Copy makeBackup(int fd, const QString &path, Pruning pruning = Pruning::Now);
+
+// Removes the oldest backups of the state file at statePath beyond the number kept,
+// never one of keep (full paths; the first is the newest made). Nothing goes when a
+// backup is named later than keep's first: the clock went back since it was made.
+void prune(const QString &statePath, const QStringList &keep);
 
 // The program's own save put newFile at path in place of a file already backed up
 // during this run: it needs no backup of its own.

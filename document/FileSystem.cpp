@@ -166,6 +166,74 @@ int flushFolder(const QByteArray &path)
     return flushed == EINVAL ? 0 : flushed;
 }
 
+namespace
+{
+
+// Whether a file system answered that it cannot do what was asked at all, as opposed to
+// failing this once.
+bool cannotDo(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EPERM || error == EMLINK;
+}
+
+// Copies the file named from into a new file at to that is made only when nothing is
+// named to; see placeWithoutReplacing.
+int copyWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    const int in = calls.open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (in < 0)
+        return errno;
+    struct stat info {
+    };
+    if (calls.fstat(in, &info) != 0) {
+        const int error = errno;
+        calls.close(in);
+        return error;
+    }
+    const int out = calls.create(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0) {
+        const int error = errno;
+        calls.close(in);
+        return error;
+    }
+    const QByteArray bytes = readUpTo(in, qint64(info.st_size));
+    bool copied = bytes.size() == qint64(info.st_size) &&
+                  writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size();
+    // The owner first: a change of owner clears the set-user-ID bits the mode sets. A
+    // file system that keeps no owners (FAT) refuses a change to the owner it shows.
+    copied = copied && (calls.fchown(out, info.st_uid, info.st_gid) == 0 || errno == EPERM) &&
+             calls.fchmod(out, info.st_mode & 07777) == 0 && copyAttributes(in, out) && flushData(out);
+    int error = copied ? 0 : (errno != 0 ? errno : EIO);
+    calls.close(in);
+    if (calls.close(out) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        calls.unlink(to.constData());
+        return error;
+    }
+    calls.unlink(from.constData());
+    return 0;
+}
+
+} // namespace
+
+int placeWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    if (calls.renameNoReplace(from.constData(), to.constData()) == 0)
+        return 0;
+    if (!cannotDo(errno))
+        return errno;
+    if (calls.link(from.constData(), to.constData()) == 0) {
+        calls.unlink(from.constData());
+        return 0;
+    }
+    if (!cannotDo(errno))
+        return errno;
+    return copyWithoutReplacing(from, to);
+}
+
 void discard(int fd, const QByteArray &path)
 {
     if (fd >= 0)

@@ -21,6 +21,8 @@ enum class PassMoment {
                       // read it: before its first write in place, before the swap
     BeforeFirstWrite, // that check held; the first byte is about to be written into the file in place
     BeforeSwap,       // that check held; the new version is about to take the path
+    AfterMoveAside,   // where the file system has no exchange: the file was moved aside, and the new
+                      // version is about to take the path
     AfterSwap,        // the new version has the path; what it displaced is not yet looked at
     AfterLastWrite,   // the last byte is written into the file in place, not yet flushed
     BeforeReadBack,   // the file is flushed and closed; the pass is about to read it back
@@ -96,6 +98,14 @@ void discard(int fd, const QByteArray &path);
 // Gives to the extended attributes of from, ACLs included; false when the system
 // refuses one of them.
 bool copyAttributes(int from, int to);
+
+// Gives the file named from the name to, never replacing a file that to names already,
+// even one that arrives at that very moment: a rename that does not replace where the
+// file system has one, else a new link (and from unlinked), else a new file made at to
+// only if none is there, which takes from's owner, mode, attributes and data (and from
+// removed). 0, EEXIST when something is named to, or the errno that stopped it; from is
+// left as it was unless the answer is 0.
+int placeWithoutReplacing(const QByteArray &from, const QByteArray &to);
 
 } // namespace FileSystem
 

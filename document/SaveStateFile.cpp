@@ -6,6 +6,7 @@
 #include "TwinFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -331,6 +332,7 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     m_found.clear();
     m_note.clear();
     m_keptOtherSave.clear();
+    m_keptUnfinished = false;
     Opened pass;
     if (!openAndLoad(false, fields, pass)) {
         m_formatName.clear();
@@ -355,9 +357,11 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
                                                  bool overrideOtherChanges)
 {
     Q_ASSERT(baseline.size() == fields.size());
+    m_requiredLength = requiredLength(fields);
     m_backupMade.clear();
     m_note.clear();
     m_keptOtherSave.clear();
+    m_keptUnfinished = false;
     for (int attempt = 1;; ++attempt) {
         const Attempt ended = attemptWrite(fields, baseline, changes, overrideOtherChanges);
         if (ended != Attempt::Moved)
@@ -465,9 +469,12 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     m_backupMade.clear();
     m_note.clear();
     m_keptOtherSave.clear();
+    m_keptUnfinished = false;
     m_found.clear();
     m_replaced = false;
     m_restoring = true;
+    m_requiredLength = requiredLength(fields);
+    m_backedUp = FileStamp();
     const auto done = qScopeGuard([this] { m_restoring = false; });
 
     QString formatName;
@@ -476,6 +483,9 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
         return WriteOutcome::Failed;
     for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
         const Attempt ended = attemptRestore(*bytes, formatName);
+        if (ended == Attempt::Written)
+            // Only now may older backups go, and never the one restored.
+            Backups::prune(m_path, {m_backupMade, backupPath});
         if (ended != Attempt::Moved)
             return outcomeOf(ended);
     }
@@ -525,8 +535,10 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
     if (!readAt(pass.fd, pass.size, pass.contents.file))
         return Attempt::Failed;
     reached(PassMoment::AfterRead);
-    if (m_backupMade.isEmpty()) {
-        const Backups::Copy backup = Backups::makeBackup(pass.fd, m_path);
+    // Each version of the file a restore would replace is backed up: another program may
+    // have saved between two attempts.
+    if (m_backupMade.isEmpty() || pass.stamp != m_backedUp) {
+        const Backups::Copy backup = Backups::makeBackup(pass.fd, m_path, Backups::Pruning::Later);
         if (backup.outcome != Backups::Copy::Outcome::Made) {
             //: %1 = the state file's path, %2 = why, a clause ("the backups folder "x" cannot be
             //: made: ...")
@@ -536,6 +548,7 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
             return Attempt::Failed;
         }
         m_backupMade = backup.path;
+        m_backedUp = pass.stamp;
     }
     m_formatName = formatName;
     if (pass.contents.file == bytes) {
@@ -764,45 +777,114 @@ SaveStateFile::Attempt SaveStateFile::swapTwinIn(Opened &pass, TwinFile &twin, c
 {
     reached(PassMoment::BeforeSwap);
     const TwinFile::Swapped swapped = twin.swapIn();
-    if (swapped == TwinFile::Swapped::Failed) {
-        //: %1 = the file's path, %2 = the system's reason
-        return failReplacing(pass,
-                             tr("Nothing was saved into \"%1\": its new version could not take its "
-                                "place: %2. The file is as it was."),
-                             twin.error());
-    }
-    // The file put in place is this program's save of a file backed up already.
-    Backups::rememberOwnReplacement(m_path, twin.identity());
+    if (swapped == TwinFile::Swapped::Failed)
+        return failSwapping(pass, twin);
     // The swap itself reaches the disk with the folder; the state's own data is on the
     // disk already.
     FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    if (swapped == TwinFile::Swapped::Overtaken) {
+        // Another program put its save at the path while the file was moved aside: it
+        // stays there, and the pass reads the file again.
+        keepDisplacedSave(pass, twin);
+        pass.close();
+        return Attempt::Moved;
+    }
+    // The file put in place is this program's save of a file backed up already.
+    Backups::rememberOwnReplacement(m_path, twin.identity());
     reached(PassMoment::AfterSwap);
-    keepDisplacedSave(pass, twin, swapped);
+    keepDisplacedSave(pass, twin);
     pass.close();
     reached(PassMoment::BeforeReadBack);
     return verifyPacked(file);
 }
 
-// What the new version displaced: another program's file renamed in at the last
-// moment, or the original, which another program may have written into after it was
-// read (emulators save in place). Either is kept when it is not what the pass read.
-void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin, TwinFile::Swapped swapped)
+SaveStateFile::Attempt SaveStateFile::failSwapping(Opened &pass, const TwinFile &twin)
 {
+    if (twin.displacedName().isEmpty()) {
+        return failReplacing(pass,
+                             m_restoring
+                                 //: %1 = the file's path, %2 = the system's reason
+                                 ? tr("Nothing was restored into \"%1\": the backup could not take its "
+                                      "place: %2. The file is as it was.")
+                                 //: %1 = the file's path, %2 = the system's reason
+                                 : tr("Nothing was saved into \"%1\": its new version could not take its "
+                                      "place: %2. The file is as it was."),
+                             twin.error());
+    }
+    pass.close();
+    const QString stranded = QFile::decodeName(twin.displacedName());
+    const QString reason = qt_error_string(twin.error());
+    //: %1 = the file's path, %2 = the system's reason, %3 = the path the file is at now
+    fail(tr("Nothing was written into \"%1\": the new file could not take its place (%2), and "
+            "the file as it was could not be put back, because another file took its name "
+            "meanwhile. The file as it was is whole, in \"%3\".")
+             .arg(m_path, reason, stranded));
+    return Attempt::Failed;
+}
+
+// Whether bytes hold a whole state of a format this program reads, with every field
+// of the pass.
+bool SaveStateFile::isWholeState(const QByteArray &bytes) const
+{
+    if (StateFormats::isZsnes(bytes))
+        return bytes.size() >= m_requiredLength;
+    StateFormats::Problem problem;
+    return StateFormats::decode(bytes, &problem).has_value();
+}
+
+// What the new version displaced is either the file as the pass read it, which goes,
+// or another program's save: a file renamed in at the last moment, or the file itself
+// written into after it was read (emulators save in place). That save is copied into
+// the backups folder once it is whole; one that never becomes whole, or that cannot
+// be copied, stays as it is beside the state under a name that says what it is.
+void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
+{
+    const QByteArray name = twin.displacedName();
     struct stat displaced {
     };
-    const bool exchanged = swapped == TwinFile::Swapped::Exchanged;
-    if (exchanged && fileSystemCalls().lstat(twin.displacedName().constData(), &displaced) == 0 &&
-        stampOf(displaced).identity != pass.stamp.identity) {
-        keepOtherSave(FileSystem::snapshotOf(twin.displacedName(), -1).bytes);
-    } else {
-        const Snapshot old =
-            Settling::settled([&] { return FileSystem::snapshotOf(pass.fd); },
-                              [&](const Snapshot &s) { return s.bytes == pass.contents.file; });
-        if (old.bytes != pass.contents.file)
-            keepOtherSave(old.bytes);
+    if (name.isEmpty() || fileSystemCalls().lstat(name.constData(), &displaced) != 0)
+        return;
+    const auto take = [&] { return FileSystem::snapshotOf(name, -1); };
+    const Snapshot first = take();
+    if (stampOf(displaced).identity == pass.stamp.identity && first.bytes == pass.contents.file) {
+        twin.removeDisplaced();
+        return;
     }
-    if (exchanged)
-        twin.remove();
+    const Snapshot seen =
+        Settling::awaited(take, [&](const Snapshot &snapshot) { return isWholeState(snapshot.bytes); });
+    const bool whole = isWholeState(seen.bytes);
+    if (whole && keepOtherSave(seen.bytes)) {
+        twin.removeDisplaced();
+        return;
+    }
+    keepBesideState(twin, whole);
+}
+
+// Gives the displaced file at twin's displaced name a name beside the state that says
+// what it is, without copying it: a program still writing it writes into it there.
+void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
+{
+    const QFileInfo state(m_path);
+    const QString stem = state.completeBaseName();
+    const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString mark = whole ? QStringLiteral("-other-program-") : QStringLiteral("-unfinished-other-program-");
+    for (int number = 1; number < 100; ++number) {
+        const QString name = stem + mark + stamp + (number > 1 ? u'-' + QString::number(number) : QString()) + suffix;
+        const QString path = state.dir().filePath(name);
+        const int error = FileSystem::placeWithoutReplacing(twin.displacedName(), QFile::encodeName(path));
+        if (error == EEXIST)
+            continue;
+        if (error == 0) {
+            m_keptOtherSave = path;
+            m_keptUnfinished = !whole;
+            return;
+        }
+        break;
+    }
+    // Where no name can be given, the file stays under the one it has.
+    m_keptOtherSave = QFile::decodeName(twin.displacedName());
+    m_keptUnfinished = !whole;
 }
 
 // Writes a packed state's new contents over the original, for a file that a new file
@@ -861,12 +943,17 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
         return Attempt::Written;
     }
     // Closes a message when another program's save was kept: a space and one sentence.
-    const QString kept =
-        m_keptOtherSave.isEmpty()
-            ? QString()
-            //: Follows a message about a save that failed, as its last sentence; %1 = a file's path
-            : u' ' + tr("A save another program made of the file during this save is kept in \"%1\".")
-                         .arg(m_keptOtherSave);
+    QString kept;
+    if (!m_keptOtherSave.isEmpty() && m_keptUnfinished) {
+        //: Follows a message about a save that failed, as its last sentence; %1 = a file's path
+        kept = u' ' + tr("What another program began to save into the file during this save is kept, as "
+                         "it is (not a whole state), in \"%1\".")
+                          .arg(m_keptOtherSave);
+    } else if (!m_keptOtherSave.isEmpty()) {
+        //: Follows a message about a save that failed, as its last sentence; %1 = a file's path
+        kept = u' ' + tr("A save another program made of the file during this save is kept in \"%1\".")
+                          .arg(m_keptOtherSave);
+    }
     if (m_restoring) {
         //: %1 = the file's path, %2 = nothing, or a space and a sentence saying where another program's
         //: save is kept
@@ -892,6 +979,25 @@ void SaveStateFile::noteKeptSave()
 {
     if (m_keptOtherSave.isEmpty())
         return;
+    if (m_keptUnfinished) {
+        const QString size = QString::number(QFileInfo(m_keptOtherSave).size());
+        m_note = m_restoring
+                     //: %1 = the state file's path, %2 = the path the other program's unfinished save is
+                     //: kept at, %3 = its length in bytes
+                     ? tr("Another program (the emulator, say) began to save \"%1\" while this program "
+                          "was restoring it, and had not finished when the backup took the place of "
+                          "that save. What it had written is kept, as it is, in \"%2\" (%3 bytes, "
+                          "not a whole state); if that program finishes its save, it finishes it there.")
+                           .arg(m_path, m_keptOtherSave, size)
+                     //: %1 = the state file's path, %2 = the path the other program's unfinished save is
+                     //: kept at, %3 = its length in bytes
+                     : tr("Another program (the emulator, say) began to save \"%1\" while this program "
+                          "was saving it, and had not finished when this program's save took the place "
+                          "of that one. What it had written is kept, as it is, in \"%2\" (%3 bytes, "
+                          "not a whole state); if that program finishes its save, it finishes it there.")
+                           .arg(m_path, m_keptOtherSave, size);
+        return;
+    }
     if (m_restoring) {
         //: %1 = the state file's path, %2 = the path of the copy of the other program's save
         m_note = tr("Another program (the emulator, say) saved \"%1\" while this program was "
@@ -910,16 +1016,15 @@ void SaveStateFile::noteKeptSave()
                  .arg(m_path, m_keptOtherSave);
 }
 
-// Keeps a save of another program that this pass displaced in the backups folder.
-void SaveStateFile::keepOtherSave(const QByteArray &bytes)
+// Copies a save of another program that this pass displaced into the backups folder;
+// false when it cannot be copied there.
+bool SaveStateFile::keepOtherSave(const QByteArray &bytes)
 {
     const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes);
     if (kept.outcome == Backups::Copy::Outcome::Made) {
         m_keptOtherSave = kept.path;
-        return;
+        m_keptUnfinished = false;
+        return true;
     }
-    //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
-    m_note = tr("Another program saved \"%1\" while this program was saving it, and its save "
-                "could not be kept: %2.")
-                 .arg(m_path, kept.error);
+    return false;
 }

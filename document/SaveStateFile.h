@@ -111,6 +111,8 @@ public:
     const QString &note() const { return m_note; }
     // Where the last write pass kept another program's save that it displaced, or empty.
     const QString &keptOtherSave() const { return m_keptOtherSave; }
+    // Whether that save was not a whole state yet: what the other program had written of it.
+    bool keptSaveUnfinished() const { return m_keptUnfinished; }
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
@@ -163,11 +165,14 @@ private:
     Attempt failReplacing(Opened &pass, const QString &message, int error);
     bool fillTwin(Opened &pass, TwinFile &twin, const QByteArray &file);
     Attempt swapTwinIn(Opened &pass, TwinFile &twin, const QByteArray &file, const QString &target);
-    void keepDisplacedSave(const Opened &pass, TwinFile &twin, TwinFile::Swapped swapped);
+    Attempt failSwapping(Opened &pass, const TwinFile &twin);
+    bool isWholeState(const QByteArray &bytes) const;
+    void keepDisplacedSave(const Opened &pass, TwinFile &twin);
+    void keepBesideState(TwinFile &twin, bool whole);
     Attempt overwriteWhole(Opened &pass, const QByteArray &file);
     Attempt verifyPacked(const QByteArray &file);
     void noteKeptSave();
-    void keepOtherSave(const QByteArray &bytes);
+    bool keepOtherSave(const QByteArray &bytes);
     bool fail(const QString &message);
 
     QString m_path;
@@ -175,6 +180,9 @@ private:
     QString m_formatName;
     QString m_note;
     QString m_keptOtherSave;
+    bool m_keptUnfinished = false; // what is kept is another program's save it had not finished
+    qint64 m_requiredLength = 0;   // of the pass's fields
+    FileStamp m_backedUp;          // the file as a restore last backed it up
     std::vector<int> m_found;
     QString m_backupMade;
     FileStamp m_stamp;

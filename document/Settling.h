@@ -17,6 +17,9 @@ namespace Settling
 constexpr qint64 RecentMilliseconds = 1000;
 constexpr qint64 SettleTime = 500;
 constexpr int SettleStepMilliseconds = 20;
+// How long a pass waits for another program to finish a save it has begun, before it
+// takes what that program wrote as unfinished.
+constexpr qint64 FinishTime = 2000;
 
 // Whether the file was modified within RecentMilliseconds of now, by the wall clock.
 bool changedRecently(const FileStamp &stamp);
@@ -38,6 +41,21 @@ template <class Take, class Good> FileSystem::Snapshot settled(Take take, Good g
         seen = std::move(again);
         if (agree)
             break;
+    }
+    return seen;
+}
+
+// Takes what take() gives until good() holds for it, for at most FinishTime, however
+// often two takes agree (a program that packs its save chunk by chunk leaves the file
+// empty for a while); returns the last.
+template <class Take, class Good> FileSystem::Snapshot awaited(Take take, Good good)
+{
+    QElapsedTimer waited;
+    waited.start();
+    FileSystem::Snapshot seen = take();
+    while (!good(seen) && waited.elapsed() < FinishTime) {
+        waitAMoment();
+        seen = take();
     }
     return seen;
 }

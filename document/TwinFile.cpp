@@ -12,15 +12,15 @@
 namespace
 {
 
-// ".<name>.XXXXXX" in the target's folder, the X random letters and digits.
-QByteArray twinName(const QByteArray &target)
+// ".<name>.<kind>XXXXXX" in the target's folder, the X random letters and digits.
+QByteArray twinName(const QByteArray &target, const char *kind = "")
 {
     static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo where(QFile::decodeName(target));
     QByteArray suffix(6, 'a');
     for (char &c : suffix)
         c = Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))];
-    return QFile::encodeName(where.absolutePath()) + "/." + QFile::encodeName(where.fileName()) + '.' +
+    return QFile::encodeName(where.absolutePath()) + "/." + QFile::encodeName(where.fileName()) + '.' + kind +
            suffix;
 }
 
@@ -97,23 +97,63 @@ TwinFile::Swapped TwinFile::swapIn()
     FileSystemCalls &calls = fileSystemCalls();
     if (calls.exchange(m_name.constData(), m_target.constData()) == 0) {
         m_swapped = true;
+        m_displaced = m_name;
         return Swapped::Exchanged;
     }
     m_error = errno;
-    // Some file systems cannot exchange; a plain rename is the next best.
     if (m_error != EINVAL && m_error != ENOSYS && m_error != ENOTSUP)
         return Swapped::Failed;
-    if (calls.rename(m_name.constData(), m_target.constData()) != 0) {
+    // No exchange here (FAT, exFAT, some network file systems). The name to move the
+    // file to is made first, so the move replaces nothing but that empty file.
+    QByteArray aside;
+    for (int attempt = 0; aside.isEmpty(); ++attempt) {
+        aside = twinName(m_target, "aside-");
+        const int made = calls.create(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (made < 0 && (errno != EEXIST || attempt == 100)) {
+            m_error = errno;
+            return Swapped::Failed;
+        }
+        if (made < 0)
+            aside.clear();
+        else
+            calls.close(made);
+    }
+    if (calls.rename(m_target.constData(), aside.constData()) != 0) {
         m_error = errno;
+        calls.unlink(aside.constData());
         return Swapped::Failed;
     }
-    m_swapped = true;
-    m_name.clear();
-    return Swapped::Renamed;
+    m_displaced = aside;
+    FileSystem::reached(PassMoment::AfterMoveAside);
+    return placeTwin();
 }
 
-void TwinFile::remove()
+// The second half of a swap without an exchange: the file at the path is at
+// m_displaced, and the twin takes the path unless another file took it first.
+TwinFile::Swapped TwinFile::placeTwin()
 {
-    if (!m_name.isEmpty())
-        fileSystemCalls().unlink(m_name.constData());
+    struct stat placed {
+    };
+    const int error = FileSystem::placeWithoutReplacing(m_name, m_target);
+    if (error == 0) {
+        m_swapped = true;
+        // A copy made where the file system has neither kind of rename is a new file.
+        if (fileSystemCalls().lstat(m_target.constData(), &placed) == 0)
+            m_identity = stampOf(placed).identity;
+        return Swapped::MovedAside;
+    }
+    if (error == EEXIST)
+        return Swapped::Overtaken;
+    m_error = error;
+    // The file goes back to the path, unless another file took it meanwhile.
+    if (FileSystem::placeWithoutReplacing(m_displaced, m_target) == 0)
+        m_displaced.clear();
+    return Swapped::Failed;
+}
+
+void TwinFile::removeDisplaced()
+{
+    if (!m_displaced.isEmpty())
+        fileSystemCalls().unlink(m_displaced.constData());
+    m_displaced.clear();
 }

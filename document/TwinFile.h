@@ -8,7 +8,7 @@
 // A new file beside a state file, in the same folder, that takes the state file's
 // owner, group, mode and extended attributes (ACLs included): a packed state's new
 // version is written into it, flushed, and swapped in for the state file with one
-// atomic exchange of names. Until the swap the state file is untouched; a twin that is
+// atomic exchange of names (see swapIn). Until the swap the state file is untouched; a twin that is
 // not swapped in is removed when it goes. Each step answers how it ended; error() gives
 // the errno of a step that failed.
 class TwinFile final
@@ -32,23 +32,34 @@ public:
     Filled fill(const QByteArray &bytes, qint64 *written);
 
     enum class Swapped {
-        Exchanged, // the twin has the path; what the path held is under the twin's old name
-        Renamed,   // the file system cannot exchange: the twin was renamed over the path
-        Failed,
+        Exchanged,  // the twin has the path; what the path held is under displacedName()
+        MovedAside, // the file system cannot exchange: what the path held was moved to
+                    // displacedName(), and then the twin took the path
+        Overtaken,  // as MovedAside, but another file took the path in between: the twin
+                    // did not go in, and the path holds that file
+        Failed,     // the path holds what it held; when displacedName() is not empty, the
+                    // file was moved aside and could not be put back: it is there
     };
+    // Swaps the twin in with one atomic exchange of names. Where the file system has no
+    // exchange, the file at the path is moved aside first and the twin then takes the
+    // path only if nothing else took it meanwhile (FileSystem::placeWithoutReplacing), so
+    // that another program's save is never replaced unseen.
     Swapped swapIn();
 
-    // The twin's identity, known once it is filled.
+    // The twin's identity, known once it is filled and kept when it goes in.
     FileIdentity identity() const { return m_identity; }
-    // After an exchange, the name of what the path held until then.
-    const QByteArray &displacedName() const { return m_name; }
-    // Removes what the twin's name holds (after an exchange: the displaced file).
-    void remove();
+    // After a swap, the name of what the path held until then.
+    const QByteArray &displacedName() const { return m_displaced; }
+    // Removes what the path held, after a swap.
+    void removeDisplaced();
     int error() const { return m_error; }
 
 private:
+    Swapped placeTwin();
+
     QByteArray m_target;
     QByteArray m_name;
+    QByteArray m_displaced;
     int m_fd = -1;
     int m_error = 0;
     bool m_swapped = false;

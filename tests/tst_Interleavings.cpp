@@ -25,12 +25,14 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace FormatFixtures;
 using Outcome = SaveStateFile::WriteOutcome;
 
 Q_DECLARE_METATYPE(PassMoment)
+
 
 namespace
 {
@@ -47,6 +49,8 @@ enum class Way {
     ZsnesInPlace,  // a ZSNES state: the changed bytes written into the file
     PackedSwapped, // a packed state: a new file swapped in
     PackedInPlace, // a packed state with a second name: its new contents written over it
+    NoExchange,    // a packed state on a file system that cannot exchange names (FAT, exFAT)
+    CopyOnly,      // ... that cannot rename without replacing nor link either (exFAT through FUSE)
 };
 
 enum class Step {
@@ -55,6 +59,7 @@ enum class Step {
     OwnField,       // as RewriteInPlace, with the pass's own field changed too
     Empty,          // it empties the file and leaves it so
     StallThenWrite, // it empties the file, and writes its save at the pass's next moment
+    SlowWrite,      // it empties the file, and writes its save only after three waits of the pass
 };
 
 // What the path must hold at the end.
@@ -64,6 +69,13 @@ enum class Holds {
     Theirs,        // the other program's save alone
     TheirOwnField, // the other program's save that changed the pass's own field
     Nothing,       // an empty file
+};
+
+// What is kept of the other program's save, beside what the path holds.
+enum class Kept {
+    None,
+    InBackups,  // a copy of its whole save, in the backups folder
+    Unfinished, // its file as it is, not a whole state, beside the state
 };
 
 QByteArray wramWith(std::initializer_list<std::pair<FieldAt, int>> values)
@@ -90,7 +102,8 @@ QByteArray wramOf(const QByteArray &file)
 
 void rewriteInPlace(const QString &path, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // As emulators do: a file that is not there (moved aside a moment ago) is made anew.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     QCOMPARE(::close(fd), 0);
@@ -124,6 +137,12 @@ public:
 private:
     void onMoment(PassMoment reached)
     {
+        if (m_slowWaits > 0 && reached == PassMoment::SettleWait && --m_slowWaits == 0) {
+            // Into the file it opened, wherever that is now.
+            QCOMPARE(::write(m_slowFile, m_theirs.constData(), size_t(m_theirs.size())), ssize_t(m_theirs.size()));
+            QCOMPARE(::close(m_slowFile), 0);
+            return;
+        }
         if (m_stalled) {
             m_stalled = false;
             rewriteInPlace(m_path, m_theirs);
@@ -147,6 +166,11 @@ private:
             rewriteInPlace(m_path, QByteArray());
             m_stalled = true;
             break;
+        case Step::SlowWrite:
+            m_slowFile = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            QVERIFY(m_slowFile >= 0);
+            m_slowWaits = 3;
+            break;
         }
     }
 
@@ -156,7 +180,41 @@ private:
     QByteArray m_theirs;
     bool m_done = false;
     bool m_stalled = false;
+    int m_slowWaits = 0;
+    int m_slowFile = -1;
 };
+
+int noExchange(const char *, const char *)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+// As a FUSE file system that knows no flags of rename: a rename that must not replace
+// fails at once when the name is taken, and is refused otherwise.
+int renameNoReplaceRefused(const char *, const char *to)
+{
+    struct stat info {
+    };
+    errno = ::lstat(to, &info) == 0 ? EEXIST : EINVAL;
+    return -1;
+}
+
+int noLinks(const char *, const char *)
+{
+    errno = EPERM;
+    return -1;
+}
+
+// The files beside the state that keep another program's unfinished save.
+QStringList unfinishedBeside(const QString &folder)
+{
+    QStringList found;
+    for (const QString &entry : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (entry.contains(QStringLiteral("-unfinished-other-program-")))
+            found << QDir(folder).filePath(entry);
+    return found;
+}
 
 QStringList keptSaves()
 {
@@ -202,7 +260,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
     QTest::addColumn<Step>("step");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<Holds>("holds");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<Kept>("kept");
     QTest::addColumn<QString>("message"); // in the error (Failed) or the note (Written); empty: none
 
     using M = PassMoment;
@@ -212,6 +270,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
     const QString keptIn = QStringLiteral("The other program's save is kept in");
     const QString newFile = QStringLiteral("put a new file in the place of");
     const QString cutShort = QStringLiteral("emptied or cut short");
+    const QString notWhole = QStringLiteral("not a whole state");
 
     struct Row {
         const char *name;
@@ -220,7 +279,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
         Step step;
         Outcome outcome;
         Holds holds;
-        bool kept;
+        Kept kept;
         QString message;
     };
     const Row saves[] = {
@@ -231,7 +290,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         {"in place, after the read, own field",
          Way::ZsnesInPlace,
@@ -239,7 +298,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::OwnField,
          Outcome::Conflict,
          Holds::TheirOwnField,
-         false,
+         Kept::None,
          {}},
         {"in place, after the read, renamed in",
          Way::ZsnesInPlace,
@@ -247,7 +306,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RenameIn,
          Outcome::Conflict,
          Holds::Theirs,
-         false,
+         Kept::None,
          {}},
         {"in place, before the check, own field",
          Way::ZsnesInPlace,
@@ -255,25 +314,25 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::OwnField,
          Outcome::Conflict,
          Holds::TheirOwnField,
-         false,
+         Kept::None,
          {}},
         {"in place, before the first write, rewritten", Way::ZsnesInPlace, M::BeforeFirstWrite,
-         Step::RewriteInPlace, Outcome::Written, Holds::TheirsAndOurs, false, sameMoment},
+         Step::RewriteInPlace, Outcome::Written, Holds::TheirsAndOurs, Kept::None, sameMoment},
         {"in place, after the last write, rewritten", Way::ZsnesInPlace, M::AfterLastWrite,
-         Step::RewriteInPlace, Outcome::Failed, Holds::Theirs, false, tookTheirPlace},
+         Step::RewriteInPlace, Outcome::Failed, Holds::Theirs, Kept::None, tookTheirPlace},
         {"in place, after the last write, renamed in", Way::ZsnesInPlace, M::AfterLastWrite, Step::RenameIn,
-         Outcome::Failed, Holds::Theirs, false, newFile},
+         Outcome::Failed, Holds::Theirs, Kept::None, newFile},
         {"in place, after the last write, emptied", Way::ZsnesInPlace, M::AfterLastWrite, Step::Empty,
-         Outcome::Failed, Holds::Nothing, false, cutShort},
+         Outcome::Failed, Holds::Nothing, Kept::None, cutShort},
         {"in place, before the read back, stalled", Way::ZsnesInPlace, M::BeforeReadBack,
-         Step::StallThenWrite, Outcome::Failed, Holds::Theirs, false, tookTheirPlace},
+         Step::StallThenWrite, Outcome::Failed, Holds::Theirs, Kept::None, tookTheirPlace},
         {"in place, during the backup, rewritten",
          Way::ZsnesInPlace,
          M::BackupCopy,
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         // A packed state, through a new file swapped in.
         {"swapped, after the read, rewritten",
@@ -282,7 +341,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         {"swapped, before the check, rewritten",
          Way::PackedSwapped,
@@ -290,7 +349,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         {"swapped, before the check, own field",
          Way::PackedSwapped,
@@ -298,23 +357,23 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::OwnField,
          Outcome::Conflict,
          Holds::TheirOwnField,
-         false,
+         Kept::None,
          {}},
         {"swapped, before the swap, renamed in", Way::PackedSwapped, M::BeforeSwap, Step::RenameIn,
-         Outcome::Written, Holds::Ours, true, keptIn},
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
         {"swapped, before the swap, rewritten", Way::PackedSwapped, M::BeforeSwap, Step::RewriteInPlace,
-         Outcome::Written, Holds::Ours, true, keptIn},
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
         {"swapped, after the swap, renamed in", Way::PackedSwapped, M::AfterSwap, Step::RenameIn,
-         Outcome::Failed, Holds::Theirs, false, tookOurPlace},
+         Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
         {"swapped, after the swap, rewritten", Way::PackedSwapped, M::AfterSwap, Step::RewriteInPlace,
-         Outcome::Failed, Holds::Theirs, false, tookOurPlace},
+         Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
         {"swapped, during the backup, rewritten",
          Way::PackedSwapped,
          M::BackupCopy,
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         // A packed state with a second name, written over in place.
         {"packed in place, after the read, rewritten",
@@ -323,7 +382,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::TheirsAndOurs,
-         false,
+         Kept::None,
          {}},
         {"packed in place, before the check, own field",
          Way::PackedInPlace,
@@ -331,10 +390,70 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::OwnField,
          Outcome::Conflict,
          Holds::TheirOwnField,
-         false,
+         Kept::None,
          {}},
         {"packed in place, after the last write, rewritten", Way::PackedInPlace, M::AfterLastWrite,
-         Step::RewriteInPlace, Outcome::Failed, Holds::Theirs, false, tookOurPlace},
+         Step::RewriteInPlace, Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
+        // The other program's save is kept only once it is whole; one that never is stays
+        // as it is beside the state.
+        {"swapped, before the swap, written slowly", Way::PackedSwapped, M::BeforeSwap, Step::SlowWrite,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"swapped, before the swap, emptied", Way::PackedSwapped, M::BeforeSwap, Step::Empty, Outcome::Written,
+         Holds::Ours, Kept::Unfinished, notWhole},
+        // No exchange of names: the file is moved aside, and the new version takes the
+        // path only where nothing else took it meanwhile.
+        {"no exchange, saved",
+         Way::NoExchange,
+         M::AfterRead,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::TheirsAndOurs,
+         Kept::None,
+         {}},
+        {"no exchange, before the swap, renamed in", Way::NoExchange, M::BeforeSwap, Step::RenameIn,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"no exchange, before the swap, rewritten", Way::NoExchange, M::BeforeSwap, Step::RewriteInPlace,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"no exchange, before the swap, written slowly", Way::NoExchange, M::BeforeSwap, Step::SlowWrite,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"no exchange, before the swap, emptied", Way::NoExchange, M::BeforeSwap, Step::Empty, Outcome::Written,
+         Holds::Ours, Kept::Unfinished, notWhole},
+        {"no exchange, moved aside, renamed in",
+         Way::NoExchange,
+         M::AfterMoveAside,
+         Step::RenameIn,
+         Outcome::Conflict,
+         Holds::Theirs,
+         Kept::None,
+         {}},
+        {"no exchange, moved aside, rewritten",
+         Way::NoExchange,
+         M::AfterMoveAside,
+         Step::RewriteInPlace,
+         Outcome::Conflict,
+         Holds::Theirs,
+         Kept::None,
+         {}},
+        {"no exchange, after the swap, renamed in", Way::NoExchange, M::AfterSwap, Step::RenameIn,
+         Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
+        {"copy only, saved",
+         Way::CopyOnly,
+         M::AfterRead,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::TheirsAndOurs,
+         Kept::None,
+         {}},
+        {"copy only, before the swap, renamed in", Way::CopyOnly, M::BeforeSwap, Step::RenameIn,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"copy only, moved aside, renamed in",
+         Way::CopyOnly,
+         M::AfterMoveAside,
+         Step::RenameIn,
+         Outcome::Conflict,
+         Holds::Theirs,
+         Kept::None,
+         {}},
     };
     for (const Row &row : saves) {
         QTest::newRow(row.name) << false << row.way << row.moment << row.step << row.outcome << row.holds
@@ -349,12 +468,24 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Step::RewriteInPlace,
          Outcome::Written,
          Holds::Ours,
-         false,
+         Kept::None,
          {}},
         {"restore, before the swap, renamed in", Way::ZsnesInPlace, M::BeforeSwap, Step::RenameIn,
-         Outcome::Written, Holds::Ours, true, QStringLiteral("the backup took the place of that save")},
+         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
         {"restore, after the swap, rewritten", Way::PackedSwapped, M::AfterSwap, Step::RewriteInPlace,
-         Outcome::Failed, Holds::Theirs, false, QStringLiteral("The backup was not restored")},
+         Outcome::Failed, Holds::Theirs, Kept::None, QStringLiteral("The backup was not restored")},
+        {"restore, before the swap, written slowly", Way::PackedSwapped, M::BeforeSwap, Step::SlowWrite,
+         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
+        {"restore, no exchange, before the swap, renamed in", Way::NoExchange, M::BeforeSwap, Step::RenameIn,
+         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
+        {"restore, no exchange, moved aside, renamed in",
+         Way::NoExchange,
+         M::AfterMoveAside,
+         Step::RenameIn,
+         Outcome::Written,
+         Holds::Ours,
+         Kept::None,
+         {}},
     };
     for (const Row &row : restores) {
         QTest::newRow(row.name) << true << row.way << row.moment << row.step << row.outcome << row.holds
@@ -370,7 +501,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     QFETCH(Step, step);
     QFETCH(Outcome, outcome);
     QFETCH(Holds, holds);
-    QFETCH(bool, kept);
+    QFETCH(Kept, kept);
     QFETCH(QString, message);
 
     QTemporaryDir dir;
@@ -398,7 +529,14 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     Outcome ended;
     {
         OtherProgram other(moment, step, path, theirs);
+        if (way == Way::NoExchange || way == Way::CopyOnly)
+            fileSystemCalls().exchange = noExchange;
+        if (way == Way::CopyOnly) {
+            fileSystemCalls().renameNoReplace = renameNoReplaceRefused;
+            fileSystemCalls().link = noLinks;
+        }
         ended = restore ? document.restore(backup, fields) : document.write(fields, *baseline, {&change, 1});
+        fileSystemCalls() = systemFileCalls();
         QVERIFY2(other.tookItsStep(), "the pass never reached the row's moment");
     }
     const SaveStateFile &pass = document.lastPass();
@@ -429,10 +567,16 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
         break;
     }
     const QStringList keptFiles = keptSaves();
-    QCOMPARE(keptFiles.size(), kept ? 1 : 0);
-    if (kept) {
+    QCOMPARE(keptFiles.size(), kept == Kept::InBackups ? 1 : 0);
+    if (kept == Kept::InBackups) {
         COMPARE_BYTES(Fixture::read(keptFiles.front()), theirs);
         QVERIFY2(said.contains(keptFiles.front()), qPrintable(said));
+    }
+    const QStringList beside = unfinishedBeside(dir.path());
+    QCOMPARE(beside.size(), kept == Kept::Unfinished ? 1 : 0);
+    if (kept == Kept::Unfinished) {
+        QCOMPARE(Fixture::read(beside.front()).size(), 0);
+        QVERIFY2(said.contains(beside.front()), qPrintable(said));
     }
     // Nothing of the pass is left beside the state.
     for (const QString &entry : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
