@@ -705,10 +705,14 @@ SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByte
     if (made == TwinFile::Made::CannotCarry)
         return overwriteWhole(pass, file);
     if (made == TwinFile::Made::Failed) {
-        //: %1 = the file's path, %2 = the system's reason
         return failReplacing(pass,
-                             tr("Nothing was saved into \"%1\": a new file could not be made in its "
-                                "folder: %2. The file is as it was."),
+                             m_restoring
+                                 //: %1 = the file's path, %2 = the system's reason
+                                 ? tr("Nothing was restored into \"%1\": a new file could not be made in "
+                                      "its folder: %2. The file is as it was, and the backup is kept.")
+                                 //: %1 = the file's path, %2 = the system's reason
+                                 : tr("Nothing was saved into \"%1\": a new file could not be made in its "
+                                      "folder: %2. The file is as it was."),
                              twin.error());
     }
     if (!fillTwin(pass, twin, file))
@@ -736,38 +740,41 @@ SaveStateFile::Attempt SaveStateFile::failReplacing(Opened &pass, const QString 
 bool SaveStateFile::fillTwin(Opened &pass, TwinFile &twin, const QByteArray &file)
 {
     qint64 written = 0;
-    switch (twin.fill(file, &written)) {
-    case TwinFile::Filled::Done:
+    const TwinFile::Filled filled = twin.fill(file, &written);
+    if (filled == TwinFile::Filled::Done)
         return true;
+    pass.close();
+    const QString reason = qt_error_string(twin.error());
+    if (m_restoring) {
+        //: %1 = the file's path, %2 = the system's reason
+        return fail(tr("Nothing was restored into \"%1\": the backup could not be written into a new "
+                       "file beside it: %2. The file is as it was, and the backup is kept.")
+                        .arg(m_path, reason));
+    }
+    switch (filled) {
+    case TwinFile::Filled::Done:
     case TwinFile::Filled::WriteFailed:
-        pass.close();
-        //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason
-        return fail(tr("Nothing was saved into \"%1\": writing its new version failed at byte %2: %3. The "
-                       "file is as it was.")
-                        .arg(m_path, QString::number(written), qt_error_string(twin.error())));
+        break;
     case TwinFile::Filled::FlushFailed:
         //: %1 = the file's path, %2 = the system's reason
-        failReplacing(pass,
-                      tr("Nothing was saved into \"%1\": its new version could not be flushed to the "
-                         "disk: %2. The file is as it was."),
-                      twin.error());
-        return false;
+        return fail(tr("Nothing was saved into \"%1\": its new version could not be flushed to the "
+                       "disk: %2. The file is as it was.")
+                        .arg(m_path, reason));
     case TwinFile::Filled::ExamineFailed:
         //: %1 = the file's path, %2 = the system's reason
-        failReplacing(pass,
-                      tr("Nothing was saved into \"%1\": its new version cannot be examined: %2. The "
-                         "file is as it was."),
-                      twin.error());
-        return false;
+        return fail(tr("Nothing was saved into \"%1\": its new version cannot be examined: %2. The "
+                       "file is as it was.")
+                        .arg(m_path, reason));
     case TwinFile::Filled::CloseFailed:
-        break;
+        //: %1 = the file's path, %2 = the system's reason
+        return fail(tr("Nothing was saved into \"%1\": closing its new version failed: %2. The file is as "
+                       "it was.")
+                        .arg(m_path, reason));
     }
-    //: %1 = the file's path, %2 = the system's reason
-    failReplacing(pass,
-                  tr("Nothing was saved into \"%1\": closing its new version failed: %2. The file is as "
-                     "it was."),
-                  twin.error());
-    return false;
+    //: %1 = the file's path, %2 = a byte offset, %3 = the system's reason
+    return fail(tr("Nothing was saved into \"%1\": writing its new version failed at byte %2: %3. The "
+                   "file is as it was.")
+                    .arg(m_path, QString::number(written), reason));
 }
 
 // Swaps the filled twin in for the state file, keeps what it displaced when that was

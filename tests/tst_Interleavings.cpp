@@ -240,6 +240,8 @@ private slots:
     void anotherProgramsStepAtEachMoment();
     void recoveryFileFaults_data();
     void recoveryFileFaults();
+    void restoreKeepsTheBackupItRestores_data();
+    void restoreKeepsTheBackupItRestores();
 };
 
 void TestInterleavings::init()
@@ -647,6 +649,90 @@ void TestInterleavings::recoveryFileFaults()
     QCOMPARE(dataWritten, fault != u"write");
     QVERIFY(!QFileInfo::exists(Recovery::fileFor(record.statePath)));
     QCOMPARE(QDir(Recovery::folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+namespace
+{
+
+// The folder whose new files are refused, for refusingCreate.
+QByteArray refusedFolder;
+
+int refusingCreate(const char *path, int flags, mode_t mode)
+{
+    if (QByteArray(path).startsWith(refusedFolder + '/')) {
+        errno = EACCES;
+        return -1;
+    }
+    return systemFileCalls().create(path, flags, mode);
+}
+
+} // namespace
+
+void TestInterleavings::restoreKeepsTheBackupItRestores_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("restored") << QString() << QString();
+    QTest::newRow("the folder refuses new files")
+        << "folder" << QStringLiteral("Nothing was restored into \"%1\": a new file could not be made in its folder");
+    QTest::newRow("an emulator renames a save in after the swap")
+        << "emulator" << QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\"");
+}
+
+void TestInterleavings::restoreKeepsTheBackupItRestores()
+{
+    // With as many backups as are kept, restoring the oldest makes one more backup, of the
+    // file as it is now: what goes is never the backup restored, and only once the restore
+    // held.
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("game.state"), stateOf(Way::PackedSwapped, patternedWram()));
+    for (int i = 0; i < Backups::KeptPerName; ++i) {
+        Fixture::write(dir, QStringLiteral("game.state"),
+                       stateOf(Way::PackedSwapped, wramWith({{HpOfCorra, i}})));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const Backups::Copy made = Backups::makeBackup(fd, path);
+        ::close(fd);
+        QVERIFY2(made.outcome == Backups::Copy::Outcome::Made, qPrintable(made.error));
+    }
+    const std::vector<Backups::Backup> before = Backups::backupsOf(path);
+    QCOMPARE(before.size(), size_t(Backups::KeptPerName));
+    const QString oldest = before.back().path;
+    const QByteArray now = Fixture::read(path);
+
+    StateDocument document;
+    QVERIFY(openDocument(document, path));
+    const std::array<FieldAt, 1> fields{HpOfCorra};
+    refusedFolder = QFile::encodeName(dir.path());
+    if (fault == u"folder")
+        fileSystemCalls().create = refusingCreate;
+    std::optional<OtherProgram> other;
+    if (fault == u"emulator")
+        other.emplace(PassMoment::AfterSwap, Step::RenameIn, path, now);
+    const Outcome ended = document.restore(oldest, fields);
+    other.reset();
+    fileSystemCalls() = systemFileCalls();
+
+    QVERIFY2(QFileInfo::exists(oldest), "the backup restored is gone");
+    const std::vector<Backups::Backup> after = Backups::backupsOf(path);
+    if (message.isEmpty()) {
+        QVERIFY2(ended == Outcome::Written, qPrintable(document.lastPass().errorString()));
+        COMPARE_BYTES(wramOf(Fixture::read(path)), wramWith({{HpOfCorra, 0}}));
+        // The one just made is the newest; the oldest but the one restored went.
+        QCOMPARE(after.size(), size_t(Backups::KeptPerName));
+        COMPARE_BYTES(Fixture::read(after.front().path), now);
+        QCOMPARE(after.back().path, oldest);
+        QVERIFY(!QFileInfo::exists(before[before.size() - 2].path));
+    } else {
+        QCOMPARE(ended, Outcome::Failed);
+        const QString said = document.lastPass().errorString();
+        QVERIFY2(said.startsWith(message.arg(path)), qPrintable(said));
+        // Nothing went: every backup, and the one of the file as it was.
+        QCOMPARE(after.size(), size_t(Backups::KeptPerName) + 1);
+        COMPARE_BYTES(Fixture::read(after.front().path), now);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInterleavings)
