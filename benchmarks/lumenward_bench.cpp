@@ -51,13 +51,14 @@ namespace
 {
 
 constexpr qint64 SmallLength = 272 * 1024;
-constexpr qint64 HugeLength = qint64(1) << 30;
+// The largest state file a pass accepts; a larger one is refused by its size.
+constexpr qint64 HugeLength = StateFormats::MaximumFileSize;
 
 std::vector<ShownMessage> shownMessages;
 
 // The two state files, in a temporary folder that goes when the program ends. Both
-// hold the same first 272 KiB; the huge one is then stretched to 1 GiB without
-// writing the rest, so it takes almost no disk space.
+// hold the same first 272 KiB; the huge one is then stretched to 64 MiB, the largest
+// file a pass accepts, without writing the rest, so it takes almost no disk space.
 struct StateFiles {
     QTemporaryDir folder;
     QString small;
@@ -473,18 +474,18 @@ int main(int argc, char **argv)
     // Figures that are set side by side run next to each other, so that a change in
     // the machine's load between them weighs little.
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "load pass/1 GiB" : "load pass/272 KiB", loadPass, huge)
+        benchmark::RegisterBenchmark(huge ? "load pass/64 MiB" : "load pass/272 KiB", loadPass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "load floor/1 GiB" : "load floor/272 KiB", loadFloor, huge, false)
+        benchmark::RegisterBenchmark(huge ? "load floor/64 MiB" : "load floor/272 KiB", loadFloor, huge, false)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("load floor with checks/272 KiB", loadFloor, false, true)
         ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "save pass/1 GiB" : "save pass/272 KiB", savePass, huge)
+        benchmark::RegisterBenchmark(huge ? "save pass/64 MiB" : "save pass/272 KiB", savePass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "save floor/1 GiB" : "save floor/272 KiB", saveFloor, huge, true)
+        benchmark::RegisterBenchmark(huge ? "save floor/64 MiB" : "save floor/272 KiB", saveFloor, huge, true)
             ->Unit(benchmark::kMicrosecond);
     // What the flush costs: the floor without it.
     benchmark::RegisterBenchmark("save floor without flush/272 KiB", saveFloor, false, false)
@@ -519,9 +520,9 @@ int main(int argc, char **argv)
     std::printf("\nSide by side (medians when repeated):\n");
     for (const char *pass : {"load", "save"}) {
         const std::string p(pass);
-        printComparison(results, (p + " pass, 1 GiB vs 272 KiB").c_str(), p + " pass/1 GiB",
+        printComparison(results, (p + " pass, 64 MiB vs 272 KiB").c_str(), p + " pass/64 MiB",
                         p + " pass/272 KiB", 1.10);
-        for (const char *size : {"272 KiB", "1 GiB"}) {
+        for (const char *size : {"272 KiB", "64 MiB"}) {
             printComparison(results, (p + " pass vs its floor, " + size).c_str(), p + " pass/" + size,
                             p + " floor/" + size, 1.5);
         }

@@ -219,6 +219,14 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, C
                          bool *aboutContents)
 {
     *aboutContents = false;
+    // Refused by its size alone, before a byte is read: no emulator writes a state this
+    // large, and a pass must never read gigabytes.
+    if (size > StateFormats::MaximumFileSize) {
+        //: %1 = the file's path, %2 = its length in bytes
+        return fail(tr("The file \"%1\" is not a save state this program reads: it has %2 bytes, more "
+                       "than any emulator's state.")
+                        .arg(m_path, QString::number(size)));
+    }
     const qint64 required = requiredLength(fields);
     const qint64 probe = std::min(size, required);
     bool endedEarly = false;
@@ -241,11 +249,6 @@ bool SaveStateFile::load(int fd, qint64 size, std::span<const FieldAt> fields, C
 // one consistent version even while an emulator writes it) and unpacks it.
 bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents)
 {
-    if (size > StateFormats::MaximumFileSize) {
-        return fail(tr("The file \"%1\" is not a save state this program reads: it has %2 bytes, more "
-                       "than any emulator's state.")
-                        .arg(m_path, QString::number(size)));
-    }
     QByteArray whole = contents.span;
     if (size > whole.size() && !readAt(fd, size, whole))
         return false;
@@ -509,10 +512,11 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
         return std::nullopt;
     }
     *formatName = source.formatName();
-    const QByteArray bytes = FileSystem::snapshotOf(QFile::encodeName(backupPath), -1).bytes;
+    const QByteArray bytes =
+        FileSystem::snapshotOf(QFile::encodeName(backupPath), StateFormats::MaximumFileSize + 1).bytes;
     const bool zsnes = StateFormats::isZsnes(bytes);
     StateFormats::Problem problem;
-    if ((zsnes && bytes.size() < requiredLength(fields)) ||
+    if ((zsnes && bytes.size() < requiredLength(fields)) || bytes.size() > StateFormats::MaximumFileSize ||
         (!zsnes && !StateFormats::decode(bytes, &problem))) {
         fail(tr("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
                  .arg(m_path, backupPath));
@@ -531,8 +535,10 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
         fail(tr("Nothing was restored: %1").arg(m_error));
         return Attempt::Failed;
     }
-    // The file as it is now may hold anything, even what no emulator reads.
-    if (!readAt(pass.fd, pass.size, pass.contents.file))
+    // The file as it is now may hold anything, even what no emulator reads, of any size:
+    // it is read only when it could be a state (a larger one is backed up all the same,
+    // a piece at a time).
+    if (pass.size <= StateFormats::MaximumFileSize && !readAt(pass.fd, pass.size, pass.contents.file))
         return Attempt::Failed;
     reached(PassMoment::AfterRead);
     // Each version of the file a restore would replace is backed up: another program may
@@ -833,6 +839,8 @@ SaveStateFile::Attempt SaveStateFile::failSwapping(Opened &pass, const TwinFile 
 // of the pass.
 bool SaveStateFile::isWholeState(const QByteArray &bytes) const
 {
+    if (bytes.size() > StateFormats::MaximumFileSize)
+        return false;
     if (StateFormats::isZsnes(bytes))
         return bytes.size() >= m_requiredLength;
     StateFormats::Problem problem;
@@ -851,9 +859,14 @@ void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
     };
     if (name.isEmpty() || fileSystemCalls().lstat(name.constData(), &displaced) != 0)
         return;
-    const auto take = [&] { return FileSystem::snapshotOf(name, -1); };
-    const Snapshot first = take();
-    if (stampOf(displaced).identity == pass.stamp.identity && first.bytes == pass.contents.file) {
+    const FileStamp now = stampOf(displaced);
+    const auto take = [&] { return FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1); };
+    // A file too large to be a state was not read: its stamp tells whether it changed.
+    const bool asRead = pass.size > StateFormats::MaximumFileSize
+                            ? now.size == pass.stamp.size && now.modifiedSeconds == pass.stamp.modifiedSeconds &&
+                                  now.modifiedNanoseconds == pass.stamp.modifiedNanoseconds
+                            : take().bytes == pass.contents.file;
+    if (now.identity == pass.stamp.identity && asRead) {
         twin.removeDisplaced();
         return;
     }
@@ -942,7 +955,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
 SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
 {
     const QByteArray name = QFile::encodeName(m_path);
-    const Snapshot seen = Settling::settled([&] { return FileSystem::snapshotOf(name, -1); },
+    const Snapshot seen = Settling::settled([&] { return FileSystem::snapshotOf(name, file.size() + 1); },
                                             [&](const Snapshot &s) { return s.bytes == file; });
     if (seen.bytes == file) {
         m_stamp = seen.stamp;

@@ -1,6 +1,7 @@
 #include "Backups.h"
 #include "CharacterTable.h"
 #include "DocumentTestSupport.h"
+#include "FormatFixtures.h"
 #include "RegionIndex.h"
 
 #include <QDir>
@@ -79,6 +80,8 @@ private slots:
     void killedWhileSaving_data();
     void killedWhileSaving();
     void recordRefusesIndexOutsideOneToSeven();
+    void hugeFilesAreRefusedByTheirSize_data();
+    void hugeFilesAreRefusedByTheirSize();
 
 private:
     QTemporaryDir m_dir;
@@ -552,6 +555,107 @@ void TestSaveStateFile::recordRefusesIndexOutsideOneToSeven()
     table.record(7).values[0] = 5;
     QCOMPARE(table.record(7).field("HP"), 5);
     QCOMPARE(table.record(7).field("hp"), std::nullopt);
+}
+
+namespace
+{
+
+// Bytes the passes read since the count was last cleared.
+qint64 bytesRead = 0;
+
+ssize_t countingPread(int fd, void *buffer, size_t length, off_t offset)
+{
+    const ssize_t got = ::pread(fd, buffer, length, offset);
+    if (got > 0)
+        bytesRead += got;
+    return got;
+}
+
+constexpr qint64 FourGiB = qint64(4) << 30;
+
+// A file of length bytes that starts with bytes and holds nothing but a hole after them.
+QString sparse(QTemporaryDir &dir, const QString &name, const QByteArray &bytes, qint64 length)
+{
+    const QString path = write(dir, name, bytes);
+    if (!QFile::resize(path, length))
+        qFatal("cannot stretch %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
+
+void TestSaveStateFile::hugeFilesAreRefusedByTheirSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a 4 GiB ZSNES state") << "huge" << false << "it has 4294967296 bytes";
+    QTest::newRow("RZIP in 1-byte chunks") << "chunks" << false << "its chunk size is 1 byte";
+    QTest::newRow("a restore of a 4 GiB backup") << "huge backup" << false << "the backup cannot be used";
+    QTest::newRow("a restore over a 4 GiB file") << "huge file" << true << QString();
+}
+
+void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
+{
+    // A file larger than any state is refused before it is read, and one that is not a
+    // state is never read whole: no pass reads more than a state's worth, waits for it
+    // to settle, or copies its holes as data.
+    QFETCH(QString, kind);
+    QFETCH(bool, restored);
+    QFETCH(QString, problem);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QByteArray state = patterned();
+    QString path = write(dir, QStringLiteral("state.zst"), state);
+    QString backup = write(dir, QStringLiteral("backup.zst"), state);
+    if (kind == u"huge")
+        path = sparse(dir, QStringLiteral("state.zst"), state, FourGiB);
+    else if (kind == u"huge backup")
+        backup = sparse(dir, QStringLiteral("backup.zst"), state, FourGiB);
+    else if (kind == u"huge file")
+        path = sparse(dir, QStringLiteral("state.zst"), QByteArray(4096, 'x'), FourGiB);
+    else if (kind == u"chunks")
+        path = write(dir, QStringLiteral("state.state"),
+                     FormatFixtures::rzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()), 1));
+    // Old files: nothing waits for them to settle.
+    for (const QString &file : {path, backup}) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    int waits = 0;
+    fileSystemCalls().pread = countingPread;
+    fileSystemCalls().interleave = [&](PassMoment moment) { waits += moment == PassMoment::SettleWait; };
+    const auto restoreCalls = qScopeGuard([] { fileSystemCalls() = systemFileCalls(); });
+    bytesRead = 0;
+    SaveStateFile file(path);
+    const auto fields = characterPassFields();
+    QString said;
+    if (kind.contains(u"huge ")) {
+        const Outcome ended = file.restore(backup, fields);
+        QCOMPARE(ended == Outcome::Written, restored);
+        said = file.errorString();
+    } else {
+        QVERIFY(!file.read(fields));
+        said = file.errorString();
+    }
+    QVERIFY2(problem.isEmpty() ? said.isEmpty() : said.contains(problem), qPrintable(said));
+    // Of a 4 GiB file, no more than a megabyte; a small file at most twice.
+    const qint64 most = kind == u"chunks" ? 2 * QFileInfo(path).size() : qint64(1) << 20;
+    QVERIFY2(bytesRead <= most, qPrintable(QString::number(bytesRead)));
+    QCOMPARE(waits, 0);
+    if (restored) {
+        // The file as it was is backed up whole, its hole a hole.
+        COMPARE_BYTES(read(path), state);
+        const std::vector<Backups::Backup> made = Backups::backupsOf(path);
+        QCOMPARE(made.size(), size_t(1));
+        struct stat info {
+        };
+        QCOMPARE(::stat(QFile::encodeName(made.front().path).constData(), &info), 0);
+        QCOMPARE(qint64(info.st_size), FourGiB);
+        QVERIFY2(qint64(info.st_blocks) * 512 < (qint64(1) << 20), qPrintable(QString::number(info.st_blocks)));
+    }
+    QDir(Backups::folder()).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestSaveStateFile)
