@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -25,6 +29,22 @@ int systemExchange(const char *from, const char *to)
 int systemCreate(const char *path, int flags, mode_t mode)
 {
     return ::open(path, flags, mode);
+}
+
+bool systemListFolder(const char *path, QList<QByteArray> *names)
+{
+    DIR *folder = ::opendir(path);
+    if (!folder)
+        return false;
+    errno = 0;
+    while (const dirent *entry = ::readdir(folder)) {
+        names->append(QByteArray(entry->d_name));
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0;
 }
 
 int systemRenameNoReplace(const char *from, const char *to)
@@ -90,6 +110,7 @@ FileSystemCalls systemFileCalls()
     calls.fgetxattr = ::fgetxattr;
     calls.fsetxattr = ::fsetxattr;
     calls.fremovexattr = ::fremovexattr;
+    calls.listFolder = systemListFolder;
     return calls;
 }
 
@@ -164,6 +185,39 @@ int flushFolder(const QByteArray &path)
     const int flushed = flushAll(folder) ? 0 : errno;
     calls.close(folder);
     return flushed == EINVAL ? 0 : flushed;
+}
+
+QString inexactPart(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!absolute.contains(QChar::ReplacementCharacter))
+        return QString();
+    const QStringList parts = absolute.split(u'/');
+    QString above = QStringLiteral("/");
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        const QString here = above == u"/" ? above + part : above + u'/' + part;
+        if (part.contains(QChar::ReplacementCharacter)) {
+            // Exactly one name in the folder reads as part, and it is the bytes part gives.
+            QList<QByteArray> names;
+            if (!fileSystemCalls().listFolder(QFile::encodeName(above).constData(), &names))
+                return here;
+            int alike = 0;
+            bool exact = false;
+            const QByteArray encoded = QFile::encodeName(part);
+            for (const QByteArray &name : names) {
+                if (QFile::decodeName(name) == part) {
+                    ++alike;
+                    exact = exact || name == encoded;
+                }
+            }
+            if (alike != 1 || !exact)
+                return here;
+        }
+        above = here;
+    }
+    return QString();
 }
 
 namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,6 +62,9 @@ struct FileSystemCalls {
     ssize_t (*fgetxattr)(int fd, const char *name, void *value, size_t size) = nullptr;
     int (*fsetxattr)(int fd, const char *name, const void *value, size_t size, int flags) = nullptr;
     int (*fremovexattr)(int fd, const char *name) = nullptr;
+    // The names in a folder, as the system's bytes; false with errno set when it cannot
+    // be read.
+    bool (*listFolder)(const char *path, QList<QByteArray> *names) = nullptr;
 
     // Called at each moment of a pass; empty in the program itself.
     std::function<void(PassMoment)> interleave;
@@ -91,6 +95,13 @@ bool flushAll(int fd);
 // Flushes the folder at path, so that a name given in it lasts. Some file systems
 // cannot flush a folder at all: that is no failure. 0, or the errno that stopped it.
 int flushFolder(const QByteArray &path);
+
+// A name is kept exactly when the text the program holds for it gives back the system's
+// bytes. Bytes that are not text in the system's encoding (UTF-8) read as U+FFFD, and
+// two names can then read alike: the file opened would not be the one chosen. Answers
+// the first part of path (a folder or the file) that the program cannot be sure to name
+// exactly, or an empty string.
+QString inexactPart(const QString &path);
 
 // Closes fd and removes path: what is left of a new file that will not be used.
 void discard(int fd, const QByteArray &path);

@@ -141,6 +141,15 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
         fail(tr("No save state file is chosen."));
         return -1;
     }
+    if (const QString inexact = FileSystem::inexactPart(m_path); !inexact.isEmpty()) {
+        //: %1 = the file's path, %2 = the file or folder whose name is the problem
+        fail(tr("The file \"%1\" cannot be opened safely: the name \"%2\" holds bytes that are not "
+                "text in this system's encoding (shown as \uFFFD), so this program cannot be sure to "
+                "open that very file and not another whose name reads alike. Give it (or its "
+                "folder) a name without them and open it again.")
+                 .arg(m_path, inexact));
+        return -1;
+    }
     const QByteArray name = QFile::encodeName(m_path);
     const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     const int fd = fileSystemCalls().open(name.constData(), flags);

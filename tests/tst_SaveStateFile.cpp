@@ -12,6 +12,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +83,8 @@ private slots:
     void recordRefusesIndexOutsideOneToSeven();
     void hugeFilesAreRefusedByTheirSize_data();
     void hugeFilesAreRefusedByTheirSize();
+    void namesThatAreNotText_data();
+    void namesThatAreNotText();
 
 private:
     QTemporaryDir m_dir;
@@ -656,6 +659,78 @@ void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
         QVERIFY2(qint64(info.st_blocks) * 512 < (qint64(1) << 20), qPrintable(QString::number(info.st_blocks)));
     }
     QDir(Backups::folder()).removeRecursively();
+}
+
+void TestSaveStateFile::namesThatAreNotText_data()
+{
+    QTest::addColumn<QByteArray>("latin1");   // a name in Latin-1, as another system wrote it, or empty
+    QTest::addColumn<QByteArray>("lookalike"); // a name that reads as the same text, or empty
+    QTest::addColumn<QByteArray>("opened");    // the name the program holds, as bytes
+    QTest::addColumn<QString>("refused");      // the part named in the refusal, or empty: it opens
+    const QByteArray latin1 = "caf\xE9.zst";
+    const QByteArray lookalike = "caf\xEF\xBF\xBD.zst"; // U+FFFD in UTF-8
+    QTest::newRow("a Latin-1 name") << latin1 << QByteArray() << lookalike << QString::fromUtf8(lookalike);
+    QTest::newRow("a Latin-1 name beside its look-alike")
+        << latin1 << lookalike << lookalike << QString::fromUtf8(lookalike);
+    QTest::newRow("a name with U+FFFD itself") << QByteArray() << lookalike << lookalike << QString();
+    QTest::newRow("a Latin-1 folder") << QByteArray("caf\xE9/state.zst") << QByteArray()
+                                      << QByteArray("caf\xEF\xBF\xBD/state.zst") << QStringLiteral("caf\uFFFD");
+}
+
+void TestSaveStateFile::namesThatAreNotText()
+{
+    // The program holds names as text: a name whose bytes are not text reads as U+FFFD,
+    // and another name may read alike. Such a file is refused, saying why; the look-alike
+    // is never opened, backed up or written in its place.
+    QFETCH(QByteArray, latin1);
+    QFETCH(QByteArray, lookalike);
+    QFETCH(QByteArray, opened);
+    QFETCH(QString, refused);
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // Qt cannot name these files to remove them either.
+    const auto removeByBytes = qScopeGuard([&] {
+        for (const QByteArray &name : {latin1, lookalike}) {
+            ::unlink((folder + name).constData());
+            if (name.contains('/'))
+                ::rmdir((folder + name.left(name.indexOf('/'))).constData());
+        }
+    });
+    QByteArray state = patterned();
+    for (const QByteArray &name : {latin1, lookalike}) {
+        if (name.isEmpty())
+            continue;
+        if (name.contains('/'))
+            QCOMPARE(::mkdir((folder + name.left(name.indexOf('/'))).constData(), 0700), 0);
+        state[100] = char(name.size());
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, state.constData(), size_t(state.size())), ssize_t(state.size()));
+        QCOMPARE(::close(fd), 0);
+    }
+    const QString path = QFile::decodeName(folder + opened);
+    const QByteArray lookalikeBefore = lookalike.isEmpty() ? QByteArray() : read(QFile::decodeName(folder + lookalike));
+    SaveStateFile file(path);
+    const std::array<FieldAt, 1> fields{FieldAt{100, Width::Byte}};
+    const std::optional<std::vector<int>> values = file.read(fields);
+    const std::array<int, 1> baseline{values ? (*values)[0] : 0};
+    const FieldChange change{0, 7};
+    const Outcome written = file.write(fields, baseline, {&change, 1});
+    if (refused.isEmpty()) {
+        QVERIFY2(values && written == Outcome::Written, qPrintable(file.errorString()));
+        QCOMPARE(read(path).at(100), char(7));
+        return;
+    }
+    QVERIFY(!values);
+    QCOMPARE(written, Outcome::Failed);
+    const QString said = file.errorString();
+    QVERIFY2(said.contains(QStringLiteral("cannot be opened safely")) &&
+                 said.contains(QDir(dir.path()).filePath(refused)),
+             qPrintable(said));
+    if (!lookalike.isEmpty())
+        COMPARE_BYTES(read(QFile::decodeName(folder + lookalike)), lookalikeBefore);
+    QVERIFY(Backups::backupsOf(path).empty());
 }
 
 QTEST_GUILESS_MAIN(TestSaveStateFile)
