@@ -654,4 +654,67 @@ Copy keepOtherSave(const QString &path, const QByteArray &bytes)
     return {Copy::Outcome::Made, *placed, QString()};
 }
 
+namespace
+{
+
+QByteArray overwriteNote(const QString &statePath)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(keyOf(statePath)), QCryptographicHash::Sha256).toHex();
+    return QFile::encodeName(folder()) + "/.overwriting-" + hash.left(32);
+}
+
+} // namespace
+
+bool noteOverwrite(const QString &statePath, const QString &backupPath, QString *error)
+{
+    if (!makeFolder(error))
+        return false;
+    const QString where = folder();
+    const QByteArray text = QFile::encodeName(keyOf(statePath)) + '\n' + QFile::encodeName(backupPath) + '\n';
+    Contents contents;
+    contents.size = text.size();
+    contents.fill = [&](int out, QString *problem) {
+        if (writeFully(out, text.constData(), text.size(), 0) == text.size())
+            return true;
+        *problem = QCoreApplication::translate("Backups",
+                                               "writing the copy into the backups folder \"%1\" failed: %2")
+                       .arg(where, systemReason(errno));
+        return false;
+    };
+    const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
+    if (!temporary)
+        return false;
+    if (fileSystemCalls().rename(temporary->constData(), overwriteNote(statePath).constData()) != 0) {
+        const int reason = errno;
+        discard(*temporary);
+        *error = QCoreApplication::translate("Backups", "the copy cannot be given its name \"%1\": %2")
+                     .arg(QFile::decodeName(overwriteNote(statePath)), systemReason(reason));
+        return false;
+    }
+    if (const int reason = FileSystem::flushFolder(QFile::encodeName(where))) {
+        *error = QCoreApplication::translate("Backups",
+                                             "the backups folder \"%1\" could not be flushed to the disk: %2")
+                     .arg(where, systemReason(reason));
+        return false;
+    }
+    return true;
+}
+
+void endOverwrite(const QString &statePath)
+{
+    if (!folder().isEmpty())
+        fileSystemCalls().unlink(overwriteNote(statePath).constData());
+}
+
+QString cutOffOverwrite(const QString &statePath)
+{
+    if (folder().isEmpty())
+        return QString();
+    const QList<QByteArray> lines = FileSystem::snapshotOf(overwriteNote(statePath), 64 * 1024).bytes.split('\n');
+    if (lines.size() < 2 || lines[0] != QFile::encodeName(keyOf(statePath)) || lines[1].isEmpty())
+        return QString();
+    return QFile::decodeName(lines[1]);
+}
+
 } // namespace Backups

@@ -90,4 +90,15 @@ Copy ensureBackup(int fd, const QString &path);
 // named like a backup with "-other-program" before the suffix.
 Copy keepOtherSave(const QString &path, const QByteArray &bytes);
 
+// A save that writes a packed state's new contents over the file in place (a file with
+// several names keeps its inode) leaves it neither old nor new if the program is ended
+// between its first write and its last. Before the first write the save notes, in the
+// backups folder, which backup holds the file as it was; the note goes once the file is
+// whole and flushed again. false with the reason (a clause) in *error when the note
+// cannot be made.
+bool noteOverwrite(const QString &statePath, const QString &backupPath, QString *error);
+void endOverwrite(const QString &statePath);
+// The backup that a cut-off overwrite of the state file at statePath noted, or empty.
+QString cutOffOverwrite(const QString &statePath);
+
 } // namespace Backups

@@ -495,9 +495,12 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
         return WriteOutcome::Failed;
     for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
         const Attempt ended = attemptRestore(*bytes, formatName);
-        if (ended == Attempt::Written)
-            // Only now may older backups go, and never the one restored.
+        if (ended == Attempt::Written) {
+            // Only now may older backups go, and never the one restored; a save cut off
+            // while it wrote the file over is over.
             Backups::prune(m_path, {m_backupMade, backupPath});
+            Backups::endOverwrite(m_path);
+        }
         if (ended != Attempt::Moved)
             return outcomeOf(ended);
     }
@@ -926,15 +929,32 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
         pass.close();
         return Attempt::Moved;
     }
-    //: Follows, on its own line, a message about a write that failed
-    QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as "
-                            "it was is in the backups folder.");
-    if (!m_backupMade.isEmpty()) {
-        //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
-        incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file as it "
-                        "was is in the backups folder: %1.")
-                         .arg(m_backupMade);
+    // Until the last byte is in, the file is neither old nor new: a backup of it as it is
+    // now, and a note naming that backup for the next load, come first.
+    if (m_backupMade.isEmpty() ||
+        FileSystem::snapshotOf(QFile::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
+        const Backups::Copy backup =
+            Backups::makeBackup(pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now);
+        if (backup.outcome != Backups::Copy::Outcome::Made) {
+            pass.close();
+            //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
+            fail(tr("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+                     .arg(m_path, backup.error));
+            return Attempt::Failed;
+        }
+        m_backupMade = backup.path;
     }
+    QString noteProblem;
+    if (!Backups::noteOverwrite(m_path, m_backupMade, &noteProblem)) {
+        pass.close();
+        fail(tr("Nothing was saved into \"%1\": a backup of it could not be made first: %2.")
+                 .arg(m_path, noteProblem));
+        return Attempt::Failed;
+    }
+    //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
+    const QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file "
+                                  "as it was is in the backups folder: %1.")
+                                   .arg(m_backupMade);
     // message takes the file's path as %1, the system's reason as %2 and incomplete as %3.
     const auto failAndClose = [&](const QString &message) {
         const QString reason = qt_error_string(errno);
@@ -956,6 +976,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     if (pass.close() != 0)
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when the file was closed: %2.\n%3"));
+    Backups::endOverwrite(m_path);
     reached(PassMoment::BeforeReadBack);
     return verifyPacked(file);
 }

@@ -396,7 +396,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     const std::vector<FieldAt> fields = loadFields();
     const std::optional<std::vector<int>> values = file.read(fields);
     if (!values) {
-        Messages::warning(this, Messages::Topic::NotOpened, file.errorString());
+        offerRestoreAfterRefusal(chosen, file.errorString());
         return;
     }
     // Bytes outside every list hint at another game's state or a damaged one; the user
@@ -422,6 +422,9 @@ void MainForm::loadChosenFile(const QString &chosen)
             return;
     }
     m_document.open(chosen, file, fields, all);
+    m_lastChosen = chosen;
+    // The file is whole: a save cut off while it wrote the file over is done with.
+    Backups::endOverwrite(chosen);
     showTable(characterTableOf(all.first(characterPassFields().size())));
     m_fileChooser.setFileName(chosen);
     rememberLoadedFile(chosen);
@@ -439,6 +442,45 @@ void MainForm::loadChosenFile(const QString &chosen)
     if (m_restoreWindow && m_restoreWindow->isVisible())
         m_restoreWindow->refresh();
     m_recovery.offerAtLoad(chosen);
+}
+
+// A state that cannot be loaded may be the one that most needs a backup put back: the
+// refusal says which backup, or that there are backups, and offers to restore.
+void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &refusal)
+{
+    m_lastChosen = chosen;
+    const std::vector<Backups::Backup> backups = Backups::backupsOf(chosen);
+    m_mnuRestoreBackup->setEnabled(m_document.isOpen() || !backups.empty());
+    const QString cutOff = Backups::cutOffOverwrite(chosen);
+    if (!cutOff.isEmpty() && QFileInfo::exists(cutOff)) {
+        //: Follows a message saying why a state cannot be opened; %1 = a backup's path
+        const QString text = refusal + QStringLiteral("\n\n") +
+                             tr("This program was ended while it wrote this file over, so the file holds "
+                                "parts of two versions. The backup \"%1\" holds the file as it was before "
+                                "that save.")
+                                 .arg(QDir::toNativeSeparators(cutOff));
+        if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
+                             {tr("Put That Backup Back"), tr("Close")}) != 0)
+            return;
+        SaveStateFile file(chosen);
+        if (file.restore(cutOff, loadFields()) != SaveStateFile::WriteOutcome::Written) {
+            Messages::warning(this, Messages::Topic::NotRestored, file.errorString());
+            return;
+        }
+        loadChosenFile(chosen);
+        return;
+    }
+    if (backups.empty()) {
+        Messages::warning(this, Messages::Topic::NotOpened, refusal);
+        return;
+    }
+    //: Follows a message saying why a state cannot be opened
+    const QString text = refusal + QStringLiteral("\n\n") +
+                         tr("There are %n backup(s) of this state: Restore from Backup can put one back.", "",
+                            int(backups.size()));
+    if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
+                         {tr("Restore from Backup…"), tr("Close")}) == 0)
+        showRestoreWindow();
 }
 
 bool MainForm::readCharacters(const QString &path)
@@ -649,8 +691,13 @@ void MainForm::showRestoreWindow()
             m_document, [this] { return settleUnsavedValues(); }, this);
         connect(m_restoreWindow, &RestoreBackupWindow::restored, this, &MainForm::readAgainAfterRestore);
         connect(m_restoreWindow, &RestoreBackupWindow::notice, this, &MainForm::showNotice);
+        connect(m_restoreWindow, &RestoreBackupWindow::restoredElsewhere, this, [this](const QString &path) {
+            m_restoreWindow->setStatePath(QString());
+            loadChosenFile(path);
+        });
         Places::rememberGeometry(m_restoreWindow);
     }
+    m_restoreWindow->setStatePath(m_lastChosen == m_document.path() ? QString() : m_lastChosen);
     m_restoreWindow->refresh();
     m_restoreWindow->show();
     m_restoreWindow->raise();

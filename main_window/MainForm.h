@@ -81,6 +81,7 @@ private:
     void setFileDependentEnabled(bool enabled);
     void loadFile();
     void loadChosenFile(const QString &chosen);
+    void offerRestoreAfterRefusal(const QString &chosen, const QString &refusal);
     void showTable(const CharacterTable &table);
     bool settleUnsavedValues();
     void updateModified();
@@ -135,6 +136,9 @@ private:
     QToolButton *m_cmdShowBackup = nullptr;
     QLabel *m_lblFileFormat = nullptr;
     QString m_fileFormat;
+    // The state the user chose last, even when its load was refused: Restore from Backup
+    // serves it.
+    QString m_lastChosen;
     // A bar above the tabs says when another program (the emulator, say) wrote the file
     // after this program last read or wrote it, until the program reads or writes it.
     QFrame *m_fileChangedBar = nullptr;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -86,9 +87,29 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
+namespace
+{
+
+// Rows read at once when the list is filled: more than a window shows.
+constexpr size_t ReadAtOnce = 40;
+// Rows read at a time afterwards, while the program is idle.
+constexpr size_t ReadInPassing = 10;
+
+} // namespace
+
+void RestoreBackupWindow::setStatePath(const QString &statePath)
+{
+    m_statePath = statePath;
+}
+
+QString RestoreBackupWindow::statePath() const
+{
+    return m_statePath.isEmpty() ? m_document.path() : m_statePath;
+}
+
 void RestoreBackupWindow::refresh()
 {
-    const QString path = m_document.path();
+    const QString path = statePath();
     //: %1 is the state file's name.
     m_lblState->setText(tr("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
     m_lblBackupsFolder->setText(
@@ -100,34 +121,65 @@ void RestoreBackupWindow::refresh()
     m_lstBackups->clear();
     const QLocale locale;
     for (const Backups::Backup &backup : Backups::backupsOf(path)) {
-        Listed listed{backup, std::nullopt, QString()};
-        SaveStateFile file(backup.path);
-        listed.values = file.read(StateValues::places());
-        //: Shown in the Format column for a backup that cannot be read.
-        listed.format = listed.values ? file.formatName() : tr("cannot be read");
-        if (listed.values && backup.otherProgram)
-            //: The Format column of a backup another program wrote; %1 is the format ("ZSNES state").
-            listed.format = tr("%1, another program's save").arg(listed.format);
         auto *row = new QTreeWidgetItem(
             m_lstBackups, {backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                            //: A backup's size; %1 is the number of bytes, with the thousands separated.
-                           tr("%1 bytes").arg(locale.toString(backup.size)), listed.format});
+                           tr("%1 bytes").arg(locale.toString(backup.size)), QString()});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(0, QDir::toNativeSeparators(backup.path));
-        if (!listed.values)
-            row->setToolTip(2, file.errorString());
-        m_listed.push_back(std::move(listed));
+        m_listed.push_back({backup, std::nullopt, QString()});
     }
+    m_readUpTo = 0;
+    for (size_t row = 0; row < std::min(m_listed.size(), ReadAtOnce); ++row)
+        readListed(row);
+    m_readUpTo = std::min(m_listed.size(), ReadAtOnce);
+    if (m_readUpTo < m_listed.size())
+        QTimer::singleShot(0, this, &RestoreBackupWindow::readMore);
     if (m_lstBackups->topLevelItemCount() > 0)
         m_lstBackups->setCurrentItem(m_lstBackups->topLevelItem(0));
     showDifferences();
 }
 
-const RestoreBackupWindow::Listed *RestoreBackupWindow::chosen() const
+// Reads the backup of a row: its format and values, shown in the row.
+void RestoreBackupWindow::readListed(size_t row)
+{
+    Listed &listed = m_listed[row];
+    if (listed.read)
+        return;
+    listed.read = true;
+    SaveStateFile file(listed.backup.path);
+    listed.values = file.read(StateValues::places());
+    //: Shown in the Format column for a backup that cannot be read.
+    listed.format = listed.values ? file.formatName() : tr("cannot be read");
+    if (listed.values && listed.backup.otherProgram)
+        //: The Format column of a backup another program wrote; %1 is the format ("ZSNES state").
+        listed.format = tr("%1, another program's save").arg(listed.format);
+    QTreeWidgetItem *item = m_lstBackups->topLevelItem(int(row));
+    item->setText(2, listed.format);
+    if (!listed.values)
+        item->setToolTip(2, file.errorString());
+}
+
+// Reads a few more rows, and comes back for the rest while the window is open.
+void RestoreBackupWindow::readMore()
+{
+    if (!isVisible())
+        return;
+    const size_t end = std::min(m_listed.size(), m_readUpTo + ReadInPassing);
+    for (; m_readUpTo < end; ++m_readUpTo)
+        readListed(m_readUpTo);
+    if (m_readUpTo < m_listed.size())
+        QTimer::singleShot(0, this, &RestoreBackupWindow::readMore);
+}
+
+RestoreBackupWindow::Listed *RestoreBackupWindow::chosen()
 {
     const int row =
         m_lstBackups->currentItem() ? m_lstBackups->indexOfTopLevelItem(m_lstBackups->currentItem()) : -1;
-    return row >= 0 && size_t(row) < m_listed.size() ? &m_listed[size_t(row)] : nullptr;
+    if (row < 0 || size_t(row) >= m_listed.size())
+        return nullptr;
+    readListed(size_t(row));
+    return &m_listed[size_t(row)];
 }
 
 void RestoreBackupWindow::showDifferences()
@@ -150,12 +202,22 @@ void RestoreBackupWindow::showDifferences()
             tr("This backup cannot be restored. %1").arg(file.errorString()));
         return;
     }
-    // The file as it is now, read through the document that every window shares.
-    const std::optional<std::vector<int>> now = m_document.read(StateValues::places());
+    // The file as it is now, read through the document that every window shares (or on
+    // its own, for a state whose load was refused).
+    std::optional<std::vector<int>> now;
+    QString problem;
+    if (statePath() == m_document.path()) {
+        now = m_document.read(StateValues::places());
+        problem = m_document.lastPass().errorString();
+    } else {
+        SaveStateFile file(statePath());
+        now = file.read(StateValues::places());
+        problem = file.errorString();
+    }
     if (!now) {
         m_lblDifferences->setText(tr("The file as it is now cannot be read, so its values cannot be "
                                      "compared; Restore still puts the backup back. %1")
-                                      .arg(m_document.lastPass().errorString()));
+                                      .arg(problem));
         return;
     }
     const std::vector<StateValues::Difference> differences = StateValues::differences(*now, *listed->values);
@@ -183,8 +245,12 @@ void RestoreBackupWindow::restoreChosen()
     const Backups::Backup backup = listed->backup;
     if (m_beforeRestore && !m_beforeRestore())
         return;
-    const SaveStateFile::WriteOutcome outcome = m_document.restore(backup.path, StateValues::places());
-    const SaveStateFile &pass = m_document.lastPass();
+    const QString path = statePath();
+    SaveStateFile elsewhere(path);
+    const bool open = path == m_document.path();
+    const SaveStateFile::WriteOutcome outcome = open ? m_document.restore(backup.path, StateValues::places())
+                                                     : elsewhere.restore(backup.path, StateValues::places());
+    const SaveStateFile &pass = open ? m_document.lastPass() : elsewhere;
     if (outcome != SaveStateFile::WriteOutcome::Written) {
         Messages::warning(this, Messages::Topic::NotRestored, pass.errorString());
         refresh();
@@ -194,7 +260,10 @@ void RestoreBackupWindow::restoreChosen()
         Messages::warning(this, Messages::Topic::RestoredWithNote, pass.note());
     // The windows' reads replace the document's last pass: keep the backup's name first.
     const QString madeBackup = pass.backupMade();
-    emit restored();
+    if (open)
+        emit restored();
+    else
+        emit restoredElsewhere(path);
     const QString made = backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     emit notice(madeBackup.isEmpty()
                     //: %1 is the backup's date and time.

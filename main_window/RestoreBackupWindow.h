@@ -13,10 +13,11 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// File, Restore from Backup: the backups of the open state, newest first, and for the
-// chosen one the values that differ from the file as it is now. Restore backs the file
-// up as it is, then puts the backup's bytes back; every window then reads the state
-// again.
+// File, Restore from Backup: the backups of the open state (or of a state whose load was
+// refused), newest first, and for the chosen one the values that differ from the file as
+// it is now. Restore backs the file up as it is, then puts the backup's bytes back; every
+// window then reads the state again. A backup is read only when its row is shown or
+// chosen, so that a folder of thousands of backups opens at once.
 class RestoreBackupWindow final : public QWidget
 {
     Q_OBJECT
@@ -24,12 +25,18 @@ public:
     // beforeRestore runs first on Restore (the unsaved values question); false cancels.
     RestoreBackupWindow(StateDocument &document, std::function<bool()> beforeRestore, QWidget *parent);
 
-    // Lists the open state's backups again and chooses the newest.
+    // Lists the backups of the state again and chooses the newest. The state is the open
+    // one, or statePath when it is given (a state whose load was refused).
     void refresh();
+    void setStatePath(const QString &statePath);
+    QString statePath() const;
 
 signals:
     // The chosen backup is back in the file: every window must read it again.
     void restored();
+    // The chosen backup is back in the file at path, which is not the open state's: it
+    // can be loaded now.
+    void restoredElsewhere(const QString &path);
     // A short note for the status bar.
     // What the restore did, and the backup of the file as it was before it.
     void notice(const QString &text, const QString &backupPath);
@@ -39,14 +46,19 @@ private:
         Backups::Backup backup;
         std::optional<std::vector<int>> values; // nullopt when the backup cannot be read
         QString format;                         // or why it cannot be read
+        bool read = false;
     };
+    void readListed(size_t row);
+    void readMore();
     void showDifferences();
     void restoreChosen();
-    const Listed *chosen() const;
+    Listed *chosen();
 
     StateDocument &m_document;
     std::function<bool()> m_beforeRestore;
     std::vector<Listed> m_listed;
+    size_t m_readUpTo = 0; // the rows below are read bit by bit while the window is idle
+    QString m_statePath;
     QLabel *m_lblState = nullptr;
     QLabel *m_lblBackupsFolder = nullptr;
     QTreeWidget *m_lstBackups = nullptr;

@@ -85,6 +85,8 @@ private slots:
     void hugeFilesAreRefusedByTheirSize();
     void namesThatAreNotText_data();
     void namesThatAreNotText();
+    void killedWhileOverwritingInPlace_data();
+    void killedWhileOverwritingInPlace();
 
 private:
     QTemporaryDir m_dir;
@@ -731,6 +733,93 @@ void TestSaveStateFile::namesThatAreNotText()
     if (!lookalike.isEmpty())
         COMPARE_BYTES(read(QFile::decodeName(folder + lookalike)), lookalikeBefore);
     QVERIFY(Backups::backupsOf(path).empty());
+}
+
+namespace
+{
+
+// Set in the child that is killed: the state file's name, whose first write kills.
+QByteArray killedAtWriteInto;
+
+ssize_t pwriteIntoStateThenDie(int fd, const void *buffer, size_t length, off_t offset)
+{
+    const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t size = ::readlink(link, target, sizeof target - 1);
+    if (size > 0 && QByteArray(target, size) == killedAtWriteInto)
+        ::raise(SIGKILL);
+    return written;
+}
+
+} // namespace
+
+void TestSaveStateFile::killedWhileOverwritingInPlace_data()
+{
+    QTest::addColumn<QString>("killedAt");
+    QTest::addColumn<QString>("finds"); // "old", "new", or "backup": the file is damaged and the
+                                        // backup of it as it was is named for the next load
+    QTest::newRow("before the first write") << "before" << "old";
+    QTest::newRow("between the write and the cut") << "write" << "backup";
+    QTest::newRow("after the cut, before the flush") << "cut" << "new";
+}
+
+void TestSaveStateFile::killedWhileOverwritingInPlace()
+{
+    // A packed state with a second name is written over in place: a restore of a small
+    // backup over a larger file writes the backup's bytes and then cuts the file's length.
+    // Killed at any moment, the file is old or new, or the next load learns which backup
+    // holds it as it was.
+    QFETCH(QString, killedAt);
+    QFETCH(QString, finds);
+    clearBackups();
+    QByteArray noisy = FormatFixtures::patternedWram();
+    quint32 seed = 99;
+    for (char &byte : noisy) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 24);
+    }
+    const QByteArray old = FormatFixtures::gzip(FormatFixtures::snes9xStream(noisy));
+    const QByteArray restored = FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
+    QVERIFY(restored.size() < old.size());
+    const QString path = write(m_dir, QStringLiteral("killed.000"), old);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(m_dir.filePath("second.000")).constData()),
+             0);
+    const auto unlinkSecond = qScopeGuard([&] { QFile::remove(m_dir.filePath("second.000")); });
+    const QString chosen = write(m_dir, QStringLiteral("chosen.000"), restored);
+    const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        killedAtWriteInto = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+        if (killedAt == u"write")
+            fileSystemCalls().pwrite = pwriteIntoStateThenDie;
+        else
+            fileSystemCalls().interleave = [&](PassMoment moment) {
+                if (moment == (killedAt == u"before" ? PassMoment::BeforeFirstWrite : PassMoment::AfterLastWrite))
+                    ::raise(SIGKILL);
+            };
+        SaveStateFile file(path);
+        file.restore(chosen, fields);
+        ::_exit(0); // not reached: the restore is killed
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the restoring process was not killed");
+
+    SaveStateFile reader(path);
+    const bool loads = reader.read(fields).has_value();
+    const QString noted = Backups::cutOffOverwrite(path);
+    if (finds == u"backup") {
+        QVERIFY(!loads);
+        QVERIFY2(!noted.isEmpty(), "no backup is named for the damaged file");
+        COMPARE_BYTES(read(noted), old);
+    } else {
+        QVERIFY2(loads, qPrintable(reader.errorString()));
+        COMPARE_BYTES(read(path), finds == u"old" ? old : restored);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSaveStateFile)
