@@ -185,18 +185,61 @@ bool newerFirst(const Backups::Backup &a, const Backups::Backup &b)
            std::tie(b.made, b.sequence, b.otherProgram, b.path);
 }
 
-// The backups in folder where of the state whose names are made of parts, newest first.
-std::vector<Backups::Backup> listed(const QString &where, const NameParts &parts)
+QByteArray originNote(const QString &backupPath)
+{
+    const QFileInfo backup(backupPath);
+    return QFile::encodeName(backup.absolutePath()) + "/." + QFile::encodeName(backup.fileName()) + ".origin";
+}
+
+const QByteArray OriginMark = "Lumenward backup of\n";
+
+// Records beside the backup at backupPath which state file it was made of; a backup
+// whose note cannot be written is one of every state of its name, as before notes.
+void writeOrigin(const QString &backupPath, const QString &statePath, const QString &format)
+{
+    const QByteArray note = originNote(backupPath);
+    const QByteArray temporary = note + ".new";
+    const QByteArray text =
+        OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
+    FileSystemCalls &calls = fileSystemCalls();
+    const int out = calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0)
+        return;
+    const bool written = writeFully(out, text.constData(), text.size(), 0) == text.size() && FileSystem::flushData(out);
+    if (calls.close(out) != 0 || !written || calls.rename(temporary.constData(), note.constData()) != 0)
+        calls.unlink(temporary.constData());
+}
+
+void readOrigin(Backups::Backup &backup)
+{
+    const QByteArray text = FileSystem::snapshotOf(originNote(backup.path), 64 * 1024).bytes;
+    if (!text.startsWith(OriginMark))
+        return;
+    const QList<QByteArray> lines = text.mid(OriginMark.size()).split('\n');
+    if (lines.size() < 2 || lines[0].isEmpty())
+        return;
+    backup.recordedState = QFile::decodeName(lines[0]);
+    backup.recordedFormat = QString::fromUtf8(lines[1]);
+}
+
+// The backups in folder where of the state whose names are made of parts, newest first;
+// with statePath, only those that are that state's by their notes.
+std::vector<Backups::Backup> listed(const QString &where, const NameParts &parts,
+                                    const QString &statePath = QString())
 {
     std::vector<Backups::Backup> found;
     const QFileInfoList entries =
         QDir(where).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const QString key = statePath.isEmpty() ? QString() : keyOf(statePath);
     for (const QFileInfo &entry : entries) {
         std::optional<Backups::Backup> backup = parse(parts, entry.fileName());
         if (!backup)
             continue;
         backup->path = entry.absoluteFilePath();
         backup->size = entry.size();
+        readOrigin(*backup);
+        if (!key.isEmpty() && !backup->recordedState.isEmpty() && backup->recordedState != key)
+            continue;
         found.push_back(*backup);
     }
     std::sort(found.begin(), found.end(), newerFirst);
@@ -441,9 +484,9 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
 // (the one just made first among them). When a backup named later than the one just
 // made is there, the clock went back since it was made, or the names say what they
 // should not: then the names cannot tell old from new, and nothing goes.
-void prune(const QString &where, const NameParts &parts, const QStringList &keep)
+void prune(const QString &where, const NameParts &parts, const QString &statePath, const QStringList &keep)
 {
-    std::vector<Backups::Backup> all = listed(where, parts);
+    std::vector<Backups::Backup> all = listed(where, parts, statePath);
     QStringList kept;
     for (const QString &path : keep)
         kept << QFileInfo(path).fileName();
@@ -455,8 +498,10 @@ void prune(const QString &where, const NameParts &parts, const QStringList &keep
         return;
     std::stable_partition(all.begin(), all.end(), isKept);
     for (size_t i = Backups::KeptPerName; i < all.size(); ++i) {
-        if (!isKept(all[i]))
+        if (!isKept(all[i])) {
             fileSystemCalls().unlink(QFile::encodeName(all[i].path).constData());
+            fileSystemCalls().unlink(originNote(all[i].path).constData());
+        }
     }
 }
 
@@ -514,7 +559,7 @@ std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString
 
 // Copies the file open on fd, named path, into the backups folder, unless always is
 // false and this run backed up that file already.
-Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning pruning)
+Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning pruning, const QString &format)
 {
     Backups::Copy copy;
     struct stat info {
@@ -542,8 +587,9 @@ Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning 
     if (!placed)
         return copy;
     remember(path, identity);
+    writeOrigin(*placed, path, format);
     if (pruning == Backups::Pruning::Now)
-        prune(where, parts, {*placed});
+        prune(where, parts, path, {*placed});
     return {Backups::Copy::Outcome::Made, *placed, QString()};
 }
 
@@ -591,19 +637,19 @@ std::vector<Backup> backupsOf(const QString &statePath)
     const QString where = folder();
     if (where.isEmpty())
         return {};
-    return listed(where, partsOf(QFileInfo(statePath).fileName()));
+    return listed(where, partsOf(QFileInfo(statePath).fileName()), statePath);
 }
 
-Copy makeBackup(int fd, const QString &path, Pruning pruning)
+Copy makeBackup(int fd, const QString &path, Pruning pruning, const QString &format)
 {
-    return backUp(fd, path, true, pruning);
+    return backUp(fd, path, true, pruning, format);
 }
 
 void prune(const QString &statePath, const QStringList &keep)
 {
     const QString where = folder();
     if (!where.isEmpty())
-        ::prune(where, partsOf(QFileInfo(statePath).fileName()), keep);
+        ::prune(where, partsOf(QFileInfo(statePath).fileName()), statePath, keep);
 }
 
 void rememberOwnReplacement(const QString &path, FileIdentity newFile)
@@ -611,12 +657,12 @@ void rememberOwnReplacement(const QString &path, FileIdentity newFile)
     remember(path, newFile);
 }
 
-Copy ensureBackup(int fd, const QString &path)
+Copy ensureBackup(int fd, const QString &path, const QString &format)
 {
-    return backUp(fd, path, false, Pruning::Now);
+    return backUp(fd, path, false, Pruning::Now, format);
 }
 
-Copy keepOtherSave(const QString &path, const QByteArray &bytes)
+Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format)
 {
     Copy copy;
     QString *error = &copy.error;
@@ -650,7 +696,8 @@ Copy keepOtherSave(const QString &path, const QByteArray &bytes)
     const std::optional<QString> placed = place(where, *temporary, parts, made, true, error);
     if (!placed)
         return copy;
-    ::prune(where, parts, {*placed});
+    writeOrigin(*placed, path, format);
+    ::prune(where, parts, path, {*placed});
     return {Copy::Outcome::Made, *placed, QString()};
 }
 

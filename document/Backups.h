@@ -47,10 +47,18 @@ struct Backup {
     int sequence = 0;          // 1, 2, ... among the backups of one name made in one second
     bool otherProgram = false; // another program's save that a save of this program displaced
     qint64 size = 0;
+    // The state file the backup was made of, absolute, and its format then, as the note
+    // beside the backup records them; empty for a backup without a note (made by an
+    // earlier version of the program, or copied in by hand).
+    QString recordedState;
+    QString recordedFormat;
 };
 
-// The backups of the state file named statePath (only its file name matters), newest
-// first, found by parsing the names in folder() exactly.
+// The backups of the state file named statePath, newest first, found by parsing the
+// names in folder() exactly. Each backup has a note beside it, a hidden file
+// ".<backup's name>.origin", that records the state file's absolute path and format: a
+// backup whose note names another state file (of the same name, in another folder) is
+// not one of this state's. Backups without a note are.
 std::vector<Backup> backupsOf(const QString &statePath);
 
 // What asking for a copy in the backups folder came to.
@@ -70,7 +78,7 @@ struct Copy {
 enum class Pruning { Now, Later };
 
 // Always makes a new backup of the file open on fd, named path (before a restore, say).
-Copy makeBackup(int fd, const QString &path, Pruning pruning = Pruning::Now);
+Copy makeBackup(int fd, const QString &path, Pruning pruning = Pruning::Now, const QString &format = QString());
 
 // Removes the oldest backups of the state file at statePath beyond the number kept,
 // never one of keep (full paths; the first is the newest made). Nothing goes when a
@@ -83,12 +91,12 @@ void rememberOwnReplacement(const QString &path, FileIdentity newFile);
 
 // Makes the backup of the file open on fd, named path, unless this run already made
 // one of that file at that path (NotNeeded).
-Copy ensureBackup(int fd, const QString &path);
+Copy ensureBackup(int fd, const QString &path, const QString &format = QString());
 
 // Keeps bytes, a save of the state file at path that another program made while this
 // program saved it and that this program's save displaced, in the backups folder,
 // named like a backup with "-other-program" before the suffix.
-Copy keepOtherSave(const QString &path, const QByteArray &bytes);
+Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format = QString());
 
 // A save that writes a packed state's new contents over the file in place (a file with
 // several names keeps its inode) leaves it neither old nor new if the program is ended

@@ -459,7 +459,7 @@ std::vector<FieldAt> SaveStateFile::applyChanges(Opened &pass, std::span<const F
 
 bool SaveStateFile::backUpBeforeWriting(const Opened &pass)
 {
-    const Backups::Copy backup = Backups::ensureBackup(pass.fd, m_path);
+    const Backups::Copy backup = Backups::ensureBackup(pass.fd, m_path, m_formatName);
     switch (backup.outcome) {
     case Backups::Copy::Outcome::Made:
         m_backupMade = backup.path;
@@ -934,7 +934,8 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     if (m_backupMade.isEmpty() ||
         FileSystem::snapshotOf(QFile::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
         const Backups::Copy backup =
-            Backups::makeBackup(pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now);
+            Backups::makeBackup(pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now,
+                                m_restoring ? QString() : m_formatName);
         if (backup.outcome != Backups::Copy::Outcome::Made) {
             pass.close();
             //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
@@ -1070,7 +1071,12 @@ void SaveStateFile::noteKeptSave()
 // false when it cannot be copied there.
 bool SaveStateFile::keepOtherSave(const QByteArray &bytes)
 {
-    const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state =
+        StateFormats::isZsnes(bytes) ? std::nullopt : StateFormats::decode(bytes, &problem);
+    const QString format =
+        state ? state->name : QCoreApplication::translate("StateFormats", "ZSNES state");
+    const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes, format);
     if (kept.outcome == Backups::Copy::Outcome::Made) {
         m_keptOtherSave = kept.path;
         m_keptUnfinished = false;

@@ -127,7 +127,7 @@ void RestoreBackupWindow::refresh()
                            tr("%1 bytes").arg(locale.toString(backup.size)), QString()});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(0, QDir::toNativeSeparators(backup.path));
-        m_listed.push_back({backup, std::nullopt, QString()});
+        m_listed.push_back(Listed{backup, std::nullopt, QString(), QString(), false});
     }
     m_readUpTo = 0;
     for (size_t row = 0; row < std::min(m_listed.size(), ReadAtOnce); ++row)
@@ -151,9 +151,14 @@ void RestoreBackupWindow::readListed(size_t row)
     listed.values = file.read(StateValues::places());
     //: Shown in the Format column for a backup that cannot be read.
     listed.format = listed.values ? file.formatName() : tr("cannot be read");
+    listed.formatName = listed.values ? file.formatName() : QString();
     if (listed.values && listed.backup.otherProgram)
         //: The Format column of a backup another program wrote; %1 is the format ("ZSNES state").
         listed.format = tr("%1, another program's save").arg(listed.format);
+    if (listed.backup.recordedState.isEmpty())
+        //: The Format column of a backup made without a note of the state file it was made of (by an
+        //: earlier version, or copied in by hand); %1 is the format and what else is known
+        listed.format = tr("%1; its state file is not recorded").arg(listed.format);
     QTreeWidgetItem *item = m_lstBackups->topLevelItem(int(row));
     item->setText(2, listed.format);
     if (!listed.values)
@@ -237,13 +242,35 @@ void RestoreBackupWindow::showDifferences()
     }
 }
 
+// A backup of another format than the file's is restored only when the user says so:
+// the emulator that wrote the state may not load it.
+bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
+{
+    QString now;
+    if (statePath() == m_document.path()) {
+        now = m_document.formatName();
+    } else {
+        SaveStateFile file(statePath());
+        if (file.read(StateValues::places()))
+            now = file.formatName();
+    }
+    if (now.isEmpty() || now == listed.formatName)
+        return true;
+    //: %1 = the backup's format, %2 = the state file's format, %3 = the state file's name
+    const QString text = tr("This backup is a %1, and \"%3\" is a %2 now: the emulator that wrote the "
+                            "state may not load a state of the other format. Restore it anyway?")
+                             .arg(listed.formatName, now, QFileInfo(statePath()).fileName());
+    return Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotRestored, text,
+                            {tr("Restore Anyway"), tr("Cancel")}) == 0;
+}
+
 void RestoreBackupWindow::restoreChosen()
 {
     const Listed *listed = chosen();
     if (!listed || !listed->values)
         return;
     const Backups::Backup backup = listed->backup;
-    if (m_beforeRestore && !m_beforeRestore())
+    if (!confirmOtherFormat(*listed) || (m_beforeRestore && !m_beforeRestore()))
         return;
     const QString path = statePath();
     SaveStateFile elsewhere(path);

@@ -46,12 +46,14 @@ private:
         Backups::Backup backup;
         std::optional<std::vector<int>> values; // nullopt when the backup cannot be read
         QString format;                         // or why it cannot be read
+        QString formatName;                     // the backup's format alone
         bool read = false;
     };
     void readListed(size_t row);
     void readMore();
     void showDifferences();
     void restoreChosen();
+    bool confirmOtherFormat(const Listed &listed);
     Listed *chosen();
 
     StateDocument &m_document;

@@ -412,8 +412,11 @@ void TestBackups::namesFindingAndPruning()
     }
     for (const QString &lookalike : lookalikes)
         QVERIFY2(QFile::exists(QDir(Backups::folder()).filePath(lookalike)), qPrintable(lookalike));
-    // Nothing else is left in the folder: no temporary file, no pruned backup.
-    QCOMPARE(folderEntries().size(), Backups::KeptPerName + neighbourFiles + lookalikes.size());
+    // Nothing else is left in the folder: no temporary file, no pruned backup, and each
+    // backup's note that names its state, of no pruned one.
+    QCOMPARE(folderEntries().size(), 2 * (Backups::KeptPerName + neighbourFiles) + lookalikes.size());
+    for (const Backups::Backup &backup : found)
+        QCOMPARE(backup.recordedState, QFileInfo(path).absoluteFilePath());
 }
 
 void TestBackups::copyKeepsBytesTimeModeAndHoles_data()
@@ -525,7 +528,9 @@ void TestBackups::aTakenNameIsNeverReplaced()
         QRegularExpression(QStringLiteral("Z-([0-9]{3})\\.zs1$")).match(*backup);
     QVERIFY(sequence.hasMatch());
     QCOMPARE(sequence.captured(1), how == u"before" ? QStringLiteral("003") : QStringLiteral("002"));
-    QCOMPARE(folderEntries().size(), named.size());
+    // Beside them only the note of the backup made, naming its state.
+    QCOMPARE(folderEntries().size(), named.size() + 1);
+    QVERIFY(folderEntries().contains(u'.' + QFileInfo(*backup).fileName() + QStringLiteral(".origin")));
 }
 
 void TestBackups::killedDuringTheCopy_data()

@@ -216,13 +216,10 @@ QStringList unfinishedBeside(const QString &folder)
     return found;
 }
 
-QStringList keptSaves()
+QStringList keptSaves(const QString &statePath)
 {
     QStringList kept;
-    for (const Backups::Backup &backup : Backups::backupsOf(QStringLiteral("game.zst")))
-        if (backup.otherProgram)
-            kept << backup.path;
-    for (const Backups::Backup &backup : Backups::backupsOf(QStringLiteral("game.state")))
+    for (const Backups::Backup &backup : Backups::backupsOf(statePath))
         if (backup.otherProgram)
             kept << backup.path;
     return kept;
@@ -568,7 +565,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
         QCOMPARE(now.size(), 0);
         break;
     }
-    const QStringList keptFiles = keptSaves();
+    const QStringList keptFiles = keptSaves(path);
     QCOMPARE(keptFiles.size(), kept == Kept::InBackups ? 1 : 0);
     if (kept == Kept::InBackups) {
         COMPARE_BYTES(Fixture::read(keptFiles.front()), theirs);

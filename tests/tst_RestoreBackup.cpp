@@ -79,6 +79,9 @@ private slots:
     void restoreThroughTheWindow();
     void nothingIsRestoredWithoutABackupOfTheFile();
     void aBackupThatIsNoStateCannotBeRestored();
+    void aStateThatDoesNotLoadCanBeRestored_data();
+    void aStateThatDoesNotLoadCanBeRestored();
+    void twoStatesOfOneNameInTwoFolders();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -261,6 +264,106 @@ void TestRestoreBackup::aBackupThatIsNoStateCannotBeRestored()
              qPrintable(shown));
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstDifferences"))->topLevelItemCount(), 0);
     QVERIFY(recorder.messages.empty());
+}
+
+void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored_data()
+{
+    QTest::addColumn<bool>("cutOff"); // a save was cut off while it wrote the file over
+    QTest::addColumn<QString>("offer");
+    QTest::newRow("emptied by an emulator") << false << "Restore from Backup can put one back";
+    QTest::newRow("cut off while written over") << true << "holds parts of two versions";
+}
+
+void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
+{
+    // The moment a restore is most needed: the state does not load. The refusal says
+    // what can be put back and opens the way to it, and the state then loads.
+    QFETCH(bool, cutOff);
+    QFETCH(QString, offer);
+    QByteArray state = patterned();
+    putWord(state, CorraHp.offset, 300);
+    const QString path = write(*m_dir, QStringLiteral("state.zs1"), state);
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const QString backup = Backups::backupsOf(path).front().path;
+    QString error;
+    if (cutOff)
+        QVERIFY2(Backups::noteOverwrite(path, backup, &error), qPrintable(error));
+    write(*m_dir, QStringLiteral("state.zs1"), QByteArray(100, 'x')); // damaged
+
+    // Another state is open when the damaged one is chosen.
+    const QString other = write(*m_dir, QStringLiteral("other.zs1"), patterned());
+    loadOpeningAnyway(form, other);
+    recorder.answers = {0};
+    loadThroughMenu(form, path);
+    QVERIFY(!recorder.messages.empty());
+    const ShownMessage &refusal = recorder.messages.front();
+    QVERIFY2(refusal.text.contains(QStringLiteral("cut short")) && refusal.text.contains(offer),
+             qPrintable(refusal.text));
+    if (cutOff) {
+        QVERIFY2(refusal.text.contains(QDir::toNativeSeparators(backup)), qPrintable(refusal.text));
+        QCOMPARE(recorder.messages.size(), size_t(1));
+    } else {
+        auto *window = form.findChild<RestoreBackupWindow *>();
+        QVERIFY(window && window->isVisible());
+        QVERIFY2(control<QLabel>(window, QStringLiteral("lblState"))->text().contains(QStringLiteral("state.zs1")),
+                 qPrintable(control<QLabel>(window, QStringLiteral("lblState"))->text()));
+        QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
+        control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+        QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
+    }
+    // The backup is back and loaded; the damaged file is backed up in its turn.
+    COMPARE_BYTES(read(path), state);
+    QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QStringLiteral("300"));
+    QVERIFY(shownTitle(&form).startsWith(QStringLiteral("state.zs1")));
+    QVERIFY(Backups::cutOffOverwrite(path).isEmpty());
+    COMPARE_BYTES(read(Backups::backupsOf(path).front().path), QByteArray(100, 'x'));
+}
+
+void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
+{
+    // a/game.state (RetroArch) and b/game.state (Mednafen) share their backups' names:
+    // each backup's note tells whose it is. One without a note is listed, marked, and a
+    // restore across formats asks first.
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("a")) && QDir(m_dir->path()).mkpath(QStringLiteral("b")));
+    const QByteArray retroArch = FormatFixtures::committedState("retroarch-bsnes-performance.state");
+    const QString a = write(*m_dir, QStringLiteral("a/game.state"), retroArch);
+    const QString b = write(*m_dir, QStringLiteral("b/game.state"), FormatFixtures::committedState("mednafen-snes.mca"));
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, b);
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    QCOMPARE(Backups::backupsOf(b).size(), size_t(1));
+    QCOMPARE(Backups::backupsOf(a).size(), size_t(0));
+
+    loadOpeningAnyway(form, a);
+    form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    QVERIFY(window);
+    auto *backups = control<QTreeWidget>(window, QStringLiteral("lstBackups"));
+    QCOMPARE(backups->topLevelItemCount(), 0);
+
+    // Without its note the backup could be either state's.
+    const QString backup = Backups::backupsOf(b).front().path;
+    QVERIFY(QFile::remove(QFileInfo(backup).dir().filePath(u'.' + QFileInfo(backup).fileName() + QStringLiteral(".origin"))));
+    window->refresh();
+    QCOMPARE(backups->topLevelItemCount(), 1);
+    QVERIFY2(backups->topLevelItem(0)->text(2).endsWith(QStringLiteral("its state file is not recorded")),
+             qPrintable(backups->topLevelItem(0)->text(2)));
+    recorder.answers = {1}; // Cancel
+    control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QVERIFY2(recorder.messages.front().text.contains(QStringLiteral("may not load a state of the other format")),
+             qPrintable(recorder.messages.front().text));
+    COMPARE_BYTES(read(a), retroArch);
 }
 
 QTEST_MAIN(TestRestoreBackup)

@@ -496,7 +496,8 @@ ssize_t pwriteThenDie(int fd, const void *buffer, size_t length, off_t offset)
 int flushThenDie(int fd)
 {
     const int flushed = systemFileCalls().fdatasync(fd);
-    ::raise(SIGKILL);
+    if (!intoBackupsFolder(fd))
+        ::raise(SIGKILL);
     return flushed;
 }
 } // namespace
