@@ -82,6 +82,7 @@ private slots:
     void aStateThatDoesNotLoadCanBeRestored_data();
     void aStateThatDoesNotLoadCanBeRestored();
     void twoStatesOfOneNameInTwoFolders();
+    void thousandsOfBackups();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -364,6 +365,68 @@ void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
     QVERIFY2(recorder.messages.front().text.contains(QStringLiteral("may not load a state of the other format")),
              qPrintable(recorder.messages.front().text));
     COMPARE_BYTES(read(a), retroArch);
+}
+
+namespace
+{
+
+// Backups the program opened since the count was last cleared.
+int backupsOpened = 0;
+
+int countingOpen(const char *path, int flags)
+{
+    if (QByteArray(path).startsWith(QFile::encodeName(Backups::folder()) + '/') && !QByteArray(path).endsWith(".origin"))
+        ++backupsOpened;
+    return systemFileCalls().open(path, flags);
+}
+
+} // namespace
+
+void TestRestoreBackup::thousandsOfBackups()
+{
+    // 5,000 packed backups of one state (a folder copied from an earlier version): the
+    // window reads only the rows it shows at first and the rest while idle, one chosen
+    // at once; the next save prunes them to the number kept.
+    constexpr int Count = 5000;
+    const QByteArray state = FormatFixtures::committedState("mednafen-snes.mca");
+    const QString path = write(*m_dir, QStringLiteral("many.mca"), state);
+    QVERIFY(QDir().mkpath(Backups::folder()));
+    const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < Count; ++i) {
+        const QString name = QStringLiteral("many-%1-001.mca").arg(start.addSecs(i).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+        QFile file(QDir(Backups::folder()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(state) == state.size());
+    }
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    backupsOpened = 0;
+    fileSystemCalls().open = countingOpen;
+    const auto restoreCalls = qScopeGuard([] { fileSystemCalls() = systemFileCalls(); });
+    form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    QVERIFY(window);
+    auto *backups = control<QTreeWidget>(window, QStringLiteral("lstBackups"));
+    QCOMPARE(backups->topLevelItemCount(), Count);
+    QVERIFY2(backupsOpened <= 100, qPrintable(QString::number(backupsOpened)));
+    QCOMPARE(backups->topLevelItem(0)->text(2).isEmpty(), false);
+    QCOMPARE(backups->topLevelItem(Count - 1)->text(2), QString());
+    // The oldest, chosen, is read at once.
+    backups->setCurrentItem(backups->topLevelItem(Count - 1));
+    QVERIFY(!backups->topLevelItem(Count - 1)->text(2).isEmpty());
+    QVERIFY(control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->isEnabled());
+    // While the window is open, the rest follow.
+    QTRY_VERIFY_WITH_TIMEOUT(!backups->topLevelItem(200)->text(2).isEmpty(), 60000);
+    window->close();
+
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    const std::vector<Backups::Backup> left = Backups::backupsOf(path);
+    QCOMPARE(left.size(), size_t(Backups::KeptPerName));
+    COMPARE_BYTES(read(left.front().path), state);
+    QCOMPARE(left.back().made, start.addSecs(Count - Backups::KeptPerName + 1));
 }
 
 QTEST_MAIN(TestRestoreBackup)
