@@ -58,8 +58,9 @@ QString stateDigest(const QString &statePath)
 // The part that stands for the copy of the program: "-4242-20260102T010000.123Z".
 QString copyPart(const Recovery::Copy &copy)
 {
-    return QStringLiteral("-%1-%2").arg(QString::number(copy.processId),
-                                        copy.started.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'")));
+    return QStringLiteral("-%1-%2").arg(
+        QString::number(copy.processId),
+        copy.started.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'")));
 }
 
 // A recovery file's name: the digest of its state, then, since version 2, the copy.
@@ -210,7 +211,8 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         if (!process || !started.isValid()) {
             //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be
             //: used: <clause>." A copy of the program: one of several running at once.
-            *why = QCoreApplication::translate("Recovery", "it does not tell which copy of the program kept it");
+            *why =
+                QCoreApplication::translate("Recovery", "it does not tell which copy of the program kept it");
             return std::nullopt;
         }
         record.copy = {*process, started.toUTC()};
@@ -466,7 +468,8 @@ std::optional<Record> read(const QString &file, QString *error, Refusal *refusal
     if (info.st_size > LargestFile) {
         //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
         //: <clause>."
-        return cannotBeUsed(QCoreApplication::translate("Recovery", "it is larger than any this program writes"));
+        return cannotBeUsed(
+            QCoreApplication::translate("Recovery", "it is larger than any this program writes"));
     }
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
     const qint64 got = readFully(fd, bytes.data(), bytes.size(), 0);

@@ -83,7 +83,7 @@ bool write(const Record &record, QString *error);
 
 // Why read refused a recovery file.
 enum class Refusal {
-    Damaged,    // it cannot be read, or it is not a recovery file this program wrote
+    Damaged,     // it cannot be read, or it is not a recovery file this program wrote
     NotTheUsers, // another user owns it, or others may write into it: not the user's own values
 };
 // Reads and checks a recovery file; nullopt with a message naming the file in *error,

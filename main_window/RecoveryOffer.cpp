@@ -188,18 +188,22 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
     const QString written = record.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     // Which copy of the program kept them, so that the values of two copies ended together
     // are told apart; a file of an earlier version does not say.
-    QString text =
-        record.copy.processId > 0
-            //: The first sentence of the offer of kept values. %1 is the date and time that copy of the
-            //: program started, %2 its process id (a number), %3 the state file's path, %4 the date and
-            //: time it kept them. A copy: one of several running at once.
-            ? tr("A copy of the program started on %1 (process %2) kept unsaved values of \"%3\" when it "
-                 "was ended on %4.")
-                  .arg(record.copy.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       QString::number(record.copy.processId), shownPath(record.statePath), written)
-            //: %1 is a date and time, %2 the state file's path.
-            : tr("When the program ended on %1, it kept unsaved values of \"%2\".")
-                  .arg(written, shownPath(record.statePath));
+    QString text;
+    if (record.copy.processId > 0) {
+        const QString started =
+            record.copy.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        //: The first sentence of the offer of kept values. %1 is the date and time that copy of the
+        //: program started, %2 its process id (a number), %3 the state file's path, %4 the date and
+        //: time it kept them. A copy: one of several running at once.
+        text =
+            tr("A copy of the program started on %1 (process %2) kept unsaved values of \"%3\" on %4, "
+               "when it was told to end.")
+                .arg(started, QString::number(record.copy.processId), shownPath(record.statePath), written);
+    } else {
+        //: %1 is a date and time, %2 the state file's path.
+        text = tr("When the program ended on %1, it kept unsaved values of \"%2\".")
+                   .arg(written, shownPath(record.statePath));
+    }
     if (canApply || !current)
         text += QStringLiteral("\n\n") + listOf(record, standings, {Standing::Pending});
     if (any(standings, Standing::Conflict)) {
@@ -212,8 +216,9 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
     }
     if (!current) {
         //: A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.
-        text += QStringLiteral("\n\n") +
-                tr("The state file cannot be read now, so they cannot be written into it: %1").arg(unreadable);
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The state file cannot be read now, so they cannot be written into it: %1").arg(unreadable);
     }
     if (canApply)
         text +=

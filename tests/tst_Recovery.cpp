@@ -186,7 +186,8 @@ void TestRecovery::filesOfEarlierVersions()
     out.close();
     QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 
-    QVERIFY2(QFileInfo(file).fileName().contains(QRegularExpression(QStringLiteral("^recovery-[0-9a-f]{64}\\.json$"))),
+    QVERIFY2(QFileInfo(file).fileName().contains(
+                 QRegularExpression(QStringLiteral("^recovery-[0-9a-f]{64}\\.json$"))),
              qPrintable(file));
     QVERIFY(Recovery::filesFor(StatePath).contains(file));
     QString error;
@@ -219,8 +220,7 @@ void TestRecovery::damagedFile_data()
                                                 << "another copy of the program than the one its name";
     // Version 1 names no copy; in a file named after one, it is not what its name says.
     QTest::newRow("version 1 under a copy's name")
-        << withRootValue(QStringLiteral("version"), 1)
-        << "another copy of the program than the one its name";
+        << withRootValue(QStringLiteral("version"), 1) << "another copy of the program than the one its name";
     QTest::newRow("no state") << withRootValue(QStringLiteral("state"), QJsonValue::Undefined)
                               << "names no state file";
     QTest::newRow("a relative state path")
@@ -276,8 +276,10 @@ void TestRecovery::notTheUsersOwn_data()
     QTest::addColumn<QString>("reason"); // empty: offered as the user's
 
     QTest::newRow("another user's") << true << 0600 << "it belongs to another user (user id 65534)";
-    QTest::newRow("group may write") << false << 0620 << "other users may write into it (its permissions are 0620)";
-    QTest::newRow("anyone may write") << false << 0602 << "other users may write into it (its permissions are 0602)";
+    QTest::newRow("group may write") << false << 0620
+                                     << "other users may write into it (its permissions are 0620)";
+    QTest::newRow("anyone may write")
+        << false << 0602 << "other users may write into it (its permissions are 0602)";
     QTest::newRow("others may read only") << false << 0644 << "";
 }
 

@@ -257,32 +257,34 @@ void TestSessionRecovery::twoCopiesEndedTogether()
         QString edits;
         QStringList shown; // the values the copy's file keeps, as its windows showed them
         QStringList lines; // its lines in the offer
-        QProcess process;
         qint64 processId = 0;
     };
     std::array<Copy, 2> copies{
         Copy{QStringLiteral("edits"),
              {QStringLiteral("321"), QStringLiteral("77")},
              {QStringLiteral("- Main window, %1's HP: 321").arg(character),
-              QStringLiteral("- Item Editor, Slot 1 amount: 77")}},
+              QStringLiteral("- Item Editor, Slot 1 amount: 77")},
+             0},
         Copy{QStringLiteral("other-edits"),
              {QStringLiteral("654"), QStringLiteral("88")},
              {QStringLiteral("- Main window, %1's Max HP: 654").arg(character),
-              QStringLiteral("- Item Editor, Slot 2 amount: 88")}},
+              QStringLiteral("- Item Editor, Slot 2 amount: 88")},
+             0},
     };
+    std::array<QProcess, 2> processes;
     // Both run at once, then both get SIGTERM.
-    for (Copy &copy : copies) {
-        startChild(copy.process, path, copy.edits);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        startChild(processes[i], path, copies[i].edits);
         if (QTest::currentTestFailed())
             return;
-        copy.processId = copy.process.processId();
+        copies[i].processId = processes[i].processId();
     }
-    for (Copy &copy : copies)
+    for (const Copy &copy : copies)
         QCOMPARE(::kill(pid_t(copy.processId), SIGTERM), 0);
-    for (Copy &copy : copies) {
-        QVERIFY(copy.process.waitForFinished(20000));
-        QCOMPARE(copy.process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(copy.process.exitCode() == 128 + SIGTERM, copy.process.readAllStandardError().constData());
+    for (QProcess &process : processes) {
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 128 + SIGTERM, process.readAllStandardError().constData());
     }
     COMPARE_BYTES(read(path), bytes);
 
@@ -422,12 +424,14 @@ void TestSessionRecovery::damagedRecoveryFile_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("suffix");
     const QString damaged = QStringLiteral("cannot be used: it is not readable as JSON");
-    const QString othersMayWrite = QStringLiteral("is not offered as your own unsaved values: other users may "
-                                                  "write into it (its permissions are 0666)");
+    const QString othersMayWrite =
+        QStringLiteral("is not offered as your own unsaved values: other users may "
+                       "write into it (its permissions are 0666)");
     QTest::newRow("damaged, at the start") << false << false << damaged << ".damaged";
     QTest::newRow("damaged, at the load of its state") << true << false << damaged << ".damaged";
     QTest::newRow("others may write, at the start") << false << true << othersMayWrite << ".not-yours";
-    QTest::newRow("others may write, at the load of its state") << true << true << othersMayWrite << ".not-yours";
+    QTest::newRow("others may write, at the load of its state")
+        << true << true << othersMayWrite << ".not-yours";
 }
 
 // A recovery file that is damaged, or that others may have written, is named in a
@@ -525,10 +529,11 @@ void TestSessionRecovery::stateThatCannotBeRead()
     const ShownMessage &offer = messages.messages.front();
     QCOMPARE(offer.buttons, (QStringList{"Discard", "Decide Later"}));
     QVERIFY2(offer.text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")), qPrintable(offer.text));
-    QVERIFY2(offer.text.contains(QStringLiteral("The state file cannot be read now, so they cannot be written "
-                                                "into it: ") +
-                                 reason.arg(path)),
-             qPrintable(offer.text));
+    QVERIFY2(
+        offer.text.contains(QStringLiteral("The state file cannot be read now, so they cannot be written "
+                                           "into it: ") +
+                            reason.arg(path)),
+        qPrintable(offer.text));
     QVERIFY2(offer.text.endsWith(QStringLiteral("Discard them, or decide later?")), qPrintable(offer.text));
     QCOMPARE(QFileInfo::exists(Recovery::fileFor(record)), kept);
     QCOMPARE(form.fileChooser().fileName(), QString());
