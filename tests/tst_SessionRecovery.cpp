@@ -47,6 +47,7 @@ private slots:
 
     void signalKeepsUnsavedValues_data();
     void signalKeepsUnsavedValues();
+    void twoCopiesEndedTogether_data();
     void twoCopiesEndedTogether();
     void offeredAtLoad_data();
     void offeredAtLoad();
@@ -244,11 +245,21 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     QCOMPARE(filesIn(folder), QStringList());
 }
 
+void TestSessionRecovery::twoCopiesEndedTogether_data()
+{
+    // The answers to the two offers, in the order they come.
+    QTest::addColumn<QList<int>>("answers");
+    QTest::newRow("Apply both") << QList<int>{0, 0};
+    QTest::newRow("Discard the first, apply the other") << QList<int>{1, 0};
+}
+
 // Two copies of the program on one state, each with unsaved values of its own, ended
 // together as at logout: each keeps its own recovery file, and the next start offers each
-// set on its own, saying which copy kept it; Apply writes both.
+// set on its own, saying which copy kept it. Apply writes a set and Discard drops it, each
+// removing only that set's file.
 void TestSessionRecovery::twoCopiesEndedTogether()
 {
+    QFETCH(QList<int>, answers);
     QTemporaryDir dir;
     const QByteArray bytes = startingState();
     const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
@@ -257,6 +268,7 @@ void TestSessionRecovery::twoCopiesEndedTogether()
         QString edits;
         QStringList shown; // the values the copy's file keeps, as its windows showed them
         QStringList lines; // its lines in the offer
+        std::function<void(QByteArray &)> apply; // its values into a state's bytes
         qint64 processId = 0;
     };
     std::array<Copy, 2> copies{
@@ -264,11 +276,19 @@ void TestSessionRecovery::twoCopiesEndedTogether()
              {QStringLiteral("321"), QStringLiteral("77")},
              {QStringLiteral("- Main window, %1's HP: 321").arg(character),
               QStringLiteral("- Item Editor, Slot 1 amount: 77")},
+             [](QByteArray &state) {
+                 putWord(state, HpOfFirst, 321);
+                 putByte(state, AmountOfFirst, 77);
+             },
              0},
         Copy{QStringLiteral("other-edits"),
              {QStringLiteral("654"), QStringLiteral("88")},
              {QStringLiteral("- Main window, %1's Max HP: 654").arg(character),
               QStringLiteral("- Item Editor, Slot 2 amount: 88")},
+             [](QByteArray &state) {
+                 putWord(state, MaxHpOfFirst, 654);
+                 putByte(state, AmountOfSecond, 88);
+             },
              0},
     };
     std::array<QProcess, 2> processes;
@@ -308,15 +328,19 @@ void TestSessionRecovery::twoCopiesEndedTogether()
         QCOMPARE(shown, keeper->shown);
     }
 
-    // The next start offers them one copy at a time; Apply to the first loads the state
-    // and writes its values, and that load offers the other copy's values.
+    // The next start offers them one copy at a time. Apply to the first loads the state
+    // and writes its values, and that load offers the other copy's values; after a
+    // Discard, the start offers the other's.
     MessageRecorder messages;
-    messages.answers = {0, 0};
+    messages.answers = {answers.begin(), answers.end()};
     MainForm next;
     next.show();
     next.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(2));
-    for (const ShownMessage &offer : messages.messages) {
+    QByteArray expected = bytes;
+    std::vector<const Copy *> offered;
+    for (size_t i = 0; i < messages.messages.size(); ++i) {
+        const ShownMessage &offer = messages.messages[i];
         QCOMPARE(offer.buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
         QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(path)),
                  qPrintable(offer.text));
@@ -329,13 +353,11 @@ void TestSessionRecovery::twoCopiesEndedTogether()
             QVERIFY2(offer.text.contains(line), qPrintable(offer.text));
         for (const QString &line : other.lines)
             QVERIFY2(!offer.text.contains(line), qPrintable(offer.text));
+        offered.push_back(&*keeper);
+        if (answers[qsizetype(i)] == 0)
+            keeper->apply(expected);
     }
-    QVERIFY(messages.messages[0].text != messages.messages[1].text);
-    QByteArray expected = bytes;
-    putWord(expected, HpOfFirst, 321);
-    putByte(expected, AmountOfFirst, 77);
-    putWord(expected, MaxHpOfFirst, 654);
-    putByte(expected, AmountOfSecond, 88);
+    QVERIFY(offered[0] != offered[1]);
     COMPARE_BYTES(read(path), expected);
     QCOMPARE(filesIn(folder), QStringList());
 }
