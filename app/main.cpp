@@ -1,5 +1,6 @@
 #include "ApplicationNames.h"
 #include "MainForm.h"
+#include "Recovery.h"
 #include "SessionGuard.h"
 #include "Translations.h"
 
@@ -84,6 +85,9 @@ CommandLine parseCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // When this copy of the program started: its recovery files carry it, so that the
+    // values of two copies ended together are kept apart and told apart.
+    Recovery::thisCopy();
     const CommandLine line = parseCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;

@@ -11,10 +11,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +30,9 @@ using Recovery::Value;
 using Recovery::Window;
 
 const QString FormatName = QStringLiteral("Lumenward Save State Editor recovery");
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
+// Version 1 named no copy of the program: one file per state file.
+constexpr int OldestVersion = 1;
 // Far more than every field of every window; a larger file is not one of ours.
 constexpr qint64 LargestFile = 1 << 20;
 constexpr qsizetype LongestText = 200;
@@ -40,6 +44,31 @@ constexpr qint64 PlacesEnd = Region::enemyMaxHpOffset(Region::EnemyCount - 1) + 
 QString systemReason(int error)
 {
     return qt_error_string(error);
+}
+
+// The part of a recovery file's name that stands for the state file: a digest of its
+// absolute path, whatever characters that holds.
+QString stateDigest(const QString &statePath)
+{
+    const QByteArray digest = QCryptographicHash::hash(QFileInfo(statePath).absoluteFilePath().toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex());
+}
+
+// The part that stands for the copy of the program: "-4242-20260102T010000.123Z".
+QString copyPart(const Recovery::Copy &copy)
+{
+    return QStringLiteral("-%1-%2").arg(
+        QString::number(copy.processId),
+        copy.started.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'")));
+}
+
+// A recovery file's name: the digest of its state, then, since version 2, the copy.
+const QRegularExpression &fileName()
+{
+    static const QRegularExpression name(
+        QStringLiteral("^recovery-([0-9a-f]{64})(-[1-9][0-9]{0,9}-[0-9]{8}T[0-9]{6}\\.[0-9]{3}Z)?\\.json$"));
+    return name;
 }
 
 int lowest(Width width)
@@ -75,6 +104,8 @@ QByteArray toJson(const Record &record)
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("state"), record.statePath},
         {QStringLiteral("written"), record.written.toUTC().toString(Qt::ISODate)},
+        {QStringLiteral("process"), record.copy.processId},
+        {QStringLiteral("started"), record.copy.started.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("windows"), windows},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -147,7 +178,9 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         *why = QCoreApplication::translate("Recovery", "it is not a recovery file of this program");
         return std::nullopt;
     }
-    if (wholeNumber(root.value(QStringLiteral("version")), FormatVersion, FormatVersion) != FormatVersion) {
+    const std::optional<qint64> version =
+        wholeNumber(root.value(QStringLiteral("version")), OldestVersion, FormatVersion);
+    if (!version) {
         //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
         //: <clause>."
         *why = QCoreApplication::translate("Recovery", "it was written by another version of this program");
@@ -168,6 +201,21 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         //: <clause>."
         *why = QCoreApplication::translate("Recovery", "it tells no valid time");
         return std::nullopt;
+    }
+    record.copy = {};
+    if (*version >= 2) {
+        const std::optional<qint64> process =
+            wholeNumber(root.value(QStringLiteral("process")), 1, std::numeric_limits<qint32>::max());
+        const QDateTime started =
+            QDateTime::fromString(root.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
+        if (!process || !started.isValid()) {
+            //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be
+            //: used: <clause>." A copy of the program: one of several running at once.
+            *why =
+                QCoreApplication::translate("Recovery", "it does not tell which copy of the program kept it");
+            return std::nullopt;
+        }
+        record.copy = {*process, started.toUTC()};
     }
     const QJsonArray windows = root.value(QStringLiteral("windows")).toArray();
     for (const QJsonValue &json : windows) {
@@ -275,30 +323,43 @@ QString folder()
            QStringLiteral("/recovery");
 }
 
-// Named after a digest of the state's absolute path: one file per state file, whatever
-// characters its name holds.
-QString fileFor(const QString &statePath)
+const Copy &thisCopy()
 {
-    const QByteArray digest = QCryptographicHash::hash(QFileInfo(statePath).absoluteFilePath().toUtf8(),
-                                                       QCryptographicHash::Sha256);
-    return folder() + QStringLiteral("/recovery-%1.json").arg(QString::fromLatin1(digest.toHex()));
+    static const Copy copy{QCoreApplication::applicationPid(), QDateTime::currentDateTimeUtc()};
+    return copy;
+}
+
+QString fileFor(const Record &record)
+{
+    return folder() + QStringLiteral("/recovery-") + stateDigest(record.statePath) +
+           (record.copy.processId > 0 ? copyPart(record.copy) : QString()) + QStringLiteral(".json");
 }
 
 QStringList files()
 {
-    static const QRegularExpression name(QStringLiteral("^recovery-[0-9a-f]{64}\\.json$"));
     QStringList found;
     const QDir dir(folder());
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (name.match(entry).hasMatch())
+        if (fileName().match(entry).hasMatch())
             found.append(dir.filePath(entry));
+    }
+    return found;
+}
+
+QStringList filesFor(const QString &statePath)
+{
+    const QString digest = stateDigest(statePath);
+    QStringList found;
+    for (const QString &file : files()) {
+        if (fileName().match(QFileInfo(file).fileName()).captured(1) == digest)
+            found.append(file);
     }
     return found;
 }
 
 bool write(const Record &record, QString *error)
 {
-    const QString target = fileFor(record.statePath);
+    const QString target = fileFor(record);
     const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/.") +
                               QFileInfo(target).fileName() + QStringLiteral(".new");
     if (!makeFolder(folder(), error))
@@ -345,39 +406,94 @@ bool write(const Record &record, QString *error)
     return true;
 }
 
-std::optional<Record> read(const QString &file, QString *error)
+std::optional<Record> read(const QString &file, QString *error, Refusal *refusal)
 {
     const QString shown = QDir::toNativeSeparators(file);
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
+    Refusal unasked = Refusal::Damaged;
+    Refusal &refused = refusal ? *refusal : unasked;
+    refused = Refusal::Damaged;
+    auto cannotBeRead = [&](int reason) {
         //: %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be read: %2.")
-                     .arg(shown, in.errorString());
+                     .arg(shown, systemReason(reason));
         return std::nullopt;
-    }
-    if (in.size() > LargestFile) {
-        //: %1 = the recovery file's path
-        *error =
-            QCoreApplication::translate(
-                "Recovery", "The recovery file \"%1\" cannot be used: it is larger than any this program "
-                            "writes.")
-                .arg(shown);
-        return std::nullopt;
-    }
-    const QByteArray bytes = in.read(LargestFile + 1);
-    QString why;
-    std::optional<Record> record = recordFrom(bytes, &why);
-    if (record && QFileInfo(fileFor(record->statePath)).fileName() != QFileInfo(file).fileName()) {
-        record.reset();
-        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
-        //: <clause>."
-        why = QCoreApplication::translate("Recovery",
-                                          "it names another state file than the one its name stands for");
-    }
-    if (!record)
+    };
+    auto cannotBeUsed = [&](const QString &why) {
         //: %1 = the recovery file's path, %2 = why, a clause ("it holds no values")
         *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be used: %2.")
                      .arg(shown, why);
+        return std::nullopt;
+    };
+    auto notTheUsers = [&](const QString &why) {
+        refused = Refusal::NotTheUsers;
+        //: %1 = the recovery file's path, %2 = why, a clause ("it belongs to another user (user id
+        //: 1001)")
+        *error = QCoreApplication::translate("Recovery",
+                                             "The recovery file \"%1\" is not offered as your own unsaved "
+                                             "values: %2.")
+                     .arg(shown, why);
+        return std::nullopt;
+    };
+
+    FileSystemCalls &calls = fileSystemCalls();
+    // Never through a symbolic link, and never waiting on a named pipe.
+    const int fd =
+        calls.open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return cannotBeRead(errno);
+    const auto closeFile = qScopeGuard([&] { calls.close(fd); });
+    struct stat info = {};
+    if (calls.fstat(fd, &info) != 0)
+        return cannotBeRead(errno);
+    if (!S_ISREG(info.st_mode)) {
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        return cannotBeUsed(QCoreApplication::translate("Recovery", "it is not a regular file"));
+    }
+    // Values someone else could have put there are not offered as the user's own: a
+    // save of them would write what the user never typed.
+    if (info.st_uid != ::geteuid()) {
+        //: Why a recovery file is not offered: a clause that ends "The recovery file "x" is not offered as
+        //: your own unsaved values: <clause>."; %1 = a number
+        return notTheUsers(QCoreApplication::translate("Recovery", "it belongs to another user (user id %1)")
+                               .arg(QString::number(info.st_uid)));
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        //: Why a recovery file is not offered: a clause that ends "The recovery file "x" is not offered as
+        //: your own unsaved values: <clause>."; %1 = the file's permissions in octal ("0666")
+        return notTheUsers(
+            QCoreApplication::translate("Recovery", "other users may write into it (its permissions are %1)")
+                .arg(QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'))));
+    }
+    if (info.st_size > LargestFile) {
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        return cannotBeUsed(
+            QCoreApplication::translate("Recovery", "it is larger than any this program writes"));
+    }
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    const qint64 got = readFully(fd, bytes.data(), bytes.size(), 0);
+    if (got < bytes.size() && errno != 0)
+        return cannotBeRead(errno);
+    bytes.truncate(got);
+
+    QString why;
+    std::optional<Record> record = recordFrom(bytes, &why);
+    if (!record)
+        return cannotBeUsed(why);
+    const QString name = QFileInfo(file).fileName();
+    if (fileName().match(name).captured(1) != stateDigest(record->statePath)) {
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>."
+        return cannotBeUsed(QCoreApplication::translate(
+            "Recovery", "it names another state file than the one its name stands for"));
+    }
+    if (QFileInfo(fileFor(*record)).fileName() != name) {
+        //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
+        //: <clause>." A copy of the program: one of several running at once.
+        return cannotBeUsed(QCoreApplication::translate(
+            "Recovery", "it names another copy of the program than the one its name stands for"));
+    }
     return record;
 }
 
@@ -392,9 +508,10 @@ bool remove(const QString &file, QString *error)
     return true;
 }
 
-std::optional<QString> setAside(const QString &file, QString *error)
+std::optional<QString> setAside(const QString &file, Refusal why, QString *error)
 {
-    const QString aside = file + QStringLiteral(".damaged");
+    const QString aside =
+        file + (why == Refusal::NotTheUsers ? QStringLiteral(".not-yours") : QStringLiteral(".damaged"));
     if (fileSystemCalls().rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) !=
         0) {
         *error = systemReason(errno);

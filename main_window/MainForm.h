@@ -60,11 +60,11 @@ public:
     // The values every window's Save would write now (the main window's and each open
     // side editor's) into the open state; empty when there are none.
     Recovery::Record unsavedRecord() const;
-    // Keeps those values in the open state's recovery file, on disk, before the program
-    // is ended. True when they are kept or there are none; else *error says why.
+    // Keeps those values in this copy's recovery file of the open state, on disk, before
+    // the program is ended. True when they are kept or there are none; else *error says why.
     bool keepUnsavedValues(QString *error);
-    // Offers the values that recovery files kept when the program last ended, for every
-    // state file but the loaded one (whose values its load offered).
+    // Offers the values that recovery files kept when copies of the program last ended,
+    // one file at a time, but those the load of this run offered already.
     void offerRecoveredValues();
 
 protected:

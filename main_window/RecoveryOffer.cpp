@@ -89,44 +89,52 @@ void RecoveryOffer::forgetKeptValues()
     if (!m_kept)
         return;
     QString error;
-    Recovery::remove(Recovery::fileFor(m_kept->statePath), &error);
+    Recovery::remove(Recovery::fileFor(*m_kept), &error);
     m_kept.reset();
 }
 
 void RecoveryOffer::offerAtStart()
 {
+    // Each copy of the program that kept values has its own file: each is offered on its
+    // own. A load during this loop (Apply, or the command line's file before it) offers
+    // the files of its state; they are not offered twice.
     for (const QString &file : Recovery::files()) {
-        QString error;
-        const std::optional<Recovery::Record> record = Recovery::read(file, &error);
-        if (!record) {
-            reportDamaged(file, error);
-            continue;
-        }
-        if (m_window.document->isOpen() && sameStateFile(record->statePath, m_window.document->path()))
-            continue;
-        offer(file, *record, false);
+        if (!m_offered.contains(file))
+            offerFile(file, false);
     }
 }
 
 void RecoveryOffer::offerAtLoad(const QString &path)
 {
-    const QString file = Recovery::fileFor(path);
-    if (m_pending && m_pending->first == file) {
+    std::optional<std::pair<QString, Recovery::Record>> chosen;
+    if (m_pending && sameStateFile(m_pending->second.statePath, path)) {
         // Chosen at the start: the user has answered already.
-        const auto [chosenFile, record] = std::move(*m_pending);
+        chosen = std::move(m_pending);
         m_pending.reset();
-        apply(chosenFile, record);
-        return;
+        apply(chosen->first, chosen->second);
     }
-    if (!QFileInfo(file).isFile())
-        return;
+    // The values other copies of the program kept for this state, each on its own, weighed
+    // against the file as it is now (after the chosen ones were written).
+    for (const QString &file : Recovery::filesFor(path)) {
+        if (!chosen || file != chosen->first)
+            offerFile(file, true);
+    }
+}
+
+void RecoveryOffer::offerFile(const QString &file, bool loaded)
+{
+    m_offered.insert(file);
     QString error;
-    const std::optional<Recovery::Record> record = Recovery::read(file, &error);
-    if (!record) {
-        reportDamaged(file, error);
+    Recovery::Refusal refusal = Recovery::Refusal::Damaged;
+    const std::optional<Recovery::Record> record = Recovery::read(file, &error, &refusal);
+    if (record) {
+        offer(file, *record, loaded);
         return;
     }
-    offer(file, *record, true);
+    // Another copy of the program may have applied or discarded it just now.
+    const QFileInfo info(file);
+    if (info.exists() || info.isSymLink())
+        reportRefused(file, error, refusal);
 }
 
 void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, bool loaded)
@@ -151,10 +159,11 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
             return;
         }
     }
-    // The buttons, in order; Apply only when some value can still be written.
+    // The buttons, in order; Apply only when some value can still be written, which a
+    // state that cannot be read now does not tell.
     using Answer = Messages::Answer;
     std::vector<Answer> offers;
-    if (!current || any(standings, Standing::Pending))
+    if (current && any(standings, Standing::Pending))
         offers.push_back(Answer::Apply);
     offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
     const Answer answer =
@@ -175,12 +184,27 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
                                  bool current) const
 {
     using Recovery::Standing;
-    const bool anyPending = !current || any(standings, Standing::Pending);
-    //: %1 is a date and time, %2 the state file's path.
-    QString text = tr("When the program ended on %1, it kept unsaved values of \"%2\".")
-                       .arg(record.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                            shownPath(record.statePath));
-    if (anyPending)
+    const bool canApply = current && any(standings, Standing::Pending);
+    const QString written = record.written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Which copy of the program kept them, so that the values of two copies ended together
+    // are told apart; a file of an earlier version does not say.
+    QString text;
+    if (record.copy.processId > 0) {
+        const QString started =
+            record.copy.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        //: The first sentence of the offer of kept values. %1 is the date and time that copy of the
+        //: program started, %2 its process id (a number), %3 the state file's path, %4 the date and
+        //: time it kept them. A copy: one of several running at once.
+        text =
+            tr("A copy of the program started on %1 (process %2) kept unsaved values of \"%3\" on %4, "
+               "when it was told to end.")
+                .arg(started, QString::number(record.copy.processId), shownPath(record.statePath), written);
+    } else {
+        //: %1 is a date and time, %2 the state file's path.
+        text = tr("When the program ended on %1, it kept unsaved values of \"%2\".")
+                   .arg(written, shownPath(record.statePath));
+    }
+    if (canApply || !current)
         text += QStringLiteral("\n\n") + listOf(record, standings, {Standing::Pending});
     if (any(standings, Standing::Conflict)) {
         //: A paragraph of the offer of kept values, followed by their list.
@@ -190,10 +214,13 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
                "has them:") +
             QLatin1Char('\n') + listOf(record, standings, {Standing::Conflict});
     }
-    if (!current)
-        //: A paragraph of the offer of kept values; %1 is the reason.
-        text += QStringLiteral("\n\n") + tr("The file cannot be read now: %1").arg(unreadable);
-    if (anyPending)
+    if (!current) {
+        //: A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The state file cannot be read now, so they cannot be written into it: %1").arg(unreadable);
+    }
+    if (canApply)
         text +=
             QStringLiteral("\n\n") + tr("Write them into the state file now, discard them, or decide later?");
     else
@@ -286,16 +313,18 @@ void RecoveryOffer::removeFile(const QString &file)
         Messages::warning(m_window.parent, Messages::Topic::RecoveryFile, error);
 }
 
-void RecoveryOffer::reportDamaged(const QString &file, const QString &error)
+void RecoveryOffer::reportRefused(const QString &file, const QString &error, Recovery::Refusal refusal)
 {
     QString reason;
-    const std::optional<QString> aside = Recovery::setAside(file, &reason);
+    const std::optional<QString> aside = Recovery::setAside(file, refusal, &reason);
     Messages::warning(
         m_window.parent, Messages::Topic::RecoveryFile,
         error + QStringLiteral("\n\n") +
             (aside
-                 //: Said of a damaged recovery file, after the reason; %1 is its new path.
+                 //: Said of a recovery file that is damaged or not the user's, after the reason; %1 is its
+                 //: new path.
                  ? tr("It was renamed to \"%1\" and is not offered again.").arg(shownPath(*aside))
-                 //: Said of a damaged recovery file, after the reason; %1 is why it could not be renamed.
+                 //: Said of a recovery file that is damaged or not the user's, after the reason; %1 is why
+                 //: it could not be renamed.
                  : tr("It could not be set aside (%1); it is named again at the next start.").arg(reason)));
 }

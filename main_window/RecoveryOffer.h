@@ -3,6 +3,7 @@
 #include "Recovery.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -41,14 +42,15 @@ public:
     // after all): their recovery file must not offer them again.
     void forgetKeptValues();
 
-    // Offers the values of every recovery file but the open state's (whose load offered
-    // them), at the start.
+    // Offers the values of every recovery file that no load of this run offered, one
+    // file (one copy of the program) at a time, at the start.
     void offerAtStart();
-    // Offers the values kept for path, just loaded; values the user chose at the start
-    // are written now without asking again.
+    // Offers the values every copy of the program kept for path, just loaded, one copy at
+    // a time; values the user chose at the start are written now without asking again.
     void offerAtLoad(const QString &path);
 
 private:
+    void offerFile(const QString &file, bool loaded);
     void offer(const QString &file, const Recovery::Record &record, bool loaded);
     QString offerText(const Recovery::Record &record, const std::vector<Recovery::Standing> &standings,
                       const QString &unreadable, bool current) const;
@@ -57,11 +59,13 @@ private:
     void reportApplied(SaveStateFile::WriteOutcome outcome, const QString &file,
                        const Recovery::Record &record, size_t changeCount);
     void removeFile(const QString &file);
-    void reportDamaged(const QString &file, const QString &error);
+    void reportRefused(const QString &file, const QString &error, Recovery::Refusal refusal);
 
     MainWindow m_window;
     // Kept values chosen at the start, to write once their state file is loaded.
     std::optional<std::pair<QString, Recovery::Record>> m_pending;
     // What keep last wrote during this run.
     std::optional<Recovery::Record> m_kept;
+    // The recovery files offered (or set aside) during this run.
+    QSet<QString> m_offered;
 };

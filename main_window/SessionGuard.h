@@ -8,7 +8,8 @@ class QSocketNotifier;
 
 // Keeps the unsaved values of every window when the program is told to end: on SIGTERM,
 // SIGHUP (logout, shutdown, a closed terminal) and SIGINT, and when the desktop session
-// ends. The values go to the open state's recovery file, which the next start offers.
+// ends. The values go to this copy's own recovery file of the open state (another copy
+// ended at the same moment keeps its own), which the next start offers.
 //
 // A signal handler may only do what is safe at any moment: it writes the signal's number
 // into a socket pair, and the event loop reads it there and does the work. After a

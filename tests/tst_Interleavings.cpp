@@ -644,7 +644,7 @@ void TestInterleavings::recoveryFileFaults()
     QVERIFY(!written);
     QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(dataWritten, fault != u"write");
-    QVERIFY(!QFileInfo::exists(Recovery::fileFor(record.statePath)));
+    QVERIFY(!QFileInfo::exists(Recovery::fileFor(record)));
     QCOMPARE(QDir(Recovery::folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -6,9 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Recovery::Standing;
 
@@ -22,8 +26,11 @@ private slots:
     void cleanupTestCase();
 
     void roundTrip();
+    void filesOfEarlierVersions();
     void damagedFile_data();
     void damagedFile();
+    void notTheUsersOwn_data();
+    void notTheUsersOwn();
     void standings_data();
     void standings();
 };
@@ -33,13 +40,16 @@ namespace
 
 const QString StatePath = QStringLiteral("/home/player/states/game.zs1");
 const qint64 HpOfFirst = Region::characterBlockOffset(1);
+const Recovery::Copy SampleCopy{4242, QDateTime(QDate(2026, 1, 2), QTime(1, 0, 0, 123), Qt::UTC)};
 
-// The values of two windows, one of them a control with three fields.
-Recovery::Record sample(const QString &statePath = StatePath)
+// The values of two windows, one of them a control with three fields, kept by a copy of
+// the program that is not this one.
+Recovery::Record sample(const QString &statePath = StatePath, const Recovery::Copy &copy = SampleCopy)
 {
     Recovery::Record record;
     record.statePath = statePath;
     record.written = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    record.copy = copy;
     record.windows.push_back(
         {QStringLiteral("MainForm"),
          QStringLiteral("Main window"),
@@ -65,7 +75,7 @@ QJsonObject sampleJson()
     QString error;
     if (!Recovery::write(sample(), &error))
         qFatal("%s", qPrintable(error));
-    return QJsonDocument::fromJson(Fixture::read(Recovery::fileFor(StatePath))).object();
+    return QJsonDocument::fromJson(Fixture::read(Recovery::fileFor(sample()))).object();
 }
 
 // The sample's JSON with one value's key set to another value.
@@ -111,8 +121,11 @@ void TestRecovery::roundTrip()
     const Recovery::Record record = sample();
     QString error;
     QVERIFY2(Recovery::write(record, &error), qPrintable(error));
-    const QString file = Recovery::fileFor(StatePath);
+    const QString file = Recovery::fileFor(record);
     QCOMPARE(Recovery::files(), QStringList{file});
+    // The name carries the state and the copy of the program that kept the values.
+    QVERIFY2(QFileInfo(file).fileName().endsWith(QStringLiteral("-4242-20260102T010000.123Z.json")),
+             qPrintable(file));
     // Only the finished file: no temporary one is left beside it.
     QCOMPARE(QDir(Recovery::folder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(file).fileName()});
@@ -124,19 +137,65 @@ void TestRecovery::roundTrip()
     QVERIFY2(back, qPrintable(error));
     QVERIFY(Recovery::sameValues(*back, record));
     QCOMPARE(back->written, record.written);
+    QCOMPARE(back->copy.processId, SampleCopy.processId);
+    QCOMPARE(back->copy.started, SampleCopy.started);
     QCOMPARE(back->windows[1].values[3].shown, QStringLiteral("77"));
 
-    // A newer record of the same state replaces the file; another state gets its own.
+    // A newer record of the same copy replaces its file. Another copy of the program on
+    // the same state (this one; one with the same process id started later) and another
+    // state each get their own, which the first copy's does not touch.
     Recovery::Record newer = sample();
     newer.windows.pop_back();
     QVERIFY2(Recovery::write(newer, &error), qPrintable(error));
-    QVERIFY2(Recovery::write(sample(QStringLiteral("/home/player/states/other.zs1")), &error),
-             qPrintable(error));
-    QCOMPARE(Recovery::files().size(), 2);
+    const Recovery::Copy sameIdLater{SampleCopy.processId, SampleCopy.started.addSecs(3600)};
+    const QList<Recovery::Record> others{sample(StatePath, Recovery::thisCopy()),
+                                         sample(StatePath, sameIdLater),
+                                         sample(QStringLiteral("/home/player/states/other.zs1"))};
+    for (const Recovery::Record &other : others)
+        QVERIFY2(Recovery::write(other, &error), qPrintable(error));
+    QCOMPARE(Recovery::files().size(), 4);
+    const QStringList ofState = Recovery::filesFor(StatePath);
+    QCOMPARE(ofState.size(), 3);
+    QVERIFY(ofState.contains(file));
+    QVERIFY(!ofState.contains(Recovery::fileFor(others.back())));
     back = Recovery::read(file, &error);
     QVERIFY2(back, qPrintable(error));
     QVERIFY(Recovery::sameValues(*back, newer));
     QVERIFY(!Recovery::sameValues(*back, record));
+    back = Recovery::read(Recovery::fileFor(others.front()), &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->copy.processId, QCoreApplication::applicationPid());
+    QVERIFY(Recovery::sameValues(*back, record));
+}
+
+// A file an earlier version wrote (version 1: one per state, no copy named) is found and
+// read as it is.
+void TestRecovery::filesOfEarlierVersions()
+{
+    QJsonObject root = sampleJson();
+    root[QStringLiteral("version")] = 1;
+    root.remove(QStringLiteral("process"));
+    root.remove(QStringLiteral("started"));
+    Recovery::Record earlier = sample();
+    earlier.copy = {};
+    const QString file = Recovery::fileFor(earlier);
+    QVERIFY(QDir().mkpath(Recovery::folder()));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QJsonDocument(root).toJson());
+    out.close();
+    QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+    QVERIFY2(QFileInfo(file).fileName().contains(
+                 QRegularExpression(QStringLiteral("^recovery-[0-9a-f]{64}\\.json$"))),
+             qPrintable(file));
+    QVERIFY(Recovery::filesFor(StatePath).contains(file));
+    QString error;
+    const std::optional<Recovery::Record> back = Recovery::read(file, &error);
+    QVERIFY2(back, qPrintable(error));
+    QVERIFY(Recovery::sameValues(*back, sample()));
+    QCOMPARE(back->copy.processId, qint64(0));
+    QVERIFY(!back->copy.started.isValid());
 }
 
 void TestRecovery::damagedFile_data()
@@ -151,8 +210,17 @@ void TestRecovery::damagedFile_data()
     QTest::newRow("a JSON list") << QByteArray("[1, 2]") << "not a recovery file of this program";
     QTest::newRow("another format") << withRootValue(QStringLiteral("format"), QStringLiteral("notes"))
                                     << "not a recovery file of this program";
-    QTest::newRow("another version") << withRootValue(QStringLiteral("version"), 2)
+    QTest::newRow("a later version") << withRootValue(QStringLiteral("version"), 3)
                                      << "another version of this program";
+    QTest::newRow("no process") << withRootValue(QStringLiteral("process"), QJsonValue::Undefined)
+                                << "does not tell which copy of the program kept it";
+    QTest::newRow("no start") << withRootValue(QStringLiteral("started"), QStringLiteral("at noon"))
+                              << "does not tell which copy of the program kept it";
+    QTest::newRow("another copy than its name") << withRootValue(QStringLiteral("process"), 4243)
+                                                << "another copy of the program than the one its name";
+    // Version 1 names no copy; in a file named after one, it is not what its name says.
+    QTest::newRow("version 1 under a copy's name")
+        << withRootValue(QStringLiteral("version"), 1) << "another copy of the program than the one its name";
     QTest::newRow("no state") << withRootValue(QStringLiteral("state"), QJsonValue::Undefined)
                               << "names no state file";
     QTest::newRow("a relative state path")
@@ -182,17 +250,71 @@ void TestRecovery::damagedFile()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
-    const QString file = Recovery::fileFor(StatePath);
+    const QString file = Recovery::fileFor(sample());
     QVERIFY(QDir().mkpath(Recovery::folder()));
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(out.write(contents), contents.size());
     out.close();
+    QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 
     QString error;
-    QVERIFY(!Recovery::read(file, &error));
+    Recovery::Refusal refusal = Recovery::Refusal::NotTheUsers;
+    QVERIFY(!Recovery::read(file, &error, &refusal));
     QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(file)), qPrintable(error));
     QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(refusal, Recovery::Refusal::Damaged);
+    const std::optional<QString> aside = Recovery::setAside(file, refusal, &error);
+    QCOMPARE(aside.value_or(QString()), file + QStringLiteral(".damaged"));
+    QCOMPARE(Recovery::files(), QStringList());
+}
+
+void TestRecovery::notTheUsersOwn_data()
+{
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reason"); // empty: offered as the user's
+
+    QTest::newRow("another user's") << true << 0600 << "it belongs to another user (user id 65534)";
+    QTest::newRow("group may write") << false << 0620
+                                     << "other users may write into it (its permissions are 0620)";
+    QTest::newRow("anyone may write")
+        << false << 0602 << "other users may write into it (its permissions are 0602)";
+    QTest::newRow("others may read only") << false << 0644 << "";
+}
+
+// A recovery file that someone else owns or may have written is not read as the user's
+// own values; it is set aside under a name that is never offered.
+void TestRecovery::notTheUsersOwn()
+{
+    QFETCH(bool, otherOwner);
+    QFETCH(int, mode);
+    QFETCH(QString, reason);
+    QString error;
+    QVERIFY2(Recovery::write(sample(), &error), qPrintable(error));
+    const QByteArray file = QFile::encodeName(Recovery::fileFor(sample()));
+    if (otherOwner) {
+        if (::geteuid() != 0)
+            QFAIL("Giving the recovery file to another user needs root; this test runs as another user.");
+        QVERIFY2(::chown(file.constData(), 65534, 65534) == 0, qPrintable(qt_error_string(errno)));
+    }
+    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+
+    Recovery::Refusal refusal = Recovery::Refusal::Damaged;
+    const std::optional<Recovery::Record> record = Recovery::read(QFile::decodeName(file), &error, &refusal);
+    if (reason.isEmpty()) {
+        QVERIFY2(record, qPrintable(error));
+        QVERIFY(Recovery::sameValues(*record, sample()));
+        return;
+    }
+    QVERIFY(!record);
+    QCOMPARE(refusal, Recovery::Refusal::NotTheUsers);
+    QCOMPARE(error, QStringLiteral("The recovery file \"%1\" is not offered as your own unsaved values: %2.")
+                        .arg(QFile::decodeName(file), reason));
+    const std::optional<QString> aside = Recovery::setAside(QFile::decodeName(file), refusal, &error);
+    QCOMPARE(aside.value_or(QString()), QFile::decodeName(file) + QStringLiteral(".not-yours"));
+    QVERIFY(QFileInfo::exists(*aside));
+    QCOMPARE(Recovery::files(), QStringList());
 }
 
 void TestRecovery::standings_data()

@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -45,10 +47,14 @@ private slots:
 
     void signalKeepsUnsavedValues_data();
     void signalKeepsUnsavedValues();
+    void twoCopiesEndedTogether_data();
+    void twoCopiesEndedTogether();
     void offeredAtLoad_data();
     void offeredAtLoad();
     void damagedRecoveryFile_data();
     void damagedRecoveryFile();
+    void stateThatCannotBeRead_data();
+    void stateThatCannotBeRead();
     void recordHoldsWhatSaveWrites_data();
     void recordHoldsWhatSaveWrites();
     void valuesThatCannotBeKeptGetTheQuestion();
@@ -59,7 +65,9 @@ namespace
 {
 
 const qint64 HpOfFirst = Region::characterBlockOffset(1);
+const qint64 MaxHpOfFirst = HpOfFirst + 2;
 const qint64 AmountOfFirst = Region::itemAmountOffset(0);
+const qint64 AmountOfSecond = Region::itemAmountOffset(1);
 
 void setProgramNames()
 {
@@ -96,8 +104,29 @@ QByteArray startingState()
     return bytes;
 }
 
+// The recovery file this copy of the program keeps for the state at path.
+QString ownFileFor(const QString &path)
+{
+    Recovery::Record record;
+    record.statePath = path;
+    return Recovery::fileFor(record);
+}
+
+// Starts the test's own executable as a child on the state at path, with the edits
+// runChild names, and waits until it is ready for a signal.
+void startChild(QProcess &child, const QString &path, const QString &edits)
+{
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path, edits});
+    QVERIFY(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains("ready") && child.waitForReadyRead(20000))
+        output += child.readAllStandardOutput();
+    QVERIFY2(output.contains("ready"), child.readAllStandardError().constData());
+}
+
 // The child: the program's main window on the state, with the program's own signal
-// handling; with "edits", unsaved values in the main window and the Item Editor.
+// handling; with "edits", unsaved values in the main window (HP 321) and the Item Editor
+// (first amount 77); with "other-edits", other ones (Max HP 654, second amount 88).
 int runChild(int argc, char *argv[])
 {
     if (argc != 4)
@@ -113,6 +142,10 @@ int runChild(int argc, char *argv[])
         typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtHP")), QStringLiteral("321"));
         auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
         typeInto(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0")), QStringLiteral("77"));
+    } else if (qstrcmp(argv[3], "other-edits") == 0) {
+        typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtMaxHP")), QStringLiteral("654"));
+        auto *items = openThroughMenu<ItemEditor>(form, "mnuItemEditor");
+        typeInto(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount1")), QStringLiteral("88"));
     }
     std::printf("ready\n");
     std::fflush(stdout);
@@ -150,13 +183,9 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
 
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), path, edits ? QStringLiteral("edits") : QStringLiteral("none")});
-    QVERIFY(child.waitForStarted());
-    QByteArray output;
-    while (!output.contains("ready") && child.waitForReadyRead(20000))
-        output += child.readAllStandardOutput();
-    QVERIFY2(output.contains("ready"), child.readAllStandardError().constData());
+    startChild(child, path, edits ? QStringLiteral("edits") : QStringLiteral("none"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
     QVERIFY(child.waitForFinished(20000));
     const QByteArray errors = child.readAllStandardError();
@@ -213,6 +242,123 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     QCOMPARE(next.fileChooser().fileName(), path);
     QCOMPARE(next.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(), QStringLiteral("321"));
     QVERIFY(!next.hasUnsavedValues());
+    QCOMPARE(filesIn(folder), QStringList());
+}
+
+void TestSessionRecovery::twoCopiesEndedTogether_data()
+{
+    // The answers to the two offers, in the order they come.
+    QTest::addColumn<QList<int>>("answers");
+    QTest::newRow("Apply both") << QList<int>{0, 0};
+    QTest::newRow("Discard the first, apply the other") << QList<int>{1, 0};
+}
+
+// Two copies of the program on one state, each with unsaved values of its own, ended
+// together as at logout: each keeps its own recovery file, and the next start offers each
+// set on its own, saying which copy kept it. Apply writes a set and Discard drops it, each
+// removing only that set's file.
+void TestSessionRecovery::twoCopiesEndedTogether()
+{
+    QFETCH(QList<int>, answers);
+    QTemporaryDir dir;
+    const QByteArray bytes = startingState();
+    const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
+    const QString character = Lists::text(Lists::Characters[0]);
+    struct Copy {
+        QString edits;
+        QStringList shown; // the values the copy's file keeps, as its windows showed them
+        QStringList lines; // its lines in the offer
+        std::function<void(QByteArray &)> apply; // its values into a state's bytes
+        qint64 processId = 0;
+    };
+    std::array<Copy, 2> copies{
+        Copy{QStringLiteral("edits"),
+             {QStringLiteral("321"), QStringLiteral("77")},
+             {QStringLiteral("- Main window, %1's HP: 321").arg(character),
+              QStringLiteral("- Item Editor, Slot 1 amount: 77")},
+             [](QByteArray &state) {
+                 putWord(state, HpOfFirst, 321);
+                 putByte(state, AmountOfFirst, 77);
+             },
+             0},
+        Copy{QStringLiteral("other-edits"),
+             {QStringLiteral("654"), QStringLiteral("88")},
+             {QStringLiteral("- Main window, %1's Max HP: 654").arg(character),
+              QStringLiteral("- Item Editor, Slot 2 amount: 88")},
+             [](QByteArray &state) {
+                 putWord(state, MaxHpOfFirst, 654);
+                 putByte(state, AmountOfSecond, 88);
+             },
+             0},
+    };
+    std::array<QProcess, 2> processes;
+    // Both run at once, then both get SIGTERM.
+    for (size_t i = 0; i < copies.size(); ++i) {
+        startChild(processes[i], path, copies[i].edits);
+        if (QTest::currentTestFailed())
+            return;
+        copies[i].processId = processes[i].processId();
+    }
+    for (const Copy &copy : copies)
+        QCOMPARE(::kill(pid_t(copy.processId), SIGTERM), 0);
+    for (QProcess &process : processes) {
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 128 + SIGTERM, process.readAllStandardError().constData());
+    }
+    COMPARE_BYTES(read(path), bytes);
+
+    // Two files, each holding one copy's values and naming that copy.
+    const QString folder = readmeRecoveryFolder(qEnvironmentVariable("XDG_DATA_HOME"));
+    QCOMPARE(filesIn(folder).size(), 2);
+    QCOMPARE(Recovery::filesFor(path).size(), 2);
+    for (const QString &file : Recovery::filesFor(path)) {
+        QString error;
+        const std::optional<Recovery::Record> record = Recovery::read(file, &error);
+        QVERIFY2(record, qPrintable(error));
+        const auto keeper = std::find_if(copies.begin(), copies.end(), [&](const Copy &copy) {
+            return copy.processId == record->copy.processId;
+        });
+        QVERIFY2(keeper != copies.end(), qPrintable(file));
+        QStringList shown;
+        for (const Recovery::Window &window : record->windows) {
+            for (const Recovery::Value &value : window.values)
+                shown.append(value.shown);
+        }
+        QCOMPARE(shown, keeper->shown);
+    }
+
+    // The next start offers them one copy at a time. Apply to the first loads the state
+    // and writes its values, and that load offers the other copy's values; after a
+    // Discard, the start offers the other's.
+    MessageRecorder messages;
+    messages.answers = {answers.begin(), answers.end()};
+    MainForm next;
+    next.show();
+    next.offerRecoveredValues();
+    QCOMPARE(messages.messages.size(), size_t(2));
+    QByteArray expected = bytes;
+    std::vector<const Copy *> offered;
+    for (size_t i = 0; i < messages.messages.size(); ++i) {
+        const ShownMessage &offer = messages.messages[i];
+        QCOMPARE(offer.buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+        QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(path)),
+                 qPrintable(offer.text));
+        const auto keeper = std::find_if(copies.begin(), copies.end(), [&](const Copy &copy) {
+            return offer.text.contains(QStringLiteral("(process %1)").arg(copy.processId));
+        });
+        QVERIFY2(keeper != copies.end(), qPrintable(offer.text));
+        const Copy &other = keeper == copies.begin() ? copies[1] : copies[0];
+        for (const QString &line : keeper->lines)
+            QVERIFY2(offer.text.contains(line), qPrintable(offer.text));
+        for (const QString &line : other.lines)
+            QVERIFY2(!offer.text.contains(line), qPrintable(offer.text));
+        offered.push_back(&*keeper);
+        if (answers[qsizetype(i)] == 0)
+            keeper->apply(expected);
+    }
+    QVERIFY(offered[0] != offered[1]);
+    COMPARE_BYTES(read(path), expected);
     QCOMPARE(filesIn(folder), QStringList());
 }
 
@@ -282,7 +428,7 @@ void TestSessionRecovery::offeredAtLoad()
         const QString &text = messages.messages.back().text;
         QVERIFY2(text.contains(QStringLiteral("cannot be opened for writing")), qPrintable(text));
         QVERIFY2(
-            text.contains(QStringLiteral("The recovery file \"%1\" is kept").arg(Recovery::fileFor(path))),
+            text.contains(QStringLiteral("The recovery file \"%1\" is kept").arg(Recovery::fileFor(record))),
             qPrintable(text));
     } else {
         QCOMPARE(messages.messages.size(), size_t(answer >= 0 ? 1 : 0));
@@ -290,28 +436,56 @@ void TestSessionRecovery::offeredAtLoad()
     COMPARE_BYTES(read(path), written ? withValues : bytes);
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(),
              written ? QStringLiteral("321") : QStringLiteral("100"));
-    QCOMPARE(QFileInfo::exists(Recovery::fileFor(path)), kept);
+    QCOMPARE(QFileInfo::exists(Recovery::fileFor(record)), kept);
 }
 
 void TestSessionRecovery::damagedRecoveryFile_data()
 {
     QTest::addColumn<bool>("atLoad");
-    QTest::newRow("at the start") << false;
-    QTest::newRow("at the load of its state") << true;
+    QTest::addColumn<bool>("othersMayWrite"); // else: damaged
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("suffix");
+    const QString damaged = QStringLiteral("cannot be used: it is not readable as JSON");
+    const QString othersMayWrite =
+        QStringLiteral("is not offered as your own unsaved values: other users may "
+                       "write into it (its permissions are 0666)");
+    QTest::newRow("damaged, at the start") << false << false << damaged << ".damaged";
+    QTest::newRow("damaged, at the load of its state") << true << false << damaged << ".damaged";
+    QTest::newRow("others may write, at the start") << false << true << othersMayWrite << ".not-yours";
+    QTest::newRow("others may write, at the load of its state")
+        << true << true << othersMayWrite << ".not-yours";
 }
 
+// A recovery file that is damaged, or that others may have written, is named in a
+// message, set aside and never offered: nothing of it reaches the state.
 void TestSessionRecovery::damagedRecoveryFile()
 {
     QFETCH(bool, atLoad);
+    QFETCH(bool, othersMayWrite);
+    QFETCH(QString, reason);
+    QFETCH(QString, suffix);
     QTemporaryDir dir;
     const QByteArray bytes = startingState();
     const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
-    const QString file = Recovery::fileFor(path);
-    QVERIFY(QDir().mkpath(Recovery::folder()));
-    QFile damaged(file);
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{\"format\": \"Lumenward Save State Editor recovery\", \"vers");
-    damaged.close();
+    const QString file = ownFileFor(path);
+    if (othersMayWrite) {
+        Recovery::Record record;
+        record.statePath = path;
+        record.written = QDateTime::currentDateTimeUtc();
+        record.windows.push_back(
+            {QStringLiteral("MainForm"),
+             QStringLiteral("Main window"),
+             {{{HpOfFirst, Width::Word}, QStringLiteral("Corra's HP"), QStringLiteral("321"), 100, 321}}});
+        QString error;
+        QVERIFY2(Recovery::write(record, &error), qPrintable(error));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    } else {
+        QVERIFY(QDir().mkpath(Recovery::folder()));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{\"format\": \"Lumenward Save State Editor recovery\", \"vers");
+        damaged.close();
+    }
 
     MessageRecorder messages;
     MainForm form;
@@ -323,19 +497,69 @@ void TestSessionRecovery::damagedRecoveryFile()
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage &message = messages.messages.front();
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QVERIFY2(message.text.startsWith(
-                 QStringLiteral("The recovery file \"%1\" cannot be used: it is not readable as "
-                                "JSON")
-                     .arg(file)),
+    QVERIFY2(message.text.startsWith(QStringLiteral("The recovery file \"%1\" %2").arg(file, reason)),
              qPrintable(message.text));
-    QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1.damaged\"").arg(file)),
+    QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1%2\"").arg(file, suffix)),
              qPrintable(message.text));
-    QVERIFY(QFileInfo::exists(file + QStringLiteral(".damaged")));
+    QVERIFY(QFileInfo::exists(file + suffix));
+    QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(form.fileChooser().fileName(), atLoad ? path : QString());
     // Set aside, it is not named again.
     form.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(1));
     COMPARE_BYTES(read(path), bytes);
+}
+
+void TestSessionRecovery::stateThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace"); // else: the state is removed
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("removed, Decide Later") << false << 1 << "The file \"%1\" does not exist." << true;
+    QTest::newRow("a folder in its place, Discard")
+        << true << 0 << "\"%1\" is a folder, not a save state file." << false;
+}
+
+// Kept values of a state that cannot be read now: the offer says why and has no Apply
+// that could only fail; the values can be discarded or left for later.
+void TestSessionRecovery::stateThatCannotBeRead()
+{
+    QFETCH(bool, folderInItsPlace);
+    QFETCH(int, answer);
+    QFETCH(QString, reason);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.zs1"));
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkpath(path));
+    Recovery::Record record;
+    record.statePath = path;
+    record.written = QDateTime::currentDateTimeUtc();
+    record.windows.push_back(
+        {QStringLiteral("ItemEditor"),
+         QStringLiteral("Item Editor"),
+         {{{AmountOfFirst, Width::Byte}, QStringLiteral("Slot 1 amount"), QStringLiteral("77"), 5, 77}}});
+    QString error;
+    QVERIFY2(Recovery::write(record, &error), qPrintable(error));
+
+    MessageRecorder messages;
+    messages.answers = {answer};
+    MainForm form;
+    form.offerRecoveredValues();
+    QCOMPARE(messages.messages.size(), size_t(1));
+    const ShownMessage &offer = messages.messages.front();
+    QCOMPARE(offer.buttons, (QStringList{"Discard", "Decide Later"}));
+    QVERIFY2(offer.text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")), qPrintable(offer.text));
+    QVERIFY2(
+        offer.text.contains(QStringLiteral("The state file cannot be read now, so they cannot be written "
+                                           "into it: ") +
+                            reason.arg(path)),
+        qPrintable(offer.text));
+    QVERIFY2(offer.text.endsWith(QStringLiteral("Discard them, or decide later?")), qPrintable(offer.text));
+    QCOMPARE(QFileInfo::exists(Recovery::fileFor(record)), kept);
+    QCOMPARE(form.fileChooser().fileName(), QString());
+    QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);
 }
 
 void TestSessionRecovery::recordHoldsWhatSaveWrites_data()

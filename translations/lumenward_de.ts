@@ -1428,11 +1428,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Die Wiederherstellungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
-        <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation>Die Wiederherstellungsdatei „%1“ kann nicht verwendet werden: Sie ist größer als jede, die dieses Programm schreibt.</translation>
-    </message>
-    <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>sie nennt eine andere Spielstanddatei als die, für die ihr Name steht</translation>
@@ -1446,6 +1441,41 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Die Wiederherstellungsdatei „%1“ kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>it does not tell which copy of the program kept it</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot; A copy of the program: one of several running at once.</extracomment>
+        <translation>sie gibt nicht an, welche Instanz des Programms sie angelegt hat</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is not offered as your own unsaved values: %2.</source>
+        <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it belongs to another user (user id 1001)&quot;)</extracomment>
+        <translation>Die Wiederherstellungsdatei „%1“ wird nicht als Ihre eigenen ungespeicherten Werte angeboten: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <extracomment>Why a recovery file is not offered: a clause that ends &quot;The recovery file &quot;x&quot; is not offered as your own unsaved values: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
+        <translation>sie gehört einem anderen Benutzer (Benutzerkennung %1)</translation>
+    </message>
+    <message>
+        <source>other users may write into it (its permissions are %1)</source>
+        <extracomment>Why a recovery file is not offered: a clause that ends &quot;The recovery file &quot;x&quot; is not offered as your own unsaved values: &lt;clause&gt;.&quot;; %1 = the file&apos;s permissions in octal (&quot;0666&quot;)</extracomment>
+        <translation>andere Benutzer dürfen in sie schreiben (ihre Zugriffsrechte sind %1)</translation>
+    </message>
+    <message>
+        <source>it is larger than any this program writes</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>sie ist größer als jede, die dieses Programm schreibt</translation>
+    </message>
+    <message>
+        <source>it names another copy of the program than the one its name stands for</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot; A copy of the program: one of several running at once.</extracomment>
+        <translation>sie nennt eine andere Instanz des Programms als die, für die ihr Name steht</translation>
     </message>
 </context>
 <context>
@@ -1481,11 +1511,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
     </message>
     <message>
-        <source>The file cannot be read now: %1</source>
-        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation>Die Datei kann derzeit nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
         <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
     </message>
@@ -1517,12 +1542,22 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
-        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
+        <extracomment>Said of a recovery file that is damaged or not the user&apos;s, after the reason; %1 is its new path.</extracomment>
         <translation>Sie wurde in „%1“ umbenannt und wird nicht mehr angeboten.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
         <translation>Sie konnte nicht beiseitegelegt werden (%1); sie wird beim nächsten Start erneut gemeldet.</translation>
+    </message>
+    <message>
+        <source>A copy of the program started on %1 (process %2) kept unsaved values of &quot;%3&quot; on %4, when it was told to end.</source>
+        <extracomment>The first sentence of the offer of kept values. %1 is the date and time that copy of the program started, %2 its process id (a number), %3 the state file&apos;s path, %4 the date and time it kept them. A copy: one of several running at once.</extracomment>
+        <translation>Eine am %1 gestartete Instanz des Programms (Prozess %2) hat am %4, als sie beendet werden sollte, ungespeicherte Werte von „%3“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The state file cannot be read now, so they cannot be written into it: %1</source>
+        <extracomment>A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.</extracomment>
+        <translation>Die Spielstanddatei kann derzeit nicht gelesen werden, daher können sie nicht hineingeschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1428,11 +1428,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>No se puede leer el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>The recovery file &quot;%1&quot; cannot be used: it is larger than any this program writes.</source>
-        <extracomment>%1 = the recovery file&apos;s path</extracomment>
-        <translation>No se puede usar el archivo de recuperación &quot;%1&quot;: es más grande que cualquiera de los que escribe este programa.</translation>
-    </message>
-    <message>
         <source>it names another state file than the one its name stands for</source>
         <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>indica un archivo de estado distinto del que corresponde a su nombre</translation>
@@ -1446,6 +1441,41 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>The recovery file &quot;%1&quot; cannot be removed: %2.</source>
         <extracomment>%1 = the recovery file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>No se puede eliminar el archivo de recuperación &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it does not tell which copy of the program kept it</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot; A copy of the program: one of several running at once.</extracomment>
+        <translation>no indica qué copia del programa lo guardó</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; is not offered as your own unsaved values: %2.</source>
+        <extracomment>%1 = the recovery file&apos;s path, %2 = why, a clause (&quot;it belongs to another user (user id 1001)&quot;)</extracomment>
+        <translation>El archivo de recuperación &quot;%1&quot; no se ofrece como sus propios valores sin guardar: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <extracomment>Why a recovery file is not offered: a clause that ends &quot;The recovery file &quot;x&quot; is not offered as your own unsaved values: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
+        <translation>pertenece a otro usuario (identificador de usuario %1)</translation>
+    </message>
+    <message>
+        <source>other users may write into it (its permissions are %1)</source>
+        <extracomment>Why a recovery file is not offered: a clause that ends &quot;The recovery file &quot;x&quot; is not offered as your own unsaved values: &lt;clause&gt;.&quot;; %1 = the file&apos;s permissions in octal (&quot;0666&quot;)</extracomment>
+        <translation>otros usuarios pueden escribir en él (sus permisos son %1)</translation>
+    </message>
+    <message>
+        <source>it is larger than any this program writes</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es más grande que cualquiera de los que escribe este programa</translation>
+    </message>
+    <message>
+        <source>it names another copy of the program than the one its name stands for</source>
+        <extracomment>Why a recovery file cannot be used: a clause that ends &quot;The recovery file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot; A copy of the program: one of several running at once.</extracomment>
+        <translation>indica una copia del programa distinta de la que corresponde a su nombre</translation>
     </message>
 </context>
 <context>
@@ -1481,11 +1511,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
     </message>
     <message>
-        <source>The file cannot be read now: %1</source>
-        <extracomment>A paragraph of the offer of kept values; %1 is the reason.</extracomment>
-        <translation>Ahora no se puede leer el archivo: %1</translation>
-    </message>
-    <message>
         <source>Write them into the state file now, discard them, or decide later?</source>
         <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
     </message>
@@ -1517,12 +1542,22 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
     <message>
         <source>It was renamed to &quot;%1&quot; and is not offered again.</source>
-        <extracomment>Said of a damaged recovery file, after the reason; %1 is its new path.</extracomment>
+        <extracomment>Said of a recovery file that is damaged or not the user&apos;s, after the reason; %1 is its new path.</extracomment>
         <translation>Se le cambió el nombre a &quot;%1&quot; y no se volverá a ofrecer.</translation>
     </message>
     <message>
         <source>It could not be set aside (%1); it is named again at the next start.</source>
         <translation>No se pudo apartar (%1); se volverá a mencionar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>A copy of the program started on %1 (process %2) kept unsaved values of &quot;%3&quot; on %4, when it was told to end.</source>
+        <extracomment>The first sentence of the offer of kept values. %1 is the date and time that copy of the program started, %2 its process id (a number), %3 the state file&apos;s path, %4 the date and time it kept them. A copy: one of several running at once.</extracomment>
+        <translation>Una copia del programa iniciada el %1 (proceso %2) conservó valores sin guardar de &quot;%3&quot; el %4, cuando se le pidió que terminara.</translation>
+    </message>
+    <message>
+        <source>The state file cannot be read now, so they cannot be written into it: %1</source>
+        <extracomment>A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.</extracomment>
+        <translation>El archivo de estado no se puede leer ahora, así que no se pueden escribir en él: %1</translation>
     </message>
 </context>
 <context>
