@@ -841,8 +841,8 @@ SaveStateFile::Attempt SaveStateFile::failSwapping(Opened &pass, const TwinFile 
     const QString reason = qt_error_string(twin.error());
     //: %1 = the file's path, %2 = the system's reason, %3 = the path the file is at now
     fail(tr("Nothing was written into \"%1\": the new file could not take its place (%2), and "
-            "the file as it was could not be put back, because another file took its name "
-            "meanwhile. The file as it was is whole, in \"%3\".")
+            "the file as it was could not be put back. The file as it was is whole, in \"%3\"; "
+            "give it its name again to have it back.")
              .arg(m_path, reason, stranded));
     return Attempt::Failed;
 }

@@ -474,10 +474,13 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &re
         Messages::warning(this, Messages::Topic::NotOpened, refusal);
         return;
     }
-    //: Follows a message saying why a state cannot be opened
     const QString text = refusal + QStringLiteral("\n\n") +
-                         tr("There are %n backup(s) of this state: Restore from Backup can put one back.", "",
-                            int(backups.size()));
+                         (backups.size() == 1
+                              //: Follows a message saying why a state cannot be opened
+                              ? tr("There is a backup of this state: Restore from Backup can put it back.")
+                              //: Follows a message saying why a state cannot be opened; %1 = how many
+                              : tr("There are %1 backups of this state: Restore from Backup can put one back.")
+                                    .arg(backups.size()));
     if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
                          {tr("Restore from Backup…"), tr("Close")}) == 0)
         showRestoreWindow();

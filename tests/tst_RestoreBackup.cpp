@@ -271,7 +271,7 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored_data()
 {
     QTest::addColumn<bool>("cutOff"); // a save was cut off while it wrote the file over
     QTest::addColumn<QString>("offer");
-    QTest::newRow("emptied by an emulator") << false << "Restore from Backup can put one back";
+    QTest::newRow("emptied by an emulator") << false << "There is a backup of this state: Restore from Backup can put it back.";
     QTest::newRow("cut off while written over") << true << "holds parts of two versions";
 }
 

@@ -1198,6 +1198,32 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Another program put a new file in its place since it was last read or written here; Reload reads it.</source>
         <translation>Ein anderes Programm hat die Datei durch eine neue ersetzt, seit sie hier zuletzt gelesen oder geschrieben wurde; „Neu laden“ liest die neue Datei.</translation>
     </message>
+    <message>
+        <source>This program was ended while it wrote this file over, so the file holds parts of two versions. The backup &quot;%1&quot; holds the file as it was before that save.</source>
+        <extracomment>Follows a message saying why a state cannot be opened; %1 = a backup&apos;s path</extracomment>
+        <translation>Dieses Programm wurde beendet, während es diese Datei überschrieb; die Datei enthält daher Teile zweier Fassungen. Die Sicherung &quot;%1&quot; enthält die Datei, wie sie vor diesem Speichern war.</translation>
+    </message>
+    <message>
+        <source>Put That Backup Back</source>
+        <translation>Diese Sicherung zurücklegen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Restore from Backup…</source>
+        <translation>Aus Sicherung wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>There is a backup of this state: Restore from Backup can put it back.</source>
+        <extracomment>Follows a message saying why a state cannot be opened</extracomment>
+        <translation>Von diesem Spielstand gibt es eine Sicherung: „Aus Sicherung wiederherstellen“ kann sie zurücklegen.</translation>
+    </message>
+    <message>
+        <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
+        <translation>Von diesem Spielstand gibt es %1 Sicherungen: „Aus Sicherung wiederherstellen“ kann eine davon zurücklegen.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1676,6 +1702,24 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Restored the backup made %1; the file as it was is backed up.</source>
         <translation>Sicherung vom %1 wiederhergestellt; von der Datei im vorherigen Zustand wurde eine Sicherung angelegt.</translation>
     </message>
+    <message>
+        <source>%1; its state file is not recorded</source>
+        <extracomment>The Format column of a backup made without a note of the state file it was made of (by an earlier version, or copied in by hand); %1 is the format and what else is known</extracomment>
+        <translation>%1; ihr Spielstand ist nicht vermerkt</translation>
+    </message>
+    <message>
+        <source>This backup is a %1, and &quot;%3&quot; is a %2 now: the emulator that wrote the state may not load a state of the other format. Restore it anyway?</source>
+        <extracomment>%1 = the backup&apos;s format, %2 = the state file&apos;s format, %3 = the state file&apos;s name</extracomment>
+        <translation>Diese Sicherung ist ein %1, und &quot;%3&quot; ist jetzt ein %2: Der Emulator, der den Spielstand geschrieben hat, lädt einen Spielstand des anderen Formats womöglich nicht. Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Anyway</source>
+        <translation>Trotzdem wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
@@ -1783,6 +1827,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes</extracomment>
         <translation>Die Datei „%1“ ist kein Spielstand, den dieses Programm liest: Sie hat %2 Bytes, mehr als der Spielstand irgendeines Emulators.</translation>
     </message>
     <message>
@@ -1900,7 +1945,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Nichts wurde in „%1“ gespeichert: In ihrem Ordner konnte keine neue Datei angelegt werden: %2. Die Datei ist unverändert.</translation>
     </message>
     <message>
@@ -1925,13 +1969,7 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Nichts wurde in „%1“ gespeichert: Die neue Fassung konnte nicht an ihre Stelle treten: %2. Die Datei ist unverändert.</translation>
-    </message>
-    <message>
-        <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
-        <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation>Das Speichern wurde nicht abgeschlossen, und die Datei ist möglicherweise beschädigt. Eine Sicherung der Datei im vorherigen Zustand liegt im Sicherungsordner.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
@@ -1978,14 +2016,49 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand dieses Programms ist an die Stelle jenes Spielstands getreten: Die Datei enthält den Spielstand, wie er hier gelesen wurde, mit Ihren geänderten Werten. Der Spielstand des anderen Programms wird in „%2“ aufbewahrt; um zu ihm zurückzukehren, kopieren Sie diese Datei über „%1“ oder laden Sie sie im Emulator.</translation>
     </message>
     <message>
-        <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation>Ein anderes Programm hat „%1“ gespeichert, während dieses Programm die Datei speicherte, und der Spielstand des anderen Programms konnte nicht aufbewahrt werden: %2.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is not a whole Lumenward save state: it was cut short, or it is another kind of file (it has %2 bytes; a state has at least %3).</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
         <translation>Die Datei „%1“ ist kein vollständiger Lumenward-Spielstand: sie wurde gekürzt, oder sie ist eine andere Art von Datei (sie hat %2 Bytes; ein Spielstand hat mindestens %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened safely: the name &quot;%2&quot; holds bytes that are not text in this system&apos;s encoding (shown as �), so this program cannot be sure to open that very file and not another whose name reads alike. Give it (or its folder) a name without them and open it again.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the file or folder whose name is the problem</extracomment>
+        <translation>Die Datei &quot;%1&quot; kann nicht sicher geöffnet werden: Der Name &quot;%2&quot; enthält Bytes, die in der Kodierung dieses Systems kein Text sind (angezeigt als �); daher kann dieses Programm nicht sicher sein, genau diese Datei zu öffnen und keine andere mit gleich aussehendem Namen. Geben Sie ihr (oder ihrem Ordner) einen Namen ohne solche Bytes und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was, and the backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>In &quot;%1&quot; wurde nichts wiederhergestellt: In seinem Ordner konnte keine neue Datei angelegt werden: %2. Die Datei ist unverändert, und die Sicherung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: the backup could not be written into a new file beside it: %2. The file is as it was, and the backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>In &quot;%1&quot; wurde nichts wiederhergestellt: Die Sicherung konnte nicht in eine neue Datei daneben geschrieben werden: %2. Die Datei ist unverändert, und die Sicherung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: the backup could not take its place: %2. The file is as it was.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>In &quot;%1&quot; wurde nichts wiederhergestellt: Die Sicherung konnte nicht an ihre Stelle treten: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>What another program began to save into the file during this save is kept, as it is (not a whole state), in &quot;%1&quot;.</source>
+        <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
+        <translation>Was ein anderes Programm während dieses Speicherns in die Datei zu speichern begann, ist unverändert (kein vollständiger Spielstand) in &quot;%1&quot; aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) began to save &quot;%1&quot; while this program was restoring it, and had not finished when the backup took the place of that save. What it had written is kept, as it is, in &quot;%2&quot; (%3 bytes, not a whole state); if that program finishes its save, it finishes it there.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the other program&apos;s unfinished save is kept at, %3 = its length in bytes</extracomment>
+        <translation>Ein anderes Programm (etwa der Emulator) begann &quot;%1&quot; zu speichern, während dieses Programm die Datei wiederherstellte, und war noch nicht fertig, als die Sicherung an die Stelle dieses Speicherns trat. Was es geschrieben hatte, ist unverändert in &quot;%2&quot; aufbewahrt (%3 Bytes, kein vollständiger Spielstand); beendet jenes Programm sein Speichern, beendet es es dort.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) began to save &quot;%1&quot; while this program was saving it, and had not finished when this program&apos;s save took the place of that one. What it had written is kept, as it is, in &quot;%2&quot; (%3 bytes, not a whole state); if that program finishes its save, it finishes it there.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the other program&apos;s unfinished save is kept at, %3 = its length in bytes</extracomment>
+        <translation>Ein anderes Programm (etwa der Emulator) begann &quot;%1&quot; zu speichern, während dieses Programm die Datei speicherte, und war noch nicht fertig, als das Speichern dieses Programms an die Stelle jenes Speicherns trat. Was es geschrieben hatte, ist unverändert in &quot;%2&quot; aufbewahrt (%3 Bytes, kein vollständiger Spielstand); beendet jenes Programm sein Speichern, beendet es es dort.</translation>
+    </message>
+    <message>
+        <source>Nothing was written into &quot;%1&quot;: the new file could not take its place (%2), and the file as it was could not be put back. The file as it was is whole, in &quot;%3&quot;; give it its name again to have it back.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = the path the file is at now</extracomment>
+        <translation>In &quot;%1&quot; wurde nichts geschrieben: Die neue Datei konnte nicht an ihre Stelle treten (%2), und die Datei, wie sie war, konnte nicht zurückgelegt werden. Die Datei, wie sie war, ist vollständig in &quot;%3&quot;; geben Sie ihr wieder ihren Namen, um sie zurückzubekommen.</translation>
     </message>
 </context>
 <context>

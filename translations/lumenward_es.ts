@@ -1198,6 +1198,32 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Another program put a new file in its place since it was last read or written here; Reload reads it.</source>
         <translation>Otro programa sustituyó el archivo por uno nuevo desde la última vez que se leyó o escribió aquí; Recargar lee el nuevo.</translation>
     </message>
+    <message>
+        <source>This program was ended while it wrote this file over, so the file holds parts of two versions. The backup &quot;%1&quot; holds the file as it was before that save.</source>
+        <extracomment>Follows a message saying why a state cannot be opened; %1 = a backup&apos;s path</extracomment>
+        <translation>Este programa se cerró mientras sobrescribía este archivo, así que el archivo contiene partes de dos versiones. La copia de seguridad &quot;%1&quot; contiene el archivo tal como era antes de ese guardado.</translation>
+    </message>
+    <message>
+        <source>Put That Backup Back</source>
+        <translation>Restaurar esa copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore from Backup…</source>
+        <translation>Restaurar desde copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>There is a backup of this state: Restore from Backup can put it back.</source>
+        <extracomment>Follows a message saying why a state cannot be opened</extracomment>
+        <translation>Hay una copia de seguridad de este estado: «Restaurar desde copia de seguridad» puede devolverla a su sitio.</translation>
+    </message>
+    <message>
+        <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
+        <translation>Hay %1 copias de seguridad de este estado: «Restaurar desde copia de seguridad» puede devolver una a su sitio.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1676,6 +1702,24 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Restored the backup made %1; the file as it was is backed up.</source>
         <translation>Se restauró la copia de seguridad creada el %1; se hizo una copia de seguridad del archivo tal como estaba.</translation>
     </message>
+    <message>
+        <source>%1; its state file is not recorded</source>
+        <extracomment>The Format column of a backup made without a note of the state file it was made of (by an earlier version, or copied in by hand); %1 is the format and what else is known</extracomment>
+        <translation>%1; no consta su archivo de estado</translation>
+    </message>
+    <message>
+        <source>This backup is a %1, and &quot;%3&quot; is a %2 now: the emulator that wrote the state may not load a state of the other format. Restore it anyway?</source>
+        <extracomment>%1 = the backup&apos;s format, %2 = the state file&apos;s format, %3 = the state file&apos;s name</extracomment>
+        <translation>Esta copia es un %1, y &quot;%3&quot; es ahora un %2: puede que el emulador que escribió el estado no cargue un estado del otro formato. ¿Restaurarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Restore Anyway</source>
+        <translation>Restaurar de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
@@ -1783,6 +1827,7 @@ Save only the values you changed into the file as it is now, reload the file (th
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state this program reads: it has %2 bytes, more than any emulator&apos;s state.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes</extracomment>
         <translation>El archivo &quot;%1&quot; no es un estado guardado que este programa lea: tiene %2 bytes, más que el estado de cualquier emulador.</translation>
     </message>
     <message>
@@ -1900,7 +1945,6 @@ Save only the values you changed into the file as it is now, reload the file (th
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>No se guardó nada en &quot;%1&quot;: no se pudo crear un archivo nuevo en su carpeta: %2. El archivo está como estaba.</translation>
     </message>
     <message>
@@ -1925,13 +1969,7 @@ Save only the values you changed into the file as it is now, reload the file (th
     </message>
     <message>
         <source>Nothing was saved into &quot;%1&quot;: its new version could not take its place: %2. The file is as it was.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>No se guardó nada en &quot;%1&quot;: su nueva versión no pudo ocupar su lugar: %2. El archivo está como estaba.</translation>
-    </message>
-    <message>
-        <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder.</source>
-        <extracomment>Follows, on its own line, a message about a write that failed</extracomment>
-        <translation>El guardado no se completó y puede que el archivo esté dañado. En la carpeta de copias de seguridad hay una copia de seguridad del archivo tal como estaba.</translation>
     </message>
     <message>
         <source>The save did not complete, and the file may be damaged. A backup of the file as it was is in the backups folder: %1.</source>
@@ -1978,14 +2016,49 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>Otro programa (por ejemplo, el emulador) guardó &quot;%1&quot; mientras este programa lo guardaba, y el guardado de este programa ocupó el lugar de aquel: el archivo contiene el estado tal como se leyó aquí, con tus valores cambiados. El guardado del otro programa se conserva en &quot;%2&quot;; para volver a él, copia ese archivo sobre &quot;%1&quot; o cárgalo en el emulador.</translation>
     </message>
     <message>
-        <source>Another program saved &quot;%1&quot; while this program was saving it, and its save could not be kept: %2.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = why, a clause (&quot;the backups folder &quot;x&quot; cannot be made: ...&quot;)</extracomment>
-        <translation>Otro programa guardó &quot;%1&quot; mientras este programa lo guardaba, y su guardado no se pudo conservar: %2.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is not a whole Lumenward save state: it was cut short, or it is another kind of file (it has %2 bytes; a state has at least %3).</source>
         <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = the length needed</extracomment>
         <translation>El archivo &quot;%1&quot; no es un estado guardado de Lumenward completo: se recortó o es otro tipo de archivo (tiene %2 bytes; un estado tiene al menos %3).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened safely: the name &quot;%2&quot; holds bytes that are not text in this system&apos;s encoding (shown as �), so this program cannot be sure to open that very file and not another whose name reads alike. Give it (or its folder) a name without them and open it again.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the file or folder whose name is the problem</extracomment>
+        <translation>El archivo &quot;%1&quot; no se puede abrir con seguridad: el nombre &quot;%2&quot; contiene bytes que no son texto en la codificación de este sistema (se muestran como �), así que este programa no puede estar seguro de abrir ese mismo archivo y no otro cuyo nombre se lee igual. Dele (a él o a su carpeta) un nombre sin ellos y ábralo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: a new file could not be made in its folder: %2. The file is as it was, and the backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>No se restauró nada en &quot;%1&quot;: no se pudo crear un archivo nuevo en su carpeta: %2. El archivo está como estaba y la copia de seguridad se conserva.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: the backup could not be written into a new file beside it: %2. The file is as it was, and the backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>No se restauró nada en &quot;%1&quot;: la copia de seguridad no se pudo escribir en un archivo nuevo junto a él: %2. El archivo está como estaba y la copia de seguridad se conserva.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: the backup could not take its place: %2. The file is as it was.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>No se restauró nada en &quot;%1&quot;: la copia de seguridad no pudo ocupar su lugar: %2. El archivo está como estaba.</translation>
+    </message>
+    <message>
+        <source>What another program began to save into the file during this save is kept, as it is (not a whole state), in &quot;%1&quot;.</source>
+        <extracomment>Follows a message about a save that failed, as its last sentence; %1 = a file&apos;s path</extracomment>
+        <translation>Lo que otro programa empezó a guardar en el archivo durante este guardado se conserva tal cual (no es un estado completo) en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) began to save &quot;%1&quot; while this program was restoring it, and had not finished when the backup took the place of that save. What it had written is kept, as it is, in &quot;%2&quot; (%3 bytes, not a whole state); if that program finishes its save, it finishes it there.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the other program&apos;s unfinished save is kept at, %3 = its length in bytes</extracomment>
+        <translation>Otro programa (el emulador, por ejemplo) empezó a guardar &quot;%1&quot; mientras este programa lo restauraba, y no había terminado cuando la copia de seguridad ocupó el lugar de ese guardado. Lo que había escrito se conserva tal cual en &quot;%2&quot; (%3 bytes, no es un estado completo); si ese programa termina su guardado, lo termina allí.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) began to save &quot;%1&quot; while this program was saving it, and had not finished when this program&apos;s save took the place of that one. What it had written is kept, as it is, in &quot;%2&quot; (%3 bytes, not a whole state); if that program finishes its save, it finishes it there.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the other program&apos;s unfinished save is kept at, %3 = its length in bytes</extracomment>
+        <translation>Otro programa (el emulador, por ejemplo) empezó a guardar &quot;%1&quot; mientras este programa lo guardaba, y no había terminado cuando el guardado de este programa ocupó el lugar de aquel. Lo que había escrito se conserva tal cual en &quot;%2&quot; (%3 bytes, no es un estado completo); si ese programa termina su guardado, lo termina allí.</translation>
+    </message>
+    <message>
+        <source>Nothing was written into &quot;%1&quot;: the new file could not take its place (%2), and the file as it was could not be put back. The file as it was is whole, in &quot;%3&quot;; give it its name again to have it back.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = the path the file is at now</extracomment>
+        <translation>No se escribió nada en &quot;%1&quot;: el archivo nuevo no pudo ocupar su lugar (%2) y el archivo tal como era no se pudo devolver a su sitio. El archivo tal como era está completo en &quot;%3&quot;; devuélvale su nombre para recuperarlo.</translation>
     </message>
 </context>
 <context>
