@@ -17,6 +17,8 @@
 #include "StateFormats.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,7 @@ enum class Way {
     PackedInPlace, // a packed state with a second name: its new contents written over it
     NoExchange,    // a packed state on a file system that cannot exchange names (FAT, exFAT)
     CopyOnly,      // ... that cannot rename without replacing nor link either (exFAT through FUSE)
+    RealExfat,     // a packed state on a real exFAT, mounted through FUSE
 };
 
 enum class Step {
@@ -227,11 +230,36 @@ QStringList keptSaves(const QString &statePath)
 
 } // namespace
 
+// Set when this test could not make its own mount namespace, with the reason.
+QString namespaceProblem;
+
+// The exFAT of this test stays its own, and goes when the test ends.
+void enterOwnMountNamespace()
+{
+    namespaceProblem = enterPrivateMountNamespace();
+}
+Q_CONSTRUCTOR_FUNCTION(enterOwnMountNamespace)
+
+QString run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return program + u' ' + arguments.join(u' ') + QStringLiteral(": ") +
+               QString::fromLocal8Bit(process.readAllStandardError()).trimmed() + process.errorString();
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return QString();
+}
+
 class TestInterleavings final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void anotherProgramsStepAtEachMoment_data();
     void anotherProgramsStepAtEachMoment();
@@ -239,7 +267,63 @@ private slots:
     void recoveryFileFaults();
     void restoreKeepsTheBackupItRestores_data();
     void restoreKeepsTheBackupItRestores();
+
+private:
+    QTemporaryDir m_exfatFolder;
+    QString m_exfatMount;
+    QString m_loopDevice;
+    QString m_exfatSkipped; // why this system cannot mount one
+    QString m_exfatProblem; // why mounting one failed
 };
+
+// A real exFAT, as SD cards and USB sticks carry, through FUSE: an image on a loop
+// device. Where the system has no FUSE device or no loop device, its rows are skipped
+// with the reason; a missing program fails them.
+void TestInterleavings::initTestCase()
+{
+    if (!namespaceProblem.isEmpty()) {
+        m_exfatSkipped = QStringLiteral("no mount namespace of its own: ") + namespaceProblem;
+        return;
+    }
+    if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
+        m_exfatSkipped = QStringLiteral("this system has no FUSE device (/dev/fuse)");
+        return;
+    }
+    for (const char *program : {"mkfs.exfat", "mount.exfat-fuse", "losetup"}) {
+        if (QStandardPaths::findExecutable(QLatin1StringView(program)).isEmpty() &&
+            QStandardPaths::findExecutable(QLatin1StringView(program), {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
+                .isEmpty()) {
+            m_exfatProblem = QStringLiteral("%1 is missing (tools/ensure-packages --test installs it)").arg(QLatin1StringView(program));
+            return;
+        }
+    }
+    const QString image = m_exfatFolder.filePath(QStringLiteral("exfat.img"));
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(32 << 20)) {
+        m_exfatProblem = QStringLiteral("no image file: ") + file.errorString();
+        return;
+    }
+    file.close();
+    m_exfatProblem = run(QStringLiteral("mkfs.exfat"), {image});
+    if (!m_exfatProblem.isEmpty())
+        return;
+    const QString problem = run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, &m_loopDevice);
+    if (!problem.isEmpty()) {
+        m_exfatSkipped = QStringLiteral("no loop device: ") + problem;
+        return;
+    }
+    m_exfatMount = m_exfatFolder.filePath(QStringLiteral("mount"));
+    QDir().mkpath(m_exfatMount);
+    m_exfatProblem = run(QStringLiteral("mount.exfat-fuse"), {m_loopDevice, m_exfatMount});
+}
+
+void TestInterleavings::cleanupTestCase()
+{
+    if (!m_exfatMount.isEmpty())
+        run(QStringLiteral("umount"), {m_exfatMount});
+    if (!m_loopDevice.isEmpty())
+        run(QStringLiteral("losetup"), {QStringLiteral("--detach"), m_loopDevice});
+}
 
 void TestInterleavings::init()
 {
@@ -453,6 +537,24 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Holds::Theirs,
          Kept::None,
          {}},
+        {"real exFAT, saved",
+         Way::RealExfat,
+         M::AfterRead,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::TheirsAndOurs,
+         Kept::None,
+         {}},
+        {"real exFAT, before the swap, renamed in", Way::RealExfat, M::BeforeSwap, Step::RenameIn,
+         Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
+        {"real exFAT, moved aside, renamed in",
+         Way::RealExfat,
+         M::AfterMoveAside,
+         Step::RenameIn,
+         Outcome::Conflict,
+         Holds::Theirs,
+         Kept::None,
+         {}},
     };
     for (const Row &row : saves) {
         QTest::newRow(row.name) << false << row.way << row.moment << row.step << row.outcome << row.holds
@@ -503,7 +605,13 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     QFETCH(Kept, kept);
     QFETCH(QString, message);
 
-    QTemporaryDir dir;
+    if (way == Way::RealExfat) {
+        if (!m_exfatSkipped.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no real exFAT: ") + m_exfatSkipped));
+        QVERIFY2(m_exfatProblem.isEmpty(), qPrintable(m_exfatProblem));
+    }
+    QTemporaryDir dir(way == Way::RealExfat ? m_exfatMount + QStringLiteral("/XXXXXX") : QDir::tempPath() + QStringLiteral("/tst_Interleavings-XXXXXX"));
+    QVERIFY(dir.isValid());
     const QString name = way == Way::ZsnesInPlace ? QStringLiteral("game.zst") : QStringLiteral("game.state");
     const QByteArray original = stateOf(way, patternedWram());
     const QString path = Fixture::write(dir, name, original);
