@@ -353,6 +353,16 @@ QByteArray temporaryName(const QString &where)
 void discard(const QByteArray &temporary)
 {
     fileSystemCalls().unlink(temporary.constData());
+    FileSystem::letGo(temporary);
+}
+
+// Copies that a save ended by force left in the folder where.
+void removeLeftovers(const QString &where)
+{
+    FileSystem::removeLeftovers(QFile::encodeName(where), [](const QByteArray &name) {
+        return name.size() == 19 + 12 && name.startsWith(".incomplete-backup-") &&
+               std::all_of(name.end() - 12, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    });
 }
 
 // What goes into a backup: mode holds the permission bits; times, when given, the
@@ -374,6 +384,8 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
     for (int attempt = 0; out < 0; ++attempt) {
         temporary = temporaryName(where);
         out = calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (out >= 0)
+            FileSystem::holdWhileInUse(out, temporary);
         if (out < 0 && (errno != EEXIST || attempt == 100)) {
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
             //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
@@ -454,8 +466,10 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
         path = QDir(where).filePath(nameOf(parts, made, sequence, otherProgram));
         const QByteArray target = QFile::encodeName(path);
         const int placed = FileSystem::placeWithoutReplacing(temporary, target);
-        if (placed == 0)
+        if (placed == 0) {
+            FileSystem::letGo(temporary);
             break;
+        }
         if (placed != EEXIST) {
             discard(temporary);
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
@@ -578,6 +592,7 @@ Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning 
     if (!Backups::makeFolder(&copy.error))
         return copy;
     const QString where = Backups::folder();
+    removeLeftovers(where);
     const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     const std::optional<QByteArray> temporary = copyWhileStill(fd, info, where, &copy.error);
     if (!temporary)
@@ -732,6 +747,7 @@ bool noteOverwrite(const QString &statePath, const QString &backupPath, QString 
     const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
     if (!temporary)
         return false;
+    FileSystem::letGo(*temporary);
     if (fileSystemCalls().rename(temporary->constData(), overwriteNote(statePath).constData()) != 0) {
         const int reason = errno;
         discard(*temporary);

@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+
 #include <dirent.h>
+#include <mutex>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -111,6 +115,7 @@ FileSystemCalls systemFileCalls()
     calls.fsetxattr = ::fsetxattr;
     calls.fremovexattr = ::fremovexattr;
     calls.listFolder = systemListFolder;
+    calls.flock = ::flock;
     return calls;
 }
 
@@ -288,11 +293,75 @@ int placeWithoutReplacing(const QByteArray &from, const QByteArray &to)
     return copyWithoutReplacing(from, to);
 }
 
+namespace
+{
+
+struct Held {
+    std::mutex lock;
+    QHash<QByteArray, int> files; // name, a descriptor that holds the lock
+};
+Held &held()
+{
+    static Held files;
+    return files;
+}
+
+} // namespace
+
+void holdWhileInUse(int fd, const QByteArray &name)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    const int keeper = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (keeper < 0)
+        return;
+    if (calls.flock(keeper, LOCK_EX | LOCK_NB) != 0) {
+        calls.close(keeper);
+        return;
+    }
+    Held &all = held();
+    const std::lock_guard<std::mutex> locked(all.lock);
+    all.files.insert(name, keeper);
+}
+
+void letGo(const QByteArray &name)
+{
+    Held &all = held();
+    const std::lock_guard<std::mutex> locked(all.lock);
+    const auto found = all.files.find(name);
+    if (found == all.files.end())
+        return;
+    fileSystemCalls().close(*found);
+    all.files.erase(found);
+}
+
+void removeLeftovers(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &isLeftover)
+{
+    FileSystemCalls &calls = fileSystemCalls();
+    QList<QByteArray> names;
+    if (!calls.listFolder(folder.constData(), &names))
+        return;
+    for (const QByteArray &name : names) {
+        if (!isLeftover(name))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const int fd = calls.open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {
+        };
+        // Held by a pass that is running, here or in another copy of the program: it stays.
+        if (calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && calls.flock(fd, LOCK_EX | LOCK_NB) == 0)
+            calls.unlink(path.constData());
+        calls.close(fd);
+    }
+}
+
 void discard(int fd, const QByteArray &path)
 {
     if (fd >= 0)
         fileSystemCalls().close(fd);
     fileSystemCalls().unlink(path.constData());
+    letGo(path);
 }
 
 bool copyAttributes(int from, int to)

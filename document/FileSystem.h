@@ -65,6 +65,8 @@ struct FileSystemCalls {
     // The names in a folder, as the system's bytes; false with errno set when it cannot
     // be read.
     bool (*listFolder)(const char *path, QList<QByteArray> *names) = nullptr;
+    // flock(2): a lock on an open file that lasts as long as any descriptor of it.
+    int (*flock)(int fd, int operation) = nullptr;
 
     // Called at each moment of a pass; empty in the program itself.
     std::function<void(PassMoment)> interleave;
@@ -102,6 +104,16 @@ int flushFolder(const QByteArray &path);
 // the first part of path (a folder or the file) that the program cannot be sure to name
 // exactly, or an empty string.
 QString inexactPart(const QString &path);
+
+// A file this program makes beside a state or in the backups folder for the length of a
+// pass (a new version, a copy on its way to a backup) is locked while the pass uses it:
+// holdWhileInUse takes the lock on the file open on fd and keeps it, under name, until
+// letGo(name), even after fd is closed. A pass that is ended by force leaves such a file
+// behind; removeLeftovers removes every file in folder whose name isLeftover() accepts
+// and that no running copy of the program holds.
+void holdWhileInUse(int fd, const QByteArray &name);
+void letGo(const QByteArray &name);
+void removeLeftovers(const QByteArray &folder, const std::function<bool(const QByteArray &name)> &isLeftover);
 
 // Closes fd and removes path: what is left of a new file that will not be used.
 void discard(int fd, const QByteArray &path);

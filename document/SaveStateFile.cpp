@@ -152,7 +152,13 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     }
     const QByteArray name = QFile::encodeName(m_path);
     const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = fileSystemCalls().open(name.constData(), flags);
+    int fd = fileSystemCalls().open(name.constData(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        if (putBackMovedAside())
+            fd = fileSystemCalls().open(name.constData(), flags);
+        else
+            errno = ENOENT;
+    }
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
@@ -179,6 +185,25 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     *stamp = stampOf(info);
     *size = qint64(info.st_size);
     return fd;
+}
+
+// A save on a file system without an exchange of names moves the file aside for a
+// moment; when the program was ended in that moment, the file is there, whole, and goes
+// back to its name. Whether it did.
+bool SaveStateFile::putBackMovedAside() const
+{
+    const QFileInfo state(m_path);
+    const QByteArray start = '.' + QFile::encodeName(state.fileName()) + ".aside-";
+    QList<QByteArray> names;
+    if (!fileSystemCalls().listFolder(QFile::encodeName(state.absolutePath()).constData(), &names))
+        return false;
+    for (const QByteArray &name : names) {
+        if (name.size() == start.size() + 6 && name.startsWith(start) &&
+            FileSystem::placeWithoutReplacing(QFile::encodeName(state.absolutePath()) + '/' + name,
+                                              QFile::encodeName(state.absoluteFilePath())) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Why the file described by info cannot be a save state, or empty when it can.
@@ -718,6 +743,9 @@ SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByte
     // Another owner's file, or one with more than one name, stays the file it is.
     if (original.st_nlink != 1 || (::geteuid() != 0 && ::geteuid() != original.st_uid))
         return overwriteWhole(pass, file);
+    // New versions that a save ended by force left beside the state go first.
+    FileSystem::removeLeftovers(QFile::encodeName(QFileInfo(target).absolutePath()),
+                                [&](const QByteArray &name) { return TwinFile::isLeftover(name, target); });
     TwinFile twin(target);
     const TwinFile::Made made = twin.make(pass.fd);
     if (made == TwinFile::Made::CannotCarry)

@@ -137,6 +137,7 @@ private:
 
     int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
     QString kindProblem(const struct stat &info) const;
+    bool putBackMovedAside() const;
     bool readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly = nullptr);
     QString tooShort(qint64 size, qint64 required) const;
     bool load(int fd, qint64 size, std::span<const FieldAt> fields, Contents &contents, bool *aboutContents);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -34,6 +36,15 @@ TwinFile::~TwinFile()
         FileSystem::discard(m_fd, m_name);
     else if (m_fd >= 0)
         fileSystemCalls().close(m_fd);
+    FileSystem::letGo(m_name);
+}
+
+bool TwinFile::isLeftover(const QByteArray &name, const QString &target)
+{
+    const QByteArray start = '.' + QFile::encodeName(QFileInfo(target).fileName()) + '.';
+    if (name.size() != start.size() + 6 || !name.startsWith(start))
+        return false;
+    return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(uchar(c)) != 0; });
 }
 
 TwinFile::Made TwinFile::make(int original)
@@ -54,6 +65,7 @@ TwinFile::Made TwinFile::make(int original)
             return Made::Failed;
         }
     }
+    FileSystem::holdWhileInUse(m_fd, m_name);
     // The owner first: a change of owner clears the set-user-ID bits the mode sets.
     if (calls.fchown(m_fd, info.st_uid, info.st_gid) != 0 || calls.fchmod(m_fd, info.st_mode & 07777) != 0 ||
         !FileSystem::copyAttributes(original, m_fd)) {

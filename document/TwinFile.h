@@ -26,6 +26,9 @@ public:
         Failed,      // no new file can be made in the folder
     };
     Made make(int original);
+    // Whether name, in the folder of target, is a twin's: one a pass ended by force may
+    // have left behind (FileSystem::removeLeftovers).
+    static bool isLeftover(const QByteArray &name, const QString &target);
 
     enum class Filled { Done, WriteFailed, FlushFailed, ExamineFailed, CloseFailed };
     // Writes bytes into the twin, flushes and closes it. *written: how many went in.

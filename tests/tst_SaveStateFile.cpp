@@ -87,6 +87,7 @@ private slots:
     void namesThatAreNotText();
     void killedWhileOverwritingInPlace_data();
     void killedWhileOverwritingInPlace();
+    void leftoversOfKilledSaves();
 
 private:
     QTemporaryDir m_dir;
@@ -821,6 +822,73 @@ void TestSaveStateFile::killedWhileOverwritingInPlace()
         QVERIFY2(loads, qPrintable(reader.errorString()));
         COMPARE_BYTES(read(path), finds == u"old" ? old : restored);
     }
+}
+
+namespace
+{
+
+int noExchange(const char *, const char *)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+} // namespace
+
+void TestSaveStateFile::leftoversOfKilledSaves()
+{
+    // What saves ended by force left behind goes at the next save of the state, unless a
+    // running pass holds it; a state moved aside for a swap without an exchange of names
+    // comes back at the next load.
+    clearBackups();
+    QTemporaryDir dir;
+    const QByteArray state = FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
+    const QString path = write(dir, QStringLiteral("left.000"), state);
+    const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        fileSystemCalls().exchange = noExchange;
+        fileSystemCalls().interleave = [](PassMoment moment) {
+            if (moment == PassMoment::AfterMoveAside)
+                ::raise(SIGKILL);
+        };
+        SaveStateFile file(path);
+        const std::optional<std::vector<int>> old = file.read(fields);
+        const FieldChange change{0, old ? (*old)[0] ^ 1 : 0};
+        file.write(fields, *old, {&change, 1});
+        ::_exit(0); // not reached: the save is killed
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving process was not killed");
+    QVERIFY(!QFileInfo::exists(path));
+    SaveStateFile reader(path);
+    const std::optional<std::vector<int>> values = reader.read(fields);
+    QVERIFY2(values, qPrintable(reader.errorString()));
+    COMPARE_BYTES(read(path), state);
+
+    // The killed save left its new version; another one is held by a pass running now.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    const QString held = write(dir, QStringLiteral(".left.000.held01"), "in use");
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    FileSystem::holdWhileInUse(holder, QFile::encodeName(held));
+    QVERIFY(QDir().mkpath(Backups::folder()));
+    const QString copy = QDir(Backups::folder()).filePath(QStringLiteral(".incomplete-backup-abcdefghijkl"));
+    {
+        QFile half(copy);
+        QVERIFY(half.open(QIODevice::WriteOnly) && half.write("half") == 4);
+    }
+    const FieldChange change{0, (*values)[0] ^ 2};
+    QCOMPARE(reader.write(fields, *values, {&change, 1}), Outcome::Written);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral(".left.000.held01"), QStringLiteral("left.000")}));
+    QVERIFY(!QFileInfo::exists(copy));
+    FileSystem::letGo(QFile::encodeName(held));
+    ::close(holder);
 }
 
 QTEST_GUILESS_MAIN(TestSaveStateFile)
