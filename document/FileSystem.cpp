@@ -194,9 +194,11 @@ int flushFolder(const QByteArray &path)
 
 QString inexactPart(const QString &path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!absolute.contains(QChar::ReplacementCharacter))
+    // A name without U+FFFD gives back its bytes exactly (relative to the working folder,
+    // whatever that folder's name).
+    if (!path.contains(QChar::ReplacementCharacter))
         return QString();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     const QStringList parts = absolute.split(u'/');
     QString above = QStringLiteral("/");
     for (const QString &part : parts) {

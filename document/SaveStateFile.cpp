@@ -198,9 +198,13 @@ bool SaveStateFile::putBackMovedAside() const
     if (!fileSystemCalls().listFolder(QFile::encodeName(state.absolutePath()).constData(), &names))
         return false;
     for (const QByteArray &name : names) {
+        const QByteArray path = QFile::encodeName(state.absolutePath()) + '/' + name;
+        struct stat info {
+        };
+        // An empty one is only the name made for the move, the move never done.
         if (name.size() == start.size() + 6 && name.startsWith(start) &&
-            FileSystem::placeWithoutReplacing(QFile::encodeName(state.absolutePath()) + '/' + name,
-                                              QFile::encodeName(state.absoluteFilePath())) == 0)
+            fileSystemCalls().lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+            FileSystem::placeWithoutReplacing(path, QFile::encodeName(state.absoluteFilePath())) == 0)
             return true;
     }
     return false;

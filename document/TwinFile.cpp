@@ -37,6 +37,7 @@ TwinFile::~TwinFile()
     else if (m_fd >= 0)
         fileSystemCalls().close(m_fd);
     FileSystem::letGo(m_name);
+    FileSystem::letGo(m_heldDisplaced);
 }
 
 bool TwinFile::isLeftover(const QByteArray &name, const QString &target)
@@ -110,6 +111,14 @@ TwinFile::Swapped TwinFile::swapIn()
     if (calls.exchange(m_name.constData(), m_target.constData()) == 0) {
         m_swapped = true;
         m_displaced = m_name;
+        // Under the twin's name, what the path held looks like a twin left behind: held
+        // until this swap is done with it, so that no other copy of the program removes it.
+        const int displaced = calls.open(m_displaced.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (displaced >= 0) {
+            m_heldDisplaced = m_displaced + " (displaced)";
+            FileSystem::holdWhileInUse(displaced, m_heldDisplaced);
+            calls.close(displaced);
+        }
         return Swapped::Exchanged;
     }
     m_error = errno;

@@ -63,6 +63,7 @@ private:
     QByteArray m_target;
     QByteArray m_name;
     QByteArray m_displaced;
+    QByteArray m_heldDisplaced; // the key its lock is held under, while it is
     int m_fd = -1;
     int m_error = 0;
     bool m_swapped = false;
