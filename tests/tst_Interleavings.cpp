@@ -314,7 +314,12 @@ void TestInterleavings::initTestCase()
     }
     m_exfatMount = m_exfatFolder.filePath(QStringLiteral("mount"));
     QDir().mkpath(m_exfatMount);
-    m_exfatProblem = run(QStringLiteral("mount.exfat-fuse"), {m_loopDevice, m_exfatMount});
+    // A system that refuses FUSE mounts (a container without the right) has no FUSE to use.
+    const QString mounted = run(QStringLiteral("mount.exfat-fuse"), {m_loopDevice, m_exfatMount});
+    if (!mounted.isEmpty()) {
+        m_exfatSkipped = QStringLiteral("FUSE cannot mount here: ") + mounted;
+        m_exfatMount.clear();
+    }
 }
 
 void TestInterleavings::cleanupTestCase()
