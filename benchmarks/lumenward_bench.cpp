@@ -477,7 +477,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(huge ? "load pass/64 MiB" : "load pass/272 KiB", loadPass, huge)
             ->Unit(benchmark::kMicrosecond);
     for (const bool huge : {false, true})
-        benchmark::RegisterBenchmark(huge ? "load floor/64 MiB" : "load floor/272 KiB", loadFloor, huge, false)
+        benchmark::RegisterBenchmark(huge ? "load floor/64 MiB" : "load floor/272 KiB", loadFloor, huge,
+                                     false)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("load floor with checks/272 KiB", loadFloor, false, true)
         ->Unit(benchmark::kMicrosecond);

@@ -199,13 +199,14 @@ void writeOrigin(const QString &backupPath, const QString &statePath, const QStr
 {
     const QByteArray note = originNote(backupPath);
     const QByteArray temporary = note + ".new";
-    const QByteArray text =
-        OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
+    const QByteArray text = OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
     FileSystemCalls &calls = fileSystemCalls();
-    const int out = calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int out =
+        calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (out < 0)
         return;
-    const bool written = writeFully(out, text.constData(), text.size(), 0) == text.size() && FileSystem::flushData(out);
+    const bool written =
+        writeFully(out, text.constData(), text.size(), 0) == text.size() && FileSystem::flushData(out);
     if (calls.close(out) != 0 || !written || calls.rename(temporary.constData(), note.constData()) != 0)
         calls.unlink(temporary.constData());
 }
@@ -506,9 +507,8 @@ void prune(const QString &where, const NameParts &parts, const QString &statePat
         kept << QFileInfo(path).fileName();
     const auto isKept = [&](const Backups::Backup &b) { return kept.contains(QFileInfo(b.path).fileName()); };
     if (!kept.isEmpty() && !all.empty() && QFileInfo(all.front().path).fileName() != kept.front() &&
-        std::any_of(all.begin(), all.end(), [&](const Backups::Backup &b) {
-            return QFileInfo(b.path).fileName() == kept.front();
-        }))
+        std::any_of(all.begin(), all.end(),
+                    [&](const Backups::Backup &b) { return QFileInfo(b.path).fileName() == kept.front(); }))
         return;
     std::stable_partition(all.begin(), all.end(), isKept);
     for (size_t i = Backups::KeptPerName; i < all.size(); ++i) {
@@ -573,7 +573,8 @@ std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString
 
 // Copies the file open on fd, named path, into the backups folder, unless always is
 // false and this run backed up that file already.
-Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning pruning, const QString &format)
+Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning pruning,
+                     const QString &format)
 {
     Backups::Copy copy;
     struct stat info {
@@ -774,7 +775,8 @@ QString cutOffOverwrite(const QString &statePath)
 {
     if (folder().isEmpty())
         return QString();
-    const QList<QByteArray> lines = FileSystem::snapshotOf(overwriteNote(statePath), 64 * 1024).bytes.split('\n');
+    const QList<QByteArray> lines =
+        FileSystem::snapshotOf(overwriteNote(statePath), 64 * 1024).bytes.split('\n');
     if (lines.size() < 2 || lines[0] != QFile::encodeName(keyOf(statePath)) || lines[1].isEmpty())
         return QString();
     return QFile::decodeName(lines[1]);

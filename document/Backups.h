@@ -78,7 +78,8 @@ struct Copy {
 enum class Pruning { Now, Later };
 
 // Always makes a new backup of the file open on fd, named path (before a restore, say).
-Copy makeBackup(int fd, const QString &path, Pruning pruning = Pruning::Now, const QString &format = QString());
+Copy makeBackup(int fd, const QString &path, Pruning pruning = Pruning::Now,
+                const QString &format = QString());
 
 // Removes the oldest backups of the state file at statePath beyond the number kept,
 // never one of keep (full paths; the first is the newest made). Nothing goes when a

@@ -11,9 +11,9 @@
 #include <QHash>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 

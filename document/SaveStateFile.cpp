@@ -203,7 +203,8 @@ bool SaveStateFile::putBackMovedAside() const
         };
         // An empty one is only the name made for the move, the move never done.
         if (name.size() == start.size() + 6 && name.startsWith(start) &&
-            fileSystemCalls().lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+            fileSystemCalls().lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_size > 0 &&
             FileSystem::placeWithoutReplacing(path, QFile::encodeName(state.absoluteFilePath())) == 0)
             return true;
     }
@@ -907,7 +908,8 @@ void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
     const auto take = [&] { return FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1); };
     // A file too large to be a state was not read: its stamp tells whether it changed.
     const bool asRead = pass.size > StateFormats::MaximumFileSize
-                            ? now.size == pass.stamp.size && now.modifiedSeconds == pass.stamp.modifiedSeconds &&
+                            ? now.size == pass.stamp.size &&
+                                  now.modifiedSeconds == pass.stamp.modifiedSeconds &&
                                   now.modifiedNanoseconds == pass.stamp.modifiedNanoseconds
                             : take().bytes == pass.contents.file;
     if (now.identity == pass.stamp.identity && asRead) {
@@ -932,9 +934,11 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
     const QString stem = state.completeBaseName();
     const QString suffix = state.suffix().isEmpty() ? QString() : u'.' + state.suffix();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString mark = whole ? QStringLiteral("-other-program-") : QStringLiteral("-unfinished-other-program-");
+    const QString mark =
+        whole ? QStringLiteral("-other-program-") : QStringLiteral("-unfinished-other-program-");
     for (int number = 1; number < 100; ++number) {
-        const QString name = stem + mark + stamp + (number > 1 ? u'-' + QString::number(number) : QString()) + suffix;
+        const QString name =
+            stem + mark + stamp + (number > 1 ? u'-' + QString::number(number) : QString()) + suffix;
         const QString path = state.dir().filePath(name);
         const int error = FileSystem::placeWithoutReplacing(twin.displacedName(), QFile::encodeName(path));
         if (error == EEXIST)
@@ -965,9 +969,9 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     // now, and a note naming that backup for the next load, come first.
     if (m_backupMade.isEmpty() ||
         FileSystem::snapshotOf(QFile::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
-        const Backups::Copy backup =
-            Backups::makeBackup(pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now,
-                                m_restoring ? QString() : m_formatName);
+        const Backups::Copy backup = Backups::makeBackup(
+            pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now,
+            m_restoring ? QString() : m_formatName);
         if (backup.outcome != Backups::Copy::Outcome::Made) {
             pass.close();
             //: %1 = the file's path, %2 = why, a clause ("the backups folder "x" cannot be made: ...")
@@ -985,9 +989,10 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
         return Attempt::Failed;
     }
     //: Follows, on its own line, a message about a write that failed; %1 = the backup's path
-    const QString incomplete = tr("The save did not complete, and the file may be damaged. A backup of the file "
-                                  "as it was is in the backups folder: %1.")
-                                   .arg(m_backupMade);
+    const QString incomplete =
+        tr("The save did not complete, and the file may be damaged. A backup of the file "
+           "as it was is in the backups folder: %1.")
+            .arg(m_backupMade);
     // message takes the file's path as %1, the system's reason as %2 and incomplete as %3.
     const auto failAndClose = [&](const QString &message) {
         const QString reason = qt_error_string(errno);
@@ -1106,8 +1111,7 @@ bool SaveStateFile::keepOtherSave(const QByteArray &bytes)
     StateFormats::Problem problem;
     const std::optional<StateFormats::DecodedState> state =
         StateFormats::isZsnes(bytes) ? std::nullopt : StateFormats::decode(bytes, &problem);
-    const QString format =
-        state ? state->name : QCoreApplication::translate("StateFormats", "ZSNES state");
+    const QString format = state ? state->name : QCoreApplication::translate("StateFormats", "ZSNES state");
     const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes, format);
     if (kept.outcome == Backups::Copy::Outcome::Made) {
         m_keptOtherSave = kept.path;

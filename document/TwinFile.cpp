@@ -113,7 +113,8 @@ TwinFile::Swapped TwinFile::swapIn()
         m_displaced = m_name;
         // Under the twin's name, what the path held looks like a twin left behind: held
         // until this swap is done with it, so that no other copy of the program removes it.
-        const int displaced = calls.open(m_displaced.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int displaced =
+            calls.open(m_displaced.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (displaced >= 0) {
             m_heldDisplaced = m_displaced + " (displaced)";
             FileSystem::holdWhileInUse(displaced, m_heldDisplaced);
@@ -129,7 +130,8 @@ TwinFile::Swapped TwinFile::swapIn()
     QByteArray aside;
     for (int attempt = 0; aside.isEmpty(); ++attempt) {
         aside = twinName(m_target, "aside-");
-        const int made = calls.create(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int made =
+            calls.create(aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (made < 0 && (errno != EEXIST || attempt == 100)) {
             m_error = errno;
             return Swapped::Failed;

@@ -474,13 +474,14 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &re
         Messages::warning(this, Messages::Topic::NotOpened, refusal);
         return;
     }
-    const QString text = refusal + QStringLiteral("\n\n") +
-                         (backups.size() == 1
-                              //: Follows a message saying why a state cannot be opened
-                              ? tr("There is a backup of this state: Restore from Backup can put it back.")
-                              //: Follows a message saying why a state cannot be opened; %1 = how many
-                              : tr("There are %1 backups of this state: Restore from Backup can put one back.")
-                                    .arg(backups.size()));
+    const QString text =
+        refusal + QStringLiteral("\n\n") +
+        (backups.size() == 1
+             //: Follows a message saying why a state cannot be opened
+             ? tr("There is a backup of this state: Restore from Backup can put it back.")
+             //: Follows a message saying why a state cannot be opened; %1 = how many
+             : tr("There are %1 backups of this state: Restore from Backup can put one back.")
+                   .arg(backups.size()));
     if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
                          {tr("Restore from Backup…"), tr("Close")}) == 0)
         showRestoreWindow();

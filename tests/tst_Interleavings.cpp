@@ -18,8 +18,8 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,7 +34,6 @@ using namespace FormatFixtures;
 using Outcome = SaveStateFile::WriteOutcome;
 
 Q_DECLARE_METATYPE(PassMoment)
-
 
 namespace
 {
@@ -106,7 +105,8 @@ QByteArray wramOf(const QByteArray &file)
 void rewriteInPlace(const QString &path, const QByteArray &bytes)
 {
     // As emulators do: a file that is not there (moved aside a moment ago) is made anew.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     QCOMPARE(::close(fd), 0);
@@ -142,7 +142,8 @@ private:
     {
         if (m_slowWaits > 0 && reached == PassMoment::SettleWait && --m_slowWaits == 0) {
             // Into the file it opened, wherever that is now.
-            QCOMPARE(::write(m_slowFile, m_theirs.constData(), size_t(m_theirs.size())), ssize_t(m_theirs.size()));
+            QCOMPARE(::write(m_slowFile, m_theirs.constData(), size_t(m_theirs.size())),
+                     ssize_t(m_theirs.size()));
             QCOMPARE(::close(m_slowFile), 0);
             return;
         }
@@ -291,9 +292,11 @@ void TestInterleavings::initTestCase()
     }
     for (const char *program : {"mkfs.exfat", "mount.exfat-fuse", "losetup"}) {
         if (QStandardPaths::findExecutable(QLatin1StringView(program)).isEmpty() &&
-            QStandardPaths::findExecutable(QLatin1StringView(program), {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
+            QStandardPaths::findExecutable(QLatin1StringView(program),
+                                           {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
                 .isEmpty()) {
-            m_exfatProblem = QStringLiteral("%1 is missing (tools/ensure-packages --test installs it)").arg(QLatin1StringView(program));
+            m_exfatProblem = QStringLiteral("%1 is missing (tools/ensure-packages --test installs it)")
+                                 .arg(QLatin1StringView(program));
             return;
         }
     }
@@ -307,7 +310,8 @@ void TestInterleavings::initTestCase()
     m_exfatProblem = run(QStringLiteral("mkfs.exfat"), {image});
     if (!m_exfatProblem.isEmpty())
         return;
-    const QString problem = run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, &m_loopDevice);
+    const QString problem = run(QStringLiteral("losetup"),
+                                {QStringLiteral("--find"), QStringLiteral("--show"), image}, &m_loopDevice);
     if (!problem.isEmpty()) {
         m_exfatSkipped = QStringLiteral("no loop device: ") + problem;
         return;
@@ -486,8 +490,8 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
         // as it is beside the state.
         {"swapped, before the swap, written slowly", Way::PackedSwapped, M::BeforeSwap, Step::SlowWrite,
          Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
-        {"swapped, before the swap, emptied", Way::PackedSwapped, M::BeforeSwap, Step::Empty, Outcome::Written,
-         Holds::Ours, Kept::Unfinished, notWhole},
+        {"swapped, before the swap, emptied", Way::PackedSwapped, M::BeforeSwap, Step::Empty,
+         Outcome::Written, Holds::Ours, Kept::Unfinished, notWhole},
         // No exchange of names: the file is moved aside, and the new version takes the
         // path only where nothing else took it meanwhile.
         {"no exchange, saved",
@@ -504,8 +508,8 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
         {"no exchange, before the swap, written slowly", Way::NoExchange, M::BeforeSwap, Step::SlowWrite,
          Outcome::Written, Holds::Ours, Kept::InBackups, keptIn},
-        {"no exchange, before the swap, emptied", Way::NoExchange, M::BeforeSwap, Step::Empty, Outcome::Written,
-         Holds::Ours, Kept::Unfinished, notWhole},
+        {"no exchange, before the swap, emptied", Way::NoExchange, M::BeforeSwap, Step::Empty,
+         Outcome::Written, Holds::Ours, Kept::Unfinished, notWhole},
         {"no exchange, moved aside, renamed in",
          Way::NoExchange,
          M::AfterMoveAside,
@@ -577,13 +581,16 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          Kept::None,
          {}},
         {"restore, before the swap, renamed in", Way::ZsnesInPlace, M::BeforeSwap, Step::RenameIn,
-         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
+         Outcome::Written, Holds::Ours, Kept::InBackups,
+         QStringLiteral("the backup took the place of that save")},
         {"restore, after the swap, rewritten", Way::PackedSwapped, M::AfterSwap, Step::RewriteInPlace,
          Outcome::Failed, Holds::Theirs, Kept::None, QStringLiteral("The backup was not restored")},
         {"restore, before the swap, written slowly", Way::PackedSwapped, M::BeforeSwap, Step::SlowWrite,
-         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
+         Outcome::Written, Holds::Ours, Kept::InBackups,
+         QStringLiteral("the backup took the place of that save")},
         {"restore, no exchange, before the swap, renamed in", Way::NoExchange, M::BeforeSwap, Step::RenameIn,
-         Outcome::Written, Holds::Ours, Kept::InBackups, QStringLiteral("the backup took the place of that save")},
+         Outcome::Written, Holds::Ours, Kept::InBackups,
+         QStringLiteral("the backup took the place of that save")},
         {"restore, no exchange, moved aside, renamed in",
          Way::NoExchange,
          M::AfterMoveAside,
@@ -615,7 +622,8 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
             QSKIP(qPrintable(QStringLiteral("no real exFAT: ") + m_exfatSkipped));
         QVERIFY2(m_exfatProblem.isEmpty(), qPrintable(m_exfatProblem));
     }
-    QTemporaryDir dir(way == Way::RealExfat ? m_exfatMount + QStringLiteral("/XXXXXX") : QDir::tempPath() + QStringLiteral("/tst_Interleavings-XXXXXX"));
+    QTemporaryDir dir(way == Way::RealExfat ? m_exfatMount + QStringLiteral("/XXXXXX")
+                                            : QDir::tempPath() + QStringLiteral("/tst_Interleavings-XXXXXX"));
     QVERIFY(dir.isValid());
     const QString name = way == Way::ZsnesInPlace ? QStringLiteral("game.zst") : QStringLiteral("game.state");
     const QByteArray original = stateOf(way, patternedWram());
@@ -784,9 +792,11 @@ void TestInterleavings::restoreKeepsTheBackupItRestores_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("restored") << QString() << QString();
     QTest::newRow("the folder refuses new files")
-        << "folder" << QStringLiteral("Nothing was restored into \"%1\": a new file could not be made in its folder");
+        << "folder"
+        << QStringLiteral("Nothing was restored into \"%1\": a new file could not be made in its folder");
     QTest::newRow("an emulator renames a save in after the swap")
-        << "emulator" << QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\"");
+        << "emulator"
+        << QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\"");
 }
 
 void TestInterleavings::restoreKeepsTheBackupItRestores()
@@ -797,7 +807,8 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     QFETCH(QString, fault);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString path = Fixture::write(dir, QStringLiteral("game.state"), stateOf(Way::PackedSwapped, patternedWram()));
+    const QString path =
+        Fixture::write(dir, QStringLiteral("game.state"), stateOf(Way::PackedSwapped, patternedWram()));
     for (int i = 0; i < Backups::KeptPerName; ++i) {
         Fixture::write(dir, QStringLiteral("game.state"),
                        stateOf(Way::PackedSwapped, wramWith({{HpOfCorra, i}})));

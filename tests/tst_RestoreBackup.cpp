@@ -271,7 +271,8 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored_data()
 {
     QTest::addColumn<bool>("cutOff"); // a save was cut off while it wrote the file over
     QTest::addColumn<QString>("offer");
-    QTest::newRow("emptied by an emulator") << false << "There is a backup of this state: Restore from Backup can put it back.";
+    QTest::newRow("emptied by an emulator")
+        << false << "There is a backup of this state: Restore from Backup can put it back.";
     QTest::newRow("cut off while written over") << true << "holds parts of two versions";
 }
 
@@ -312,8 +313,9 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
     } else {
         auto *window = form.findChild<RestoreBackupWindow *>();
         QVERIFY(window && window->isVisible());
-        QVERIFY2(control<QLabel>(window, QStringLiteral("lblState"))->text().contains(QStringLiteral("state.zs1")),
-                 qPrintable(control<QLabel>(window, QStringLiteral("lblState"))->text()));
+        QVERIFY2(
+            control<QLabel>(window, QStringLiteral("lblState"))->text().contains(QStringLiteral("state.zs1")),
+            qPrintable(control<QLabel>(window, QStringLiteral("lblState"))->text()));
         QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
         control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
         QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
@@ -331,10 +333,12 @@ void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
     // a/game.state (RetroArch) and b/game.state (Mednafen) share their backups' names:
     // each backup's note tells whose it is. One without a note is listed, marked, and a
     // restore across formats asks first.
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("a")) && QDir(m_dir->path()).mkpath(QStringLiteral("b")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("a")) &&
+            QDir(m_dir->path()).mkpath(QStringLiteral("b")));
     const QByteArray retroArch = FormatFixtures::committedState("retroarch-bsnes-performance.state");
     const QString a = write(*m_dir, QStringLiteral("a/game.state"), retroArch);
-    const QString b = write(*m_dir, QStringLiteral("b/game.state"), FormatFixtures::committedState("mednafen-snes.mca"));
+    const QString b =
+        write(*m_dir, QStringLiteral("b/game.state"), FormatFixtures::committedState("mednafen-snes.mca"));
     MainForm form;
     form.show();
     loadOpeningAnyway(form, b);
@@ -354,7 +358,8 @@ void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
 
     // Without its note the backup could be either state's.
     const QString backup = Backups::backupsOf(b).front().path;
-    QVERIFY(QFile::remove(QFileInfo(backup).dir().filePath(u'.' + QFileInfo(backup).fileName() + QStringLiteral(".origin"))));
+    QVERIFY(QFile::remove(
+        QFileInfo(backup).dir().filePath(u'.' + QFileInfo(backup).fileName() + QStringLiteral(".origin"))));
     window->refresh();
     QCOMPARE(backups->topLevelItemCount(), 1);
     QVERIFY2(backups->topLevelItem(0)->text(2).endsWith(QStringLiteral("its state file is not recorded")),
@@ -362,8 +367,9 @@ void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
     recorder.answers = {1}; // Cancel
     control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
     QCOMPARE(recorder.messages.size(), size_t(1));
-    QVERIFY2(recorder.messages.front().text.contains(QStringLiteral("may not load a state of the other format")),
-             qPrintable(recorder.messages.front().text));
+    QVERIFY2(
+        recorder.messages.front().text.contains(QStringLiteral("may not load a state of the other format")),
+        qPrintable(recorder.messages.front().text));
     COMPARE_BYTES(read(a), retroArch);
 }
 
@@ -375,7 +381,8 @@ int backupsOpened = 0;
 
 int countingOpen(const char *path, int flags)
 {
-    if (QByteArray(path).startsWith(QFile::encodeName(Backups::folder()) + '/') && !QByteArray(path).endsWith(".origin"))
+    if (QByteArray(path).startsWith(QFile::encodeName(Backups::folder()) + '/') &&
+        !QByteArray(path).endsWith(".origin"))
         ++backupsOpened;
     return systemFileCalls().open(path, flags);
 }
@@ -393,7 +400,8 @@ void TestRestoreBackup::thousandsOfBackups()
     QVERIFY(QDir().mkpath(Backups::folder()));
     const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
     for (int i = 0; i < Count; ++i) {
-        const QString name = QStringLiteral("many-%1-001.mca").arg(start.addSecs(i).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+        const QString name = QStringLiteral("many-%1-001.mca")
+                                 .arg(start.addSecs(i).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
         QFile file(QDir(Backups::folder()).filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(state) == state.size());
     }

@@ -628,7 +628,8 @@ void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
     for (const QString &file : {path, backup}) {
         QFile old(file);
         QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
     }
     int waits = 0;
     fileSystemCalls().pread = countingPread;
@@ -660,14 +661,15 @@ void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
         };
         QCOMPARE(::stat(QFile::encodeName(made.front().path).constData(), &info), 0);
         QCOMPARE(qint64(info.st_size), FourGiB);
-        QVERIFY2(qint64(info.st_blocks) * 512 < (qint64(1) << 20), qPrintable(QString::number(info.st_blocks)));
+        QVERIFY2(qint64(info.st_blocks) * 512 < (qint64(1) << 20),
+                 qPrintable(QString::number(info.st_blocks)));
     }
     QDir(Backups::folder()).removeRecursively();
 }
 
 void TestSaveStateFile::namesThatAreNotText_data()
 {
-    QTest::addColumn<QByteArray>("latin1");   // a name in Latin-1, as another system wrote it, or empty
+    QTest::addColumn<QByteArray>("latin1");    // a name in Latin-1, as another system wrote it, or empty
     QTest::addColumn<QByteArray>("lookalike"); // a name that reads as the same text, or empty
     QTest::addColumn<QByteArray>("opened");    // the name the program holds, as bytes
     QTest::addColumn<QString>("refused");      // the part named in the refusal, or empty: it opens
@@ -677,8 +679,9 @@ void TestSaveStateFile::namesThatAreNotText_data()
     QTest::newRow("a Latin-1 name beside its look-alike")
         << latin1 << lookalike << lookalike << QString::fromUtf8(lookalike);
     QTest::newRow("a name with U+FFFD itself") << QByteArray() << lookalike << lookalike << QString();
-    QTest::newRow("a Latin-1 folder") << QByteArray("caf\xE9/state.zst") << QByteArray()
-                                      << QByteArray("caf\xEF\xBF\xBD/state.zst") << QStringLiteral("caf\uFFFD");
+    QTest::newRow("a Latin-1 folder")
+        << QByteArray("caf\xE9/state.zst") << QByteArray() << QByteArray("caf\xEF\xBF\xBD/state.zst")
+        << QStringLiteral("caf\uFFFD");
 }
 
 void TestSaveStateFile::namesThatAreNotText()
@@ -714,7 +717,8 @@ void TestSaveStateFile::namesThatAreNotText()
         QCOMPARE(::close(fd), 0);
     }
     const QString path = QFile::decodeName(folder + opened);
-    const QByteArray lookalikeBefore = lookalike.isEmpty() ? QByteArray() : read(QFile::decodeName(folder + lookalike));
+    const QByteArray lookalikeBefore =
+        lookalike.isEmpty() ? QByteArray() : read(QFile::decodeName(folder + lookalike));
     SaveStateFile file(path);
     const std::array<FieldAt, 1> fields{FieldAt{100, Width::Byte}};
     const std::optional<std::vector<int>> values = file.read(fields);
@@ -762,9 +766,12 @@ void TestSaveStateFile::killedWhileOverwritingInPlace_data()
     QTest::addColumn<QString>("killedAt");
     QTest::addColumn<QString>("finds"); // "old", "new", or "backup": the file is damaged and the
                                         // backup of it as it was is named for the next load
-    QTest::newRow("before the first write") << "before" << "old";
-    QTest::newRow("between the write and the cut") << "write" << "backup";
-    QTest::newRow("after the cut, before the flush") << "cut" << "new";
+    QTest::newRow("before the first write") << "before"
+                                            << "old";
+    QTest::newRow("between the write and the cut") << "write"
+                                                   << "backup";
+    QTest::newRow("after the cut, before the flush") << "cut"
+                                                     << "new";
 }
 
 void TestSaveStateFile::killedWhileOverwritingInPlace()
@@ -783,10 +790,12 @@ void TestSaveStateFile::killedWhileOverwritingInPlace()
         byte = char(seed >> 24);
     }
     const QByteArray old = FormatFixtures::gzip(FormatFixtures::snes9xStream(noisy));
-    const QByteArray restored = FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
+    const QByteArray restored =
+        FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
     QVERIFY(restored.size() < old.size());
     const QString path = write(m_dir, QStringLiteral("killed.000"), old);
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(m_dir.filePath("second.000")).constData()),
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(m_dir.filePath("second.000")).constData()),
              0);
     const auto unlinkSecond = qScopeGuard([&] { QFile::remove(m_dir.filePath("second.000")); });
     const QString chosen = write(m_dir, QStringLiteral("chosen.000"), restored);
@@ -800,7 +809,8 @@ void TestSaveStateFile::killedWhileOverwritingInPlace()
             fileSystemCalls().pwrite = pwriteIntoStateThenDie;
         else
             fileSystemCalls().interleave = [&](PassMoment moment) {
-                if (moment == (killedAt == u"before" ? PassMoment::BeforeFirstWrite : PassMoment::AfterLastWrite))
+                if (moment ==
+                    (killedAt == u"before" ? PassMoment::BeforeFirstWrite : PassMoment::AfterLastWrite))
                     ::raise(SIGKILL);
             };
         SaveStateFile file(path);
@@ -842,7 +852,8 @@ void TestSaveStateFile::leftoversOfKilledSaves()
     // comes back at the next load.
     clearBackups();
     QTemporaryDir dir;
-    const QByteArray state = FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
+    const QByteArray state =
+        FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
     const QString path = write(dir, QStringLiteral("left.000"), state);
     const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
 
