@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "Pictures.h"
+#include "WindowKeys.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("About"));
     // "Exit" discards the box; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowKeys::closeWithEscape(this);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));

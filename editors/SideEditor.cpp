@@ -3,6 +3,7 @@
 #include "FixedList.h"
 #include "Messages.h"
 #include "SaveFlow.h"
+#include "WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -101,6 +102,7 @@ SideEditor::SideEditor(StateDocument &document, QWidget *parent)
 {
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowKeys::closeWithEscape(this);
     connect(&m_document, &StateDocument::changed, this, &SideEditor::followDocument);
 }
 

@@ -182,7 +182,9 @@ void MainForm::createMenus()
     QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     // The desktop's order: opening and saving, then the backups, then Exit last.
-    connect(addItem(mnuFile, "mnuLoad", tr("&Load")), &QAction::triggered, this, &MainForm::loadFile);
+    QAction *mnuLoad = addItem(mnuFile, "mnuLoad", tr("&Load"));
+    mnuLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuLoad, &QAction::triggered, this, &MainForm::loadFile);
     createRecentFilesMenu(mnuFile);
     m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
@@ -192,7 +194,9 @@ void MainForm::createMenus()
     connect(addItem(mnuFile, "mnuOpenBackups", tr("Open &Backups Folder")), &QAction::triggered, this,
             &MainForm::openBackupsFolder);
     mnuFile->addSeparator();
-    connect(addItem(mnuFile, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    QAction *mnuExit = addItem(mnuFile, "mnuExit", tr("E&xit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));

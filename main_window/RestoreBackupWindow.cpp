@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "StateValues.h"
+#include "WindowKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     : QWidget(parent, Qt::Window), m_document(document), m_beforeRestore(std::move(beforeRestore))
 {
     setObjectName(QStringLiteral("RestoreBackupWindow"));
+    WindowKeys::closeWithEscape(this);
     setWindowTitle(tr("Restore from Backup"));
 
     m_lblState = namedLabel("lblState", this);
