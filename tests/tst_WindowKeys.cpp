@@ -45,13 +45,18 @@ void TestWindowKeys::closingKeys_data()
     QTest::addColumn<bool>("unsaved"); // a value changed in the window first: Cancel keeps it open
     const QKeySequence escape(Qt::Key_Escape);
     const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
-    QTest::newRow("Escape, Party Editor") << "mnuPartyEditor" << "PartyEditor" << escape << false;
-    QTest::newRow("Ctrl+W, Item Editor") << "mnuItemEditor" << "ItemEditor" << ctrlW << false;
-    QTest::newRow("Escape, Battle Editor") << "mnuBattleEditor" << "BattleEditor" << escape << false;
-    QTest::newRow("Escape, Party Editor with an unsaved value")
-        << "mnuPartyEditor" << "PartyEditor" << escape << true;
-    QTest::newRow("Escape, restore window") << "mnuRestoreBackup" << "RestoreBackupWindow" << escape << false;
-    QTest::newRow("Ctrl+W, About box") << "mnuAbout" << "AboutBox" << ctrlW << false;
+    QTest::newRow("Escape, Party Editor") << "mnuPartyEditor"
+                                          << "PartyEditor" << escape << false;
+    QTest::newRow("Ctrl+W, Item Editor") << "mnuItemEditor"
+                                         << "ItemEditor" << ctrlW << false;
+    QTest::newRow("Escape, Battle Editor") << "mnuBattleEditor"
+                                           << "BattleEditor" << escape << false;
+    QTest::newRow("Escape, Party Editor with an unsaved value") << "mnuPartyEditor"
+                                                                << "PartyEditor" << escape << true;
+    QTest::newRow("Escape, restore window") << "mnuRestoreBackup"
+                                            << "RestoreBackupWindow" << escape << false;
+    QTest::newRow("Ctrl+W, About box") << "mnuAbout"
+                                       << "AboutBox" << ctrlW << false;
 }
 
 void TestWindowKeys::closingKeys()
@@ -102,8 +107,10 @@ void TestWindowKeys::mainWindowKeys()
     QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(shownTitle(&form).startsWith(QStringLiteral("keys.zs1")));
     // The shortcuts show in the menu.
-    QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuLoad"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuLoad"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuExit"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Ctrl+Q ends the program: the main window closes.
     QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_Q));
     QVERIFY(!form.isVisible());
