@@ -193,24 +193,6 @@ QByteArray originNote(const QString &backupPath)
 
 const QByteArray OriginMark = "Lumenward backup of\n";
 
-// Records beside the backup at backupPath which state file it was made of; a backup
-// whose note cannot be written is one of every state of its name, as before notes.
-void writeOrigin(const QString &backupPath, const QString &statePath, const QString &format)
-{
-    const QByteArray note = originNote(backupPath);
-    const QByteArray temporary = note + ".new";
-    const QByteArray text = OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
-    FileSystemCalls &calls = fileSystemCalls();
-    const int out =
-        calls.create(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (out < 0)
-        return;
-    const bool written =
-        writeFully(out, text.constData(), text.size(), 0) == text.size() && FileSystem::flushData(out);
-    if (calls.close(out) != 0 || !written || calls.rename(temporary.constData(), note.constData()) != 0)
-        calls.unlink(temporary.constData());
-}
-
 void readOrigin(Backups::Backup &backup)
 {
     const QByteArray text = FileSystem::snapshotOf(originNote(backup.path), 64 * 1024).bytes;
@@ -220,7 +202,6 @@ void readOrigin(Backups::Backup &backup)
     if (lines.size() < 2 || lines[0].isEmpty())
         return;
     backup.recordedState = QFile::decodeName(lines[0]);
-    backup.recordedFormat = QString::fromUtf8(lines[1]);
 }
 
 // The backups in folder where of the state whose names are made of parts, newest first;
@@ -440,6 +421,49 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
         return std::nullopt;
     }
     return temporary;
+}
+
+// What goes into a file that holds bytes, written into the folder where.
+Contents contentsOf(const QByteArray &bytes, const QString &where)
+{
+    Contents contents;
+    contents.size = bytes.size();
+    contents.fill = [bytes, where](int out, QString *problem) {
+        if (writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size())
+            return true;
+        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
+        //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
+        //: system's reason
+        *problem = QCoreApplication::translate("Backups",
+                                               "writing the copy into the backups folder \"%1\" failed: %2")
+                       .arg(where, systemReason(errno));
+        return false;
+    };
+    return contents;
+}
+
+// Gives the finished file at temporary the name target, replacing what has it; 0, or the
+// errno that stopped it (the temporary file is gone then).
+int giveName(const QByteArray &temporary, const QByteArray &target)
+{
+    if (fileSystemCalls().rename(temporary.constData(), target.constData()) != 0) {
+        const int reason = errno;
+        discard(temporary);
+        return reason;
+    }
+    FileSystem::letGo(temporary);
+    return 0;
+}
+
+// Records beside the backup at backupPath which state file it was made of; a backup
+// whose note cannot be written is one of every state of its name, as before notes.
+void writeOrigin(const QString &backupPath, const QString &statePath, const QString &format)
+{
+    const QString where = QFileInfo(backupPath).absolutePath();
+    const QByteArray text = OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
+    QString ignored;
+    if (const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), &ignored))
+        giveName(*temporary, originNote(backupPath));
 }
 
 // Gives the finished file at temporary the name of a backup made at made, with the
@@ -689,22 +713,10 @@ Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &
     // The save gets the state file's permissions, as a backup does.
     struct stat state {
     };
-    Contents contents;
-    contents.size = bytes.size();
+    Contents contents = contentsOf(bytes, where);
     contents.mode = fileSystemCalls().stat(QFile::encodeName(path).constData(), &state) == 0
                         ? mode_t(state.st_mode & 0777)
                         : 0600;
-    contents.fill = [&](int out, QString *problem) {
-        if (writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size())
-            return true;
-        //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
-        //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
-        //: system's reason
-        *problem = QCoreApplication::translate("Backups",
-                                               "writing the copy into the backups folder \"%1\" failed: %2")
-                       .arg(where, systemReason(errno));
-        return false;
-    };
     const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
     if (!temporary)
         return copy;
@@ -735,23 +747,10 @@ bool noteOverwrite(const QString &statePath, const QString &backupPath, QString 
         return false;
     const QString where = folder();
     const QByteArray text = QFile::encodeName(keyOf(statePath)) + '\n' + QFile::encodeName(backupPath) + '\n';
-    Contents contents;
-    contents.size = text.size();
-    contents.fill = [&](int out, QString *problem) {
-        if (writeFully(out, text.constData(), text.size(), 0) == text.size())
-            return true;
-        *problem = QCoreApplication::translate("Backups",
-                                               "writing the copy into the backups folder \"%1\" failed: %2")
-                       .arg(where, systemReason(errno));
-        return false;
-    };
-    const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
+    const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), error);
     if (!temporary)
         return false;
-    FileSystem::letGo(*temporary);
-    if (fileSystemCalls().rename(temporary->constData(), overwriteNote(statePath).constData()) != 0) {
-        const int reason = errno;
-        discard(*temporary);
+    if (const int reason = giveName(*temporary, overwriteNote(statePath))) {
         *error = QCoreApplication::translate("Backups", "the copy cannot be given its name \"%1\": %2")
                      .arg(QFile::decodeName(overwriteNote(statePath)), systemReason(reason));
         return false;

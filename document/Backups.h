@@ -47,11 +47,10 @@ struct Backup {
     int sequence = 0;          // 1, 2, ... among the backups of one name made in one second
     bool otherProgram = false; // another program's save that a save of this program displaced
     qint64 size = 0;
-    // The state file the backup was made of, absolute, and its format then, as the note
-    // beside the backup records them; empty for a backup without a note (made by an
-    // earlier version of the program, or copied in by hand).
+    // The state file the backup was made of, absolute, as the note beside the backup
+    // records it (with the format it had then); empty for a backup without a note (made
+    // by an earlier version of the program, or copied in by hand).
     QString recordedState;
-    QString recordedFormat;
 };
 
 // The backups of the state file named statePath, newest first, found by parsing the

@@ -111,8 +111,6 @@ public:
     const QString &note() const { return m_note; }
     // Where the last write pass kept another program's save that it displaced, or empty.
     const QString &keptOtherSave() const { return m_keptOtherSave; }
-    // Whether that save was not a whole state yet: what the other program had written of it.
-    bool keptSaveUnfinished() const { return m_keptUnfinished; }
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
