@@ -5,6 +5,7 @@
 #include "Backups.h"
 #include "CharacterTabBar.h"
 #include "FieldInput.h"
+#include "HelpWindow.h"
 #include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
@@ -17,6 +18,7 @@
 #include "SideEditors.h"
 #include "UnusualValues.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -208,7 +210,15 @@ void MainForm::createMenus()
 
     QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", tr("Lumenward &Help"));
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 opens the help from any of the program's windows.
+    mnuHelpContents->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnuHelpContents, &QAction::triggered, this, &MainForm::showHelp);
+    mnuHelp->addSeparator();
     connect(addItem(mnuHelp, "mnuAbout", tr("About")), &QAction::triggered, this, &MainForm::showAbout);
+    connect(addItem(mnuHelp, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
+            &QApplication::aboutQt);
 }
 
 void MainForm::createCharacterView()
@@ -959,6 +969,17 @@ void MainForm::showAbout()
     m_aboutBox->activateWindow();
 }
 
+void MainForm::showHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        Places::rememberGeometry(m_helpWindow);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
 void MainForm::openFile(const QString &path)
 {
     loadChosenFile(path);
@@ -992,13 +1013,15 @@ void MainForm::closeEvent(QCloseEvent *event)
         }
         m_recovery.forgetKeptValues();
     }
-    // The side editors, the restore window and the About box close with the main window.
+    // The side editors, the restore window, the About box and the help close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
             editor->closeDiscarding();
     }
     if (m_aboutBox)
         m_aboutBox->close();
+    if (m_helpWindow)
+        m_helpWindow->close();
     if (m_restoreWindow)
         m_restoreWindow->close();
     event->accept();

@@ -16,6 +16,7 @@
 
 class AboutBox;
 class CharacterTabBar;
+class HelpWindow;
 class LimitedLineEdit;
 class QAction;
 class QFileSystemWatcher;
@@ -106,6 +107,7 @@ private:
     void showSideEditor(int kind);
     QPoint sideEditorPlace(QWidget *editor, int kind) const;
     void showAbout();
+    void showHelp();
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
 
@@ -126,6 +128,7 @@ private:
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
+    QPointer<HelpWindow> m_helpWindow;
     QPointer<RestoreBackupWindow> m_restoreWindow;
     RecentFilesMenu *m_mnuOpenRecent = nullptr;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -85,6 +86,16 @@ void rememberGeometry(QWidget *window)
     if (!saved.isEmpty())
         window->restoreGeometry(saved);
     window->installEventFilter(new GeometryKeeper(window));
+}
+
+void resizeWithinScreen(QWidget *window, const QSize &preferred)
+{
+    // The title bar and borders the desktop adds around the window.
+    constexpr QSize FrameRoom(8, 40);
+    QSize size = preferred;
+    if (const QScreen *screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - FrameRoom);
+    window->resize(size.expandedTo(window->minimumSizeHint()));
 }
 
 QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
