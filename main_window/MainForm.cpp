@@ -15,6 +15,7 @@
 #include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
 #include "SaveFlow.h"
+#include "ScrollingPanel.h"
 #include "SideEditors.h"
 #include "UnusualValues.h"
 
@@ -168,6 +169,8 @@ MainForm::MainForm(QWidget *parent)
 
     // Nothing that touches the file can be used before a file is loaded.
     setFileDependentEnabled(false);
+    // Whole where the screen has room, and no larger than the screen where it has not.
+    Places::resizeWithinScreen(this, sizeHint());
     Places::rememberGeometry(this);
 }
 
@@ -253,7 +256,15 @@ void MainForm::createCharacterView()
     // Reading or writing the file again puts the bar's news in the past.
     connect(&m_document, &StateDocument::changed, m_fileChangedBar, &QWidget::hide);
 
-    m_characterTabs = new CharacterTabBar(central);
+    // The tabs and the character's boxes scroll where the screen is too small for them;
+    // the bar above stays in view.
+    auto *characterView = new QWidget(central);
+    auto *characterLayout = new QVBoxLayout(characterView);
+    characterLayout->setContentsMargins(0, 0, 0, 0);
+    characterLayout->setSpacing(0);
+    centralLayout->addWidget(new ScrollingPanel(characterView, central));
+
+    m_characterTabs = new CharacterTabBar(characterView);
     m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
     m_characterTabs->setAccessibleName(tr("Character"));
     m_characterTabs->setFocusPolicy(Qt::StrongFocus);
@@ -263,11 +274,11 @@ void MainForm::createCharacterView()
         m_characterTabs->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
                                 Lists::text(Lists::Characters[i]));
     }
-    centralLayout->addWidget(m_characterTabs);
+    characterLayout->addWidget(m_characterTabs);
 
-    m_characterPanel = new QWidget(central);
+    m_characterPanel = new QWidget(characterView);
     m_characterPanel->setObjectName(QStringLiteral("Picture1"));
-    centralLayout->addWidget(m_characterPanel);
+    characterLayout->addWidget(m_characterPanel);
     auto *panelLayout = new QVBoxLayout(m_characterPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -928,7 +939,7 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
 QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
 {
     const QScreen *shownOn = screen();
-    editor->adjustSize();
+    Places::resizeWithinScreen(editor, editor->sizeHint());
     // The editor has no frame before it is shown: this window's frame stands for it.
     const QSize outer = editor->size() + (frameGeometry().size() - size());
     const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
