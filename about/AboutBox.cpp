@@ -48,7 +48,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_credits[0] = namedLabel(QStringLiteral("Label60"), tr("Programming: the Lumenward editor team"), frame);
     m_credits[1] = namedLabel(QStringLiteral("Label61"), tr("Pictures: the Lumenward editor team"), frame);
 
-    m_cmdExit = new QPushButton(tr("Exit"), frame);
+    m_cmdExit = new QPushButton(tr("E&xit"), frame);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 

@@ -47,7 +47,7 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     whoseMagicLabel->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
-    m_readButton = new QPushButton(tr("Read"), m_slotsFrame);
+    m_readButton = new QPushButton(tr("&Read"), m_slotsFrame);
     m_readButton->setObjectName(QStringLiteral("ReadIt"));
     grid->addWidget(m_readButton, 1, 1);
 
@@ -181,9 +181,9 @@ bool MagicEditor::saveChanges()
            "cancel?")
             .arg(shown, target);
     const QStringList buttons{//: A button; %1 is a character's name.
-                              tr("Write into %1's").arg(target),
+                              tr("&Write into %1's").arg(target),
                               //: A button; %1 is a character's name.
-                              tr("Read %1's Instead").arg(target),
+                              tr("&Read %1's Instead").arg(target),
                               Messages::buttonText(Messages::Answer::Cancel)};
     switch (Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons)) {
     case 0:

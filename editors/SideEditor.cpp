@@ -109,7 +109,7 @@ SideEditor::SideEditor(StateDocument &document, QWidget *parent)
 QPushButton *SideEditor::saveButton()
 {
     if (!m_saveButton) {
-        m_saveButton = new QPushButton(tr("Save to State"), this);
+        m_saveButton = new QPushButton(tr("&Save to State"), this);
         m_saveButton->setObjectName(QStringLiteral("Command1"));
         connect(m_saveButton, &QPushButton::clicked, this, [this] { saveToState(); });
     }

@@ -148,7 +148,7 @@ MainForm::MainForm(QWidget *parent)
     m_lblStatusMessage->setTextFormat(Qt::PlainText);
     m_cmdShowBackup = new QToolButton(this);
     m_cmdShowBackup->setObjectName(QStringLiteral("cmdShowBackup"));
-    m_cmdShowBackup->setText(tr("Show Backup"));
+    m_cmdShowBackup->setText(tr("Show &Backup"));
     m_cmdShowBackup->setAutoRaise(true);
     m_cmdShowBackup->hide();
     // Every backup is made in the backups folder.
@@ -219,7 +219,7 @@ void MainForm::createMenus()
     mnuHelpContents->setShortcutContext(Qt::ApplicationShortcut);
     connect(mnuHelpContents, &QAction::triggered, this, &MainForm::showHelp);
     mnuHelp->addSeparator();
-    connect(addItem(mnuHelp, "mnuAbout", tr("About")), &QAction::triggered, this, &MainForm::showAbout);
+    connect(addItem(mnuHelp, "mnuAbout", tr("&About")), &QAction::triggered, this, &MainForm::showAbout);
     connect(addItem(mnuHelp, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
             &QApplication::aboutQt);
 }
@@ -243,11 +243,11 @@ void MainForm::createCharacterView()
     m_lblFileNotice->setTextFormat(Qt::PlainText);
     m_lblFileNotice->setWordWrap(true);
     barLayout->addWidget(m_lblFileNotice, 1);
-    auto *reload = new QPushButton(tr("Reload"), m_fileChangedBar);
+    auto *reload = new QPushButton(tr("&Reload"), m_fileChangedBar);
     reload->setObjectName(QStringLiteral("cmdReload"));
     connect(reload, &QPushButton::clicked, this, &MainForm::reloadChangedFile);
     barLayout->addWidget(reload);
-    auto *dismiss = new QPushButton(tr("Dismiss"), m_fileChangedBar);
+    auto *dismiss = new QPushButton(tr("&Dismiss"), m_fileChangedBar);
     dismiss->setObjectName(QStringLiteral("cmdDismiss"));
     connect(dismiss, &QPushButton::clicked, m_fileChangedBar, &QWidget::hide);
     barLayout->addWidget(dismiss);
@@ -485,7 +485,7 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &re
                                 "that save.")
                                  .arg(QDir::toNativeSeparators(cutOff));
         if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
-                             {tr("Put That Backup Back"), tr("Close")}) != 0)
+                             {tr("&Put That Backup Back"), tr("&Close")}) != 0)
             return;
         SaveStateFile file(chosen);
         if (file.restore(cutOff, loadFields()) != SaveStateFile::WriteOutcome::Written) {
@@ -508,7 +508,7 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &re
              : tr("There are %1 backups of this state: Restore from Backup can put one back.")
                    .arg(backups.size()));
     if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
-                         {tr("Restore from Backup…"), tr("Close")}) == 0)
+                         {tr("&Restore from Backup…"), tr("&Close")}) == 0)
         showRestoreWindow();
 }
 

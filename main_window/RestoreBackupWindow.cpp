@@ -68,7 +68,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
 
     m_cmdRestore = new QPushButton(tr("&Restore"), this);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
-    auto *close = new QPushButton(tr("Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
 
     auto *buttons = new QHBoxLayout;
@@ -264,7 +264,7 @@ bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
                             "state may not load a state of the other format. Restore it anyway?")
                              .arg(listed.formatName, now, QFileInfo(statePath()).fileName());
     return Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotRestored, text,
-                            {tr("Restore Anyway"), tr("Cancel")}) == 0;
+                            {tr("&Restore Anyway"), Messages::buttonText(Messages::Answer::Cancel)}) == 0;
 }
 
 void RestoreBackupWindow::restoreChosen()

@@ -19,7 +19,8 @@ class StateDocument;
 struct SideEditorEntry {
     const char *menuItem;   // objectName of its Misc menu item
     const char *windowName; // objectName of its window
-    const char *caption;    // the menu item's text, in the "MainForm" translation context
+    const char *caption;    // the menu item's text with its mnemonic ("&Battle Editor"), in the
+                            // "MainForm" translation context; no window title shows it
     SideEditor *(*create)(StateDocument &document, QWidget *parent);
 };
 
@@ -29,14 +30,14 @@ template <class Editor> SideEditor *createSideEditor(StateDocument &document, QW
 }
 
 inline constexpr std::array<SideEditorEntry, 5> SideEditors{{
-    {"mnuBattleEditor", "BattleEditor", QT_TRANSLATE_NOOP("MainForm", "Battle Editor"),
+    {"mnuBattleEditor", "BattleEditor", QT_TRANSLATE_NOOP("MainForm", "&Battle Editor"),
      createSideEditor<BattleEditor>},
-    {"mnuItemEditor", "ItemEditor", QT_TRANSLATE_NOOP("MainForm", "Item Editor"),
+    {"mnuItemEditor", "ItemEditor", QT_TRANSLATE_NOOP("MainForm", "&Item Editor"),
      createSideEditor<ItemEditor>},
-    {"mnuPartyEditor", "PartyEditor", QT_TRANSLATE_NOOP("MainForm", "Party Editor"),
+    {"mnuPartyEditor", "PartyEditor", QT_TRANSLATE_NOOP("MainForm", "&Party Editor"),
      createSideEditor<PartyEditor>},
-    {"mnuMagicEditor", "MagicEditor", QT_TRANSLATE_NOOP("MainForm", "Magic Editor"),
+    {"mnuMagicEditor", "MagicEditor", QT_TRANSLATE_NOOP("MainForm", "&Magic Editor"),
      createSideEditor<MagicEditor>},
-    {"mnuExtraStuff", "ExtraStuff", QT_TRANSLATE_NOOP("MainForm", "Extra Stuff"),
+    {"mnuExtraStuff", "ExtraStuff", QT_TRANSLATE_NOOP("MainForm", "&Extra Stuff"),
      createSideEditor<ExtraStuff>},
 }};

@@ -11,6 +11,25 @@ QString shownTitle(const QWidget *window)
     return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
 }
 
+QString withoutMnemonic(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+QStringList withoutMnemonics(const QStringList &texts)
+{
+    QStringList shown;
+    for (const QString &text : texts)
+        shown.append(withoutMnemonic(text));
+    return shown;
+}
+
 QString statusMessage(MainForm &form)
 {
     QAccessibleInterface *statusBar = QAccessible::queryAccessibleInterface(form.statusBar());
@@ -29,7 +48,8 @@ void loadOpeningAnyway(MainForm &form, const QString &path)
     recorder.answers = {0};
     loadThroughMenu(form, path);
     for (const ShownMessage &message : recorder.messages) {
-        if (message.buttons != QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")})
+        if (withoutMnemonics(message.buttons) !=
+            QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")})
             QFAIL(qPrintable(QStringLiteral("unexpected message at load: ") + message.text));
     }
 }

@@ -11,6 +11,11 @@
 // A window's title as shown: "[*]" becomes "*" while it holds unsaved values.
 QString shownTitle(const QWidget *window);
 
+// A button's or menu item's text as it shows: without the "&" that marks its mnemonic
+// ("&&" shows one "&").
+QString withoutMnemonic(const QString &text);
+QStringList withoutMnemonics(const QStringList &texts);
+
 // The status bar's whole message (the backup's path on a line of its own after a save
 // that made one), as the accessibility interface gives it to a screen reader.
 QString statusMessage(MainForm &form);

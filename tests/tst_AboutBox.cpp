@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "MainForm.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,7 +65,8 @@ private slots:
         QCOMPARE(label(&box, "lblEmail10")->text(), QStringLiteral("Email: "));
         QVERIFY(label(&box, "lblEmailAdress10")->text().endsWith(QStringLiteral(".example.org")));
         QCOMPARE(label(&box, "Image1")->size(), QSize(80, 80));
-        QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdExit"))->text(), QStringLiteral("Exit"));
+        QCOMPARE(withoutMnemonic(box.findChild<QPushButton *>(QStringLiteral("cmdExit"))->text()),
+                 QStringLiteral("Exit"));
         verifySecondRowsHidden(&box);
     }
 

@@ -94,7 +94,7 @@ private slots:
         BattleEditor *editor = openEditor(Fixture::patterned());
         QVERIFY(editor);
         QCOMPARE(shownTitle(editor), QStringLiteral("Battle Editor"));
-        QCOMPARE(editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+        QCOMPARE(withoutMnemonic(editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text()),
                  QStringLiteral("Save to State"));
         for (int i = 0; i < 3; ++i) {
             const QString hp = QStringLiteral("Enemy #%1's HP").arg(i + 1);
@@ -298,7 +298,7 @@ private slots:
             loadFile(secondPath);
             QCOMPARE(recorder.messages.size(), size_t(1));
             QCOMPARE(
-                recorder.messages[0].buttons,
+                withoutMnemonics(recorder.messages[0].buttons),
                 (QStringList{QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
         }
         QCOMPARE(box("txtEnemyHP1")->text(), QStringLiteral("222"));

@@ -104,7 +104,8 @@ private slots:
             QCOMPARE(control<QLabel>(name)->text(), caption);
         QCOMPARE(checkBox(QStringLiteral("chkMaxGold"))->text(), QStringLiteral("Max Gold"));
         QCOMPARE(checkBox(QStringLiteral("chkPippin"))->text(), QStringLiteral("Enable Secret/Pippin"));
-        QCOMPARE(control<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Save to State"));
+        QCOMPARE(withoutMnemonic(control<QPushButton>(QStringLiteral("Command1"))->text()),
+                 QStringLiteral("Save to State"));
 
         const QList<std::pair<QString, int>> rowCounts{{"cmbSprite", 31},
                                                        {"cmbMessageSpeed", 3},

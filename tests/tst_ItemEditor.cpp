@@ -95,7 +95,7 @@ void TestItemEditor::window()
     QCOMPARE(page2->title(), QStringLiteral("Special Item Editor (Page 2)"));
     QVERIFY(page1->isVisible() && page2->isVisible());
     QVERIFY(page1->geometry().right() < page2->geometry().left());
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(withoutMnemonic(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text()),
              QStringLiteral("Save to State"));
 
     for (int i = 0; i < 32; ++i) {

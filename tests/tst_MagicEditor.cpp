@@ -122,8 +122,9 @@ void TestMagicEditor::opening()
     QCOMPARE(shownTitle(&*m_editor), QStringLiteral("Magic Editor"));
     QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Edit Who's Magic?"));
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("ReadIt"))->text(), QStringLiteral("Read"));
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(withoutMnemonic(m_editor->findChild<QPushButton *>(QStringLiteral("ReadIt"))->text()),
+             QStringLiteral("Read"));
+    QCOMPARE(withoutMnemonic(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text()),
              QStringLiteral("Save to State"));
     QVERIFY(!selector()->isEditable());
     QCOMPARE(selector()->accessibleName(), QStringLiteral("Edit Who's Magic?"));
@@ -264,7 +265,7 @@ void TestMagicEditor::savingForAnotherCharacterAsks()
     QCOMPARE(m_messages->messages.size(), size_t(closing ? 2 : 1));
     const ShownMessage &question = m_messages->messages.back();
     QCOMPARE(question.title, QStringLiteral("Whose Spells? — Lumenward"));
-    QCOMPARE(question.buttons,
+    QCOMPARE(withoutMnemonics(question.buttons),
              (QStringList{QStringLiteral("Write into Lisle's"), QStringLiteral("Read Lisle's Instead"),
                           QStringLiteral("Cancel")}));
     QVERIFY2(question.text.contains(QStringLiteral("Corra's spells")) &&
@@ -315,7 +316,7 @@ void TestMagicEditor::saveWithoutChangeWritesNothing()
     m_messages->answers = {0};
     click(QStringLiteral("Command1"));
     QCOMPARE(m_messages->messages.size(), size_t(1));
-    QCOMPARE(m_messages->messages[0].buttons.front(), QStringLiteral("Save My Changes"));
+    QCOMPARE(withoutMnemonic(m_messages->messages[0].buttons.front()), QStringLiteral("Save My Changes"));
     QByteArray expected = changed;
     putByte(expected, 6869, 41);
     COMPARE_BYTES(read(m_path), expected);

@@ -192,12 +192,14 @@ void TestMainForm::startState()
         {"mnuSave", "&Save", false},
         {"mnuExit", "E&xit", true},
         {"mnuRestoreBackup", "Res&tore from Backup…", false},
-        {"mnuBattleEditor", "Battle Editor", false},
-        {"mnuItemEditor", "Item Editor", false},
-        {"mnuPartyEditor", "Party Editor", false},
-        {"mnuMagicEditor", "Magic Editor", false},
-        {"mnuExtraStuff", "Extra Stuff", false},
-        {"mnuAbout", "About", true}};
+        {"mnuBattleEditor", "&Battle Editor", false},
+        {"mnuItemEditor", "&Item Editor", false},
+        {"mnuPartyEditor", "&Party Editor", false},
+        {"mnuMagicEditor", "&Magic Editor", false},
+        {"mnuExtraStuff", "&Extra Stuff", false},
+        {"mnuHelpContents", "Lumenward &Help", true},
+        {"mnuAbout", "&About", true},
+        {"mnuAboutQt", "About &Qt", true}};
     for (const auto &[name, caption, enabled] : items) {
         QCOMPARE(action(name)->text(), caption);
         QVERIFY2(action(name)->isEnabled() == enabled, name);

@@ -85,7 +85,7 @@ void TestPartyEditor::window()
     QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame29"))->title(), QStringLiteral("Party"));
     QCOMPARE(m_editor->findChild<QGroupBox *>(QStringLiteral("Frame30"))->title(),
              QStringLiteral("Enabled Characters"));
-    QCOMPARE(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(withoutMnemonic(m_editor->findChild<QPushButton *>(QStringLiteral("Command1"))->text()),
              QStringLiteral("Save to State"));
     const QStringList rows{"Corra", "Lisle", "Brenna", "Talon", "Morrow", "Grendt", "Sybel", "Empty"};
     for (int k = 0; k < 4; ++k) {

@@ -233,8 +233,9 @@ void TestSafeSaving::otherProgramChangedTheFile()
         action("mnuSave")->trigger();
 
     QCOMPARE(recorder.messages.size(), size_t(1));
-    QCOMPARE(recorder.messages[0].buttons, (QStringList{QStringLiteral("Save My Changes"),
-                                                        QStringLiteral("Reload"), QStringLiteral("Cancel")}));
+    QCOMPARE(
+        withoutMnemonics(recorder.messages[0].buttons),
+        (QStringList{QStringLiteral("Save My Changes"), QStringLiteral("Reload"), QStringLiteral("Cancel")}));
     QVERIFY2(recorder.messages[0].text.contains(m_path), qPrintable(recorder.messages[0].text));
     QByteArray expected = theirs;
     if (answer == 0)
@@ -416,7 +417,8 @@ void TestSafeSaving::unusualValuesAreNamedAtLoad()
     loadThroughMenu(*m_form, path);
     QCOMPARE(recorder.messages.size(), size_t(1));
     const ShownMessage &question = recorder.messages[0];
-    QCOMPARE(question.buttons, (QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}));
+    QCOMPARE(withoutMnemonics(question.buttons),
+             (QStringList{QStringLiteral("Open Anyway"), QStringLiteral("Cancel")}));
     for (const char *named :
          {"party slot 1 holds 9", "the enabled marker of Brenna holds 2", "the item of slot 5 holds 40",
           "Lisle's magic slot 1 holds 42", "the message speed holds 3", "and 2 more"})
@@ -491,7 +493,7 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
         party->close();
 
     QCOMPARE(recorder.messages.size(), size_t(1));
-    QCOMPARE(recorder.messages[0].buttons, SaveDiscardCancel);
+    QCOMPARE(withoutMnemonics(recorder.messages[0].buttons), SaveDiscardCancel);
     QVERIFY2(recorder.messages[0].text.contains(inEditor ? QStringLiteral("Party Editor")
                                                          : QStringLiteral("main window")),
              qPrintable(recorder.messages[0].text));

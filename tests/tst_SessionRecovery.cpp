@@ -228,7 +228,7 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     next.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage &offer = messages.messages.front();
-    QCOMPARE(offer.buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+    QCOMPARE(withoutMnemonics(offer.buttons), (QStringList{"Apply", "Discard", "Decide Later"}));
     QVERIFY2(offer.text.contains(QStringLiteral("unsaved values of \"%1\"").arg(path)),
              qPrintable(offer.text));
     const QString hp = QStringLiteral("- Main window, %1's HP: 321").arg(Lists::text(Lists::Characters[0]));
@@ -341,7 +341,7 @@ void TestSessionRecovery::twoCopiesEndedTogether()
     std::vector<const Copy *> offered;
     for (size_t i = 0; i < messages.messages.size(); ++i) {
         const ShownMessage &offer = messages.messages[i];
-        QCOMPARE(offer.buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+        QCOMPARE(withoutMnemonics(offer.buttons), (QStringList{"Apply", "Discard", "Decide Later"}));
         QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(path)),
                  qPrintable(offer.text));
         const auto keeper = std::find_if(copies.begin(), copies.end(), [&](const Copy &copy) {
@@ -420,7 +420,8 @@ void TestSessionRecovery::offeredAtLoad()
 
     if (answer >= 0) {
         QVERIFY(!messages.messages.empty());
-        QCOMPARE(messages.messages.front().buttons, (QStringList{"Apply", "Discard", "Decide Later"}));
+        QCOMPARE(withoutMnemonics(messages.messages.front().buttons),
+                 (QStringList{"Apply", "Discard", "Decide Later"}));
         QVERIFY(messages.messages.front().text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")));
     }
     if (refuseWriting) {
@@ -549,7 +550,7 @@ void TestSessionRecovery::stateThatCannotBeRead()
     form.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage &offer = messages.messages.front();
-    QCOMPARE(offer.buttons, (QStringList{"Discard", "Decide Later"}));
+    QCOMPARE(withoutMnemonics(offer.buttons), (QStringList{"Discard", "Decide Later"}));
     QVERIFY2(offer.text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")), qPrintable(offer.text));
     QVERIFY2(
         offer.text.contains(QStringLiteral("The state file cannot be read now, so they cannot be written "
@@ -677,7 +678,7 @@ void TestSessionRecovery::valuesThatCannotBeKeptGetTheQuestion()
         QCOMPARE(::raise(SIGTERM), 0);
         QTRY_COMPARE(messages.messages.size(), size_t(1));
     }
-    QCOMPARE(messages.messages.front().buttons, (QStringList{"Save", "Discard", "Cancel"}));
+    QCOMPARE(withoutMnemonics(messages.messages.front().buttons), (QStringList{"Save", "Discard", "Cancel"}));
     QVERIFY(messages.messages.front().text.contains(QStringLiteral("main window holds unsaved values")));
     QVERIFY(form.isVisible());
     QVERIFY(form.hasUnsavedValues());

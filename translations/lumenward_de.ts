@@ -16,10 +16,6 @@
         <translation>Bilder: das Lumenward-Editor-Team</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>URL:</source>
         <translation>URL:</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
         <translation>Dank an das Lumenward-Spielerforum für das Testen aller Fenster.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1104,10 +1104,6 @@
         <translation>Wessen Zauber bearbeiten?</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
         <translation>Platz %1</translation>
@@ -1132,38 +1128,22 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
 Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von %2 lesen (die Änderungen an den Plätzen werden nicht gespeichert) oder abbrechen?</translation>
     </message>
     <message>
-        <source>Write into %1&apos;s</source>
-        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation>In Zauber von %1 schreiben</translation>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
     </message>
     <message>
-        <source>Read %1&apos;s Instead</source>
+        <source>&amp;Write into %1&apos;s</source>
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation>Stattdessen Zauber von %1 lesen</translation>
+        <translation>In Zauber von %1 &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Read %1&apos;s Instead</source>
+        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
+        <translation>Stattdessen Zauber von %1 &amp;lesen</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
-    <message>
-        <source>Battle Editor</source>
-        <translation>Kampf-Editor</translation>
-    </message>
-    <message>
-        <source>Item Editor</source>
-        <translation>Gegenstands-Editor</translation>
-    </message>
-    <message>
-        <source>Party Editor</source>
-        <translation>Gruppen-Editor</translation>
-    </message>
-    <message>
-        <source>Magic Editor</source>
-        <translation>Zauber-Editor</translation>
-    </message>
-    <message>
-        <source>Extra Stuff</source>
-        <translation>Extras</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -1195,10 +1175,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Character</source>
@@ -1297,18 +1273,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>%2 von %1</translation>
     </message>
     <message>
-        <source>Show Backup</source>
-        <translation>Sicherung anzeigen</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
         <source>%1 of %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
         <extracomment>%1 is a statistic&apos;s label (&quot;Level&quot;), %2 a character&apos;s name, %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
         <translation>%1 von %2: „%3“ ist keine ganze Zahl von %4 bis %5. Nichts wurde gespeichert.</translation>
@@ -1337,18 +1301,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Dieses Programm wurde beendet, während es diese Datei überschrieb; die Datei enthält daher Teile zweier Fassungen. Die Sicherung &quot;%1&quot; enthält die Datei, wie sie vor diesem Speichern war.</translation>
     </message>
     <message>
-        <source>Put That Backup Back</source>
-        <translation>Diese Sicherung zurücklegen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Restore from Backup…</source>
-        <translation>Aus Sicherung wiederherstellen…</translation>
-    </message>
-    <message>
         <source>There is a backup of this state: Restore from Backup can put it back.</source>
         <extracomment>Follows a message saying why a state cannot be opened</extracomment>
         <translation>Von diesem Spielstand gibt es eine Sicherung: „Aus Sicherung wiederherstellen“ kann sie zurücklegen.</translation>
@@ -1365,6 +1317,54 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
+    <message>
+        <source>Show &amp;Backup</source>
+        <translation>Sicherung an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Put That Backup Back</source>
+        <translation>Diese Sicherung &amp;zurücklegen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Aus Sicherung &amp;wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Editor</source>
+        <translation>&amp;Kampf-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Item Editor</source>
+        <translation>&amp;Gegenstands-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Party Editor</source>
+        <translation>G&amp;ruppen-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Magic Editor</source>
+        <translation>&amp;Zauber-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Stuff</source>
+        <translation>&amp;Extras</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1372,38 +1372,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Lumenward</source>
         <extracomment>The title of a message box that names no topic: the program&apos;s name.</extracomment>
         <translation>Lumenward</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save My Changes</source>
-        <translation>Meine Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Trotzdem öffnen</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Später entscheiden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Not Opened</source>
@@ -1484,6 +1452,38 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>%1 — Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: %1 says what happened, then the program&apos;s name.</extracomment>
         <translation>%1 — Lumenward</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;My Changes</source>
+        <translation>&amp;Meine Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Anyway</source>
+        <translation>&amp;Trotzdem öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>S&amp;päter entscheiden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1778,10 +1778,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
         <translation>Sicherungen von „%1“, neueste zuerst:</translation>
@@ -1854,12 +1850,12 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Diese Sicherung ist ein %1, und &quot;%3&quot; ist jetzt ein %2: Der Emulator, der den Spielstand geschrieben hat, lädt einen Spielstand des anderen Formats womöglich nicht. Trotzdem wiederherstellen?</translation>
     </message>
     <message>
-        <source>Restore Anyway</source>
-        <translation>Trotzdem wiederherstellen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Restore Anyway</source>
+        <translation>&amp;Trotzdem wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -2231,8 +2227,8 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <translation>nicht angehakt</translation>
     </message>
     <message>
-        <source>Save to State</source>
-        <translation>In Spielstand speichern</translation>
+        <source>&amp;Save to State</source>
+        <translation>In Spielstand &amp;speichern</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>Imágenes: el equipo del editor de Lumenward</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>URL:</source>
         <translation>URL:</translation>
     </message>
@@ -53,6 +49,10 @@
     <message>
         <source>Thanks to the Lumenward players&apos; forum for testing every window.</source>
         <translation>Gracias al foro de jugadores de Lumenward por probar todas las ventanas.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
@@ -1104,10 +1104,6 @@
         <translation>¿Magia de quién?</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
         <source>Slot %1</source>
         <extracomment>%1 is the magic slot&apos;s number, 1 to 12.</extracomment>
         <translation>Casilla %1</translation>
@@ -1132,38 +1128,22 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
 ¿Escribir las casillas mostradas en los hechizos de %2, leer en su lugar los hechizos de %2 (los cambios de las casillas no se guardan) o cancelar?</translation>
     </message>
     <message>
-        <source>Write into %1&apos;s</source>
-        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation>Escribir en los hechizos de %1</translation>
+        <source>&amp;Read</source>
+        <translation>&amp;Leer</translation>
     </message>
     <message>
-        <source>Read %1&apos;s Instead</source>
+        <source>&amp;Write into %1&apos;s</source>
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
-        <translation>Leer los de %1 en su lugar</translation>
+        <translation>&amp;Escribir en los hechizos de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Read %1&apos;s Instead</source>
+        <extracomment>A button; %1 is a character&apos;s name.</extracomment>
+        <translation>&amp;Leer los de %1 en su lugar</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
-    <message>
-        <source>Battle Editor</source>
-        <translation>Editor de batalla</translation>
-    </message>
-    <message>
-        <source>Item Editor</source>
-        <translation>Editor de objetos</translation>
-    </message>
-    <message>
-        <source>Party Editor</source>
-        <translation>Editor de grupo</translation>
-    </message>
-    <message>
-        <source>Magic Editor</source>
-        <translation>Editor de magia</translation>
-    </message>
-    <message>
-        <source>Extra Stuff</source>
-        <translation>Extras</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -1195,10 +1175,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Character</source>
@@ -1297,18 +1273,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>%2 de %1</translation>
     </message>
     <message>
-        <source>Show Backup</source>
-        <translation>Mostrar copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Ocultar</translation>
-    </message>
-    <message>
         <source>%1 of %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
         <extracomment>%1 is a statistic&apos;s label (&quot;Level&quot;), %2 a character&apos;s name, %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
         <translation>%1 de %2: &quot;%3&quot; no es un número entero de %4 a %5. No se guardó nada.</translation>
@@ -1337,18 +1301,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>Este programa se cerró mientras sobrescribía este archivo, así que el archivo contiene partes de dos versiones. La copia de seguridad &quot;%1&quot; contiene el archivo tal como era antes de ese guardado.</translation>
     </message>
     <message>
-        <source>Put That Backup Back</source>
-        <translation>Restaurar esa copia</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Restore from Backup…</source>
-        <translation>Restaurar desde copia de seguridad…</translation>
-    </message>
-    <message>
         <source>There is a backup of this state: Restore from Backup can put it back.</source>
         <extracomment>Follows a message saying why a state cannot be opened</extracomment>
         <translation>Hay una copia de seguridad de este estado: «Restaurar desde copia de seguridad» puede devolverla a su sitio.</translation>
@@ -1365,6 +1317,54 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>About &amp;Qt</source>
         <translation>Acerca de &amp;Qt</translation>
     </message>
+    <message>
+        <source>Show &amp;Backup</source>
+        <translation>&amp;Mostrar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>&amp;Ocultar</translation>
+    </message>
+    <message>
+        <source>&amp;Put That Backup Back</source>
+        <translation>&amp;Restaurar esa copia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>&amp;Restaurar desde copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Editor</source>
+        <translation>Editor de &amp;batalla</translation>
+    </message>
+    <message>
+        <source>&amp;Item Editor</source>
+        <translation>Editor de &amp;objetos</translation>
+    </message>
+    <message>
+        <source>&amp;Party Editor</source>
+        <translation>Editor de &amp;grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Magic Editor</source>
+        <translation>Editor de &amp;magia</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Stuff</source>
+        <translation>&amp;Extras</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1372,38 +1372,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Lumenward</source>
         <extracomment>The title of a message box that names no topic: the program&apos;s name.</extracomment>
         <translation>Lumenward</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save My Changes</source>
-        <translation>Guardar mis cambios</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recargar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Open Anyway</source>
-        <translation>Abrir de todos modos</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Decidir más tarde</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Not Opened</source>
@@ -1484,6 +1452,38 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>%1 — Lumenward</source>
         <extracomment>The title of the program&apos;s message boxes: %1 says what happened, then the program&apos;s name.</extracomment>
         <translation>%1 — Lumenward</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;My Changes</source>
+        <translation>Guardar &amp;mis cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Open Anyway</source>
+        <translation>A&amp;brir de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Decidir más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1778,10 +1778,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>&amp;Restaurar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Backups of &quot;%1&quot;, newest first:</source>
         <extracomment>%1 is the state file&apos;s name.</extracomment>
         <translation>Copias de seguridad de &quot;%1&quot;, de la más reciente a la más antigua:</translation>
@@ -1854,12 +1850,12 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>Esta copia es un %1, y &quot;%3&quot; es ahora un %2: puede que el emulador que escribió el estado no cargue un estado del otro formato. ¿Restaurarla de todos modos?</translation>
     </message>
     <message>
-        <source>Restore Anyway</source>
-        <translation>Restaurar de todos modos</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Restore Anyway</source>
+        <translation>&amp;Restaurar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -2231,8 +2227,8 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>no marcado</translation>
     </message>
     <message>
-        <source>Save to State</source>
-        <translation>Guardar en el estado</translation>
+        <source>&amp;Save to State</source>
+        <translation>&amp;Guardar en el estado</translation>
     </message>
 </context>
 <context>

@@ -119,23 +119,23 @@ QString Messages::buttonText(Answer answer)
 {
     switch (answer) {
     case Answer::Save:
-        return tr("Save");
+        return tr("&Save");
     case Answer::SaveMyChanges:
-        return tr("Save My Changes");
+        return tr("Save &My Changes");
     case Answer::Reload:
-        return tr("Reload");
+        return tr("&Reload");
     case Answer::Discard:
-        return tr("Discard");
+        return tr("&Discard");
     case Answer::OpenAnyway:
-        return tr("Open Anyway");
+        return tr("&Open Anyway");
     case Answer::Apply:
-        return tr("Apply");
+        return tr("&Apply");
     case Answer::DecideLater:
-        return tr("Decide Later");
+        return tr("Decide &Later");
     case Answer::Cancel:
         break;
     }
-    return tr("Cancel");
+    return tr("&Cancel");
 }
 
 Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
