@@ -36,6 +36,17 @@ QString statusMessage(MainForm &form)
     return statusBar ? statusBar->text(QAccessible::Name) : QString();
 }
 
+std::vector<ProgramWindow> everyWindow()
+{
+    std::vector<ProgramWindow> all{{QString(), QStringLiteral("MainForm")}};
+    for (const SideEditorEntry &editor : SideEditors)
+        all.push_back({QLatin1StringView(editor.menuItem), QLatin1StringView(editor.windowName)});
+    all.push_back({QStringLiteral("mnuRestoreBackup"), QStringLiteral("RestoreBackupWindow")});
+    all.push_back({QStringLiteral("mnuAbout"), QStringLiteral("AboutBox")});
+    all.push_back({QStringLiteral("mnuHelpContents"), QStringLiteral("HelpWindow")});
+    return all;
+}
+
 void loadThroughMenu(MainForm &form, const QString &path)
 {
     FileChooser::setNextAnswer(path);

@@ -20,6 +20,15 @@ QStringList withoutMnemonics(const QStringList &texts);
 // that made one), as the accessibility interface gives it to a screen reader.
 QString statusMessage(MainForm &form);
 
+// A window of the program: the main window (no menu item), or one a menu item opens.
+struct ProgramWindow {
+    QString menuItem;
+    QString name; // its objectName
+};
+// Every window: the main window, each side editor, the restore window, the About box
+// and the help.
+std::vector<ProgramWindow> everyWindow();
+
 // Loads path in the main window as File, Load does with that file chosen.
 void loadThroughMenu(MainForm &form, const QString &path);
 

@@ -92,8 +92,9 @@ void TestHelp::f1OpensTheGuideInTheUsersLanguage()
     QCOMPARE(help->windowTitle(), HelpWindow::tr("Lumenward Help"));
     const QString shown = help->findChild<QTextBrowser *>(QStringLiteral("txtHelp"))->toPlainText();
 
-    // What the guide takes from the program itself: every emulator of the format table,
-    // in the user's language, and the folders of this user.
+    // The whole guide, with what it takes from the program itself: every emulator of the
+    // format table, in the user's language, and the folders of this user.
+    QVERIFY2(shown.size() > 2000, qPrintable(shown));
     const QStringList emulators = StateFormats::readEmulators() + StateFormats::refusedEmulators();
     QVERIFY(emulators.size() >= 2);
     for (const QString &emulator : emulators)
@@ -101,7 +102,6 @@ void TestHelp::f1OpensTheGuideInTheUsersLanguage()
     QVERIFY2(shown.contains(QDir::toNativeSeparators(Backups::folder())), qPrintable(shown));
     // Translated: no sentence of the English guide is left in it (short lines such as
     // a key's name or an emulator's may be the same in every language).
-    QVERIFY(shown.size() > 2000);
     if (!language.isEmpty()) {
         for (const QString &line : english) {
             if (line.size() >= 24)

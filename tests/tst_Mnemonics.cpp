@@ -6,7 +6,6 @@
 
 #include "Backups.h"
 #include "FormatFixtures.h"
-#include "SideEditors.h"
 #include "TestSupport.h"
 #include "Translations.h"
 
@@ -117,23 +116,6 @@ std::vector<Item> menuTitles(MainForm &form)
     return items;
 }
 
-// The windows: the main window, then those a menu item opens.
-struct Window {
-    QString menuItem; // empty for the main window
-    QString name;
-};
-
-std::vector<Window> allWindows()
-{
-    std::vector<Window> all{{QString(), QStringLiteral("MainForm")}};
-    for (const SideEditorEntry &editor : SideEditors)
-        all.push_back({QLatin1StringView(editor.menuItem), QLatin1StringView(editor.windowName)});
-    all.push_back({QStringLiteral("mnuRestoreBackup"), QStringLiteral("RestoreBackupWindow")});
-    all.push_back({QStringLiteral("mnuAbout"), QStringLiteral("AboutBox")});
-    all.push_back({QStringLiteral("mnuHelpContents"), QStringLiteral("HelpWindow")});
-    return all;
-}
-
 // What takes Alt and a letter in a window: its buttons (a push or tool button must have
 // a mnemonic, a check box may), its labels that name a box and, in the main window, the
 // menu titles. Hidden ones count: they show at times (the main window's Reload).
@@ -234,7 +216,7 @@ void TestMnemonics::windows_data()
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("window");
     for (const QString &language : Languages) {
-        for (const Window &window : allWindows())
+        for (const ProgramWindow &window : everyWindow())
             QTest::addRow("%s, %s", qPrintable(language), qPrintable(window.name))
                 << language << window.menuItem << window.name;
     }

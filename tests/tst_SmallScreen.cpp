@@ -3,7 +3,6 @@
 // QT_SCALE_FACTOR 1, 1.5 and 2, on an offscreen screen of 1280 x 800 device pixels that
 // tests/screens/1280x800.json describes to Qt's offscreen platform.
 
-#include "SideEditors.h"
 #include "TestSupport.h"
 #include "Translations.h"
 
@@ -43,23 +42,6 @@ constexpr QSize ScreenPixels(1280, 800);
 // bar of 32 above it.
 constexpr int Panel = 48;
 constexpr QSize Frame(4 + 4, 32 + 4);
-
-// The windows: the main window, then those a menu item opens.
-struct Window {
-    QString menuItem; // empty for the main window
-    QString name;
-};
-
-std::vector<Window> windows()
-{
-    std::vector<Window> all{{QString(), QStringLiteral("MainForm")}};
-    for (const SideEditorEntry &editor : SideEditors)
-        all.push_back({QLatin1StringView(editor.menuItem), QLatin1StringView(editor.windowName)});
-    all.push_back({QStringLiteral("mnuRestoreBackup"), QStringLiteral("RestoreBackupWindow")});
-    all.push_back({QStringLiteral("mnuAbout"), QStringLiteral("AboutBox")});
-    all.push_back({QStringLiteral("mnuHelpContents"), QStringLiteral("HelpWindow")});
-    return all;
-}
 
 QString describe(const QSize &size)
 {
@@ -114,7 +96,7 @@ void TestSmallScreen::everyWindowFits_data()
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("window");
     for (const char *language : {"en", "de", "es"}) {
-        for (const Window &window : windows())
+        for (const ProgramWindow &window : everyWindow())
             QTest::addRow("%s, %s", language, qPrintable(window.name))
                 << QString::fromLatin1(language) << window.menuItem << window.name;
     }
@@ -179,7 +161,7 @@ void TestSmallScreen::everyControlComesIntoView_data()
 {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("window");
-    for (const Window &window : windows())
+    for (const ProgramWindow &window : everyWindow())
         QTest::newRow(qPrintable(window.name)) << window.menuItem << window.name;
 }
 

@@ -240,10 +240,11 @@ QStringList emulatorsWith(Support support)
 {
     QStringList names;
     for (const Format &format : Formats) {
-        // The README's backticks mark code, which the program shows as plain text.
-        if (format.support == support)
-            names.append(
-                QCoreApplication::translate("StateFormats", format.emulator.data()).remove(QLatin1Char('`')));
+        if (format.support != support)
+            continue;
+        // The README's backticks mark code; the program shows plain text.
+        names.append(
+            QCoreApplication::translate("StateFormats", format.emulator.data()).remove(QLatin1Char('`')));
     }
     return names;
 }
