@@ -872,7 +872,8 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
         fileItems << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
     QCOMPARE(fileItems,
              (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
-                          QStringLiteral("mnuSave"), QStringLiteral("-"), QStringLiteral("mnuRestoreBackup"),
+                          QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAll"), QStringLiteral("mnuRevert"),
+                          QStringLiteral("-"), QStringLiteral("mnuRestoreBackup"),
                           QStringLiteral("mnuOpenBackups"), QStringLiteral("-"), QStringLiteral("mnuExit")}));
     QCOMPARE(action("mnuOpenBackups")->text(), QStringLiteral("Open &Backups Folder"));
     UrlCatcher catcher;
