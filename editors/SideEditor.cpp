@@ -169,9 +169,9 @@ void SideEditor::controlChanged(size_t binding)
     QVariant now = stateOf(control);
     QVariant before = std::exchange(m_lastState[binding], now);
     if (!m_filling) {
-        History::of(m_document).record({objectName(), control->objectName(), historyContext(), shownName(control),
-                                        std::move(before), std::move(now),
-                                        qobject_cast<QLineEdit *>(control) != nullptr});
+        History::of(m_document)
+            .record({objectName(), control->objectName(), historyContext(), shownName(control),
+                     std::move(before), std::move(now), qobject_cast<QLineEdit *>(control) != nullptr});
     }
     updateModified();
 }

@@ -238,7 +238,8 @@ void MainForm::createEditMenu()
     m_mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_mnuRedo = mnuEdit->addAction(history.redoCaption());
     m_mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
-    m_mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // Undo and redo act from every window, in the window where the step was made.
     for (QAction *action : {m_mnuUndo, m_mnuRedo})
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -803,9 +804,10 @@ void MainForm::revertToSaved()
         return;
     }
     //: %1 is a list of windows' names, separated by commas; %2 the state file's path.
-    const QString text = tr("Throw away the unsaved values of these windows: %1, and show the values "
-                            "\"%2\" holds again? Nothing is written to the file.")
-                             .arg(holders.join(QStringLiteral(", ")), QDir::toNativeSeparators(m_document.path()));
+    const QString text =
+        tr("Throw away the unsaved values of these windows: %1, and show the values "
+           "\"%2\" holds again? Nothing is written to the file.")
+            .arg(holders.join(QStringLiteral(", ")), QDir::toNativeSeparators(m_document.path()));
     if (Messages::choose(this, QMessageBox::Question, Messages::Topic::UnsavedValues, text,
                          {tr("&Revert"), Messages::buttonText(Messages::Answer::Cancel)}) != 0)
         return;
@@ -815,7 +817,8 @@ void MainForm::revertToSaved()
     if (m_unsavedWindow)
         m_unsavedWindow->refresh();
     //: The status bar after File, Revert to Saved; %1 is the state file's name.
-    showNotice(tr("Every window shows the values of \"%1\" again.").arg(QFileInfo(m_document.path()).fileName()));
+    showNotice(
+        tr("Every window shows the values of \"%1\" again.").arg(QFileInfo(m_document.path()).fileName()));
 }
 
 void MainForm::updateModified()
@@ -1079,10 +1082,11 @@ void MainForm::onStatisticChanged(int field)
     // The player's change is a step of the history, recorded before the input rule's own
     // change of the text (which joins it).
     const int character = m_characterTabs->currentIndex();
-    History::of(m_document).record(
-        {objectName(), m_boxes[field]->objectName(), character,
-         tr("%1's %2").arg(Lists::text(Lists::Characters[size_t(character)]), fieldLabel(CharacterFields[field])),
-         std::move(before), m_boxes[field]->text(), true});
+    History::of(m_document)
+        .record({objectName(), m_boxes[field]->objectName(), character,
+                 tr("%1's %2").arg(Lists::text(Lists::Characters[size_t(character)]),
+                                   fieldLabel(CharacterFields[field])),
+                 std::move(before), m_boxes[field]->text(), true});
     if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
         applyInputRule(m_boxes[field], *maximum);
     storeStatistic(static_cast<quint8>(character + 1), untranslated(CharacterFields[field].key));

@@ -85,7 +85,8 @@ void UnsavedChangesWindow::refresh()
     for (const Recovery::Window &window : record.windows) {
         for (const Recovery::Value &value : window.values) {
             const NamedValue *named = namedValueAt(value.at.offset);
-            const QString inFile = named ? StateValues::shown(*named, value.baseline) : QString::number(value.baseline);
+            const QString inFile =
+                named ? StateValues::shown(*named, value.baseline) : QString::number(value.baseline);
             const QString now = named ? StateValues::shown(*named, value.value) : value.shown;
             auto *row = new QTreeWidgetItem(m_lstUnsaved, {window.caption, value.name, inFile, now});
             row->setData(WindowColumn, WindowRole, window.id);
