@@ -336,6 +336,29 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu item with nothing to undo.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu item with nothing to redo.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
@@ -1224,6 +1247,44 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
         <translation>Von diesem Spielstand gibt es %1 Sicherungen: „Aus Sicherung wiederherstellen“ kann eine davon zurücklegen.</translation>
     </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>&amp;Alle speichern</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Auf &amp;Gespeichertes zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Unsaved &amp;Changes…</source>
+        <translation>&amp;Ungespeicherte Änderungen…</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no window holds a changed value.</source>
+        <translation>Nichts zu speichern: Kein Fenster enthält einen geänderten Wert.</translation>
+    </message>
+    <message>
+        <source>Nothing to revert: every window shows the values of the file.</source>
+        <translation>Nichts zurückzusetzen: Jedes Fenster zeigt die Werte der Datei.</translation>
+    </message>
+    <message>
+        <source>Throw away the unsaved values of these windows: %1, and show the values &quot;%2&quot; holds again? Nothing is written to the file.</source>
+        <extracomment>%1 is a list of windows&apos; names, separated by commas; %2 the state file&apos;s path.</extracomment>
+        <translation>Die ungespeicherten Werte dieser Fenster verwerfen: %1, und wieder die Werte zeigen, die „%2“ enthält? In die Datei wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of &quot;%1&quot; again.</source>
+        <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
+        <translation>Jedes Fenster zeigt wieder die Werte von „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1727,7 +1788,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt (%2 der Werte dieses Fensters weichen darin ab).
 
 Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
@@ -1784,6 +1844,43 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Saved %1 values.</source>
         <translation>%1 Werte gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
+
+Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>Ein anderes Programm hat %1 der Werte der Fenster in „%2“ geändert, seit sie hier gelesen wurden, oder eine andere Datei an ihre Stelle gesetzt.
+
+Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, die Datei neu laden (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 Wert</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 Werte</translation>
+    </message>
+    <message>
+        <source>%1 windows</source>
+        <extracomment>%1 is a count of windows, more than one.</extracomment>
+        <translation>%1 Fenstern</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; another program saved the file at the same moment (see the message).</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe die Meldung).</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; backup made.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert; Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2705,63 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Unsaved values</source>
+        <translation>Ungespeicherte Werte</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>&amp;Alle speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Value</source>
+        <translation>Zum &amp;Wert gehen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No window holds unsaved values.</source>
+        <translation>Kein Fenster enthält ungespeicherte Werte.</translation>
+    </message>
+    <message>
+        <source>1 unsaved value:</source>
+        <translation>1 ungespeicherter Wert:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values:</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 ungespeicherte Werte:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values in %2 windows:</source>
+        <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
+        <translation>%1 ungespeicherte Werte in %2 Fenstern:</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,29 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu item with nothing to undo.</extracomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu item with nothing to redo.</extracomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
     <name>ItemEditor</name>
     <message>
         <source>Item Editor[*]</source>
@@ -1224,6 +1247,44 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
         <translation>Hay %1 copias de seguridad de este estado: «Restaurar desde copia de seguridad» puede devolver una a su sitio.</translation>
     </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>G&amp;uardar todo</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Re&amp;vertir a lo guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Unsaved &amp;Changes…</source>
+        <translation>Cambios sin &amp;guardar…</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no window holds a changed value.</source>
+        <translation>Nada que guardar: ninguna ventana tiene un valor cambiado.</translation>
+    </message>
+    <message>
+        <source>Nothing to revert: every window shows the values of the file.</source>
+        <translation>Nada que revertir: cada ventana muestra los valores del archivo.</translation>
+    </message>
+    <message>
+        <source>Throw away the unsaved values of these windows: %1, and show the values &quot;%2&quot; holds again? Nothing is written to the file.</source>
+        <extracomment>%1 is a list of windows&apos; names, separated by commas; %2 the state file&apos;s path.</extracomment>
+        <translation>¿Descartar los valores sin guardar de estas ventanas: %1, y mostrar de nuevo los valores que contiene «%2»? No se escribe nada en el archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Revertir</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of &quot;%1&quot; again.</source>
+        <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
+        <translation>Cada ventana muestra de nuevo los valores de «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1727,7 +1788,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar (en él difieren %2 de los valores de esta ventana).
 
 ¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
@@ -1784,6 +1844,43 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>Saved %1 values.</source>
         <translation>Se guardaron %1 valores.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
+
+Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>Otro programa cambió %1 de los valores de las ventanas en «%2» desde que se leyeron aquí, o puso otro archivo en su lugar.
+
+¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valor</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valores</translation>
+    </message>
+    <message>
+        <source>%1 windows</source>
+        <extracomment>%1 is a count of windows, more than one.</extracomment>
+        <translation>%1 ventanas</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; another program saved the file at the same moment (see the message).</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2; otro programa guardó el archivo en el mismo momento (vea el mensaje).</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; backup made.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2; copia de seguridad hecha.</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2705,63 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
         <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Unsaved values</source>
+        <translation>Valores sin guardar</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>Guardar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Value</source>
+        <translation>&amp;Ir al valor</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No window holds unsaved values.</source>
+        <translation>Ninguna ventana tiene valores sin guardar.</translation>
+    </message>
+    <message>
+        <source>1 unsaved value:</source>
+        <translation>1 valor sin guardar:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values:</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 valores sin guardar:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values in %2 windows:</source>
+        <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
+        <translation>%1 valores sin guardar en %2 ventanas:</translation>
     </message>
 </context>
 <context>
