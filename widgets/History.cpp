@@ -59,6 +59,13 @@ History::History(QObject *parent) : QObject(parent)
     });
 }
 
+History::~History()
+{
+    // The steps go with the document; the windows that follow the history hear nothing
+    // of it.
+    m_stack.blockSignals(true);
+}
+
 History &History::of(StateDocument &document)
 {
     if (auto *history = document.findChild<History *>(QStringLiteral("History"), Qt::FindDirectChildrenOnly))

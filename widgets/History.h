@@ -43,6 +43,7 @@ class History final : public QObject
 public:
     // The history of document, made on first use.
     static History &of(StateDocument &document);
+    ~History() override;
 
     QUndoStack &stack() { return m_stack; }
 
