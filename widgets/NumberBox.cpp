@@ -46,17 +46,19 @@ void NumberBox::install(QLineEdit *box, const QString &meaning, int minimum, int
 
 QString NumberBox::toolTip(const QString &meaning, int minimum, int maximum, int typingLimit)
 {
-    const QString accepts =
-        typingLimit > 0
-            //: Tooltip of a number box, after what the number means; %1 and %2 are the lowest
-            //: and highest number, %3 how many characters can be typed into the box.
-            ? tr("A whole number from %1 to %2; up to %3 characters can be typed.")
-                  .arg(minimum)
-                  .arg(maximum)
-                  .arg(typingLimit)
-            //: Tooltip of a number box, after what the number means; %1 and %2 are the lowest
-            //: and highest number.
-            : tr("A whole number from %1 to %2.").arg(minimum).arg(maximum);
+    QString accepts;
+    if (typingLimit > 0) {
+        //: Tooltip of a number box, after what the number means; %1 and %2 are the lowest and
+        //: highest number, %3 how many characters can be typed into the box.
+        accepts = tr("A whole number from %1 to %2; up to %3 characters can be typed.")
+                      .arg(minimum)
+                      .arg(maximum)
+                      .arg(typingLimit);
+    } else {
+        //: Tooltip of a number box, after what the number means; %1 and %2 are the lowest and
+        //: highest number.
+        accepts = tr("A whole number from %1 to %2.").arg(minimum).arg(maximum);
+    }
     //: The last line of a number box's tooltip: the keys on a keyboard and the mouse wheel.
     const QString keys = tr("Up and Down or the mouse wheel change it by 1, Page Up and Page Down by 10.");
     return meaning + QLatin1Char('\n') + accepts + QLatin1Char('\n') + keys;
@@ -109,7 +111,7 @@ void NumberBox::step(int by)
     // save it ("2.5" in a statistic box steps from 2). Text that stands for no number (an
     // empty box, a lone sign, letters where the window takes none) is left as it is:
     // there is no value to step from, and guessing one would put in a number the player
-    // never chose; the box's mark already says what it accepts.
+    // never chose; the box's tooltip says what it accepts.
     const std::optional<int> value = m_value(m_box->text());
     if (!value)
         return;
