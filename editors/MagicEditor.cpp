@@ -43,6 +43,8 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
 
     m_cmbMagicToEdit = createFixedList(QStringLiteral("cmbMagicToEdit"), whoseMagicLabel->text(),
                                        Lists::Characters, m_slotsFrame);
+    setListToolTip(m_cmbMagicToEdit, tr("The character whose magic slots Read shows and Save to State "
+                                        "writes."));
     whoseMagicLabel->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
@@ -58,6 +60,10 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
         label->setObjectName(QStringLiteral("Label2%1").arg(i));
         auto *list =
             createFixedList(QStringLiteral("cmbMagic%1").arg(i), caption, Lists::Spells, m_slotsFrame);
+        //: The first line of a magic slot's tooltip; %1 is the slot's number, 1 to 12.
+        setListToolTip(list, tr("Magic slot %1: the spell in this slot of the character the frame's title "
+                                "names.")
+                                 .arg(i + 1));
         label->setBuddy(list);
         const int row = 2 + 2 * (i / 2);
         grid->addWidget(label, row, i % 2);

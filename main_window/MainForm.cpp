@@ -8,6 +8,7 @@
 #include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberRules.h"
 #include "Pictures.h"
 #include "Places.h"
@@ -331,6 +332,10 @@ void MainForm::createCharacterView()
         box->setObjectName(untranslated(field.box));
         box->setAccessibleName(fieldLabel(field));
         box->setTypingLimit(field.typingLimit);
+        NumberBox::install(box, fieldMeaning(field), acceptedMinimum(field), acceptedMaximum(field),
+                           [&field](const QString &text) {
+                               return wholeNumberValue(text, fieldMinimum(field), fieldMaximum(field));
+                           });
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
     }
@@ -604,8 +609,8 @@ bool MainForm::refuseInvalidBox()
         const QString text =
             tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
                 .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text())
-                .arg(fieldMinimum(field))
-                .arg(fieldMaximum(field));
+                .arg(acceptedMinimum(field))
+                .arg(acceptedMaximum(field));
         Messages::warning(this, Messages::Topic::NotSaved, text);
         raise();
         activateWindow();
@@ -1105,7 +1110,7 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
         // value in the record; the box is marked until it holds one again.
         const std::optional<int> value =
             wholeNumberValue(m_boxes[i]->text(), fieldMinimum(field), fieldMaximum(field));
-        markInvalidInput(m_boxes[i], !value, fieldMinimum(field), fieldMaximum(field));
+        markInvalidInput(m_boxes[i], !value, acceptedMinimum(field), acceptedMaximum(field));
         if (value)
             m_table.record(characterNumber).values[i] = *value;
     }

@@ -158,6 +158,16 @@
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
         <translation>PV máx. del enemigo n.º %1</translation>
     </message>
+    <message>
+        <source>The current hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Los PV actuales del enemigo n.º %1 de la batalla guardada en el estado.</translation>
+    </message>
+    <message>
+        <source>The maximum hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Los PV máximos del enemigo n.º %1 de la batalla guardada en el estado.</translation>
+    </message>
 </context>
 <context>
     <name>CharacterFields</name>
@@ -236,6 +246,81 @@
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
         <translation>Nv. armad.</translation>
     </message>
+    <message>
+        <source>The character&apos;s current hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;HP&quot; box</extracomment>
+        <translation>Los puntos de vida (PV) actuales del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max HP&quot; box</extracomment>
+        <translation>Los puntos de vida (PV) máximos del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s current magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;MP&quot; box</extracomment>
+        <translation>Los puntos de magia (PM) actuales del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max MP&quot; box</extracomment>
+        <translation>Los puntos de magia (PM) máximos del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Level&quot; box</extracomment>
+        <translation>El nivel del personaje.</translation>
+    </message>
+    <message>
+        <source>Experience points the character still needs to reach the next level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;EXP to go&quot; box</extracomment>
+        <translation>Puntos de experiencia que le faltan al personaje para llegar al siguiente nivel.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s attack statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Attack&quot; box</extracomment>
+        <translation>El valor de ataque del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s defence statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Defence&quot; box</extracomment>
+        <translation>El valor de defensa del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s power statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Power&quot; box</extracomment>
+        <translation>El valor de poder del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s stamina statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Stamina&quot; box</extracomment>
+        <translation>El valor de aguante del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s agility statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Agility&quot; box</extracomment>
+        <translation>El valor de agilidad del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s wisdom statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Wisdom&quot; box</extracomment>
+        <translation>El valor de sabiduría del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s will statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Will&quot; box</extracomment>
+        <translation>El valor de voluntad del personaje.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s weapon.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;W. Level&quot; box</extracomment>
+        <translation>El nivel del arma del personaje.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s armour.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;A. Level&quot; box</extracomment>
+        <translation>El nivel de la armadura del personaje.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraStuff</name>
@@ -285,6 +370,36 @@
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
         <translation>Fondo menú</translation>
     </message>
+    <message>
+        <source>The party&apos;s gold: ticked when it holds the amount this switch sets. Ticked, a save sets the gold to that amount; unticked, a save leaves the gold as it is.</source>
+        <translation>El oro del grupo: marcado cuando tiene la cantidad que fija esta casilla. Marcada, al guardar se pone el oro en esa cantidad; sin marcar, al guardar el oro se queda como está.</translation>
+    </message>
+    <message>
+        <source>Ticked when the game&apos;s secret character, Pippin, is enabled.</source>
+        <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
+        <translation>Marcado cuando el personaje secreto del juego, Pippin, está disponible.</translation>
+    </message>
+    <message>
+        <source>The character sprite: one of the game&apos;s figures.</source>
+        <translation>El sprite del personaje: una de las figuras del juego.</translation>
+    </message>
+    <message>
+        <source>How fast the game shows its messages.</source>
+        <translation>La rapidez con la que el juego muestra sus mensajes.</translation>
+    </message>
+    <message>
+        <source>The colour of the game&apos;s windows: black, blue, green or red.</source>
+        <extracomment>The window colours&apos; rows are abbreviated: Bk, Bl, Gr, Rd.</extracomment>
+        <translation>El color de las ventanas del juego: negro, azul, verde o rojo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound: mono or stereo.</source>
+        <translation>El sonido del juego: mono o estéreo.</translation>
+    </message>
+    <message>
+        <source>The picture behind the game&apos;s menus; the preview shows it.</source>
+        <translation>La imagen detrás de los menús del juego; la vista previa la muestra.</translation>
+    </message>
 </context>
 <context>
     <name>FieldInput</name>
@@ -333,6 +448,16 @@
         <source>Unknown (%1)</source>
         <extracomment>A list row for a stored value the list has no row for; %1 is the value.</extracomment>
         <translation>Desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <extracomment>The second line of a list&apos;s tooltip; %1 is the list&apos;s rows, separated by commas.</extracomment>
+        <translation>Opciones: %1.</translation>
+    </message>
+    <message>
+        <source>One of %1 choices, from &quot;%2&quot; to &quot;%3&quot;.</source>
+        <extracomment>The second line of a long list&apos;s tooltip; %1 is how many rows the list has (more than eight), %2 and %3 are its first and last row.</extracomment>
+        <translation>Una de %1 opciones, de &quot;%2&quot; a &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +520,16 @@
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
         <translation>No se guardó nada: %1 contienen cantidades fuera del rango de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Item slot %1: the item the party holds in this slot; its amount is in the box beside this list.</source>
+        <extracomment>The first line of an item list&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Casilla de objeto %1: el objeto que el grupo tiene en esta casilla; su cantidad está en el cuadro junto a esta lista.</translation>
+    </message>
+    <message>
+        <source>Amount in slot %1: how many the party holds of the item chosen in the list beside this box.</source>
+        <extracomment>The first line of an amount box&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Cantidad de la casilla %1: cuántas unidades tiene el grupo del objeto elegido en la lista junto a este cuadro.</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1166,15 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
         <translation>Leer los de %1 en su lugar</translation>
     </message>
+    <message>
+        <source>The character whose magic slots Read shows and Save to State writes.</source>
+        <translation>El personaje cuyas casillas de magia muestra &quot;Leer&quot; y escribe &quot;Guardar en el estado&quot;.</translation>
+    </message>
+    <message>
+        <source>Magic slot %1: the spell in this slot of the character the frame&apos;s title names.</source>
+        <extracomment>The first line of a magic slot&apos;s tooltip; %1 is the slot&apos;s number, 1 to 12.</extracomment>
+        <translation>Casilla de magia %1: el hechizo en esta casilla del personaje que nombra el título del marco.</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -1407,6 +1551,24 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
 </context>
 <context>
+    <name>NumberBox</name>
+    <message>
+        <source>A whole number from %1 to %2; up to %3 characters can be typed.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number, %3 how many characters can be typed into the box.</extracomment>
+        <translation>Un número entero de %1 a %2; se pueden escribir hasta %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number.</extracomment>
+        <translation>Un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Up and Down or the mouse wheel change it by 1, Page Up and Page Down by 10.</source>
+        <extracomment>The last line of a number box&apos;s tooltip: the keys on a keyboard and the mouse wheel.</extracomment>
+        <translation>Las flechas arriba y abajo o la rueda del ratón lo cambian de 1 en 1; Re Pág y Av Pág, de 10 en 10.</translation>
+    </message>
+</context>
+<context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
@@ -1424,6 +1586,16 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>Enabled Characters</source>
         <translation>Personajes disponibles</translation>
+    </message>
+    <message>
+        <source>Who stands in place %1 of the active party.</source>
+        <extracomment>The first line of a party list&apos;s tooltip; %1 is the party slot&apos;s number, 1 to 4.</extracomment>
+        <translation>Quién ocupa el puesto %1 del grupo activo.</translation>
+    </message>
+    <message>
+        <source>Ticked when %1 is enabled in the game.</source>
+        <extracomment>Tooltip of a check box; %1 is a character&apos;s name.</extracomment>
+        <translation>Marcado cuando %1 está disponible en el juego.</translation>
     </message>
 </context>
 <context>
