@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -72,5 +73,11 @@ QByteArray encode(const DecodedState &state);
 
 // Whether the bytes start as a ZSNES state does.
 bool isZsnes(const QByteArray &start);
+
+// The emulators (with their versions or cores) whose states the program reads and
+// writes, and those whose states it tells apart and refuses, in the user's language, in
+// the order of the README's tables.
+QStringList readEmulators();
+QStringList refusedEmulators();
 
 } // namespace StateFormats

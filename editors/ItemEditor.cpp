@@ -7,12 +7,14 @@
 #include "Messages.h"
 #include "NumberBox.h"
 #include "NumberRules.h"
+#include "ScrollingPanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 #include <span>
@@ -32,11 +34,15 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
     setObjectName(QStringLiteral("ItemEditor"));
     setWindowTitle(tr("Item Editor[*]"));
 
-    auto *layout = new QGridLayout(this);
+    // The two pages of slots scroll on a small screen, both ways (side by side they are
+    // wider than such a screen); the button below stays in view.
+    auto *pages = new QWidget(this);
+    auto *layout = new QGridLayout(pages);
+    layout->setContentsMargins(0, 0, 0, 0);
     const std::array<QString, 2> frameCaptions{tr("Item Editor (Page 1)"),
                                                tr("Special Item Editor (Page 2)")};
     for (int f = 0; f < 2; ++f) {
-        auto *frame = new QGroupBox(frameCaptions[f], this);
+        auto *frame = new QGroupBox(frameCaptions[f], pages);
         frame->setObjectName(QStringLiteral("Frame32%1").arg(f));
         auto *grid = new QGridLayout(frame);
         for (int i = f * SlotsPerFrame; i < (f + 1) * SlotsPerFrame; ++i) {
@@ -86,7 +92,9 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         }
     }
 
-    layout->addWidget(saveButton(), 1, 0, 1, 2);
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(new ScrollingPanel(pages, this, Qt::Horizontal | Qt::Vertical));
+    windowLayout->addWidget(saveButton());
     setTabOrder(previous, saveButton());
 
     std::vector<Binding> fields;

@@ -4,6 +4,7 @@
 #include "Lists.h"
 #include "Messages.h"
 #include "SaveFlow.h"
+#include "ScrollingPanel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,7 +71,8 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
         grid->addWidget(list, row + 1, i % 2);
         m_cmbMagic[i] = list;
     }
-    layout->addWidget(m_slotsFrame);
+    // The slots scroll on a small screen; the button below stays in view.
+    layout->addWidget(new ScrollingPanel(m_slotsFrame, this));
 
     layout->addWidget(saveButton());
 

@@ -5,6 +5,7 @@
 #include "Backups.h"
 #include "CharacterTabBar.h"
 #include "FieldInput.h"
+#include "HelpWindow.h"
 #include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
@@ -15,11 +16,13 @@
 #include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
 #include "SaveFlow.h"
+#include "ScrollingPanel.h"
 #include "SideEditors.h"
 #include "StateValues.h"
 #include "UnsavedChangesWindow.h"
 #include "UnusualValues.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -178,6 +181,8 @@ MainForm::MainForm(QWidget *parent)
 
     // Nothing that touches the file can be used before a file is loaded.
     setFileDependentEnabled(false);
+    // Whole where the screen has room, and no larger than the screen where it has not.
+    Places::resizeWithinScreen(this, sizeHint());
     Places::rememberGeometry(this);
 }
 
@@ -225,7 +230,15 @@ void MainForm::createMenus()
 
     QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", tr("Lumenward &Help"));
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 opens the help from any of the program's windows.
+    mnuHelpContents->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnuHelpContents, &QAction::triggered, this, &MainForm::showHelp);
+    mnuHelp->addSeparator();
     connect(addItem(mnuHelp, "mnuAbout", tr("About")), &QAction::triggered, this, &MainForm::showAbout);
+    connect(addItem(mnuHelp, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
+            &QApplication::aboutQt);
 }
 
 // Edit: the history of every window's changes, and the list of what is unsaved.
@@ -302,7 +315,15 @@ void MainForm::createCharacterView()
     // Reading or writing the file again puts the bar's news in the past.
     connect(&m_document, &StateDocument::changed, m_fileChangedBar, &QWidget::hide);
 
-    m_characterTabs = new CharacterTabBar(central);
+    // The tabs and the character's boxes scroll where the screen is too small for them;
+    // the bar above stays in view.
+    auto *characterView = new QWidget(central);
+    auto *characterLayout = new QVBoxLayout(characterView);
+    characterLayout->setContentsMargins(0, 0, 0, 0);
+    characterLayout->setSpacing(0);
+    centralLayout->addWidget(new ScrollingPanel(characterView, central));
+
+    m_characterTabs = new CharacterTabBar(characterView);
     m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
     m_characterTabs->setAccessibleName(tr("Character"));
     m_characterTabs->setFocusPolicy(Qt::StrongFocus);
@@ -312,11 +333,11 @@ void MainForm::createCharacterView()
         m_characterTabs->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
                                 Lists::text(Lists::Characters[i]));
     }
-    centralLayout->addWidget(m_characterTabs);
+    characterLayout->addWidget(m_characterTabs);
 
-    m_characterPanel = new QWidget(central);
+    m_characterPanel = new QWidget(characterView);
     m_characterPanel->setObjectName(QStringLiteral("Picture1"));
-    centralLayout->addWidget(m_characterPanel);
+    characterLayout->addWidget(m_characterPanel);
     auto *panelLayout = new QVBoxLayout(m_characterPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -1205,7 +1226,7 @@ void MainForm::stepCharacter(int by)
 QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
 {
     const QScreen *shownOn = screen();
-    editor->adjustSize();
+    Places::resizeWithinScreen(editor, editor->sizeHint());
     // The editor has no frame before it is shown: this window's frame stands for it.
     const QSize outer = editor->size() + (frameGeometry().size() - size());
     const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
@@ -1248,6 +1269,17 @@ void MainForm::showAbout()
     m_aboutBox->activateWindow();
 }
 
+void MainForm::showHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        Places::rememberGeometry(m_helpWindow);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
 void MainForm::openFile(const QString &path)
 {
     loadChosenFile(path);
@@ -1281,13 +1313,15 @@ void MainForm::closeEvent(QCloseEvent *event)
         }
         m_recovery.forgetKeptValues();
     }
-    // The side editors, the restore window and the About box close with the main window.
+    // The side editors, the restore window, the About box and the help close with the main window.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
             editor->closeDiscarding();
     }
     if (m_aboutBox)
         m_aboutBox->close();
+    if (m_helpWindow)
+        m_helpWindow->close();
     if (m_restoreWindow)
         m_restoreWindow->close();
     event->accept();

@@ -17,6 +17,7 @@
 
 class AboutBox;
 class CharacterTabBar;
+class HelpWindow;
 class LimitedLineEdit;
 class QAction;
 class QFileSystemWatcher;
@@ -128,6 +129,7 @@ private:
     SideEditor *showSideEditor(int kind);
     QPoint sideEditorPlace(QWidget *editor, int kind) const;
     void showAbout();
+    void showHelp();
     void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
 
@@ -149,6 +151,7 @@ private:
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
+    QPointer<HelpWindow> m_helpWindow;
     QPointer<RestoreBackupWindow> m_restoreWindow;
     QPointer<UnsavedChangesWindow> m_unsavedWindow;
     QAction *m_mnuSaveAll = nullptr;

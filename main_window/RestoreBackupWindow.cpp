@@ -1,6 +1,7 @@
 #include "RestoreBackupWindow.h"
 
 #include "Messages.h"
+#include "Places.h"
 #include "StateValues.h"
 #include "WindowKeys.h"
 
@@ -82,7 +83,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     layout->addWidget(m_lstDifferences, 3);
     layout->addWidget(hint);
     layout->addLayout(buttons);
-    resize(640, 560);
+    Places::resizeWithinScreen(this, QSize(640, 560));
 
     connect(m_lstBackups, &QTreeWidget::currentItemChanged, this, &RestoreBackupWindow::showDifferences);
     connect(m_cmdRestore, &QPushButton::clicked, this, &RestoreBackupWindow::restoreChosen);

@@ -1,4 +1,5 @@
 #include "Places.h"
+#include "SideEditors.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@ private slots:
     void refusedFileIsNotAdded();
     void clearEmptiesTheList();
     void dialogOpensInFolderOfLastFile();
+    void windowsComeBackWhereTheyWere_data();
     void windowsComeBackWhereTheyWere();
     void sideWindowsOpenBesideTheMainWindow_data();
     void sideWindowsOpenBesideTheMainWindow();
@@ -185,27 +187,43 @@ void TestPlaces::dialogOpensInFolderOfLastFile()
     QCOMPARE(Places::lastFolder(), m_dir->filePath(QStringLiteral("deeper")));
 }
 
+void TestPlaces::windowsComeBackWhereTheyWere_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("window");
+    for (const SideEditorEntry &editor : SideEditors)
+        QTest::newRow(editor.windowName)
+            << QString::fromLatin1(editor.menuItem) << QString::fromLatin1(editor.windowName);
+    QTest::newRow("HelpWindow") << "mnuHelpContents"
+                                << "HelpWindow";
+}
+
+// Each window comes back where it was and as large, also when it was made smaller than
+// what it holds (the windows that scroll on a small screen let it).
 void TestPlaces::windowsComeBackWhereTheyWere()
 {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, window);
     loadThroughMenu(*m_form, state(QStringLiteral("a.zs1")));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->setGeometry(120, 90, 640, 430);
-    m_form->findChild<QAction *>(QStringLiteral("mnuPartyEditor"))->trigger();
-    QWidget *party = m_form->findChild<QWidget *>(QStringLiteral("PartyEditor"));
-    QVERIFY(party);
-    party->move(700, 150);
+    m_form->setGeometry(120, 90, 640, 330);
+    m_form->findChild<QAction *>(menuItem)->trigger();
+    QWidget *side = m_form->findChild<QWidget *>(window);
+    QVERIFY(side);
+    side->setGeometry(QRect(QPoint(700, 150), side->size() / 2));
     const QRect formPlace = m_form->geometry();
-    const QRect partyPlace = party->geometry();
+    const QRect sidePlace = side->geometry();
+    QVERIFY(formPlace.height() < m_form->sizeHint().height());
     m_form->close();
 
     MainForm next;
     QCOMPARE(next.geometry(), formPlace);
     loadThroughMenu(next, state(QStringLiteral("b.zs1")));
-    next.findChild<QAction *>(QStringLiteral("mnuPartyEditor"))->trigger();
-    QWidget *nextParty = next.findChild<QWidget *>(QStringLiteral("PartyEditor"));
-    QVERIFY(nextParty);
-    QCOMPARE(nextParty->geometry(), partyPlace);
+    next.findChild<QAction *>(menuItem)->trigger();
+    QWidget *nextSide = next.findChild<QWidget *>(window);
+    QVERIFY(nextSide);
+    QCOMPARE(nextSide->geometry(), sidePlace);
 }
 
 void TestPlaces::sideWindowsOpenBesideTheMainWindow_data()

@@ -169,7 +169,7 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
     QVERIFY2(messages.messages.empty(),
              qPrintable(messages.messages.empty() ? QString() : messages.messages.front().text));
     for (const char *item : {"mnuPartyEditor", "mnuItemEditor", "mnuMagicEditor", "mnuBattleEditor",
-                             "mnuExtraStuff", "mnuRestoreBackup", "mnuAbout"}) {
+                             "mnuExtraStuff", "mnuRestoreBackup", "mnuAbout", "mnuHelpContents"}) {
         auto *action = form.findChild<QAction *>(item);
         QVERIFY2(action, qPrintable(item));
         action->trigger();
@@ -188,9 +188,9 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
         checkWindow(window, findings);
     }
     checked.sort();
-    // The main window, every side editor, the restore window and the About box.
-    QCOMPARE(checked, (QStringList{"AboutBox", "BattleEditor", "ExtraStuff", "ItemEditor", "MagicEditor",
-                                   "MainForm", "PartyEditor", "RestoreBackupWindow"}));
+    // The main window, every side editor, the restore window, the About box and the help.
+    QCOMPARE(checked, (QStringList{"AboutBox", "BattleEditor", "ExtraStuff", "HelpWindow", "ItemEditor",
+                                   "MagicEditor", "MainForm", "PartyEditor", "RestoreBackupWindow"}));
     const QStringList all = QStringList{QStringLiteral("Larger than the screen:")} + findings.tooLarge +
                             QStringList{QStringLiteral("Cut off:")} + findings.cutOff +
                             QStringList{QStringLiteral("Not through the translation:")} +

@@ -1,6 +1,6 @@
 // The keys of a desktop program: Ctrl+O opens a state, Ctrl+Q ends the program, and
-// Escape or Ctrl+W closes a side editor, the restore window or the About box, each
-// through the window's own close (which asks about unsaved values first).
+// Escape or Ctrl+W closes a side editor, the restore window, the About box or the help,
+// each through the window's own close (which asks about unsaved values first).
 
 #include "FileChooser.h"
 #include "TestSupport.h"
@@ -57,6 +57,8 @@ void TestWindowKeys::closingKeys_data()
                                             << "RestoreBackupWindow" << escape << false;
     QTest::newRow("Ctrl+W, About box") << "mnuAbout"
                                        << "AboutBox" << ctrlW << false;
+    QTest::newRow("Escape, help") << "mnuHelpContents"
+                                  << "HelpWindow" << escape << false;
 }
 
 void TestWindowKeys::closingKeys()

@@ -461,6 +461,139 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Lumenward Help</source>
+        <translation>Lumenward-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Lumenward Save State Editor changes the party&apos;s statistics, the party itself, the items, the spells, the enemies of the stored battle and a few game settings in a save state of Lumenward. Save a state in the emulator, load it here with File, Load, change the values and save them, then load the state in the emulator again.</source>
+        <translation>Der Lumenward-Spielstand-Editor ändert in einem Spielstand von Lumenward die Werte der Figuren, die Gruppe selbst, die Gegenstände, die Zauber, die Gegner des gespeicherten Kampfes und einige Spieleinstellungen. Speichern Sie im Emulator einen Spielstand, laden Sie ihn hier mit Datei, Laden, ändern Sie die Werte und speichern Sie sie; laden Sie den Spielstand danach im Emulator erneut.</translation>
+    </message>
+    <message>
+        <source>The windows</source>
+        <translation>Die Fenster</translation>
+    </message>
+    <message>
+        <source>The main window shows one character per tab with the character&apos;s statistics: HP and MP (current and maximum), the levels, EXP to go, the status values and the weapon and armour levels (W. Level and A. Level). A change is taken at once for the character whose tab is selected; File, Save writes the statistics you changed.</source>
+        <translation>Das Hauptfenster zeigt je Reiter eine Figur mit ihren Werten: LP und MP (aktuell und höchstens), die Stufen, die EP bis zur nächsten Stufe, die Statuswerte sowie Waffen- und Rüstungsstufe (Waffenst. und Rüstungsst.). Eine Änderung gilt sofort für die Figur, deren Reiter gewählt ist; Datei, Speichern schreibt die geänderten Werte.</translation>
+    </message>
+    <message>
+        <source>The Misc menu opens the side editors beside the main window, each with its own Save to State button:</source>
+        <translation>Das Menü Sonstiges öffnet die Neben-Editoren neben dem Hauptfenster, jeden mit seiner eigenen Schaltfläche In Spielstand speichern:</translation>
+    </message>
+    <message>
+        <source>Battle Editor: the current and maximum HP of the three enemies of the battle stored in the state.</source>
+        <translation>Kampf-Editor: die aktuellen und höchsten LP der drei Gegner des im Spielstand gespeicherten Kampfes.</translation>
+    </message>
+    <message>
+        <source>Item Editor: the 32 item slots, what each holds and how many.</source>
+        <translation>Gegenstands-Editor: die 32 Gegenstandsplätze, was jeder enthält und wie viele davon.</translation>
+    </message>
+    <message>
+        <source>Party Editor: the four party members, and which characters are enabled.</source>
+        <translation>Gruppen-Editor: die vier Gruppenmitglieder und welche Figuren verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Magic Editor: the twelve magic slots of one character; choose the character and press Read to show that character&apos;s spells.</source>
+        <translation>Zauber-Editor: die zwölf Zauberplätze einer Figur; wählen Sie die Figur und drücken Sie Lesen, um ihre Zauber anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Extra Stuff: the character sprite, message speed, window colour, sound, the secret character, Max Gold and the menu background.</source>
+        <translation>Extras: Figuren-Sprite, Texttempo, Fensterfarbe, Ton, die Geheimfigur, Max. Gold und der Menühintergrund.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>A save writes only the values you changed since the window last read or wrote the file; every other byte of the state stays as the emulator wrote it. Just before writing, the file is read again: when another program (the emulator, say) changed those values meanwhile, nothing is written until you choose to save your changes into the file as it is now, to reload the file, or to cancel. A box that holds no valid value stops the save, and the message names the box. Closing a window, exiting or loading another state asks first while values are unsaved.</source>
+        <translation>Beim Speichern werden nur die Werte geschrieben, die Sie geändert haben, seit das Fenster die Datei zuletzt gelesen oder geschrieben hat; jedes andere Byte des Spielstands bleibt, wie der Emulator es geschrieben hat. Unmittelbar vor dem Schreiben wird die Datei erneut gelesen: Hat ein anderes Programm (etwa der Emulator) diese Werte inzwischen geändert, wird nichts geschrieben, bis Sie wählen, Ihre Änderungen in die Datei in ihrem jetzigen Zustand zu speichern, die Datei neu zu laden oder abzubrechen. Ein Feld ohne gültigen Wert hält das Speichern auf, und die Meldung nennt das Feld. Schließen eines Fensters, Beenden oder das Laden eines anderen Spielstands fragt zuerst nach, solange Werte ungespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Before the first save into a state during a run, the whole file is copied into the backups folder, %1. The later saves of that run make no other backup, so the backup holds the state as it was before your first change. The newest %2 backups of each state are kept. File, Open Backups Folder shows the folder.</source>
+        <extracomment>%1 is the backups folder&apos;s path, %2 how many backups of a state are kept.</extracomment>
+        <translation>Vor dem ersten Speichern in einen Spielstand während einer Sitzung wird die ganze Datei in den Sicherungsordner kopiert, %1. Spätere Speichervorgänge dieser Sitzung legen keine weitere Sicherung an, sodass die Sicherung den Spielstand vor Ihrer ersten Änderung enthält. Von jedem Spielstand werden die neuesten %2 Sicherungen aufbewahrt. Datei, Sicherungsordner öffnen zeigt den Ordner.</translation>
+    </message>
+    <message>
+        <source>Restoring a backup</source>
+        <translation>Eine Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore backs up the file as it is, then puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
+        <translation>Datei, Aus Sicherung wiederherstellen… listet die Sicherungen des geladenen Spielstands auf, die neueste zuerst, und für die gewählte jeden Wert, der sich von der Datei in ihrem jetzigen Zustand unterscheidet. Wiederherstellen sichert die Datei, wie sie ist, und legt dann die Sicherung vollständig zurück; laden Sie den Spielstand danach im Emulator. Lässt sich ein Spielstand nicht laden, bietet seine Meldung das Wiederherstellen ebenfalls an.</translation>
+    </message>
+    <message>
+        <source>Values kept when the program is ended</source>
+        <translation>Beim Beenden aufbewahrte Werte</translation>
+    </message>
+    <message>
+        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to discard them or to decide later.</source>
+        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
+        <translation>Wird das Programm beendet, während ein Fenster ungespeicherte Werte enthält (beim Abmelden oder Herunterfahren oder wenn sein Terminal geschlossen wird), bewahrt es sie in einer Wiederherstellungsdatei in %1 auf. Der nächste Start oder das nächste Laden dieses Spielstands listet sie auf und bietet an, sie in den Spielstand zu schreiben, sie zu verwerfen oder später zu entscheiden.</translation>
+    </message>
+    <message>
+        <source>Emulators</source>
+        <translation>Emulatoren</translation>
+    </message>
+    <message>
+        <source>The editor tells the formats apart by the bytes of the file, never by its name. It reads and writes the states of:</source>
+        <translation>Der Editor unterscheidet die Formate an den Bytes der Datei, nie an ihrem Namen. Er liest und schreibt die Spielstände von:</translation>
+    </message>
+    <message>
+        <source>It recognises the states of these and refuses them, saying why:</source>
+        <translation>Die Spielstände dieser erkennt er und weist sie mit Begründung ab:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Load a state (File, Load)</source>
+        <translation>Einen Spielstand laden (Datei, Laden)</translation>
+    </message>
+    <message>
+        <source>Save the changes of every window (File, Save All)</source>
+        <translation>Die Änderungen aller Fenster speichern (Datei, Alles speichern)</translation>
+    </message>
+    <message>
+        <source>Undo the last change, in the window it was made in</source>
+        <translation>Die letzte Änderung rückgängig machen, in dem Fenster, in dem sie gemacht wurde</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>Close a side editor, the restore window, the About box or this help</source>
+        <translation>Einen Neben-Editor, das Wiederherstellungsfenster, das Fenster Über oder diese Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>Open this help</source>
+        <translation>Diese Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Show the next character in the main window</source>
+        <translation>Im Hauptfenster die nächste Figur zeigen</translation>
+    </message>
+    <message>
+        <source>Show the previous character in the main window</source>
+        <translation>Im Hauptfenster die vorige Figur zeigen</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>&amp;Undo</source>
@@ -1428,6 +1561,14 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Every window shows the values of &quot;%1&quot; again.</source>
         <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
         <translation>Jedes Fenster zeigt wieder die Werte von „%1“.</translation>
+    </message>
+    <message>
+        <source>Lumenward &amp;Help</source>
+        <translation>Lumenward-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2905,56 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>it is a RetroArch state, but of a core this program does not read; it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores (this core&apos;s state starts with &quot;%1&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
         <translation>es ist ein RetroArch-Spielstand, aber von einem Core, den dieses Programm nicht liest; es liest die Cores Snes9x, snes9x2010, bsnes-mercury, bsnes und bsnes-hd (der Zustand dieses Cores beginnt mit „%1“)</translation>
+    </message>
+    <message>
+        <source>ZSNES</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>ZSNES</translation>
+    </message>
+    <message>
+        <source>Snes9x 1.6x</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Snes9x 1.6x</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the Snes9x or snes9x2010 core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 mit dem Kern Snes9x oder snes9x2010</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with a bsnes-mercury core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 mit einem bsnes-mercury-Kern</translation>
+    </message>
+    <message>
+        <source>ares</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>ares</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the bsnes or bsnes-hd core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 mit dem Kern bsnes oder bsnes-hd</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes und bsnes-hd, die Programme</translation>
+    </message>
+    <message>
+        <source>Mednafen, `snes` and `snes_faust` modules</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Mednafen, Module `snes` und `snes_faust`</translation>
+    </message>
+    <message>
+        <source>Mesen 2</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Mesen 2</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the snes9x2005 core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 mit dem Kern snes9x2005</translation>
     </message>
 </context>
 <context>

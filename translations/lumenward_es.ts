@@ -461,6 +461,139 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Lumenward Help</source>
+        <translation>Ayuda de Lumenward</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Lumenward Save State Editor changes the party&apos;s statistics, the party itself, the items, the spells, the enemies of the stored battle and a few game settings in a save state of Lumenward. Save a state in the emulator, load it here with File, Load, change the values and save them, then load the state in the emulator again.</source>
+        <translation>El editor de estados guardados de Lumenward cambia, en un estado guardado de Lumenward, los atributos de los personajes, el propio grupo, los objetos, los hechizos, los enemigos de la batalla guardada y algunos ajustes del juego. Guarde un estado en el emulador, cárguelo aquí con Archivo, Cargar, cambie los valores y guárdelos; después vuelva a cargar el estado en el emulador.</translation>
+    </message>
+    <message>
+        <source>The windows</source>
+        <translation>Las ventanas</translation>
+    </message>
+    <message>
+        <source>The main window shows one character per tab with the character&apos;s statistics: HP and MP (current and maximum), the levels, EXP to go, the status values and the weapon and armour levels (W. Level and A. Level). A change is taken at once for the character whose tab is selected; File, Save writes the statistics you changed.</source>
+        <translation>La ventana principal muestra un personaje por pestaña con sus atributos: PV y PM (actuales y máximos), los niveles, la EXP restante, los valores de estado y los niveles de arma y armadura (Nv. arma y Nv. armad.). Un cambio se aplica en el acto al personaje cuya pestaña está elegida; Archivo, Guardar escribe los atributos que haya cambiado.</translation>
+    </message>
+    <message>
+        <source>The Misc menu opens the side editors beside the main window, each with its own Save to State button:</source>
+        <translation>El menú Varios abre los editores auxiliares junto a la ventana principal, cada uno con su propio botón Guardar en el estado:</translation>
+    </message>
+    <message>
+        <source>Battle Editor: the current and maximum HP of the three enemies of the battle stored in the state.</source>
+        <translation>Editor de batalla: los PV actuales y máximos de los tres enemigos de la batalla guardada en el estado.</translation>
+    </message>
+    <message>
+        <source>Item Editor: the 32 item slots, what each holds and how many.</source>
+        <translation>Editor de objetos: las 32 casillas de objetos, qué contiene cada una y cuántos.</translation>
+    </message>
+    <message>
+        <source>Party Editor: the four party members, and which characters are enabled.</source>
+        <translation>Editor de grupo: los cuatro miembros del grupo y qué personajes están activados.</translation>
+    </message>
+    <message>
+        <source>Magic Editor: the twelve magic slots of one character; choose the character and press Read to show that character&apos;s spells.</source>
+        <translation>Editor de magia: las doce casillas de magia de un personaje; elija el personaje y pulse Leer para mostrar sus hechizos.</translation>
+    </message>
+    <message>
+        <source>Extra Stuff: the character sprite, message speed, window colour, sound, the secret character, Max Gold and the menu background.</source>
+        <translation>Extras: el sprite del personaje, la velocidad de los mensajes, el color de la ventana, el sonido, el personaje secreto, Oro máximo y el fondo del menú.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>A save writes only the values you changed since the window last read or wrote the file; every other byte of the state stays as the emulator wrote it. Just before writing, the file is read again: when another program (the emulator, say) changed those values meanwhile, nothing is written until you choose to save your changes into the file as it is now, to reload the file, or to cancel. A box that holds no valid value stops the save, and the message names the box. Closing a window, exiting or loading another state asks first while values are unsaved.</source>
+        <translation>Al guardar solo se escriben los valores que haya cambiado desde que la ventana leyó o escribió el archivo por última vez; los demás bytes del estado quedan como los escribió el emulador. Justo antes de escribir se vuelve a leer el archivo: si otro programa (el emulador, por ejemplo) cambió esos valores entretanto, no se escribe nada hasta que elija guardar sus cambios en el archivo tal como está ahora, recargar el archivo o cancelar. Un campo sin un valor válido detiene el guardado, y el mensaje lo nombra. Cerrar una ventana, salir o cargar otro estado pregunta primero mientras haya valores sin guardar.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Before the first save into a state during a run, the whole file is copied into the backups folder, %1. The later saves of that run make no other backup, so the backup holds the state as it was before your first change. The newest %2 backups of each state are kept. File, Open Backups Folder shows the folder.</source>
+        <extracomment>%1 is the backups folder&apos;s path, %2 how many backups of a state are kept.</extracomment>
+        <translation>Antes del primer guardado en un estado durante una sesión, el archivo entero se copia en la carpeta de copias de seguridad, %1. Los guardados posteriores de esa sesión no hacen otra copia, de modo que la copia conserva el estado tal como estaba antes de su primer cambio. Se conservan las %2 copias más recientes de cada estado. Archivo, Abrir carpeta de copias de seguridad muestra la carpeta.</translation>
+    </message>
+    <message>
+        <source>Restoring a backup</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore backs up the file as it is, then puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
+        <translation>Archivo, Restaurar desde copia de seguridad… enumera las copias del estado cargado, la más reciente primero, y para la elegida cada valor que difiere del archivo tal como está ahora. Restaurar hace una copia del archivo tal como está y luego devuelve la copia entera a su sitio; después cargue el estado en el emulador. Cuando un estado no se carga, su mensaje también ofrece restaurarlo.</translation>
+    </message>
+    <message>
+        <source>Values kept when the program is ended</source>
+        <translation>Valores conservados al terminar el programa</translation>
+    </message>
+    <message>
+        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to discard them or to decide later.</source>
+        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
+        <translation>Si se termina el programa mientras una ventana tiene valores sin guardar (al cerrar la sesión o apagar el equipo, o al cerrar su terminal), los conserva en un archivo de recuperación en %1. El siguiente inicio, o la siguiente carga de ese estado, los enumera y ofrece escribirlos en el estado, descartarlos o decidir más tarde.</translation>
+    </message>
+    <message>
+        <source>Emulators</source>
+        <translation>Emuladores</translation>
+    </message>
+    <message>
+        <source>The editor tells the formats apart by the bytes of the file, never by its name. It reads and writes the states of:</source>
+        <translation>El editor distingue los formatos por los bytes del archivo, nunca por su nombre. Lee y escribe los estados de:</translation>
+    </message>
+    <message>
+        <source>It recognises the states of these and refuses them, saying why:</source>
+        <translation>Reconoce los estados de estos y los rechaza, diciendo por qué:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Load a state (File, Load)</source>
+        <translation>Cargar un estado (Archivo, Cargar)</translation>
+    </message>
+    <message>
+        <source>Save the changes of every window (File, Save All)</source>
+        <translation>Guardar los cambios de todas las ventanas (Archivo, Guardar todo)</translation>
+    </message>
+    <message>
+        <source>Undo the last change, in the window it was made in</source>
+        <translation>Deshacer el último cambio, en la ventana donde se hizo</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Close a side editor, the restore window, the About box or this help</source>
+        <translation>Cerrar un editor auxiliar, la ventana de restauración, la ventana Acerca de o esta ayuda</translation>
+    </message>
+    <message>
+        <source>Open this help</source>
+        <translation>Abrir esta ayuda</translation>
+    </message>
+    <message>
+        <source>Show the next character in the main window</source>
+        <translation>Mostrar el personaje siguiente en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Show the previous character in the main window</source>
+        <translation>Mostrar el personaje anterior en la ventana principal</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>&amp;Undo</source>
@@ -1428,6 +1561,14 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Every window shows the values of &quot;%1&quot; again.</source>
         <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
         <translation>Cada ventana muestra de nuevo los valores de «%1».</translation>
+    </message>
+    <message>
+        <source>Lumenward &amp;Help</source>
+        <translation>A&amp;yuda de Lumenward</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2905,56 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>it is a RetroArch state, but of a core this program does not read; it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd cores (this core&apos;s state starts with &quot;%1&quot;)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the first bytes of the core&apos;s state, as text</extracomment>
         <translation>es un estado de RetroArch, pero de un núcleo que este programa no lee; lee los núcleos Snes9x, snes9x2010, bsnes-mercury, bsnes y bsnes-hd (el estado de este núcleo empieza con &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>ZSNES</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>ZSNES</translation>
+    </message>
+    <message>
+        <source>Snes9x 1.6x</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Snes9x 1.6x</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the Snes9x or snes9x2010 core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 con el núcleo Snes9x o snes9x2010</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with a bsnes-mercury core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 con un núcleo bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>ares</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>ares</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the bsnes or bsnes-hd core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 con el núcleo bsnes o bsnes-hd</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes y bsnes-hd, los programas</translation>
+    </message>
+    <message>
+        <source>Mednafen, `snes` and `snes_faust` modules</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Mednafen, módulos `snes` y `snes_faust`</translation>
+    </message>
+    <message>
+        <source>Mesen 2</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>Mesen 2</translation>
+    </message>
+    <message>
+        <source>RetroArch 1.14 with the snes9x2005 core</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>RetroArch 1.14 con el núcleo snes9x2005</translation>
     </message>
 </context>
 <context>

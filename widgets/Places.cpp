@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 
 namespace
@@ -85,6 +87,24 @@ void rememberGeometry(QWidget *window)
     if (!saved.isEmpty())
         window->restoreGeometry(saved);
     window->installEventFilter(new GeometryKeeper(window));
+}
+
+void resizeWithinScreen(QWidget *window, const QSize &preferred)
+{
+    // The title bar and borders the desktop adds around the window.
+    constexpr QSize FrameRoom(8, 40);
+    QSize size = preferred;
+    if (const QScreen *screen = window->screen()) {
+        const QSize room = screen->availableGeometry().size() - FrameRoom;
+        size = size.boundedTo(room);
+        // A window shorter than it would like scrolls what it holds: the scroll bar takes
+        // its own width, not the width of what it scrolls.
+        if (size.height() < preferred.height())
+            size.setWidth(std::min(
+                preferred.width() + window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window),
+                room.width()));
+    }
+    window->resize(size.expandedTo(window->minimumSizeHint()));
 }
 
 QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,

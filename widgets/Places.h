@@ -30,6 +30,13 @@ void setLastFolder(const QString &folder);
 // remembers them each time it is hidden again. The window's objectName is the key.
 void rememberGeometry(QWidget *window);
 
+// Gives window the size it would like, or less where the available area of its screen
+// is smaller (a small screen, or one scaled to 200 %), leaving room for the frame; never
+// less than the window's own minimum. A window made shorter than it would like gets the
+// width of a scroll bar more, for what it then scrolls. A remembered size set later
+// takes its place.
+void resizeWithinScreen(QWidget *window, const QSize &preferred);
+
 // Where the top left corner of window `index` of `count` windows opened beside a main
 // window goes: never over the main window where the screen's available area has room.
 // To its right, each window `cascade` pixels further down and right than the one

@@ -24,7 +24,8 @@ namespace
 // shown in the program, and is translated there.
 constexpr std::array<Format, 10> Formats{{
     {
-        .emulator = "ZSNES",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "ZSNES"),
         .versions = "every state that starts with its header",
         .files = "`*.zs*` (`*.zst`, `*.zs1`...)",
         .packedAs = "not packed",
@@ -41,7 +42,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = false,
     },
     {
-        .emulator = "Snes9x 1.6x",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "Snes9x 1.6x"),
         .versions = "snapshot versions 1 to 12",
         .files = "`*.000`-`*.009`, `*.frz`, `*.oops`",
         .packedAs = "gzip, or not packed",
@@ -59,7 +61,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = true,
     },
     {
-        .emulator = "RetroArch 1.14 with the Snes9x or snes9x2010 core",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with the Snes9x or snes9x2010 core"),
         .versions = "snapshot versions 1 to 12 (snes9x2010 writes 10)",
         .files = "`*.state`, `*.state1`..., `*.state.auto`",
         .packedAs = "RetroArch's compressed format (the default), or not packed",
@@ -80,7 +83,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = true,
     },
     {
-        .emulator = "RetroArch 1.14 with a bsnes-mercury core",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with a bsnes-mercury core"),
         .versions = "v094 (serializer version 27): Accuracy, Balanced or Performance",
         .files = "the same",
         .packedAs = "the same",
@@ -99,7 +103,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = true,
     },
     {
-        .emulator = "ares",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "ares"),
         .versions = "SNES states of v131 and later",
         .files = "`*.bs1`-`*.bs9`",
         .packedAs = "not packed",
@@ -117,7 +122,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = false,
     },
     {
-        .emulator = "RetroArch 1.14 with the bsnes or bsnes-hd core",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with the bsnes or bsnes-hd core"),
         .versions = "bsnes v115 and its later builds (serializer versions 115 and 115.1); bsnes-hd beta 10.2 "
                     "to 10.6 (114.2)",
         .files = "the same",
@@ -140,7 +146,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = true,
     },
     {
-        .emulator = "bsnes and bsnes-hd, the programs",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs"),
         .versions = "bsnes v115 and later, bsnes-hd beta 10",
         .files = "`*.bst`, `*.bsz`",
         .packedAs = "run-length packed, in a ZIP archive (`*.bsz`) or not",
@@ -161,7 +168,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = false,
     },
     {
-        .emulator = "Mednafen, `snes` and `snes_faust` modules",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "Mednafen, `snes` and `snes_faust` modules"),
         .versions = "1.26.0, 1.26.1, 1.27.0, 1.27.1, 1.28.0, 1.29.x and 1.31.0",
         .files = "`*.mc0`-`*.mc9`, `*.mca`",
         .packedAs = "gzip (the default), or not packed",
@@ -181,7 +189,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = true,
     },
     {
-        .emulator = "Mesen 2",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "Mesen 2"),
         .versions = "2.0.0 to 2.1.1",
         .files = "`*.mss`",
         .packedAs = "zlib",
@@ -197,7 +206,8 @@ constexpr std::array<Format, 10> Formats{{
         .namesPacking = false,
     },
     {
-        .emulator = "RetroArch 1.14 with the snes9x2005 core",
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with the snes9x2005 core"),
         .versions = "every build",
         .files = "`*.state`, `*.state1`..., `*.state.auto`",
         .packedAs = "RetroArch's compressed format, or not packed",
@@ -221,6 +231,33 @@ constexpr std::array<Format, 10> Formats{{
 std::span<const Format> formatTable()
 {
     return Formats;
+}
+
+namespace
+{
+
+QStringList emulatorsWith(Support support)
+{
+    QStringList names;
+    for (const Format &format : Formats) {
+        // The README's backticks mark code, which the program shows as plain text.
+        if (format.support == support)
+            names.append(
+                QCoreApplication::translate("StateFormats", format.emulator.data()).remove(QLatin1Char('`')));
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList readEmulators()
+{
+    return emulatorsWith(Support::Read);
+}
+
+QStringList refusedEmulators()
+{
+    return emulatorsWith(Support::Refused);
 }
 
 const Format *recognise(const QByteArray &stream, qint64 begin, qint64 end, Place place)
