@@ -58,6 +58,7 @@ std::vector<Window> windows()
     all.push_back({QStringLiteral("mnuRestoreBackup"), QStringLiteral("RestoreBackupWindow")});
     all.push_back({QStringLiteral("mnuAbout"), QStringLiteral("AboutBox")});
     all.push_back({QStringLiteral("mnuHelpContents"), QStringLiteral("HelpWindow")});
+    all.push_back({QStringLiteral("mnuReview"), QStringLiteral("UnsavedChangesWindow")});
     return all;
 }
 
