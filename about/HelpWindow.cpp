@@ -163,7 +163,8 @@ QString HelpWindow::guide()
          tr("Redo the change undone last")},
         {Keys{QKeySequence(Qt::CTRL | Qt::Key_Q)}, tr("Exit the program")},
         {Keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)},
-         tr("Close a side editor, the restore window, the About box or this help")},
+         tr("Close a side editor, the restore window, the list of unsaved changes, the About box or this "
+            "help")},
         {Keys{QKeySequence(Qt::Key_F1)}, tr("Open this help")},
         {Keys{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
          tr("Show the next character in the main window")},

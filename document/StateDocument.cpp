@@ -17,6 +17,7 @@ void StateDocument::open(const QString &path, const SaveStateFile &pass, std::sp
     m_stored.clear();
     m_lastPass = pass;
     remember(pass, fields, values);
+    emit replaced();
 }
 
 void StateDocument::remember(const SaveStateFile &pass, std::span<const FieldAt> fields,
@@ -66,6 +67,7 @@ SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, st
         m_stamp = m_lastPass.stamp();
         m_formatName = m_lastPass.formatName();
         emit changed();
+        emit replaced();
     }
     return outcome;
 }

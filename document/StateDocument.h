@@ -55,6 +55,9 @@ public:
 signals:
     // A pass read or wrote the open state: the stamp and stored values may be new.
     void changed();
+    // The open state's values were taken afresh as a whole (another file was opened, or
+    // a backup put back): what windows showed before no longer applies.
+    void replaced();
 
 private:
     void remember(const SaveStateFile &pass, std::span<const FieldAt> fields, std::span<const int> values);

@@ -1,6 +1,7 @@
 #include "BattleEditor.h"
 
 #include "FieldInput.h"
+#include "NumberBox.h"
 #include "NumberRules.h"
 
 #include <QGridLayout>
@@ -54,6 +55,18 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         m_txtEnemyMaxHP[i]->setAccessibleName(
             //: %1 is the enemy's number, 1 to 3.
             tr("Enemy #%1's max HP").arg(i + 1));
+
+        const auto value = [](const QString &text) -> std::optional<int> { return savedValue(text); };
+        NumberBox::install(
+            m_txtEnemyHP[i],
+            //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
+            tr("The current hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp,
+            value);
+        NumberBox::install(
+            m_txtEnemyMaxHP[i],
+            //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
+            tr("The maximum hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp,
+            value);
 
         auto *line = new QLabel(QStringLiteral("/"), enemiesFrame);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));

@@ -53,13 +53,19 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     m_chkMaxGold = new QCheckBox(tr("Max Gold"), miscFrame);
     m_chkMaxGold->setObjectName(QStringLiteral("chkMaxGold"));
     m_chkMaxGold->setAccessibleName(m_chkMaxGold->text());
+    m_chkMaxGold->setToolTip(tr("The party's gold: ticked when it holds the amount this switch sets. Ticked, "
+                                "a save sets the gold to that amount; unticked, a save leaves the gold as "
+                                "it is."));
     m_chkPippin = new QCheckBox(
         //: Pippin is the game's secret character (an invented name).
         tr("Enable Secret/Pippin"), miscFrame);
     m_chkPippin->setObjectName(QStringLiteral("chkPippin"));
     m_chkPippin->setAccessibleName(m_chkPippin->text());
+    //: Pippin is the game's secret character (an invented name).
+    m_chkPippin->setToolTip(tr("Ticked when the game's secret character, Pippin, is enabled."));
     m_cmbSprite =
         createFixedList(QStringLiteral("cmbSprite"), tr("Character Sprite"), Lists::Sprites, miscFrame);
+    setListToolTip(m_cmbSprite, tr("The character sprite: one of the game's figures."));
     auto *miscLayout = new QVBoxLayout(miscFrame);
     miscLayout->addWidget(m_chkMaxGold);
     miscLayout->addWidget(m_chkPippin);
@@ -75,6 +81,10 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     m_cmbWindow =
         createFixedList(QStringLiteral("cmbWindow"), tr("Window"), Lists::WindowColours, systemFrame);
     m_cmbSound = createFixedList(QStringLiteral("cmbSound"), tr("Sound"), Lists::Sounds, systemFrame);
+    setListToolTip(m_cmbMessageSpeed, tr("How fast the game shows its messages."));
+    //: The window colours' rows are abbreviated: Bk, Bl, Gr, Rd.
+    setListToolTip(m_cmbWindow, tr("The colour of the game's windows: black, blue, green or red."));
+    setListToolTip(m_cmbSound, tr("The game's sound: mono or stereo."));
     auto *systemLayout = new QVBoxLayout(systemFrame);
     systemLayout->addWidget(namedLabel("Label62", tr("Message Speed"), m_cmbMessageSpeed, systemFrame));
     systemLayout->addWidget(m_cmbMessageSpeed);
@@ -103,6 +113,7 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     m_cmbBackground = createFixedList(QStringLiteral("cmbBackground"),
                                       //: "BG" = background: the picture behind the game's menus.
                                       tr("Menu BG"), Lists::MenuBackgrounds, chooser);
+    setListToolTip(m_cmbBackground, tr("The picture behind the game's menus; the preview shows it."));
     auto *chooserLayout = new QVBoxLayout(chooser);
     chooserLayout->setContentsMargins(4, 4, 4, 4);
     chooserLayout->setSpacing(2);

@@ -5,6 +5,7 @@
 #include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberRules.h"
 #include "ScrollingPanel.h"
 
@@ -49,6 +50,10 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
             auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
                                          //: %1 is the item slot's number, 1 to 32.
                                          tr("Slot %1 item").arg(slot), Lists::Items, frame);
+            //: The first line of an item list's tooltip; %1 is the item slot's number, 1 to 32.
+            setListToolTip(list, tr("Item slot %1: the item the party holds in this slot; its amount is in "
+                                    "the box beside this list.")
+                                     .arg(slot));
             m_itemLists[i] = list;
 
             auto *amount = new LimitedLineEdit(frame);
@@ -56,6 +61,15 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
             //: %1 is the item slot's number, 1 to 32.
             amount->setAccessibleName(tr("Slot %1 amount").arg(slot));
             amount->setTypingLimit(AmountTypingLimit);
+            // Each amount box stands between its own item list and the other slot's amount,
+            // so "the list beside it" is its own.
+            NumberBox::install(amount,
+                               //: The first line of an amount box's tooltip; %1 is the item slot's
+                               //: number, 1 to 32.
+                               tr("Amount in slot %1: how many the party holds of the item chosen in the "
+                                  "list beside this box.")
+                                   .arg(slot),
+                               0, AmountMaximum, [](const QString &text) { return itemAmountValue(text); });
             m_amountBoxes[i] = amount;
 
             // Each row: even list, even amount, odd amount, odd list.

@@ -44,6 +44,8 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
 
     m_cmbMagicToEdit = createFixedList(QStringLiteral("cmbMagicToEdit"), whoseMagicLabel->text(),
                                        Lists::Characters, m_slotsFrame);
+    setListToolTip(m_cmbMagicToEdit, tr("The character whose magic slots Read shows and Save to State "
+                                        "writes."));
     whoseMagicLabel->setBuddy(m_cmbMagicToEdit);
     grid->addWidget(m_cmbMagicToEdit, 1, 0);
 
@@ -59,6 +61,10 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
         label->setObjectName(QStringLiteral("Label2%1").arg(i));
         auto *list =
             createFixedList(QStringLiteral("cmbMagic%1").arg(i), caption, Lists::Spells, m_slotsFrame);
+        //: The first line of a magic slot's tooltip; %1 is the slot's number, 1 to 12.
+        setListToolTip(list, tr("Magic slot %1: the spell in this slot of the character the frame's title "
+                                "names.")
+                                 .arg(i + 1));
         label->setBuddy(list);
         const int row = 2 + 2 * (i / 2);
         grid->addWidget(label, row, i % 2);
@@ -164,12 +170,8 @@ bool MagicEditor::readSlotsOf(int row)
     return true;
 }
 
-bool MagicEditor::saveChanges()
+int MagicEditor::askWhoseSlots(int chosen)
 {
-    const int chosen = m_cmbMagicToEdit->currentIndex();
-    if (chosen == m_shownCharacter || chosen < 0)
-        return saveFields();
-
     // The slots shown are another character's: writing them is a copy the player must
     // mean, never a surprise.
     const QString shown = Lists::text(Lists::Characters[size_t(m_shownCharacter)]);
@@ -185,7 +187,16 @@ bool MagicEditor::saveChanges()
                               //: A button; %1 is a character's name.
                               tr("&Read %1's Instead").arg(target),
                               Messages::buttonText(Messages::Answer::Cancel)};
-    switch (Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons)) {
+    return int(Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons));
+}
+
+bool MagicEditor::saveChanges()
+{
+    const int chosen = m_cmbMagicToEdit->currentIndex();
+    if (chosen == m_shownCharacter || chosen < 0)
+        return saveFields();
+    const QString target = Lists::text(Lists::Characters[size_t(chosen)]);
+    switch (askWhoseSlots(chosen)) {
     case 0:
         break;
     case 1:
@@ -206,4 +217,53 @@ bool MagicEditor::saveChanges()
     m_shownCharacter = chosen;
     m_slotsFrame->setTitle(frameCaption(target));
     return true;
+}
+
+std::optional<SideEditor::SavePlan> MagicEditor::planSave()
+{
+    const int chosen = m_cmbMagicToEdit->currentIndex();
+    if (chosen == m_shownCharacter || chosen < 0)
+        return planFields();
+    switch (askWhoseSlots(chosen)) {
+    case 0:
+        break;
+    case 1:
+        // Nothing of this window is written.
+        readSlotsOf(chosen);
+        return SavePlan{};
+    default:
+        return std::nullopt;
+    }
+    placeSlotsOf(chosen);
+    std::optional<SavePlan> plan = planFields(true);
+    if (!plan)
+        placeSlotsOf(m_shownCharacter);
+    else
+        m_savingInto = chosen;
+    return plan;
+}
+
+void MagicEditor::finishSave(const std::optional<std::vector<int>> &stored)
+{
+    if (m_savingInto >= 0) {
+        if (stored) {
+            m_shownCharacter = m_savingInto;
+            m_slotsFrame->setTitle(frameCaption(Lists::text(Lists::Characters[size_t(m_shownCharacter)])));
+        } else {
+            placeSlotsOf(m_shownCharacter);
+        }
+        m_savingInto = -1;
+    }
+    SideEditor::finishSave(stored);
+}
+
+// A step made on another character's slots: that character's slots are read first (the
+// question about the slots' unsaved values comes first, as for Read).
+bool MagicEditor::showHistoryContext(int context)
+{
+    if (context == m_shownCharacter)
+        return true;
+    m_cmbMagicToEdit->setCurrentIndex(context);
+    readChosenCharacter();
+    return context == m_shownCharacter;
 }

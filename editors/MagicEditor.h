@@ -25,9 +25,13 @@ public:
     // chosen character's, read the chosen character's instead, or cancel. True when the
     // file now holds every value the window shows.
     bool saveChanges() override;
+    std::optional<SavePlan> planSave() override;
+    void finishSave(const std::optional<std::vector<int>> &stored) override;
 
 protected:
     void saveToState() override { saveChanges(); }
+    int historyContext() const override { return m_shownCharacter; }
+    bool showHistoryContext(int context) override;
 
 private:
     // Reads character (row + 1)'s slots into the lists and names that character in
@@ -35,8 +39,12 @@ private:
     bool readSlotsOf(int row);
     // Points the slot lists at character (row + 1)'s slots in the file.
     void placeSlotsOf(int row);
+    // The slots shown are another character's than the one chosen: write them into the
+    // chosen one's (0), read the chosen one's instead (1), or cancel (2).
+    int askWhoseSlots(int chosen);
 
     int m_shownCharacter = 0; // the row of the character whose slots were read
+    int m_savingInto = -1;    // the row a save of every window writes the slots into
 
     QComboBox *m_cmbMagicToEdit = nullptr;
     QPushButton *m_readButton = nullptr;

@@ -50,6 +50,8 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
         label->setObjectName(QStringLiteral("Label7%1").arg(k));
         auto *list = createFixedList(QStringLiteral("cmbPartyMember%1").arg(k), caption, Lists::PartyMembers,
                                      partyFrame);
+        //: The first line of a party list's tooltip; %1 is the party slot's number, 1 to 4.
+        setListToolTip(list, tr("Who stands in place %1 of the active party.").arg(k + 1));
         label->setBuddy(list);
         partyLayout->addWidget(label);
         partyLayout->addWidget(list);
@@ -65,6 +67,8 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
         auto *box = new QCheckBox(Lists::text(Lists::Characters[i]), enabledFrame);
         box->setObjectName(QStringLiteral("EnabledCharas%1").arg(i));
         box->setAccessibleName(Lists::text(Lists::Characters[i]));
+        //: Tooltip of a check box; %1 is a character's name.
+        box->setToolTip(tr("Ticked when %1 is enabled in the game.").arg(Lists::text(Lists::Characters[i])));
         enabledLayout->addWidget(box);
         m_enabledCharacterBoxes[i] = box;
     }

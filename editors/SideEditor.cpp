@@ -137,6 +137,7 @@ void SideEditor::followDocument()
         }
         if (!news)
             continue;
+        const QScopedValueRollback filling(m_filling, true);
         binding.show(stored);
         m_shownState[b] = stateOf(binding.control);
         std::copy(stored.begin(), stored.end(), m_baseline.begin() + qsizetype(first));
@@ -148,14 +149,65 @@ void SideEditor::setBindings(std::vector<Binding> bindings)
 {
     m_bindings = std::move(bindings);
     m_shownState.assign(m_bindings.size(), QVariant());
-    for (const Binding &binding : m_bindings) {
-        if (auto *list = qobject_cast<QComboBox *>(binding.control))
-            connect(list, &QComboBox::currentIndexChanged, this, &SideEditor::updateModified);
-        else if (auto *box = qobject_cast<QCheckBox *>(binding.control))
-            connect(box, &QCheckBox::toggled, this, &SideEditor::updateModified);
-        else if (auto *edit = qobject_cast<QLineEdit *>(binding.control))
-            connect(edit, &QLineEdit::textChanged, this, &SideEditor::updateModified);
+    m_lastState.clear();
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        QWidget *control = m_bindings[b].control;
+        m_lastState.push_back(stateOf(control));
+        auto changed = [this, b] { controlChanged(b); };
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            connect(list, &QComboBox::currentIndexChanged, this, changed);
+        else if (auto *box = qobject_cast<QCheckBox *>(control))
+            connect(box, &QCheckBox::toggled, this, changed);
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            connect(edit, &QLineEdit::textChanged, this, changed);
     }
+}
+
+void SideEditor::controlChanged(size_t binding)
+{
+    QWidget *control = m_bindings[binding].control;
+    QVariant now = stateOf(control);
+    QVariant before = std::exchange(m_lastState[binding], now);
+    if (!m_filling) {
+        History::of(m_document)
+            .record({objectName(), control->objectName(), historyContext(), shownName(control),
+                     std::move(before), std::move(now), qobject_cast<QLineEdit *>(control) != nullptr});
+    }
+    updateModified();
+}
+
+void SideEditor::showChange(const QString &control, int context, const QVariant &state)
+{
+    if (!showHistoryContext(context))
+        return;
+    for (const Binding &binding : m_bindings) {
+        if (binding.control->objectName() != control)
+            continue;
+        if (auto *list = qobject_cast<QComboBox *>(binding.control))
+            list->setCurrentIndex(state.toInt());
+        else if (auto *box = qobject_cast<QCheckBox *>(binding.control))
+            box->setChecked(state.toBool());
+        else if (auto *edit = qobject_cast<QLineEdit *>(binding.control))
+            edit->setText(state.toString());
+        binding.control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+bool SideEditor::focusField(const FieldAt &field)
+{
+    for (const Binding &binding : m_bindings) {
+        for (const FieldAt &at : binding.fields) {
+            if (at.offset == field.offset) {
+                show();
+                raise();
+                activateWindow();
+                binding.control->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::vector<FieldAt> SideEditor::allFields() const
@@ -185,6 +237,7 @@ bool SideEditor::readFields()
 
 void SideEditor::showValues(std::span<const int> values)
 {
+    const QScopedValueRollback filling(m_filling, true);
     size_t at = 0;
     for (size_t b = 0; b < m_bindings.size(); ++b) {
         const Binding &binding = m_bindings[b];
@@ -216,42 +269,61 @@ bool SideEditor::saveChanges()
     return saveFields();
 }
 
-bool SideEditor::saveFields(bool everyControlChanged)
+std::optional<SideEditor::SavePlan> SideEditor::planFields(bool everyControlChanged)
 {
     if (!checkBeforeSave())
-        return false;
-    const QScopedValueRollback ownPass(m_inOwnPass, true);
-    const std::vector<FieldAt> fields = allFields();
-    std::vector<int> baseline = m_baseline;
+        return std::nullopt;
+    SavePlan plan{allFields(), m_baseline, {}};
     if (everyControlChanged) {
-        const std::optional<std::vector<int>> current = m_document.read(fields);
+        const QScopedValueRollback ownPass(m_inOwnPass, true);
+        const std::optional<std::vector<int>> current = m_document.read(plan.fields);
         if (!current) {
             Messages::warning(this, Messages::Topic::NotSaved, m_document.lastPass().errorString());
-            return false;
+            return std::nullopt;
         }
-        baseline = *current;
+        plan.baseline = *current;
     }
+    for (const Pending &pending : changesToSave(plan.baseline, everyControlChanged))
+        plan.changes.push_back(pending.change);
+    return plan;
+}
 
-    std::vector<FieldChange> changes;
-    for (const Pending &pending : changesToSave(baseline, everyControlChanged))
-        changes.push_back(pending.change);
-    if (changes.empty()) {
+std::optional<SideEditor::SavePlan> SideEditor::planSave()
+{
+    return planFields();
+}
+
+void SideEditor::finishSave(const std::optional<std::vector<int>> &stored)
+{
+    // What the file holds now is the new baseline, and every control shows it: the
+    // values written in the window's own form ("2.5" shows as the 2 written), the values
+    // of other programs where the user changed nothing.
+    if (stored) {
+        showValues(*stored);
+        emit fileWritten();
+    }
+}
+
+bool SideEditor::saveFields(bool everyControlChanged)
+{
+    const std::optional<SavePlan> plan = planFields(everyControlChanged);
+    if (!plan)
+        return false;
+    if (plan->changes.empty()) {
         // A control changed only in form (an amount typed as "05", say) shows the value
         // stored again.
-        showValues(baseline);
+        showValues(plan->baseline);
         emit notice(nothingToSaveNotice(caption()), QString());
         return true;
     }
 
-    switch (saveWithQuestion(this, m_document, fields, baseline, changes)) {
+    const QScopedValueRollback ownPass(m_inOwnPass, true);
+    switch (saveWithQuestion(this, m_document, plan->fields, plan->baseline, plan->changes)) {
     case SaveResult::Saved: {
         const SaveStateFile &file = m_document.lastPass();
-        // What the file holds now is the new baseline, and every control shows it: the
-        // values written in the window's own form ("2.5" shows as the 2 written), the
-        // values of other programs where the user changed nothing.
-        showValues(valuesAfterSave(file.found(), changes));
+        showValues(valuesAfterSave(file.found(), plan->changes));
         emit fileWritten();
-        emit notice(savedNotice(file, changes.size()), file.backupMade());
+        emit notice(savedNotice(file, plan->changes.size()), file.backupMade());
         return true;
     }
     case SaveResult::Reload:

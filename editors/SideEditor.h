@@ -1,5 +1,6 @@
 #pragma once
 
+#include "History.h"
 #include "Recovery.h"
 #include "StateDocument.h"
 
@@ -46,7 +47,7 @@ Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QStrin
 // and, for each control, the state it showed then. A save writes only what the
 // controls the user changed ask to store; when another program changed the window's
 // fields in the file since, the user is asked first.
-class SideEditor : public QWidget
+class SideEditor : public QWidget, public HistoryView
 {
     Q_OBJECT
 public:
@@ -71,6 +72,24 @@ public:
 
     // Closes the window without asking about unsaved values.
     void closeDiscarding();
+
+    // What a save of this window would write, for a save of every window in one pass:
+    // the window's fields, the values it last read there, and the changes. Nullopt when
+    // the window refuses (it says why) or the player cancels.
+    struct SavePlan {
+        std::vector<FieldAt> fields;
+        std::vector<int> baseline;
+        std::vector<FieldChange> changes;
+    };
+    virtual std::optional<SavePlan> planSave();
+    // Ends a save of the plan: stored holds the plan's fields as the file holds them now,
+    // or is nullopt when nothing was written.
+    virtual void finishSave(const std::optional<std::vector<int>> &stored);
+
+    // Shows a step of the history in its control (see HistoryView).
+    void showChange(const QString &control, int context, const QVariant &state) override;
+    // Puts the focus on the control that shows field; false when none does.
+    bool focusField(const FieldAt &field);
 
     // The window's "Save to State" button, which saves through saveToState. Made on
     // first use, where the window's layout places it, so that the button keeps its
@@ -98,6 +117,14 @@ protected:
     // as changed and the fields' values in the file count as the baseline (the fields
     // are other ones than those read).
     bool saveFields(bool everyControlChanged = false);
+    // What saveFields would write; see planSave.
+    std::optional<SavePlan> planFields(bool everyControlChanged = false);
+    // What the window's controls show values for (a character's slots, say), kept with
+    // each step of the history; -1 by default.
+    virtual int historyContext() const { return -1; }
+    // Shows the controls for context, so that a step made for it can be undone; false
+    // when the window could not.
+    virtual bool showHistoryContext(int context) { return context == historyContext(); }
     // Lets a window refuse a save before anything is written (it says why itself).
     virtual bool checkBeforeSave() { return true; }
     // What "Save to State" does: save the changed controls.
@@ -125,12 +152,16 @@ private:
     // Shows what another window's pass found in the fields of controls the user did
     // not change here.
     void followDocument();
+    // A control's state changed: a step of the history when the player changed it.
+    void controlChanged(size_t binding);
 
     StateDocument &m_document;
     QPushButton *m_saveButton = nullptr;
     std::vector<Binding> m_bindings;
     std::vector<int> m_baseline;        // every binding's fields, in order
     std::vector<QVariant> m_shownState; // each control's state when the baseline was shown
+    std::vector<QVariant> m_lastState;  // each control's state at its last change
+    bool m_filling = false;             // the window shows values read or written
     bool m_closeWithoutQuestion = false;
     bool m_inOwnPass = false; // this window's own pass, whose result it shows itself
 };

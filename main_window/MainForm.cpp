@@ -9,6 +9,7 @@
 #include "LimitedLineEdit.h"
 #include "Lists.h"
 #include "Messages.h"
+#include "NumberBox.h"
 #include "NumberRules.h"
 #include "Pictures.h"
 #include "Places.h"
@@ -17,6 +18,8 @@
 #include "SaveFlow.h"
 #include "ScrollingPanel.h"
 #include "SideEditors.h"
+#include "StateValues.h"
+#include "UnsavedChangesWindow.h"
 #include "UnusualValues.h"
 
 #include <QApplication>
@@ -39,6 +42,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -60,6 +64,13 @@ namespace
 QString untranslated(std::string_view name)
 {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QAction *addItemTo(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    return action;
 }
 
 QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
@@ -139,6 +150,7 @@ MainForm::MainForm(QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
     createCharacterView();
+    createCharacterKeys();
     updateTitle();
 
     // The message takes the room the format leaves it; no message is ever painted over
@@ -178,11 +190,7 @@ MainForm::~MainForm() = default;
 
 void MainForm::createMenus()
 {
-    auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1StringView(name));
-        return action;
-    };
+    const auto addItem = addItemTo;
 
     QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -193,6 +201,13 @@ void MainForm::createMenus()
     createRecentFilesMenu(mnuFile);
     m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
+    m_mnuSaveAll = addItem(mnuFile, "mnuSaveAll", tr("Save &All"));
+    m_mnuSaveAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Ctrl+S saves every window from any of them.
+    m_mnuSaveAll->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_mnuSaveAll, &QAction::triggered, this, &MainForm::saveAll);
+    m_mnuRevert = addItem(mnuFile, "mnuRevert", tr("Re&vert to Saved"));
+    connect(m_mnuRevert, &QAction::triggered, this, &MainForm::revertToSaved);
     mnuFile->addSeparator();
     m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", tr("Res&tore from Backup…"));
     connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
@@ -202,6 +217,8 @@ void MainForm::createMenus()
     QAction *mnuExit = addItem(mnuFile, "mnuExit", tr("E&xit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    createEditMenu();
 
     QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
     mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
@@ -222,6 +239,48 @@ void MainForm::createMenus()
     connect(addItem(mnuHelp, "mnuAbout", tr("&About")), &QAction::triggered, this, &MainForm::showAbout);
     connect(addItem(mnuHelp, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
             &QApplication::aboutQt);
+}
+
+// Edit: the history of every window's changes, and the list of what is unsaved.
+void MainForm::createEditMenu()
+{
+    QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    History &history = History::of(m_document);
+    m_mnuUndo = mnuEdit->addAction(history.undoCaption());
+    m_mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    m_mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_mnuRedo = mnuEdit->addAction(history.redoCaption());
+    m_mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    m_mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Undo and redo act from every window, in the window where the step was made.
+    for (QAction *action : {m_mnuUndo, m_mnuRedo})
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    QUndoStack &stack = history.stack();
+    connect(m_mnuUndo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(m_mnuRedo, &QAction::triggered, &stack, &QUndoStack::redo);
+    auto showHistory = [this, &history] {
+        m_mnuUndo->setText(history.undoCaption());
+        m_mnuUndo->setEnabled(history.stack().canUndo());
+        m_mnuRedo->setText(history.redoCaption());
+        m_mnuRedo->setEnabled(history.stack().canRedo());
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, showHistory);
+    showHistory();
+    history.setWindowFinder([this](const QString &window) -> QWidget * {
+        if (window == objectName())
+            return this;
+        for (int kind = 0; kind < EditorCount; ++kind) {
+            if (window == QLatin1StringView(SideEditors[size_t(kind)].windowName))
+                return showSideEditor(kind);
+        }
+        return nullptr;
+    });
+
+    mnuEdit->addSeparator();
+    m_mnuReview = addItemTo(mnuEdit, "mnuReview", tr("Unsaved &Changes…"));
+    connect(m_mnuReview, &QAction::triggered, this, &MainForm::showUnsavedChanges);
 }
 
 void MainForm::createCharacterView()
@@ -294,6 +353,10 @@ void MainForm::createCharacterView()
         box->setObjectName(untranslated(field.box));
         box->setAccessibleName(fieldLabel(field));
         box->setTypingLimit(field.typingLimit);
+        NumberBox::install(box, fieldMeaning(field), acceptedMinimum(field), acceptedMaximum(field),
+                           [&field](const QString &text) {
+                               return wholeNumberValue(text, fieldMinimum(field), fieldMaximum(field));
+                           });
         m_boxes[i] = box;
         connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
     }
@@ -387,8 +450,8 @@ void MainForm::createCharacterView()
 void MainForm::setFileDependentEnabled(bool enabled)
 {
     // Menu items, then the character view, with Extra Stuff last.
-    m_mnuSave->setEnabled(enabled);
-    m_mnuRestoreBackup->setEnabled(enabled);
+    for (QAction *action : {m_mnuSave, m_mnuSaveAll, m_mnuRevert, m_mnuReview, m_mnuRestoreBackup})
+        action->setEnabled(enabled);
     for (int kind = 0; kind < EditorCount; ++kind) {
         if (kind != ExtraStuffEditor)
             m_editorActions[kind]->setEnabled(enabled);
@@ -567,8 +630,8 @@ bool MainForm::refuseInvalidBox()
         const QString text =
             tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
                 .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text())
-                .arg(fieldMinimum(field))
-                .arg(fieldMaximum(field));
+                .arg(acceptedMinimum(field))
+                .arg(acceptedMaximum(field));
         Messages::warning(this, Messages::Topic::NotSaved, text);
         raise();
         activateWindow();
@@ -610,6 +673,7 @@ bool MainForm::saveFile()
         showStoredValues();
         updateModified();
         showNotice(savedNotice(file, changes.size()), file.backupMade());
+        markSavedIfNothingUnsaved();
         return true;
     }
     case SaveResult::Reload:
@@ -624,34 +688,163 @@ bool MainForm::saveFile()
 
 bool MainForm::settleUnsavedValues()
 {
-    QStringList holders;
-    if (hasUnsavedValues())
-        //: Put into "The %1 holds unsaved values. ..." and into a list of windows' names.
-        holders << tr("main window");
-    std::vector<SideEditor *> unsavedEditors;
-    for (const QPointer<SideEditor> &editor : m_editors) {
-        if (editor && editor->hasUnsavedValues()) {
-            holders << editor->caption();
-            unsavedEditors.push_back(editor);
-        }
-    }
+    const QStringList holders = windowsWithUnsavedValues();
     if (holders.isEmpty())
         return true;
     switch (askAboutUnsaved(this, holders)) {
     case UnsavedAnswer::Save:
-        if (hasUnsavedValues() && !saveFile())
-            return false;
-        for (SideEditor *editor : unsavedEditors) {
-            if (!editor->saveChanges())
-                return false;
-        }
-        return true;
+        return saveAll();
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Cancel:
         break;
     }
     return false;
+}
+
+QStringList MainForm::windowsWithUnsavedValues() const
+{
+    QStringList holders;
+    if (hasUnsavedValues())
+        //: Put into "The %1 holds unsaved values. ..." and into a list of windows' names.
+        holders << tr("main window");
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor && editor->hasUnsavedValues())
+            holders << editor->caption();
+    }
+    return holders;
+}
+
+bool MainForm::saveAll()
+{
+    if (!m_document.isOpen())
+        return true;
+    if (refuseInvalidBox())
+        return false;
+
+    // Every window's part of the one pass: its fields, the values it last read there and
+    // its changes, one after the other.
+    struct Part {
+        SideEditor *editor = nullptr; // null for this window's statistics
+        size_t first = 0;
+        size_t count = 0;
+    };
+    std::vector<Part> parts;
+    std::vector<FieldAt> fields;
+    std::vector<int> baseline;
+    std::vector<FieldChange> changes;
+    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields, std::span<const int> partBaseline,
+                   std::span<const FieldChange> partChanges) {
+        parts.push_back({editor, fields.size(), partFields.size()});
+        for (FieldChange change : partChanges) {
+            change.field += fields.size();
+            changes.push_back(change);
+        }
+        fields.insert(fields.end(), partFields.begin(), partFields.end());
+        baseline.insert(baseline.end(), partBaseline.begin(), partBaseline.end());
+    };
+    // Windows that planned a save and wait for its end.
+    auto abandon = [&parts] {
+        for (const Part &part : parts) {
+            if (part.editor)
+                part.editor->finishSave(std::nullopt);
+        }
+    };
+
+    const std::vector<FieldChange> characterChangesNow = characterChanges(m_baseline, m_table);
+    if (!characterChangesNow.empty())
+        add(nullptr, characterPassFields(), characterValuesOf(m_baseline), characterChangesNow);
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (!editor || !editor->hasUnsavedValues())
+            continue;
+        const std::optional<SideEditor::SavePlan> plan = editor->planSave();
+        if (!plan) {
+            abandon();
+            return false;
+        }
+        if (plan->changes.empty()) {
+            // Changed only in form ("05" for 5): the window shows the values stored.
+            if (!plan->fields.empty())
+                editor->finishSave(plan->baseline);
+            continue;
+        }
+        add(editor, plan->fields, plan->baseline, plan->changes);
+    }
+    if (changes.empty()) {
+        m_allowStore = false;
+        fillBoxes(m_characterTabs->currentIndex() + 1);
+        m_allowStore = true;
+        updateModified();
+        showNotice(tr("Nothing to save: no window holds a changed value."));
+        return true;
+    }
+
+    switch (saveWithQuestion(this, m_document, fields, baseline, changes, parts.size())) {
+    case SaveResult::Saved: {
+        const SaveStateFile &file = m_document.lastPass();
+        const std::vector<int> stored = valuesAfterSave(file.found(), changes);
+        for (const Part &part : parts) {
+            std::vector<int> values(stored.begin() + qsizetype(part.first),
+                                    stored.begin() + qsizetype(part.first + part.count));
+            if (part.editor) {
+                part.editor->finishSave(values);
+                continue;
+            }
+            m_table = m_baseline = characterTableOf(values);
+            m_allowStore = false;
+            fillBoxes(m_characterTabs->currentIndex() + 1);
+            m_allowStore = true;
+            updateModified();
+        }
+        showNotice(savedNotice(file, changes.size(), parts.size()), file.backupMade());
+        markSavedIfNothingUnsaved();
+        return true;
+    }
+    case SaveResult::Reload:
+        abandon();
+        readEveryWindowAgain();
+        return false;
+    case SaveResult::Cancelled:
+    case SaveResult::Failed:
+        break;
+    }
+    abandon();
+    return false;
+}
+
+void MainForm::markSavedIfNothingUnsaved()
+{
+    if (windowsWithUnsavedValues().isEmpty())
+        History::of(m_document).stack().setClean();
+    if (m_unsavedWindow)
+        m_unsavedWindow->refresh();
+}
+
+void MainForm::revertToSaved()
+{
+    if (!m_document.isOpen())
+        return;
+    const QStringList holders = windowsWithUnsavedValues();
+    if (holders.isEmpty()) {
+        showNotice(tr("Nothing to revert: every window shows the values of the file."));
+        return;
+    }
+    //: %1 is a list of windows' names, separated by commas; %2 the state file's path.
+    const QString text =
+        tr("Throw away the unsaved values of these windows: %1, and show the values "
+           "\"%2\" holds again? Nothing is written to the file.")
+            .arg(holders.join(QStringLiteral(", ")), QDir::toNativeSeparators(m_document.path()));
+    if (Messages::choose(this, QMessageBox::Question, Messages::Topic::UnsavedValues, text,
+                         {tr("&Revert"), Messages::buttonText(Messages::Answer::Cancel)}) != 0)
+        return;
+    if (!readEveryWindowAgain())
+        return;
+    History::of(m_document).clear();
+    if (m_unsavedWindow)
+        m_unsavedWindow->refresh();
+    //: The status bar after File, Revert to Saved; %1 is the state file's name.
+    showNotice(
+        tr("Every window shows the values of \"%1\" again.").arg(QFileInfo(m_document.path()).fileName()));
 }
 
 void MainForm::updateModified()
@@ -718,7 +911,7 @@ void MainForm::showRestoreWindow()
     if (!m_restoreWindow) {
         m_restoreWindow = new RestoreBackupWindow(
             m_document, [this] { return settleUnsavedValues(); }, this);
-        connect(m_restoreWindow, &RestoreBackupWindow::restored, this, &MainForm::readAgainAfterRestore);
+        connect(m_restoreWindow, &RestoreBackupWindow::restored, this, &MainForm::readEveryWindowAgain);
         connect(m_restoreWindow, &RestoreBackupWindow::notice, this, &MainForm::showNotice);
         connect(m_restoreWindow, &RestoreBackupWindow::restoredElsewhere, this, [this](const QString &path) {
             m_restoreWindow->setStatePath(QString());
@@ -733,14 +926,14 @@ void MainForm::showRestoreWindow()
     m_restoreWindow->activateWindow();
 }
 
-// A backup took the place of the state: every window shows the state as it is now, and
-// the character tab stays where it was.
-void MainForm::readAgainAfterRestore()
+// A backup took the place of the state, or the player reverts to it: every window shows
+// the state as it is now, and the character tab stays where it was.
+bool MainForm::readEveryWindowAgain()
 {
     const std::optional<std::vector<int>> values = m_document.read(loadFields());
     if (!values) {
         Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
-        return;
+        return false;
     }
     m_table = m_baseline =
         characterTableOf(std::span<const int>(*values).first(characterPassFields().size()));
@@ -755,6 +948,7 @@ void MainForm::readAgainAfterRestore()
         if (editor && !editor->readFromState())
             editor->closeDiscarding();
     }
+    return true;
 }
 
 void MainForm::watchCurrentFile()
@@ -908,12 +1102,20 @@ void MainForm::fillBoxes(int characterNumber)
 
 void MainForm::onStatisticChanged(int field)
 {
+    QString before = std::exchange(m_shownTexts[size_t(field)], m_boxes[field]->text());
     if (!m_allowStore)
         return;
+    // The player's change is a step of the history, recorded before the input rule's own
+    // change of the text (which joins it).
+    const int character = m_characterTabs->currentIndex();
+    History::of(m_document)
+        .record({objectName(), m_boxes[field]->objectName(), character,
+                 tr("%1's %2").arg(Lists::text(Lists::Characters[size_t(character)]),
+                                   fieldLabel(CharacterFields[field])),
+                 std::move(before), m_boxes[field]->text(), true});
     if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
         applyInputRule(m_boxes[field], *maximum);
-    const auto character = static_cast<quint8>(m_characterTabs->currentIndex() + 1);
-    storeStatistic(character, untranslated(CharacterFields[field].key));
+    storeStatistic(static_cast<quint8>(character + 1), untranslated(CharacterFields[field].key));
     updateModified();
 }
 
@@ -929,10 +1131,95 @@ void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
         // value in the record; the box is marked until it holds one again.
         const std::optional<int> value =
             wholeNumberValue(m_boxes[i]->text(), fieldMinimum(field), fieldMaximum(field));
-        markInvalidInput(m_boxes[i], !value, fieldMinimum(field), fieldMaximum(field));
+        markInvalidInput(m_boxes[i], !value, acceptedMinimum(field), acceptedMaximum(field));
         if (value)
             m_table.record(characterNumber).values[i] = *value;
     }
+}
+
+void MainForm::showChange(const QString &control, int context, const QVariant &state)
+{
+    if (context < 0 || context >= m_characterTabs->count())
+        return;
+    for (int i = 0; i < CharacterFieldCount; ++i) {
+        if (m_boxes[i]->objectName() != control)
+            continue;
+        // The step's character is shown first; its box then takes the value as typed.
+        if (m_characterTabs->currentIndex() != context)
+            m_characterTabs->setCurrentIndex(context);
+        m_boxes[i]->setText(state.toString());
+        m_boxes[i]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void MainForm::showUnsavedChanges()
+{
+    if (!m_unsavedWindow) {
+        m_unsavedWindow = new UnsavedChangesWindow([this] { return unsavedRecord(); }, this);
+        connect(m_unsavedWindow, &UnsavedChangesWindow::saveAllRequested, this, &MainForm::saveAll);
+        connect(m_unsavedWindow, &UnsavedChangesWindow::goToRequested, this, &MainForm::goToValue);
+        // The list follows every change, undo and save.
+        connect(&History::of(m_document).stack(), &QUndoStack::indexChanged, m_unsavedWindow,
+                &UnsavedChangesWindow::refresh);
+        connect(&m_document, &StateDocument::changed, m_unsavedWindow, &UnsavedChangesWindow::refresh);
+        Places::rememberGeometry(m_unsavedWindow);
+    }
+    m_unsavedWindow->refresh();
+    m_unsavedWindow->show();
+    m_unsavedWindow->raise();
+    m_unsavedWindow->activateWindow();
+}
+
+void MainForm::goToValue(const QString &window, const FieldAt &field)
+{
+    if (window == objectName()) {
+        const auto &fields = characterPassFields();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].offset != field.offset)
+                continue;
+            m_characterTabs->setCurrentIndex(int(i / CharacterFieldCount));
+            raise();
+            activateWindow();
+            m_boxes[i % CharacterFieldCount]->setFocus(Qt::OtherFocusReason);
+            m_boxes[i % CharacterFieldCount]->selectAll();
+            return;
+        }
+        return;
+    }
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor && editor->objectName() == window) {
+            editor->focusField(field);
+            return;
+        }
+    }
+}
+
+// Ctrl+Tab and Ctrl+PgDown show the next character, Ctrl+PgUp the one before, wherever
+// the focus is in this window. On the tab strip itself only Ctrl+Tab changes the tab,
+// as it always did there.
+void MainForm::createCharacterKeys()
+{
+    auto addKey = [this](QKeySequence keys, int by, const char *name) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setObjectName(QLatin1StringView(name));
+        connect(shortcut, &QShortcut::activated, this, [this, by] {
+            if (by < 0 && m_characterTabs->hasFocus())
+                return;
+            stepCharacter(by);
+        });
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1, "keyNextCharacter");
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1, "keyNextCharacterPage");
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1, "keyPreviousCharacter");
+}
+
+void MainForm::stepCharacter(int by)
+{
+    if (!m_characterTabs->isEnabled())
+        return;
+    const int count = m_characterTabs->count();
+    m_characterTabs->setCurrentIndex((m_characterTabs->currentIndex() + by + count) % count);
 }
 
 // Beside this window, never over it where the screen has room.
@@ -946,7 +1233,7 @@ QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
     return Places::besideMainWindow(frameGeometry(), outer, area, kind, EditorCount);
 }
 
-void MainForm::showSideEditor(int kind)
+SideEditor *MainForm::showSideEditor(int kind)
 {
     QPointer<SideEditor> &editor = m_editors[size_t(kind)];
     if (!editor) {
@@ -954,16 +1241,18 @@ void MainForm::showSideEditor(int kind)
         // A window whose fields cannot be read is not shown at all.
         if (!created->readFromState()) {
             delete created;
-            return;
+            return nullptr;
         }
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
+        connect(editor, &SideEditor::fileWritten, this, &MainForm::markSavedIfNothingUnsaved);
         editor->move(sideEditorPlace(editor, kind));
         Places::rememberGeometry(editor);
     }
     editor->show();
     editor->raise();
     editor->activateWindow();
+    return editor;
 }
 
 void MainForm::showAbout()

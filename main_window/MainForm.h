@@ -2,6 +2,7 @@
 
 #include "CharacterTable.h"
 #include "FileChooser.h"
+#include "History.h"
 #include "Recovery.h"
 #include "RecoveryOffer.h"
 #include "SideEditors.h"
@@ -26,10 +27,11 @@ class QToolButton;
 class RecentFilesMenu;
 class RestoreBackupWindow;
 class SideEditor;
+class UnsavedChangesWindow;
 
 // The program's main window: the menus, the character tabs and the fifteen
 // statistic boxes of the selected character.
-class MainForm final : public QMainWindow
+class MainForm final : public QMainWindow, public HistoryView
 {
     Q_OBJECT
 public:
@@ -68,6 +70,13 @@ public:
     // one file at a time, but those the load of this run offered already.
     void offerRecoveredValues();
 
+    // File, Save All: every window's unsaved values in one pass over the file (one
+    // question if another program changed them, one backup, one note). True when the
+    // file holds every value the windows show.
+    bool saveAll();
+    // Shows a step of the history in the named statistic box of character context's tab.
+    void showChange(const QString &control, int context, const QVariant &state) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -94,7 +103,20 @@ private:
     bool refuseInvalidBox();
     void openBackupsFolder();
     void showRestoreWindow();
-    void readAgainAfterRestore();
+    // Every window shows what the file holds now; false (with the message shown) when
+    // it cannot be read.
+    bool readEveryWindowAgain();
+    void revertToSaved();
+    void showUnsavedChanges();
+    // Shows the box or list that shows field in the window named by its objectName.
+    void goToValue(const QString &window, const FieldAt &field);
+    // The names of the windows that hold unsaved values, as the questions name them.
+    QStringList windowsWithUnsavedValues() const;
+    // After a save, the history marks the point where nothing is unsaved.
+    void markSavedIfNothingUnsaved();
+    void createEditMenu();
+    void createCharacterKeys();
+    void stepCharacter(int by);
     void watchCurrentFile();
     void onFileChangedOnDisk();
     void showFileChangedBar(const QString &text);
@@ -104,7 +126,7 @@ private:
     void showSelectedCharacter();
     void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
-    void showSideEditor(int kind);
+    SideEditor *showSideEditor(int kind);
     QPoint sideEditorPlace(QWidget *editor, int kind) const;
     void showAbout();
     void showHelp();
@@ -125,11 +147,18 @@ private:
     std::array<QLabel *, Region::CharacterCount> m_characterPictures{};
     std::array<QLabel *, Region::CharacterCount> m_characterNames{};
     std::array<LimitedLineEdit *, CharacterFieldCount> m_boxes{};
+    std::array<QString, CharacterFieldCount> m_shownTexts; // each box's text at its last change
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
     QPointer<HelpWindow> m_helpWindow;
     QPointer<RestoreBackupWindow> m_restoreWindow;
+    QPointer<UnsavedChangesWindow> m_unsavedWindow;
+    QAction *m_mnuSaveAll = nullptr;
+    QAction *m_mnuRevert = nullptr;
+    QAction *m_mnuReview = nullptr;
+    QAction *m_mnuUndo = nullptr;
+    QAction *m_mnuRedo = nullptr;
     RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
     // The status bar says what the last action did, shortened to the room it has with

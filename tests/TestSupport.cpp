@@ -44,6 +44,7 @@ std::vector<ProgramWindow> everyWindow()
     all.push_back({QStringLiteral("mnuRestoreBackup"), QStringLiteral("RestoreBackupWindow")});
     all.push_back({QStringLiteral("mnuAbout"), QStringLiteral("AboutBox")});
     all.push_back({QStringLiteral("mnuHelpContents"), QStringLiteral("HelpWindow")});
+    all.push_back({QStringLiteral("mnuReview"), QStringLiteral("UnsavedChangesWindow")});
     return all;
 }
 

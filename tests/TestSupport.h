@@ -25,8 +25,8 @@ struct ProgramWindow {
     QString menuItem;
     QString name; // its objectName
 };
-// Every window: the main window, each side editor, the restore window, the About box
-// and the help.
+// Every window: the main window, each side editor, the restore window, the About box,
+// the help and the list of unsaved changes.
 std::vector<ProgramWindow> everyWindow();
 
 // Loads path in the main window as File, Load does with that file chosen.

@@ -569,6 +569,7 @@ void TestMainForm::invalidTextKeepsRecordAndMarksBox()
     for (const Case &c : cases) {
         const QString key = QLatin1StringView(c.key);
         const CharacterTable before = m_form->characterTable();
+        const QString ownToolTip = box(key)->toolTip();
         typeInto(box(key), QLatin1StringView(c.text), true);
         QCOMPARE(box(key)->text(), QLatin1StringView(c.text));
         QVERIFY2(m_form->characterTable() == before, c.text);
@@ -578,7 +579,7 @@ void TestMainForm::invalidTextKeepsRecordAndMarksBox()
                                                  : QStringLiteral("-32768 to 32767")));
         typeInto(box(key), QStringLiteral("12"), false);
         QVERIFY(!isMarkedInvalid(box(key)));
-        QVERIFY(box(key)->toolTip().isEmpty());
+        QCOMPARE(box(key)->toolTip(), ownToolTip);
         QCOMPARE(m_form->characterTable().record(1).field(fieldOf(key).key), 12);
     }
     QVERIFY(m_messages->messages.empty());

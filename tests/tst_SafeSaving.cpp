@@ -872,10 +872,11 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     QStringList fileItems;
     for (const QAction *item : m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
         fileItems << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-    QCOMPARE(fileItems,
-             (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
-                          QStringLiteral("mnuSave"), QStringLiteral("-"), QStringLiteral("mnuRestoreBackup"),
-                          QStringLiteral("mnuOpenBackups"), QStringLiteral("-"), QStringLiteral("mnuExit")}));
+    QCOMPARE(fileItems, (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
+                                     QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAll"),
+                                     QStringLiteral("mnuRevert"), QStringLiteral("-"),
+                                     QStringLiteral("mnuRestoreBackup"), QStringLiteral("mnuOpenBackups"),
+                                     QStringLiteral("-"), QStringLiteral("mnuExit")}));
     QCOMPARE(action("mnuOpenBackups")->text(), QStringLiteral("Open &Backups Folder"));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");

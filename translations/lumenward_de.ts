@@ -158,6 +158,16 @@
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
         <translation>Max. LP von Gegner %1</translation>
     </message>
+    <message>
+        <source>The current hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Die aktuellen LP von Gegner %1 des im Spielstand gespeicherten Kampfes.</translation>
+    </message>
+    <message>
+        <source>The maximum hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Die maximalen LP von Gegner %1 des im Spielstand gespeicherten Kampfes.</translation>
+    </message>
 </context>
 <context>
     <name>CharacterFields</name>
@@ -236,6 +246,81 @@
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
         <translation>Rüstungsst.</translation>
     </message>
+    <message>
+        <source>The character&apos;s current hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;HP&quot; box</extracomment>
+        <translation>Die aktuellen Lebenspunkte (LP) der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max HP&quot; box</extracomment>
+        <translation>Die maximalen Lebenspunkte (LP) der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s current magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;MP&quot; box</extracomment>
+        <translation>Die aktuellen Magiepunkte (MP) der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max MP&quot; box</extracomment>
+        <translation>Die maximalen Magiepunkte (MP) der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Level&quot; box</extracomment>
+        <translation>Die Stufe der Figur.</translation>
+    </message>
+    <message>
+        <source>Experience points the character still needs to reach the next level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;EXP to go&quot; box</extracomment>
+        <translation>Erfahrungspunkte, die der Figur noch bis zur nächsten Stufe fehlen.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s attack statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Attack&quot; box</extracomment>
+        <translation>Der Angriffswert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s defence statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Defence&quot; box</extracomment>
+        <translation>Der Abwehrwert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s power statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Power&quot; box</extracomment>
+        <translation>Der Kraftwert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s stamina statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Stamina&quot; box</extracomment>
+        <translation>Der Ausdauerwert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s agility statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Agility&quot; box</extracomment>
+        <translation>Der Gewandtheitswert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s wisdom statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Wisdom&quot; box</extracomment>
+        <translation>Der Weisheitswert der Figur.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s will statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Will&quot; box</extracomment>
+        <translation>Der Willenswert der Figur.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s weapon.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;W. Level&quot; box</extracomment>
+        <translation>Die Stufe der Waffe der Figur.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s armour.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;A. Level&quot; box</extracomment>
+        <translation>Die Stufe der Rüstung der Figur.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraStuff</name>
@@ -285,6 +370,36 @@
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
         <translation>Menü-HG</translation>
     </message>
+    <message>
+        <source>The party&apos;s gold: ticked when it holds the amount this switch sets. Ticked, a save sets the gold to that amount; unticked, a save leaves the gold as it is.</source>
+        <translation>Das Gold der Gruppe: angekreuzt, wenn es den Betrag hat, den dieser Schalter setzt. Angekreuzt setzt das Speichern das Gold auf diesen Betrag; nicht angekreuzt lässt das Speichern das Gold, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Ticked when the game&apos;s secret character, Pippin, is enabled.</source>
+        <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
+        <translation>Angekreuzt, wenn die Geheimfigur des Spiels, Pippin, freigeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>The character sprite: one of the game&apos;s figures.</source>
+        <translation>Das Figuren-Sprite: eine der Gestalten des Spiels.</translation>
+    </message>
+    <message>
+        <source>How fast the game shows its messages.</source>
+        <translation>Wie schnell das Spiel seine Texte zeigt.</translation>
+    </message>
+    <message>
+        <source>The colour of the game&apos;s windows: black, blue, green or red.</source>
+        <extracomment>The window colours&apos; rows are abbreviated: Bk, Bl, Gr, Rd.</extracomment>
+        <translation>Die Farbe der Fenster des Spiels: Schwarz, Blau, Grün oder Rot.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound: mono or stereo.</source>
+        <translation>Der Ton des Spiels: Mono oder Stereo.</translation>
+    </message>
+    <message>
+        <source>The picture behind the game&apos;s menus; the preview shows it.</source>
+        <translation>Das Bild hinter den Menüs des Spiels; die Vorschau zeigt es.</translation>
+    </message>
 </context>
 <context>
     <name>FieldInput</name>
@@ -333,6 +448,16 @@
         <source>Unknown (%1)</source>
         <extracomment>A list row for a stored value the list has no row for; %1 is the value.</extracomment>
         <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <extracomment>The second line of a list&apos;s tooltip; %1 is the list&apos;s rows, separated by commas.</extracomment>
+        <translation>Auswahl: %1.</translation>
+    </message>
+    <message>
+        <source>One of %1 choices, from &quot;%2&quot; to &quot;%3&quot;.</source>
+        <extracomment>The second line of a long list&apos;s tooltip; %1 is how many rows the list has (more than eight), %2 and %3 are its first and last row.</extracomment>
+        <translation>Eine von %1 Möglichkeiten, von „%2“ bis „%3“.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +562,7 @@
     </message>
     <message>
         <source>Save the changes of every window (File, Save All)</source>
-        <translation>Die Änderungen aller Fenster speichern (Datei, Alles speichern)</translation>
+        <translation>Die Änderungen aller Fenster speichern (Datei, Alle speichern)</translation>
     </message>
     <message>
         <source>Undo the last change, in the window it was made in</source>
@@ -452,10 +577,6 @@
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <source>Close a side editor, the restore window, the About box or this help</source>
-        <translation>Einen Neben-Editor, das Wiederherstellungsfenster, das Fenster Über oder diese Hilfe schließen</translation>
-    </message>
-    <message>
         <source>Open this help</source>
         <translation>Diese Hilfe öffnen</translation>
     </message>
@@ -466,6 +587,33 @@
     <message>
         <source>Show the previous character in the main window</source>
         <translation>Im Hauptfenster die vorige Figur zeigen</translation>
+    </message>
+    <message>
+        <source>Close a side editor, the restore window, the list of unsaved changes, the About box or this help</source>
+        <translation>Einen Neben-Editor, das Wiederherstellungsfenster, die Liste der ungespeicherten Änderungen, das Fenster Über oder diese Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu item with nothing to undo.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu item with nothing to redo.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -505,6 +653,16 @@
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
         <translation>Nichts wurde gespeichert: %1 enthalten Anzahlen außerhalb von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>Item slot %1: the item the party holds in this slot; its amount is in the box beside this list.</source>
+        <extracomment>The first line of an item list&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Gegenstandsplatz %1: der Gegenstand, den die Gruppe auf diesem Platz hat; seine Anzahl steht im Feld neben dieser Liste.</translation>
+    </message>
+    <message>
+        <source>Amount in slot %1: how many the party holds of the item chosen in the list beside this box.</source>
+        <extracomment>The first line of an amount box&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Anzahl auf Platz %1: wie viele die Gruppe von dem Gegenstand hat, der in der Liste neben diesem Feld gewählt ist.</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1299,15 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
         <translation>Stattdessen Zauber von %1 &amp;lesen</translation>
     </message>
+    <message>
+        <source>The character whose magic slots Read shows and Save to State writes.</source>
+        <translation>Die Figur, deren Zauberplätze „Lesen“ zeigt und „In Spielstand speichern“ schreibt.</translation>
+    </message>
+    <message>
+        <source>Magic slot %1: the spell in this slot of the character the frame&apos;s title names.</source>
+        <extracomment>The first line of a magic slot&apos;s tooltip; %1 is the slot&apos;s number, 1 to 12.</extracomment>
+        <translation>Zauberplatz %1: der Zauber auf diesem Platz der Figur, die der Rahmentitel nennt.</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -1308,6 +1475,44 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
         <translation>Von diesem Spielstand gibt es %1 Sicherungen: „Aus Sicherung wiederherstellen“ kann eine davon zurücklegen.</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>&amp;Alle speichern</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Auf &amp;Gespeichertes zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Unsaved &amp;Changes…</source>
+        <translation>&amp;Ungespeicherte Änderungen…</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no window holds a changed value.</source>
+        <translation>Nichts zu speichern: Kein Fenster enthält einen geänderten Wert.</translation>
+    </message>
+    <message>
+        <source>Nothing to revert: every window shows the values of the file.</source>
+        <translation>Nichts zurückzusetzen: Jedes Fenster zeigt die Werte der Datei.</translation>
+    </message>
+    <message>
+        <source>Throw away the unsaved values of these windows: %1, and show the values &quot;%2&quot; holds again? Nothing is written to the file.</source>
+        <extracomment>%1 is a list of windows&apos; names, separated by commas; %2 the state file&apos;s path.</extracomment>
+        <translation>Die ungespeicherten Werte dieser Fenster verwerfen: %1, und wieder die Werte zeigen, die „%2“ enthält? In die Datei wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of &quot;%1&quot; again.</source>
+        <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
+        <translation>Jedes Fenster zeigt wieder die Werte von „%1“.</translation>
     </message>
     <message>
         <source>Lumenward &amp;Help</source>
@@ -1487,6 +1692,24 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
 </context>
 <context>
+    <name>NumberBox</name>
+    <message>
+        <source>A whole number from %1 to %2; up to %3 characters can be typed.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number, %3 how many characters can be typed into the box.</extracomment>
+        <translation>Eine ganze Zahl von %1 bis %2; bis zu %3 Zeichen lassen sich eintippen.</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number.</extracomment>
+        <translation>Eine ganze Zahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Up and Down or the mouse wheel change it by 1, Page Up and Page Down by 10.</source>
+        <extracomment>The last line of a number box&apos;s tooltip: the keys on a keyboard and the mouse wheel.</extracomment>
+        <translation>Pfeil nach oben und unten oder das Mausrad ändern sie um 1, Bild auf und Bild ab um 10.</translation>
+    </message>
+</context>
+<context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
@@ -1504,6 +1727,16 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>Enabled Characters</source>
         <translation>Freigeschaltete Figuren</translation>
+    </message>
+    <message>
+        <source>Who stands in place %1 of the active party.</source>
+        <extracomment>The first line of a party list&apos;s tooltip; %1 is the party slot&apos;s number, 1 to 4.</extracomment>
+        <translation>Wer auf Platz %1 der aktiven Gruppe steht.</translation>
+    </message>
+    <message>
+        <source>Ticked when %1 is enabled in the game.</source>
+        <extracomment>Tooltip of a check box; %1 is a character&apos;s name.</extracomment>
+        <translation>Angekreuzt, wenn %1 im Spiel freigeschaltet ist.</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +2097,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt (%2 der Werte dieses Fensters weichen darin ab).
 
 Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
@@ -1921,6 +2153,43 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
     <message>
         <source>Saved %1 values.</source>
         <translation>%1 Werte gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
+
+Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>Ein anderes Programm hat %1 der Werte der Fenster in „%2“ geändert, seit sie hier gelesen wurden, oder eine andere Datei an ihre Stelle gesetzt.
+
+Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, die Datei neu laden (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 Wert</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 Werte</translation>
+    </message>
+    <message>
+        <source>%1 windows</source>
+        <extracomment>%1 is a count of windows, more than one.</extracomment>
+        <translation>%1 Fenstern</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; another program saved the file at the same moment (see the message).</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe die Meldung).</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; backup made.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert; Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2795,6 +3064,63 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Unsaved values</source>
+        <translation>Ungespeicherte Werte</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>&amp;Alle speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Value</source>
+        <translation>Zum &amp;Wert gehen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No window holds unsaved values.</source>
+        <translation>Kein Fenster enthält ungespeicherte Werte.</translation>
+    </message>
+    <message>
+        <source>1 unsaved value:</source>
+        <translation>1 ungespeicherter Wert:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values:</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 ungespeicherte Werte:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values in %2 windows:</source>
+        <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
+        <translation>%1 ungespeicherte Werte in %2 Fenstern:</translation>
     </message>
 </context>
 <context>

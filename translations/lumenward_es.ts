@@ -158,6 +158,16 @@
         <extracomment>%1 is the enemy&apos;s number, 1 to 3.</extracomment>
         <translation>PV máx. del enemigo n.º %1</translation>
     </message>
+    <message>
+        <source>The current hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Los PV actuales del enemigo n.º %1 de la batalla guardada en el estado.</translation>
+    </message>
+    <message>
+        <source>The maximum hit points of enemy %1 of the battle stored in the state.</source>
+        <extracomment>The first line of a box&apos;s tooltip; %1 is the enemy&apos;s number, 1 to 3.</extracomment>
+        <translation>Los PV máximos del enemigo n.º %1 de la batalla guardada en el estado.</translation>
+    </message>
 </context>
 <context>
     <name>CharacterFields</name>
@@ -236,6 +246,81 @@
         <extracomment>&quot;A. Level&quot; = armour level, abbreviated; shown over a narrow box</extracomment>
         <translation>Nv. armad.</translation>
     </message>
+    <message>
+        <source>The character&apos;s current hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;HP&quot; box</extracomment>
+        <translation>Los puntos de vida (PV) actuales del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum hit points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max HP&quot; box</extracomment>
+        <translation>Los puntos de vida (PV) máximos del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s current magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;MP&quot; box</extracomment>
+        <translation>Los puntos de magia (PM) actuales del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s maximum magic points.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Max MP&quot; box</extracomment>
+        <translation>Los puntos de magia (PM) máximos del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Level&quot; box</extracomment>
+        <translation>El nivel del personaje.</translation>
+    </message>
+    <message>
+        <source>Experience points the character still needs to reach the next level.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;EXP to go&quot; box</extracomment>
+        <translation>Puntos de experiencia que le faltan al personaje para llegar al siguiente nivel.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s attack statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Attack&quot; box</extracomment>
+        <translation>El valor de ataque del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s defence statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Defence&quot; box</extracomment>
+        <translation>El valor de defensa del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s power statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Power&quot; box</extracomment>
+        <translation>El valor de poder del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s stamina statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Stamina&quot; box</extracomment>
+        <translation>El valor de aguante del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s agility statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Agility&quot; box</extracomment>
+        <translation>El valor de agilidad del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s wisdom statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Wisdom&quot; box</extracomment>
+        <translation>El valor de sabiduría del personaje.</translation>
+    </message>
+    <message>
+        <source>The character&apos;s will statistic.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;Will&quot; box</extracomment>
+        <translation>El valor de voluntad del personaje.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s weapon.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;W. Level&quot; box</extracomment>
+        <translation>El nivel del arma del personaje.</translation>
+    </message>
+    <message>
+        <source>The level of the character&apos;s armour.</source>
+        <extracomment>What the value is in the game: the first line of the tooltip of the &quot;A. Level&quot; box</extracomment>
+        <translation>El nivel de la armadura del personaje.</translation>
+    </message>
 </context>
 <context>
     <name>ExtraStuff</name>
@@ -285,6 +370,36 @@
         <extracomment>&quot;BG&quot; = background: the picture behind the game&apos;s menus.</extracomment>
         <translation>Fondo menú</translation>
     </message>
+    <message>
+        <source>The party&apos;s gold: ticked when it holds the amount this switch sets. Ticked, a save sets the gold to that amount; unticked, a save leaves the gold as it is.</source>
+        <translation>El oro del grupo: marcado cuando tiene la cantidad que fija esta casilla. Marcada, al guardar se pone el oro en esa cantidad; sin marcar, al guardar el oro se queda como está.</translation>
+    </message>
+    <message>
+        <source>Ticked when the game&apos;s secret character, Pippin, is enabled.</source>
+        <extracomment>Pippin is the game&apos;s secret character (an invented name).</extracomment>
+        <translation>Marcado cuando el personaje secreto del juego, Pippin, está disponible.</translation>
+    </message>
+    <message>
+        <source>The character sprite: one of the game&apos;s figures.</source>
+        <translation>El sprite del personaje: una de las figuras del juego.</translation>
+    </message>
+    <message>
+        <source>How fast the game shows its messages.</source>
+        <translation>La rapidez con la que el juego muestra sus mensajes.</translation>
+    </message>
+    <message>
+        <source>The colour of the game&apos;s windows: black, blue, green or red.</source>
+        <extracomment>The window colours&apos; rows are abbreviated: Bk, Bl, Gr, Rd.</extracomment>
+        <translation>El color de las ventanas del juego: negro, azul, verde o rojo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sound: mono or stereo.</source>
+        <translation>El sonido del juego: mono o estéreo.</translation>
+    </message>
+    <message>
+        <source>The picture behind the game&apos;s menus; the preview shows it.</source>
+        <translation>La imagen detrás de los menús del juego; la vista previa la muestra.</translation>
+    </message>
 </context>
 <context>
     <name>FieldInput</name>
@@ -333,6 +448,16 @@
         <source>Unknown (%1)</source>
         <extracomment>A list row for a stored value the list has no row for; %1 is the value.</extracomment>
         <translation>Desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <extracomment>The second line of a list&apos;s tooltip; %1 is the list&apos;s rows, separated by commas.</extracomment>
+        <translation>Opciones: %1.</translation>
+    </message>
+    <message>
+        <source>One of %1 choices, from &quot;%2&quot; to &quot;%3&quot;.</source>
+        <extracomment>The second line of a long list&apos;s tooltip; %1 is how many rows the list has (more than eight), %2 and %3 are its first and last row.</extracomment>
+        <translation>Una de %1 opciones, de &quot;%2&quot; a &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -452,10 +577,6 @@
         <translation>Salir del programa</translation>
     </message>
     <message>
-        <source>Close a side editor, the restore window, the About box or this help</source>
-        <translation>Cerrar un editor auxiliar, la ventana de restauración, la ventana Acerca de o esta ayuda</translation>
-    </message>
-    <message>
         <source>Open this help</source>
         <translation>Abrir esta ayuda</translation>
     </message>
@@ -466,6 +587,33 @@
     <message>
         <source>Show the previous character in the main window</source>
         <translation>Mostrar el personaje anterior en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Close a side editor, the restore window, the list of unsaved changes, the About box or this help</source>
+        <translation>Cerrar un editor auxiliar, la ventana de restauración, la lista de cambios sin guardar, la ventana Acerca de o esta ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu item with nothing to undo.</extracomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu item with nothing to redo.</extracomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu item; %1 names the change: &quot;Corra&apos;s HP&quot;.</extracomment>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
@@ -505,6 +653,16 @@
     <message>
         <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
         <translation>No se guardó nada: %1 contienen cantidades fuera del rango de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Item slot %1: the item the party holds in this slot; its amount is in the box beside this list.</source>
+        <extracomment>The first line of an item list&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Casilla de objeto %1: el objeto que el grupo tiene en esta casilla; su cantidad está en el cuadro junto a esta lista.</translation>
+    </message>
+    <message>
+        <source>Amount in slot %1: how many the party holds of the item chosen in the list beside this box.</source>
+        <extracomment>The first line of an amount box&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
+        <translation>Cantidad de la casilla %1: cuántas unidades tiene el grupo del objeto elegido en la lista junto a este cuadro.</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1299,15 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <extracomment>A button; %1 is a character&apos;s name.</extracomment>
         <translation>&amp;Leer los de %1 en su lugar</translation>
     </message>
+    <message>
+        <source>The character whose magic slots Read shows and Save to State writes.</source>
+        <translation>El personaje cuyas casillas de magia muestra &quot;Leer&quot; y escribe &quot;Guardar en el estado&quot;.</translation>
+    </message>
+    <message>
+        <source>Magic slot %1: the spell in this slot of the character the frame&apos;s title names.</source>
+        <extracomment>The first line of a magic slot&apos;s tooltip; %1 is the slot&apos;s number, 1 to 12.</extracomment>
+        <translation>Casilla de magia %1: el hechizo en esta casilla del personaje que nombra el título del marco.</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -1308,6 +1475,44 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>There are %1 backups of this state: Restore from Backup can put one back.</source>
         <translation>Hay %1 copias de seguridad de este estado: «Restaurar desde copia de seguridad» puede devolver una a su sitio.</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>G&amp;uardar todo</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert to Saved</source>
+        <translation>Re&amp;vertir a lo guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Unsaved &amp;Changes…</source>
+        <translation>Cambios sin &amp;guardar…</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no window holds a changed value.</source>
+        <translation>Nada que guardar: ninguna ventana tiene un valor cambiado.</translation>
+    </message>
+    <message>
+        <source>Nothing to revert: every window shows the values of the file.</source>
+        <translation>Nada que revertir: cada ventana muestra los valores del archivo.</translation>
+    </message>
+    <message>
+        <source>Throw away the unsaved values of these windows: %1, and show the values &quot;%2&quot; holds again? Nothing is written to the file.</source>
+        <extracomment>%1 is a list of windows&apos; names, separated by commas; %2 the state file&apos;s path.</extracomment>
+        <translation>¿Descartar los valores sin guardar de estas ventanas: %1, y mostrar de nuevo los valores que contiene «%2»? No se escribe nada en el archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Revertir</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of &quot;%1&quot; again.</source>
+        <extracomment>The status bar after File, Revert to Saved; %1 is the state file&apos;s name.</extracomment>
+        <translation>Cada ventana muestra de nuevo los valores de «%1».</translation>
     </message>
     <message>
         <source>Lumenward &amp;Help</source>
@@ -1487,6 +1692,24 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
 </context>
 <context>
+    <name>NumberBox</name>
+    <message>
+        <source>A whole number from %1 to %2; up to %3 characters can be typed.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number, %3 how many characters can be typed into the box.</extracomment>
+        <translation>Un número entero de %1 a %2; se pueden escribir hasta %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <extracomment>Tooltip of a number box, after what the number means; %1 and %2 are the lowest and highest number.</extracomment>
+        <translation>Un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Up and Down or the mouse wheel change it by 1, Page Up and Page Down by 10.</source>
+        <extracomment>The last line of a number box&apos;s tooltip: the keys on a keyboard and the mouse wheel.</extracomment>
+        <translation>Las flechas arriba y abajo o la rueda del ratón lo cambian de 1 en 1; Re Pág y Av Pág, de 10 en 10.</translation>
+    </message>
+</context>
+<context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
@@ -1504,6 +1727,16 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>Enabled Characters</source>
         <translation>Personajes disponibles</translation>
+    </message>
+    <message>
+        <source>Who stands in place %1 of the active party.</source>
+        <extracomment>The first line of a party list&apos;s tooltip; %1 is the party slot&apos;s number, 1 to 4.</extracomment>
+        <translation>Quién ocupa el puesto %1 del grupo activo.</translation>
+    </message>
+    <message>
+        <source>Ticked when %1 is enabled in the game.</source>
+        <extracomment>Tooltip of a check box; %1 is a character&apos;s name.</extracomment>
+        <translation>Marcado cuando %1 está disponible en el juego.</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +2097,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar (en él difieren %2 de los valores de esta ventana).
 
 ¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
@@ -1921,6 +2153,43 @@ Save only the values you changed into the file as it is now, reload the file (th
     <message>
         <source>Saved %1 values.</source>
         <translation>Se guardaron %1 valores.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
+
+Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>Otro programa cambió %1 de los valores de las ventanas en «%2» desde que se leyeron aquí, o puso otro archivo en su lugar.
+
+¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valor</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valores</translation>
+    </message>
+    <message>
+        <source>%1 windows</source>
+        <extracomment>%1 is a count of windows, more than one.</extracomment>
+        <translation>%1 ventanas</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; another program saved the file at the same moment (see the message).</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2; otro programa guardó el archivo en el mismo momento (vea el mensaje).</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2; backup made.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2; copia de seguridad hecha.</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2.</source>
+        <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -2795,6 +3064,63 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>off</source>
         <extracomment>The secret character is turned off (a value in a list of differences)</extracomment>
         <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesWindow</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Unsaved values</source>
+        <translation>Valores sin guardar</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>Guardar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Value</source>
+        <translation>&amp;Ir al valor</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No window holds unsaved values.</source>
+        <translation>Ninguna ventana tiene valores sin guardar.</translation>
+    </message>
+    <message>
+        <source>1 unsaved value:</source>
+        <translation>1 valor sin guardar:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values:</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 valores sin guardar:</translation>
+    </message>
+    <message>
+        <source>%1 unsaved values in %2 windows:</source>
+        <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
+        <translation>%1 valores sin guardar en %2 ventanas:</translation>
     </message>
 </context>
 <context>

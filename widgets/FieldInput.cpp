@@ -19,7 +19,10 @@ void applyInputRule(QLineEdit *box, int maximum)
 namespace
 {
 const char *const InvalidProperty = "invalidInput";
-}
+// The box's own tooltip (what its number means and what it accepts), kept while the
+// mark's tooltip stands in its place.
+const char *const OwnToolTipProperty = "ownToolTip";
+} // namespace
 
 QColor invalidTint(const QPalette &palette)
 {
@@ -42,6 +45,7 @@ void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
         QPalette tinted = box->palette();
         tinted.setColor(QPalette::Base, invalidTint(tinted));
         box->setPalette(tinted);
+        box->setProperty(OwnToolTipProperty, box->toolTip());
         //: Tooltip of a number box whose text is refused; %1 and %2 are the lowest and highest number.
         box->setToolTip(
             QCoreApplication::translate("FieldInput", "Not stored: enter a whole number from %1 to %2.")
@@ -49,7 +53,7 @@ void markInvalidInput(QLineEdit *box, bool invalid, int minimum, int maximum)
                 .arg(maximum));
     } else {
         box->setPalette(QPalette());
-        box->setToolTip(QString());
+        box->setToolTip(box->property(OwnToolTipProperty).toString());
     }
 }
 

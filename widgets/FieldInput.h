@@ -11,7 +11,8 @@ class QString;
 void applyInputRule(QLineEdit *box, int maximum);
 
 // Tints a box whose text cannot be taken as a number and says the accepted range in
-// its tooltip; clears both when valid is true.
+// its tooltip, in place of the box's own; clearing the mark gives the box its own
+// tooltip back.
 void markInvalidInput(QLineEdit *box, bool invalid, int minimum = 0, int maximum = 0);
 bool isMarkedInvalid(const QLineEdit *box);
 

@@ -4,11 +4,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace
 {
 const char *const FixedRowsProperty = "fixedRows";
-}
+// A list up to this long names every choice in its tooltip.
+constexpr int ChoicesNamed = 8;
+} // namespace
 
 QComboBox *createFixedList(const QString &objectName, const QString &accessibleName,
                            std::span<const std::string_view> rows, QWidget *parent)
@@ -51,4 +54,25 @@ void showStoredRow(QComboBox *list, int row, int value)
 bool unknownRowChosen(const QComboBox *list)
 {
     return list->currentIndex() >= fixedRowCount(list);
+}
+
+void setListToolTip(QComboBox *list, const QString &meaning)
+{
+    const int rows = fixedRowCount(list);
+    QString choices;
+    if (rows <= ChoicesNamed) {
+        QStringList names;
+        for (int row = 0; row < rows; ++row)
+            names << list->itemText(row);
+        //: The second line of a list's tooltip; %1 is the list's rows, separated by commas.
+        choices =
+            QCoreApplication::translate("FixedList", "Choices: %1.").arg(names.join(QStringLiteral(", ")));
+    } else {
+        //: The second line of a long list's tooltip; %1 is how many rows the list has (more than
+        //: eight), %2 and %3 are its first and last row.
+        choices = QCoreApplication::translate("FixedList", "One of %1 choices, from \"%2\" to \"%3\".")
+                      .arg(rows)
+                      .arg(list->itemText(0), list->itemText(rows - 1));
+    }
+    list->setToolTip(meaning + QLatin1Char('\n') + choices);
 }

@@ -24,3 +24,7 @@ void showStoredRow(QComboBox *list, int row, int value);
 
 // True when the list's chosen row is the row of an unknown value.
 bool unknownRowChosen(const QComboBox *list);
+
+// Gives the list a tooltip: what the choice means in the game, then the choices (all
+// of them in a short list, the count with the first and last in a long one).
+void setListToolTip(QComboBox *list, const QString &meaning);

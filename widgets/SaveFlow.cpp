@@ -6,7 +6,8 @@
 #include <QDir>
 
 SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes)
+                            std::span<const int> baseline, std::span<const FieldChange> changes,
+                            size_t windowCount)
 {
     SaveStateFile::WriteOutcome outcome = document.write(fields, baseline, changes);
     const SaveStateFile &file = document.lastPass();
@@ -17,22 +18,32 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
         const QString name = QDir::toNativeSeparators(file.path());
         //: %1 is the path of the state file, %2 a count of values.
         const QString text =
-            file.replaced()
-                ? QCoreApplication::translate(
-                      "SaveFlow", "\"%1\" is no longer the file this window read: another file "
-                                  "was put in its place (%2 of this window's values differ in "
-                                  "it).\n\nSave only the values you changed into the file as it "
-                                  "is now, reload the file (the unsaved values of this window are "
-                                  "lost), or cancel?")
-                      .arg(name, QString::number(differing))
-                //: %1 is a count of values, %2 the path of the state file.
-                : QCoreApplication::translate("SaveFlow",
-                                              "Another program changed %1 of this window's values in \"%2\" "
-                                              "since they were read here.\n\nSave only the values you "
-                                              "changed into the file as it is now, reload the file (the "
-                                              "unsaved values of this window are lost), or cancel?")
+            windowCount > 1
+                //: Save All; %1 is a count of values, %2 the path of the state file.
+                ? QCoreApplication::translate("SaveFlow",
+                                              "Another program changed %1 of the windows' values in \"%2\" "
+                                              "since they were read here, or put another file in its place."
+                                              "\n\nSave only the values you changed into the file as it is "
+                                              "now, reload the file (the unsaved values of every window are "
+                                              "lost), or cancel?")
                       .arg(differing)
-                      .arg(name);
+                      .arg(name)
+                : file.replaced()
+                      ? QCoreApplication::translate(
+                            "SaveFlow", "\"%1\" is no longer the file this window read: another file "
+                                        "was put in its place (%2 of this window's values differ in "
+                                        "it).\n\nSave only the values you changed into the file as it "
+                                        "is now, reload the file (the unsaved values of this window are "
+                                        "lost), or cancel?")
+                            .arg(name, QString::number(differing))
+                      //: %1 is a count of values, %2 the path of the state file.
+                      : QCoreApplication::translate(
+                            "SaveFlow", "Another program changed %1 of this window's values in \"%2\" "
+                                        "since they were read here.\n\nSave only the values you "
+                                        "changed into the file as it is now, reload the file (the "
+                                        "unsaved values of this window are lost), or cancel?")
+                            .arg(differing)
+                            .arg(name);
         using Answer = Messages::Answer;
         const Answer answer =
             Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,
@@ -60,8 +71,27 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
     return found;
 }
 
-QString savedNotice(const SaveStateFile &file, size_t changeCount)
+QString savedNotice(const SaveStateFile &file, size_t changeCount, size_t windowCount)
 {
+    if (windowCount > 1) {
+        const QString values = changeCount == 1
+                                   ? QCoreApplication::translate("SaveFlow", "1 value")
+                                   //: %1 is a count of values, more than one.
+                                   : QCoreApplication::translate("SaveFlow", "%1 values").arg(changeCount);
+        //: %1 is a count of windows, more than one.
+        const QString windows = QCoreApplication::translate("SaveFlow", "%1 windows").arg(windowCount);
+        if (!file.note().isEmpty())
+            //: Save All; %1 is "1 value" or "5 values", %2 is "2 windows".
+            return QCoreApplication::translate("SaveFlow", "Saved %1 from %2; another program saved the file "
+                                                           "at the same moment (see the message).")
+                .arg(values, windows);
+        if (!file.backupMade().isEmpty())
+            //: Save All; %1 is "1 value" or "5 values", %2 is "2 windows".
+            return QCoreApplication::translate("SaveFlow", "Saved %1 from %2; backup made.")
+                .arg(values, windows);
+        //: Save All; %1 is "1 value" or "5 values", %2 is "2 windows".
+        return QCoreApplication::translate("SaveFlow", "Saved %1 from %2.").arg(values, windows);
+    }
     // Short, so that the status bar shows it whole; the backup's path goes into the
     // message's tooltip.
     if (!file.note().isEmpty())

@@ -22,14 +22,17 @@ enum class SaveResult {
 // values into the file as it is now, to reload, or to cancel; nothing is written before
 // the answer. When another program saved the file at the same moment, says what the
 // file holds now.
+// windowCount is how many windows' values the save writes (Save All), 1 for a window's own.
 SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes);
+                            std::span<const int> baseline, std::span<const FieldChange> changes,
+                            size_t windowCount = 1);
 
 // The values the file holds after a save: found, with the changes made.
 std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);
 
 // The status bar's note about a completed save; the backup it made is shown beside it.
-QString savedNotice(const SaveStateFile &file, size_t changeCount);
+// With windowCount above 1, the note names how many windows' values were saved.
+QString savedNotice(const SaveStateFile &file, size_t changeCount, size_t windowCount = 1);
 QString nothingToSaveNotice(const QString &windowName);
 
 // What a window does with unsaved values it is about to lose.
