@@ -11,8 +11,8 @@
 // The save state formats of the emulators the editor reads. Every value the editor
 // changes lives in the console's 128 KiB of work RAM (WRAM); each emulator stores that
 // RAM in its state, at a place of its own and inside a wrapping of its own (a gzip
-// file, RetroArch's chunked RZIP file and its block list). A format is recognised from
-// the bytes alone, never from the file's name.
+// file, RetroArch's chunked RZIP file and its block list, Mesen 2's header). A format is
+// recognised from the bytes alone, never from the file's name.
 //
 // This is the format layer's face to the rest of the program; formats/ holds one unit
 // per container and per emulator family, and the table that names every format
@@ -37,9 +37,10 @@ constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
 constexpr qint64 MaximumStreamSize = 64 * 1024 * 1024;
 
 enum class Container : quint8 {
-    None, // the stream is the file
-    Gzip, // one gzip member
-    Rzip, // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
+    None,  // the stream is the file
+    Gzip,  // one gzip member
+    Rzip,  // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
+    Mesen, // Mesen 2's ".mss": a header, then the body in zlib or stored
 };
 
 struct DecodedState {
@@ -54,6 +55,9 @@ struct DecodedState {
     quint32 chunkSize = 0;              // RZIP: unpacked bytes per chunk
     std::vector<QByteArray> chunks;     // RZIP: each chunk's zlib data as read
     std::vector<QByteArray> chunkTexts; // RZIP: what each chunk unpacked to
+    QByteArray mesenHeader;             // Mesen 2: every byte up to and with the byte that
+                                        // says whether the body is packed, kept byte for byte
+    int zlibLevel = 1;                  // Mesen 2: the packed body's level
 };
 
 // Why decode() refused: the bytes are no state it knows at all, or they are one but

@@ -28,7 +28,12 @@ void TestFileChooser::dialogFilters_data()
         QTest::newRow(name) << name << "RetroArch";
     for (const char *name : {"game.mc0", "game.mc9", "game.mca"})
         QTest::newRow(name) << name << "Mednafen";
-    for (const char *name : {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb"})
+    QTest::newRow("game.mss") << "game.mss"
+                              << "Mesen";
+    for (const char *name : {"game.bs1", "game.bs9", "game.bsu", "game.blu"})
+        QTest::newRow(name) << name << "ares";
+    for (const char *name :
+         {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb", "game.bs0", "game.bst"})
         QTest::newRow(name) << name << "";
 }
 
@@ -37,7 +42,7 @@ void TestFileChooser::dialogFilters()
     QFETCH(QString, name);
     QFETCH(QString, emulator);
     const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
-    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.size(), 8);
     QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
     // The last filter lists every file, so that a renamed state can be chosen.
     QCOMPARE(filters.back(), QStringLiteral("All files (*)"));

@@ -23,6 +23,40 @@ using StateFormats::Container;
 namespace
 {
 
+QByteArray u32le(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// Where a Mesen 2 state's flag byte lies (the header walked here, apart from the
+// program's walk): "MSS", two versions, the 40-byte field of format 3, the console, the
+// preview's four sizes, its packed size and bytes, the ROM name's length and bytes.
+qsizetype mesenFlagAt(const QByteArray &file)
+{
+    qsizetype at = 11 + (qFromLittleEndian<quint32>(file.constData() + 7) == 3 ? 40 : 0) + 4 + 16;
+    at += 4 + qsizetype(qFromLittleEndian<quint32>(file.constData() + at));
+    return at + 4 + qsizetype(qFromLittleEndian<quint32>(file.constData() + at));
+}
+
+// A Mesen 2 state's body: the stored one, or the packed one unpacked.
+QByteArray mesenBody(const QByteArray &file)
+{
+    const qsizetype flagAt = mesenFlagAt(file);
+    return file[flagAt] == 0 ? file.mid(flagAt + 1) : gunzip(file.mid(flagAt + 9));
+}
+
+// The state with another body, packed at zlib's level 6 with its sizes, or stored.
+QByteArray mesenWithBody(const QByteArray &file, const QByteArray &body, bool packed = true)
+{
+    QByteArray changed = file.left(mesenFlagAt(file));
+    if (!packed)
+        return changed + '\0' + body;
+    const QByteArray zlib = qCompress(body, 6).mid(4);
+    return changed + '\1' + u32le(quint32(body.size())) + u32le(quint32(zlib.size())) + zlib;
+}
+
 // Every format the editor reads: built here from the format, or written by the real
 // emulator (tests/states).
 void addFormatRows()
@@ -98,6 +132,22 @@ void addFormatRows()
         QTest::newRow(qPrintable(QStringLiteral("RetroArch %1 (real)").arg(QLatin1StringView(state.row))))
             << committedState(QLatin1StringView(state.file)) << state.name;
     }
+    const QByteArray mesen = committedState(QStringLiteral("mesen2-2.1.1-sram2k.mss"));
+    QTest::newRow("Mesen 2.1.1, 2 KiB cartridge RAM (real)") << mesen << "Mesen 2 state, compressed";
+    QTest::newRow("Mesen 2.1.1, 8 KiB cartridge RAM (real)")
+        << committedState(QStringLiteral("mesen2-2.1.1-sram8k.mss")) << "Mesen 2 state, compressed";
+    // Mesen loads a body stored as it is (it writes none itself), and its format 3 has 40
+    // bytes more in the header.
+    QTest::newRow("Mesen 2.1.1, stored body")
+        << mesenWithBody(mesen, mesenBody(mesen), false) << "Mesen 2 state, uncompressed";
+    QByteArray format3 = mesen;
+    format3.replace(7, 4, u32le(3));
+    format3.insert(11, QByteArray(40, '\x3c'));
+    QTest::newRow("Mesen 2.1.1, file format 3") << format3 << "Mesen 2 state, compressed";
+    for (const char *file : {"ares-v126-sram0k.bs1", "ares-v126-sram8k.bs1", "ares-v141-sram2k.bs1",
+                             "ares-v141-accurateppu-sram2k.bs1"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 (real)").arg(QLatin1StringView(file))))
+            << committedState(QLatin1StringView(file)) << "ares state";
 }
 
 StateFormats::DecodedState decoded(const QByteArray &file)
@@ -138,13 +188,6 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-QByteArray u32le(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
 // A Markdown table as the README writes it.
 QString markdownTable(const QStringList &header, const QList<QStringList> &rows)
 {
@@ -167,6 +210,8 @@ private slots:
     void oneChangedByteIsTheOnlyChange();
     void refusals_data();
     void refusals();
+    void wramOfEmulatorStates_data();
+    void wramOfEmulatorStates();
 
     // Through the file passes the windows use.
     void passesReadAndSaveEveryFormat_data() { addFormatRows(); }
@@ -231,6 +276,19 @@ void TestStateFormats::oneChangedByteIsTheOnlyChange()
     if (before.container == Container::Gzip) {
         // Independently of the program: the system's zlib checks CRC-32 and length.
         QCOMPARE(gunzip(written), expected);
+    }
+    if (before.container == Container::Mesen) {
+        // Every byte up to the flag byte kept; the body's sizes and zlib data, read here
+        // apart from the program, are the changed body's.
+        const qsizetype flagAt = mesenFlagAt(file);
+        QCOMPARE(written.left(flagAt + 1), file.left(flagAt + 1));
+        QCOMPARE(after.zlibLevel, before.zlibLevel);
+        if (file[flagAt] == 1) {
+            QCOMPARE(qFromLittleEndian<quint32>(written.constData() + flagAt + 1), quint32(expected.size()));
+            QCOMPARE(qFromLittleEndian<quint32>(written.constData() + flagAt + 5),
+                     quint32(written.size() - flagAt - 9));
+        }
+        QVERIFY(mesenBody(written) == expected);
     }
 }
 
@@ -451,16 +509,91 @@ void TestStateFormats::refusals_data()
     QTest::newRow("bsnes: cut off in its header") << retroArchState(v115Blob.left(20)) << true
                                                   << "it is a bsnes state, but it is cut off in its header";
 
-    // Told apart and refused by name.
-    QByteArray ares("BST1\x01v146", 9);
-    ares += QByteArray(300000, '\0');
-    QTest::newRow("ares") << ares << true << "it is an ares state, and ares states are not supported yet";
-    QByteArray mesen("MSS", 3);
-    mesen += u32le(0x00020101) + u32le(4) + u32le(0) + QByteArray(200000, '\x03');
-    QTest::newRow("Mesen 2") << mesen << true
-                             << "it is a Mesen 2 state, and Mesen 2 states are not supported yet";
+    // Mesen 2: the header walked, the body's sizes and zlib check, the work RAM record.
+    const QByteArray mesen = committedState(QStringLiteral("mesen2-2.1.1-sram2k.mss"));
+    const qsizetype flagAt = mesenFlagAt(mesen);
+    const QByteArray body = mesenBody(mesen);
+    for (const int delta : {1, -1}) {
+        QByteArray unpackedSize = mesen;
+        unpackedSize.replace(flagAt + 1, 4, u32le(quint32(body.size() + delta)));
+        QTest::newRow(qPrintable(QStringLiteral("Mesen 2: unpacked size %1").arg(delta)))
+            << unpackedSize << true
+            << QStringLiteral("it is a Mesen 2 state, but its header gives its body's unpacked size as %1 "
+                              "bytes, and it unpacks to %2")
+                   .arg(body.size() + delta)
+                   .arg(body.size());
+    }
+    QByteArray packedSize = mesen;
+    packedSize.replace(flagAt + 5, 4, u32le(quint32(mesen.size() - flagAt - 9 - 1)));
+    QTest::newRow("Mesen 2: packed size one short")
+        << packedSize << true << "its header gives its packed body's size as";
+    QByteArray adler = mesen;
+    adler[adler.size() - 1] = char(adler[adler.size() - 1] ^ 0x01);
+    QTest::newRow("Mesen 2: zlib check broken")
+        << adler << true
+        << "it is a Mesen 2 state, but its compressed data is damaged (incorrect data check)";
+    // The work RAM record one byte short, the body packed again with every size right.
+    const qsizetype key = body.indexOf("memoryManager.workRam");
+    QByteArray shortRecord = body;
+    shortRecord.replace(key + 22, 4, u32le(131071));
+    shortRecord.remove(key + 26, 1);
+    QTest::newRow("Mesen 2: work RAM record of another size")
+        << mesenWithBody(mesen, shortRecord) << true
+        << "its work RAM (the record memoryManager.workRam) holds 131071 bytes, not 131072";
+    QByteArray noWorkRam = body;
+    noWorkRam[key] = 'M';
+    QTest::newRow("Mesen 2: no work RAM record")
+        << mesenWithBody(mesen, noWorkRam) << true << "it has no work RAM (no record memoryManager.workRam)";
+    QTest::newRow("Mesen 2: body cut off in a record")
+        << mesenWithBody(mesen, body.chopped(1)) << true << "gives its size as";
+    QByteArray newer = mesen;
+    newer.replace(3, 4, u32le(0x020200));
+    QTest::newRow("Mesen 2: a newer release")
+        << newer << true << "it is a state of Mesen 2.2.0, which this program does not know";
+    QByteArray nes = mesen;
+    nes.replace(11, 4, u32le(1));
+    QTest::newRow("Mesen 2: another console") << nes << true << "of another console than the Super NES";
+    QByteArray flag = mesen;
+    flag[flagAt] = 2;
+    QTest::newRow("Mesen 2: flag byte 2") << flag << true << "packed reads 2, not 0 or 1";
+    QTest::newRow("Mesen 2: cut off in its header") << mesen.left(100) << true << "cut off in its header";
+
+    // ares: the synchronize byte, the version text, the length and the frequency after
+    // the cartridge RAM.
+    const QByteArray ares = committedState(QStringLiteral("ares-v141-sram2k.bs1"));
+    QByteArray aresUnsynchronized = ares;
+    aresUnsynchronized[4] = 0;
+    QTest::newRow("ares: synchronize byte 0")
+        << aresUnsynchronized << true
+        << "it is an ares state, but it was not saved at a point where the console";
+    QByteArray unknownText = ares;
+    unknownText.replace(5, 4, "v999");
+    QTest::newRow("ares: unknown version text")
+        << unknownText << true
+        << "it is an ares state with the version text \"v999\", which this program does not know";
+    QByteArray laterText = ares;
+    laterText.replace(5, 4, "v144");
+    QTest::newRow("ares: version text of a later release")
+        << laterText << true << "it is an ares state with the version text \"v144\", which ares v145 to v147";
+    // v126's state says v131: where v131 keeps its PPU byte, v126 has the random generator.
+    QByteArray otherLayout = committedState(QStringLiteral("ares-v126-sram8k.bs1"));
+    otherLayout.replace(5, 4, QByteArray("v131", 4));
+    QTest::newRow("ares: v126 state with the version text v131")
+        << otherLayout << true << "leaves no cartridge RAM size a cartridge has";
+    // 2 KiB more after WRAM, as an extra chip's state might add: the length alone gives
+    // 4 KiB of cartridge RAM, and the processor's frequency is not where that puts it.
+    QTest::newRow("ares: 2 KiB more after WRAM")
+        << ares + QByteArray(2048, '\x11') << true
+        << "where its length puts the processor's frequency (after 4096 bytes of cartridge RAM) it holds";
+    QByteArray accurate = ares;
+    accurate[533] = 1;
+    QTest::newRow("ares: fast PPU state that says accurate")
+        << accurate << true << "leaves no cartridge RAM size a cartridge has";
+    QByteArray aresPpuMode = ares;
+    aresPpuMode[533] = 2;
+    QTest::newRow("ares: PPU mode 2") << aresPpuMode << true << "its PPU mode reads 2, not 0 or 1";
     QByteArray mesenFormat5 = mesen;
-    mesenFormat5[7] = 5;
+    mesenFormat5.replace(7, 4, u32le(5));
     QTest::newRow("Mesen 2: another file format")
         << mesenFormat5 << false << "it starts with the bytes 4D 53 53";
     QByteArray bst = u32le(0x5A220000) + u32le(150000) + u32le(3000);
@@ -492,6 +625,46 @@ void TestStateFormats::refusals()
     QVERIFY2(timer.elapsed() < 300, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
     QVERIFY2(found.text.contains(problem), qPrintable(found.text));
     QCOMPARE(found.refusal == StateFormats::Refusal::Unusable, known);
+}
+
+// The emulators' own states: WRAM where it was measured in each (Mesen 2.1.1: byte 580 of
+// the body; ares: 651 or 652 bytes plus the cartridge RAM), holding the pattern. The
+// round trip's state is one Mesen saved after it loaded a state whose WRAM $0D10 was
+// changed to A5 (the pattern has 68 there).
+void TestStateFormats::wramOfEmulatorStates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("wram");
+    QTest::addColumn<int>("at0D10");
+    const struct {
+        const char *file;
+        qint64 wram;
+        int at0D10;
+    } rows[] = {
+        {"mesen2-2.1.1-sram2k.mss", 580, 0x68},
+        {"mesen2-2.1.1-sram8k.mss", 580, 0x68},
+        {"mesen2-2.1.1-sram2k-roundtrip-0D10-A5.mss", 580, 0xA5},
+        {"ares-v126-sram0k.bs1", 651, 0x68},
+        {"ares-v126-sram8k.bs1", 651 + 8192, 0x68},
+        {"ares-v141-sram2k.bs1", 652 + 2048, 0x68},
+        {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.file) << row.file << row.wram << row.at0D10;
+}
+
+void TestStateFormats::wramOfEmulatorStates()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, wram);
+    QFETCH(int, at0D10);
+    const StateFormats::DecodedState state = decoded(committedState(file));
+    QCOMPARE(state.wram, wram);
+    for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
+        const int expected = a == 0x0D10 ? at0D10 : pattern(a);
+        QVERIFY2(uchar(state.stream[wram + a]) == expected,
+                 qPrintable(QStringLiteral("WRAM $%1").arg(a, 4, 16)));
+    }
 }
 
 void TestStateFormats::passesReadAndSaveEveryFormat()
@@ -581,7 +754,7 @@ void TestStateFormats::unusableStatesAreRefusedAndKept_data()
         << rzip(retroArchState(blob)) << "so where its work RAM lies cannot be known for sure";
     QTest::newRow("unknown bytes")
         << QByteArray(300000, '\x07')
-        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen";
+        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares";
 }
 
 void TestStateFormats::unusableStatesAreRefusedAndKept()

@@ -2,14 +2,19 @@
 
 #include "Format.h"
 
-// ares's SNES states: the raw serializer output, "BST1", a byte saying whether it was
-// synchronized, then the version as text ("v131" ...). Nothing in the state gives the
-// cartridge RAM's size, which moves WRAM, so they are recognised and refused.
+// ares's SNES states (".bs1" ... ".bs9", and ".bsu" and ".blu" that its undo keeps): the
+// serializer's bytes, not packed, with no tags and no lengths: "BST1", whether it was
+// saved where the console can resume (1; 0 adds the threads' stacks), the version text
+// (16 bytes padded with zeros), a description (512), from "v131" on the PPU mode
+// (1 accurate), the random generator (20), the cartridge's RAM, the processor's
+// registers and clocks, then WRAM. Nothing gives the cartridge RAM's size: it is what the
+// version's fixed lengths leave of the state, confirmed by the processor's clock rate
+// right after it.
 namespace StateFormats
 {
 
 bool recogniseAres(const QByteArray &stream, qint64 begin, qint64 end);
-std::optional<Found> refuseAres(const QByteArray &stream, qint64 begin, qint64 end, Place place,
+std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 end, Place place,
                                 Problem *problem);
 
 } // namespace StateFormats

@@ -1,6 +1,7 @@
 #include "Bytes.h"
 #include "Format.h"
 #include "Gzip.h"
+#include "Mesen.h"
 #include "RetroArch.h"
 #include "Rzip.h"
 
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 
-// decode() and encode(): the container first (gzip, RZIP or none), then RetroArch's block
+// decode() and encode(): the container first (gzip, RZIP, Mesen 2's or none), then RetroArch's block
 // list if there is one, then the first row of the format table that recognises the
 // stream where the container left it.
 namespace StateFormats
@@ -17,8 +18,23 @@ namespace StateFormats
 namespace
 {
 
+// Whether the file holds the stream compressed.
+bool isCompressed(const DecodedState &state)
+{
+    switch (state.container) {
+    case Container::None:
+        return false;
+    case Container::Gzip:
+    case Container::Rzip:
+        return true;
+    case Container::Mesen:
+        return !state.mesenHeader.endsWith('\0');
+    }
+    return false;
+}
+
 // The format's name as shown, in the user's language: "Snes9x state, compressed".
-QString nameOf(const Format &format, const QString &detail, Container container)
+QString nameOf(const Format &format, const QString &detail, bool compressed)
 {
     const QByteArray source(format.name.data(), qsizetype(format.name.size()));
     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
@@ -27,7 +43,7 @@ QString nameOf(const Format &format, const QString &detail, Container container)
         name = name.arg(detail);
     if (!format.namesPacking)
         return name;
-    if (container == Container::None) {
+    if (!compressed) {
         //: A save state format's name, for the status bar; %1 = the format ("Snes9x state")
         return QCoreApplication::translate("StateFormats", "%1, uncompressed").arg(name);
     }
@@ -44,6 +60,8 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         state = unpackGzip(file, problem);
     } else if (isRzip(file)) {
         state = unpackRzip(file, problem);
+    } else if (isMesen(file)) {
+        state = unpackMesen(file, problem);
     } else {
         state.emplace();
         state->stream = file;
@@ -54,8 +72,10 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
     const QByteArray &stream = state->stream;
     qint64 begin = 0;
     qint64 end = stream.size();
-    Place place = state->container == Container::Gzip ? GzipFile : PlainFile;
-    if (state->container != Container::Gzip && isRetroArchBlockList(stream)) {
+    Place place = state->container == Container::Gzip    ? GzipFile
+                  : state->container == Container::Mesen ? MesenBody
+                                                         : PlainFile;
+    if (place == PlainFile && isRetroArchBlockList(stream)) {
         const std::optional<CoreState> core = findCoreState(stream, problem);
         if (!core)
             return std::nullopt;
@@ -89,13 +109,21 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
                                          "it reads the Snes9x, snes9x2010, bsnes-mercury, bsnes and bsnes-hd "
                                          "cores (this core's state starts with \"%1\")")
                                          .arg(shown(stream.mid(begin, std::min<qint64>(end - begin, 8)))));
+        case MesenBody:
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+            //: <clause>."; %1 = what the body holds, a clause ("it starts with the bytes 00 01")
+            return unusable(
+                problem,
+                QCoreApplication::translate(
+                    "StateFormats", "it is a Mesen 2 state, but its body does not start with a record (%1)")
+                    .arg(hexStart(stream)));
         }
     }
     const std::optional<Found> found = format->locate(stream, begin, end, place, problem);
     if (!found)
         return std::nullopt;
     state->wram = found->wram;
-    state->name = nameOf(*format, found->detail, state->container);
+    state->name = nameOf(*format, found->detail, isCompressed(*state));
     return state;
 }
 
@@ -108,6 +136,8 @@ QByteArray encode(const DecodedState &state)
         return packGzip(state);
     case Container::Rzip:
         return packRzip(state);
+    case Container::Mesen:
+        return packMesen(state);
     }
     return {};
 }

@@ -22,6 +22,7 @@ enum Place : quint8 {
     GzipFile = 2,      // what a gzip file holds
     RetroArchCore = 4, // the core's state in a RetroArch state: its MEM block, or the whole
                        // of an RZIP file without a block list
+    MesenBody = 8,     // the body of a Mesen 2 state
 };
 
 // Where WRAM lies in the stream, and what fills the "%1" of the format's name.

@@ -105,20 +105,27 @@ constexpr std::array<Format, 10> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "ares"),
-        .versions = "SNES states of v131 and later",
-        .files = "`*.bs1`-`*.bs9`",
+        .versions =
+            "SNES states of the version texts `125` (ares v125 to v126) and `v131` (ares v132 to v143), "
+            "fast or accurate PPU",
+        .files = "`*.bs1`-`*.bs9`, `*.bsu`, `*.blu`",
         .packedAs = "not packed",
         .note =
-            "not supported yet: nothing in the state gives the size of the cartridge RAM, which comes before "
-            "the work RAM, and no state made by ares has shown the lengths it could be derived from",
-        .recognisedBy = "`BST1`, 0 or 1 in byte 4 and `v` in byte 5",
-        .wramAt = "byte 652 plus the cartridge RAM, by its source",
-        .writtenBack = "not written",
-        .support = Support::Refused,
+            "states ares made (`tests/states/`): v126 (Debian 12's package) and v141 (built from its public "
+            "source; it writes `v131`) with both PPUs; both loaded states changed where the editor finds the "
+            "work RAM, and held the change",
+        .recognisedBy = "`BST1`, 0 or 1 in byte 4 and a version text in bytes 5 to 20",
+        .wramAt =
+            "98 bytes after the cartridge RAM, which starts at byte 553 (`125`) or 554 (`v131`) and whose "
+            "size is what the version's and PPU's fixed lengths leave of the state, confirmed by the "
+            "processor's frequency after it",
+        .writtenBack = "whole, not packed: every byte but those of the changed values as it was",
+        .support = Support::Read,
         .places = PlainFile,
         .recognises = recogniseAres,
-        .locate = refuseAres,
-        .name = "",
+        .locate = findInAres,
+        //: A save state format's name, for the status bar
+        .name = QT_TRANSLATE_NOOP("StateFormats", "ares state"),
         .namesPacking = false,
     },
     {
@@ -191,19 +198,23 @@ constexpr std::array<Format, 10> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "Mesen 2"),
-        .versions = "2.0.0 to 2.1.1",
+        .versions = "2.0.0 to 2.1.1 (file format versions 3 and 4), Super NES states",
         .files = "`*.mss`",
-        .packedAs = "zlib",
-        .note = "not supported yet: no state made by Mesen 2 has shown where it keeps the work RAM",
+        .packedAs = "zlib (the default), or not packed",
+        .note = "states Mesen 2.1.1 made (`tests/states/`); Mesen 2.1.1 loaded states changed where the "
+                "editor finds the work RAM, packed or not, and held the change",
         .recognisedBy = "`MSS`, then file format version 3 or 4 in bytes 7 to 10",
-        .wramAt = "the record `memoryManager.workRam` of the packed state, by its source",
-        .writtenBack = "not written",
-        .support = Support::Refused,
-        .places = PlainFile,
-        .recognises = recogniseMesen,
-        .locate = refuseMesen,
-        .name = "",
-        .namesPacking = false,
+        .wramAt = "the record `memoryManager.workRam` (131072 bytes) of the state's body, found by its name",
+        .writtenBack =
+            "every byte before the body as it was; the body packed again at the same zlib level (or "
+            "not packed, as it was), with its sizes set",
+        .support = Support::Read,
+        .places = MesenBody,
+        .recognises = recogniseMesenBody,
+        .locate = findInMesen,
+        //: A save state format's name, for the status bar
+        .name = QT_TRANSLATE_NOOP("StateFormats", "Mesen 2 state"),
+        .namesPacking = true,
     },
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
