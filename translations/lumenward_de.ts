@@ -441,6 +441,14 @@
         <extracomment>The file dialog&apos;s last filter, which lists every file; &quot;(*)&quot; stays as it is.</extracomment>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Mesen 2 state</source>
+        <translation>Mesen-2-Spielstand</translation>
+    </message>
+    <message>
+        <source>ares state</source>
+        <translation>ares-Spielstand</translation>
+    </message>
 </context>
 <context>
     <name>FixedList</name>
@@ -2242,11 +2250,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>Die Datei „%1“ kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch oder Mednafen, den dieses Programm liest: %2.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
         <translation>Die Datei „%1“ hat das Format „%2“; der Wert am ZSNES-Offset %3 liegt außerhalb des Arbeits-RAMs der Konsole, daher kann dieses Programm ihn dort nicht finden.</translation>
@@ -2466,6 +2469,11 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = the path the file is at now</extracomment>
         <translation>In &quot;%1&quot; wurde nichts geschrieben: Die neue Datei konnte nicht an ihre Stelle treten (%2), und die Datei, wie sie war, konnte nicht zurückgelegt werden. Die Datei, wie sie war, ist vollständig in &quot;%3&quot;; geben Sie ihr wieder ihren Namen, um sie zurückzubekommen.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares that this program reads: %2.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
+        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch, Mednafen, Mesen 2 oder ares, den dieses Programm liest: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SessionGuard</name>
@@ -2502,11 +2510,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
 </context>
 <context>
     <name>StateFormats</name>
-    <message>
-        <source>it is an ares state, and ares states are not supported yet</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein ares-Spielstand, und ares-Spielstände werden noch nicht unterstützt</translation>
-    </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
@@ -2743,11 +2746,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>es ist ein Mednafen-Spielstand, aber nicht von einem Super-NES-Modul, das dieses Programm liest (seine Abschnitte: %1)</translation>
     </message>
     <message>
-        <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein Mesen-2-Spielstand, und Mesen-2-Spielstände werden noch nicht unterstützt</translation>
-    </message>
-    <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein RetroArch-Spielstand der Version %1, die dieses Programm nicht kennt</translation>
@@ -2951,6 +2949,126 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>RetroArch 1.14 with the snes9x2005 core</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>RetroArch 1.14 mit dem Kern snes9x2005</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den dieses Programm nicht kennt (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 bis v143)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not read it yet (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den ares %2 schreibt, und dieses Programm liest ihn noch nicht (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 bis v143)</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but it was not saved at a point where the console can resume (its byte 4 is 0, as for rewinding), so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ares-Spielstand, aber er wurde nicht an einem Punkt gespeichert, an dem die Konsole fortfahren kann (sein Byte 4 ist 0, wie beim Zurückspulen), daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but it is cut off in its header</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ares-Spielstand, aber er ist im Header abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but its PPU mode reads %1, not 0 or 1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ares-Spielstand, aber sein PPU-Modus lautet %1, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>it is an ares state of the version text &quot;%1&quot; made with the accurate PPU, and this program knows that version&apos;s states of the fast PPU only</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, mit der genauen PPU gespeichert, und dieses Programm kennt von dieser Version nur Spielstände der schnellen PPU</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of ares this program does not know?)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ares-Spielstand, aber seine Länge (%1 Bytes) lässt keine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt (eine Cartridge mit Zusatzchip oder eine ares-Version, die dieses Programm nicht kennt?)</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but where its length puts the processor&apos;s frequency (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ares-Spielstand, aber an der Stelle, an der laut seiner Länge die Frequenz des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its body does not start with a record (%1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the body holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Inhalt beginnt nicht mit einem Eintrag (%1)</translation>
+    </message>
+    <message>
+        <source>ares state</source>
+        <extracomment>A save state format&apos;s name, for the status bar</extracomment>
+        <translation>ares-Spielstand</translation>
+    </message>
+    <message>
+        <source>Mesen 2 state</source>
+        <extracomment>A save state format&apos;s name, for the status bar</extracomment>
+        <translation>Mesen-2-Spielstand</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it is cut off in its header</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber er ist im Header abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is a state of Mesen %1, which this program does not know (it reads those of Mesen 2.0.0 to 2.1.1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;2.2.0&quot;)</extracomment>
+        <translation>es ist ein Spielstand von Mesen %1, das dieses Programm nicht kennt (es liest die von Mesen 2.0.0 bis 2.1.1)</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state of another console than the Super NES (console type %1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand einer anderen Konsole als des Super NES (Konsolentyp %1)</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but the byte that says whether its body is packed reads %1, not 0 or 1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber das Byte, das angibt, ob sein Inhalt gepackt ist, lautet %1, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its header gives its packed body&apos;s size as %1 bytes, and %2 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Header gibt die Größe des gepackten Inhalts mit %1 Bytes an, und es folgen %2</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber %1</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its packed body ends after %1 of its %2 bytes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein gepackter Inhalt endet nach %1 seiner %2 Bytes</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its header gives its body&apos;s unpacked size as %1 bytes, and it unpacks to %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Header gibt die entpackte Größe seines Inhalts mit %1 Bytes an, und er entpackt sich zu %2</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its body is cut off in a record&apos;s name or size at byte %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Inhalt ist bei Byte %1 im Namen oder in der Größe eines Eintrags abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its record &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a record&apos;s name, %2 and %3 = numbers of bytes</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Eintrag „%1“ gibt seine Größe mit %2 Bytes an, und es folgen %3</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its work RAM (the record memoryManager.workRam) holds %1 bytes, not 131072</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber sein Arbeits-RAM (der Eintrag memoryManager.workRam) umfasst %1 Bytes, nicht 131072</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it holds the record memoryManager.workRam twice</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber er enthält den Eintrag memoryManager.workRam zweimal</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it has no work RAM (no record memoryManager.workRam): a state of another console?</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mesen-2-Spielstand, aber er hat kein Arbeits-RAM (keinen Eintrag memoryManager.workRam): ein Spielstand einer anderen Konsole?</translation>
     </message>
 </context>
 <context>

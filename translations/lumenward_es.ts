@@ -441,6 +441,14 @@
         <extracomment>The file dialog&apos;s last filter, which lists every file; &quot;(*)&quot; stays as it is.</extracomment>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Mesen 2 state</source>
+        <translation>Estado de Mesen 2</translation>
+    </message>
+    <message>
+        <source>ares state</source>
+        <translation>Estado de ares</translation>
+    </message>
 </context>
 <context>
     <name>FixedList</name>
@@ -2242,11 +2250,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>No se puede usar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch or Mednafen that this program reads: %2.</source>
-        <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch o Mednafen que este programa lea: %2.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is a %2; the value at ZSNES offset %3 lies outside the console&apos;s work RAM, so this program cannot find it there.</source>
         <extracomment>%1 = the file&apos;s path, %2 = its format (&quot;Snes9x state, compressed&quot;), %3 = a byte offset</extracomment>
         <translation>El archivo &quot;%1&quot; tiene el formato %2; el valor del desplazamiento %3 de ZSNES está fuera de la RAM de trabajo de la consola, así que este programa no puede encontrarlo ahí.</translation>
@@ -2466,6 +2469,11 @@ Save only the values you changed into the file as it is now, reload the file (th
         <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason, %3 = the path the file is at now</extracomment>
         <translation>No se escribió nada en &quot;%1&quot;: el archivo nuevo no pudo ocupar su lugar (%2) y el archivo tal como era no se pudo devolver a su sitio. El archivo tal como era está completo en &quot;%3&quot;; devuélvale su nombre para recuperarlo.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares that this program reads: %2.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch, Mednafen, Mesen 2 o ares que este programa lea: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SessionGuard</name>
@@ -2502,11 +2510,6 @@ Save only the values you changed into the file as it is now, reload the file (th
 </context>
 <context>
     <name>StateFormats</name>
-    <message>
-        <source>it is an ares state, and ares states are not supported yet</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado de ares, y los estados de ares aún no son compatibles</translation>
-    </message>
     <message>
         <source>it is a bsnes state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
@@ -2743,11 +2746,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>es un estado de Mednafen, pero no de un módulo de Super NES que este programa lea (sus secciones: %1)</translation>
     </message>
     <message>
-        <source>it is a Mesen 2 state, and Mesen 2 states are not supported yet</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado de Mesen 2, y los estados de Mesen 2 aún no son compatibles</translation>
-    </message>
-    <message>
         <source>it is a RetroArch state of version %1, which this program does not know</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de RetroArch de la versión %1, que este programa no conoce</translation>
@@ -2951,6 +2949,126 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>RetroArch 1.14 with the snes9x2005 core</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>RetroArch 1.14 con el núcleo snes9x2005</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que este programa no conoce (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 a v143)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not read it yet (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que escribe ares %2, y este programa todavía no lo lee (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 a v143)</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but it was not saved at a point where the console can resume (its byte 4 is 0, as for rewinding), so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de ares, pero no se guardó en un punto desde el que la consola pueda continuar (su byte 4 es 0, como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but it is cut off in its header</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de ares, pero está truncado en su cabecera</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but its PPU mode reads %1, not 0 or 1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de ares, pero su modo de PPU indica %1, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>it is an ares state of the version text &quot;%1&quot; made with the accurate PPU, and this program knows that version&apos;s states of the fast PPU only</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot; hecho con la PPU precisa, y este programa solo conoce los estados de esa versión con la PPU rápida</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but its length (%1 bytes) leaves no cartridge RAM size a cartridge has, so where its work RAM lies cannot be known for sure (a cartridge with an extra chip, or a build of ares this program does not know?)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de ares, pero su longitud (%1 bytes) no deja para la RAM del cartucho ningún tamaño que tenga un cartucho, así que no se puede saber con seguridad dónde está su RAM de trabajo (¿un cartucho con un chip adicional, o una compilación de ares que este programa no conoce?)</translation>
+    </message>
+    <message>
+        <source>it is an ares state, but where its length puts the processor&apos;s frequency (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de ares, pero donde su longitud sitúa la frecuencia del procesador (tras %1 bytes de RAM del cartucho) contiene %2, así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its body does not start with a record (%1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the body holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
+        <translation>es un estado de Mesen 2, pero su contenido no empieza con un registro (%1)</translation>
+    </message>
+    <message>
+        <source>ares state</source>
+        <extracomment>A save state format&apos;s name, for the status bar</extracomment>
+        <translation>Estado de ares</translation>
+    </message>
+    <message>
+        <source>Mesen 2 state</source>
+        <extracomment>A save state format&apos;s name, for the status bar</extracomment>
+        <translation>Estado de Mesen 2</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it is cut off in its header</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero está truncado en su cabecera</translation>
+    </message>
+    <message>
+        <source>it is a state of Mesen %1, which this program does not know (it reads those of Mesen 2.0.0 to 2.1.1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;2.2.0&quot;)</extracomment>
+        <translation>es un estado de Mesen %1, que este programa no conoce (lee los de Mesen 2.0.0 a 2.1.1)</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state of another console than the Super NES (console type %1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number</extracomment>
+        <translation>es un estado de Mesen 2 de otra consola que no es la Super NES (tipo de consola %1)</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but the byte that says whether its body is packed reads %1, not 0 or 1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero el byte que indica si su contenido está comprimido vale %1, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its header gives its packed body&apos;s size as %1 bytes, and %2 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero su cabecera da como tamaño de su contenido comprimido %1 bytes, y siguen %2</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what is wrong with its packed data, a clause (&quot;its compressed data is damaged (...)&quot;)</extracomment>
+        <translation>es un estado de Mesen 2, pero %1</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its packed body ends after %1 of its %2 bytes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero su contenido comprimido termina tras %1 de sus %2 bytes</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its header gives its body&apos;s unpacked size as %1 bytes, and it unpacks to %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero su cabecera da como tamaño descomprimido de su contenido %1 bytes, y se descomprime en %2</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its body is cut off in a record&apos;s name or size at byte %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero su contenido está truncado en el nombre o el tamaño de un registro en el byte %1</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its record &quot;%1&quot; gives its size as %2 bytes, and %3 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a record&apos;s name, %2 and %3 = numbers of bytes</extracomment>
+        <translation>es un estado de Mesen 2, pero su registro &quot;%1&quot; da como tamaño %2 bytes, y siguen %3</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but its work RAM (the record memoryManager.workRam) holds %1 bytes, not 131072</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es un estado de Mesen 2, pero su RAM de trabajo (el registro memoryManager.workRam) tiene %1 bytes, no 131072</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it holds the record memoryManager.workRam twice</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero contiene dos veces el registro memoryManager.workRam</translation>
+    </message>
+    <message>
+        <source>it is a Mesen 2 state, but it has no work RAM (no record memoryManager.workRam): a state of another console?</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mesen 2, pero no tiene RAM de trabajo (ningún registro memoryManager.workRam): ¿un estado de otra consola?</translation>
     </message>
 </context>
 <context>
