@@ -305,7 +305,7 @@ bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fie
             return fail(tooShort(size, requiredLength(fields)));
         //: %1 = the file's path, %2 = what it holds, a clause ("it starts with the bytes 00 01 02")
         return fail(tr("The file \"%1\" is not a ZSNES save state, nor a state of Snes9x, RetroArch, "
-                       "Mednafen, Mesen 2 or ares that this program reads: %2.")
+                       "Mednafen, Mesen 2, ares or bsnes that this program reads: %2.")
                         .arg(m_path, problem.text));
     }
     for (const FieldAt &field : fields) {

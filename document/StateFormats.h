@@ -37,10 +37,11 @@ constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
 constexpr qint64 MaximumStreamSize = 64 * 1024 * 1024;
 
 enum class Container : quint8 {
-    None,  // the stream is the file
-    Gzip,  // one gzip member
-    Rzip,  // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
-    Mesen, // Mesen 2's ".mss": a header, then the body in zlib or stored
+    None,         // the stream is the file
+    Gzip,         // one gzip member
+    Rzip,         // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
+    Mesen,        // Mesen 2's ".mss": a header, then the body in zlib or stored
+    BsnesProgram, // the bsnes program's ".bst": a header, the blob run-length packed, a preview
 };
 
 struct DecodedState {
@@ -58,6 +59,8 @@ struct DecodedState {
     QByteArray mesenHeader;             // Mesen 2: every byte up to and with the byte that
                                         // says whether the body is packed, kept byte for byte
     int zlibLevel = 1;                  // Mesen 2: the packed body's level
+    QByteArray bsnesHeader;             // bsnes program: the 12-byte header as read
+    QByteArray bsnesPreview;            // bsnes program: every byte after the packed blob
 };
 
 // Why decode() refused: the bytes are no state it knows at all, or they are one but

@@ -32,8 +32,10 @@ void TestFileChooser::dialogFilters_data()
                               << "Mesen";
     for (const char *name : {"game.bs1", "game.bs9", "game.bsu", "game.blu"})
         QTest::newRow(name) << name << "ares";
+    QTest::newRow("game.bst") << "game.bst"
+                              << "bsnes";
     for (const char *name :
-         {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb", "game.bs0", "game.bst"})
+         {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb", "game.bs0", "game.bsz"})
         QTest::newRow(name) << name << "";
 }
 
@@ -42,7 +44,7 @@ void TestFileChooser::dialogFilters()
     QFETCH(QString, name);
     QFETCH(QString, emulator);
     const QStringList filters = FileChooser::filter().split(QStringLiteral(";;"));
-    QCOMPARE(filters.size(), 8);
+    QCOMPARE(filters.size(), 9);
     QVERIFY(filters[0].startsWith(QStringLiteral("All supported save states (")));
     // The last filter lists every file, so that a renamed state can be chosen.
     QCOMPARE(filters.back(), QStringLiteral("All files (*)"));

@@ -57,6 +57,32 @@ QByteArray mesenWithBody(const QByteArray &file, const QByteArray &body, bool pa
     return changed + '\1' + u32le(quint32(body.size())) + u32le(quint32(zlib.size())) + zlib;
 }
 
+// The bsnes program's ".bst", read here apart from the program: u32 0x5A220000, the packed
+// state's length A, the preview's length B; the packed state starts with its unpacked size.
+quint32 bstPackedLength(const QByteArray &file)
+{
+    return qFromLittleEndian<quint32>(file.constData() + 4);
+}
+
+// Unpacks a ".bst"'s state as bsnes does: until it is whole.
+QByteArray bstBlob(const QByteArray &file)
+{
+    const auto *in = reinterpret_cast<const uchar *>(file.constData()) + 12;
+    const auto size = qsizetype(qFromLittleEndian<quint64>(in));
+    in += 8;
+    QByteArray blob;
+    while (blob.size() < size) {
+        const uchar control = *in++;
+        if (control < 128) {
+            blob.append(reinterpret_cast<const char *>(in), control + 1);
+            in += control + 1;
+        } else {
+            blob.append(QByteArray((control & 127) + 4, char(*in++)));
+        }
+    }
+    return blob;
+}
+
 // Every format the editor reads: built here from the format, or written by the real
 // emulator (tests/states).
 void addFormatRows()
@@ -148,6 +174,8 @@ void addFormatRows()
                              "ares-v141-accurateppu-sram2k.bs1"})
         QTest::newRow(qPrintable(QStringLiteral("%1 (real)").arg(QLatin1StringView(file))))
             << committedState(QLatin1StringView(file)) << "ares state";
+    QTest::newRow("bsnes-115-sram8k.bst (real)")
+        << committedState(QStringLiteral("bsnes-115-sram8k.bst")) << "bsnes v115.1 state, compressed";
 }
 
 StateFormats::DecodedState decoded(const QByteArray &file)
@@ -206,6 +234,8 @@ class TestStateFormats final : public QObject
 private slots:
     void findsWram_data() { addFormatRows(); }
     void findsWram();
+    void bsnesProgramPacking_data();
+    void bsnesProgramPacking();
     void oneChangedByteIsTheOnlyChange_data() { addFormatRows(); }
     void oneChangedByteIsTheOnlyChange();
     void refusals_data();
@@ -242,8 +272,67 @@ void TestStateFormats::findsWram()
                                  .arg(a, 4, 16)
                                  .arg(uchar(state->stream[state->wram + a]))));
     }
-    // Unchanged, a state packs to what it unpacks from.
+    // Unchanged, a state packs to what it unpacks from; bsnes's packing, byte for byte.
     QCOMPARE(decoded(StateFormats::encode(*state)).stream, state->stream);
+    if (state->container == Container::BsnesProgram)
+        QVERIFY(StateFormats::encode(*state) == file);
+}
+
+// bsnes packs a run of 4 to 131 equal bytes as one packet, and up to 128 other bytes as
+// one; what follows the header here is its unpacked size, then the packets.
+void TestStateFormats::bsnesProgramPacking_data()
+{
+    QTest::addColumn<QByteArray>("blob");
+    QTest::addColumn<QByteArray>("packets");
+    QByteArray distinct;
+    for (int i = 0; i < 129; ++i)
+        distinct += char(i);
+    const auto run = [](int count, char byte) { return QByteArray(count, byte); };
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("three equal bytes are literals") << run(3, 'a')
+                                                    << QByteArray("\x02"
+                                                                  "aaa");
+    QTest::newRow("four are a run") << run(4, 'a')
+                                    << QByteArray("\x80"
+                                                  "a");
+    QTest::newRow("literals, then a run") << QByteArray("aaab") + run(4, 'c')
+                                          << QByteArray("\x03"
+                                                        "aaab"
+                                                        "\x80"
+                                                        "c");
+    QTest::newRow("131 is the longest run") << run(131, 'a')
+                                            << QByteArray("\xFF"
+                                                          "a");
+    QTest::newRow("132: a run and a literal") << run(132, 'a')
+                                              << QByteArray("\xFF"
+                                                            "a"
+                                                            "\x00"
+                                                            "a",
+                                                            4);
+    QTest::newRow("135: two runs") << run(135, 'a')
+                                   << QByteArray("\xFF"
+                                                 "a"
+                                                 "\x80"
+                                                 "a");
+    QTest::newRow("128 literals in one packet") << distinct.left(128) << "\x7F" + distinct.left(128);
+    QTest::newRow("129 literals in two")
+        << distinct << "\x7F" + distinct.left(128) + '\0' + distinct.mid(128);
+}
+
+void TestStateFormats::bsnesProgramPacking()
+{
+    QFETCH(QByteArray, blob);
+    QFETCH(QByteArray, packets);
+    StateFormats::DecodedState state;
+    state.container = Container::BsnesProgram;
+    state.bsnesHeader = u32le(0x5A220000) + u32le(0xFFFFFFFF) + u32le(3);
+    state.bsnesPreview = QByteArray("pic", 3);
+    state.stream = blob;
+    QByteArray packed(8, '\0');
+    qToLittleEndian(quint64(blob.size()), packed.data());
+    packed += packets;
+    COMPARE_BYTES(StateFormats::encode(state),
+                  u32le(0x5A220000) + u32le(quint32(packed.size())) + u32le(3) + packed + "pic");
 }
 
 void TestStateFormats::oneChangedByteIsTheOnlyChange()
@@ -289,6 +378,17 @@ void TestStateFormats::oneChangedByteIsTheOnlyChange()
                      quint32(written.size() - flagAt - 9));
         }
         QVERIFY(mesenBody(written) == expected);
+    }
+    if (before.container == Container::BsnesProgram) {
+        // The header's first and last words and the preview kept; A is the new packed
+        // state's length, and that state, unpacked here apart from the program, is the
+        // changed one.
+        const qsizetype packedEnd = 12 + qsizetype(bstPackedLength(file));
+        QCOMPARE(written.left(4), file.left(4));
+        QCOMPARE(written.mid(8, 4), file.mid(8, 4));
+        const qsizetype newEnd = 12 + qsizetype(bstPackedLength(written));
+        QVERIFY(written.mid(newEnd) == file.mid(packedEnd));
+        QVERIFY(bstBlob(written) == expected);
     }
 }
 
@@ -596,17 +696,62 @@ void TestStateFormats::refusals_data()
     mesenFormat5.replace(7, 4, u32le(5));
     QTest::newRow("Mesen 2: another file format")
         << mesenFormat5 << false << "it starts with the bytes 4D 53 53";
-    QByteArray bst = u32le(0x5A220000) + u32le(150000) + u32le(3000);
-    bst += QByteArray(153000, '\x05');
-    QTest::newRow("bsnes program: .bst")
-        << bst << true
-        << "it is a state of the bsnes program, and the bsnes program's states are not supported yet";
-    QTest::newRow("bsnes program: .bst whose lengths do not add up")
-        << bst.chopped(1) << false << "it starts with the bytes 00 00 22 5A";
+    // The bsnes program's ".bst": its header, its packets and what they unpack to.
+    const QByteArray bst = committedState(QStringLiteral("bsnes-115-sram8k.bst"));
+    const quint32 packedLength = bstPackedLength(bst);
+    const quint64 unpacked = qFromLittleEndian<quint64>(bst.constData() + 12);
+    const auto withUnpackedSize = [&](quint64 size) {
+        QByteArray changed = bst;
+        qToLittleEndian(size, changed.data() + 12);
+        return changed;
+    };
+    QTest::newRow("bsnes program: cut off in its header")
+        << bst.left(10) << true
+        << "it is a state of the bsnes program, but it is cut off in its header (it holds 10 of its 12 "
+           "bytes)";
+    QTest::newRow("bsnes program: packets overrun the unpacked size")
+        << withUnpackedSize(unpacked - 1) << true
+        << QStringLiteral("runs past the %1 bytes its state unpacks to").arg(unpacked - 1);
+    QTest::newRow("bsnes program: packets end before the unpacked size")
+        << withUnpackedSize(unpacked + 1) << true
+        << QStringLiteral("its packed state ends after %1 of the %2 bytes it unpacks to")
+               .arg(unpacked)
+               .arg(unpacked + 1);
+    QByteArray packedShort = bst;
+    packedShort.replace(4, 4, u32le(packedLength - 1));
+    QTest::newRow("bsnes program: packed length one short")
+        << packedShort << true << "it is a state of the bsnes program, but its packed state ends after";
+    QByteArray packedLong = bst;
+    packedLong.replace(4, 4, u32le(packedLength + 1));
+    QTest::newRow("bsnes program: packed length one too many")
+        << packedLong << true
+        << QStringLiteral("its packets end after %1 of the %2 bytes its header gives them")
+               .arg(packedLength)
+               .arg(packedLength + 1);
+    QByteArray pastTheEnd = bst;
+    pastTheEnd.replace(4, 4, u32le(quint32(bst.size())));
+    QTest::newRow("bsnes program: packed length past the end")
+        << pastTheEnd << true
+        << QStringLiteral("its header gives its packed state's length as %1 bytes, and %2 follow")
+               .arg(bst.size())
+               .arg(bst.size() - 12);
+    QTest::newRow("bsnes program: unpacked size above the limit")
+        << withUnpackedSize(64 * 1024 * 1024 + 1) << true
+        << "it says it unpacks to 67108865 bytes, more than the 67108864 of any state this program reads";
+    // The first packet holds bytes as they are: "BST1" becomes "XST1".
+    QByteArray noBlob = bst;
+    QCOMPARE(noBlob.mid(21, 4), QByteArray("BST1"));
+    noBlob[21] = 'X';
+    QTest::newRow("bsnes program: no bsnes state inside")
+        << noBlob << true
+        << "it is a state of the bsnes program, but what it unpacks to is no bsnes state (it starts with "
+           "the bytes 58 53 54 31";
     QByteArray bsz =
         u32le(0x04034B50) + QByteArray(22, '\0') + QByteArray("\x0E\0\0\0", 4) + "Quick/Undo.bst";
     bsz += QByteArray(140000, '\x06');
-    QTest::newRow("bsnes program: .bsz") << bsz << true << "the bsnes program's states are not supported yet";
+    QTest::newRow("bsnes program: .bsz")
+        << bsz << true
+        << "it is an archive of the bsnes program's states (.bsz), and those are not supported yet";
     QTest::newRow("RetroArch snes9x2005 core (real)")
         << committedState(QStringLiteral("retroarch-snes9x2005-sram32k-rzip.state")) << true
         << "it is a RetroArch state, but of a core this program does not read";
@@ -628,9 +773,10 @@ void TestStateFormats::refusals()
 }
 
 // The emulators' own states: WRAM where it was measured in each (Mesen 2.1.1: byte 580 of
-// the body; ares: 651 or 652 bytes plus the cartridge RAM), holding the pattern. The
-// round trip's state is one Mesen saved after it loaded a state whose WRAM $0D10 was
-// changed to A5 (the pattern has 68 there).
+// the body; ares: 651 or 652 bytes plus the cartridge RAM; the bsnes program: 644 bytes
+// plus the cartridge RAM in the unpacked state), holding the pattern. A round trip's
+// state is one the emulator saved after it loaded a state whose WRAM $0D10 was changed
+// to A5 (the pattern has 68 there).
 void TestStateFormats::wramOfEmulatorStates_data()
 {
     QTest::addColumn<QString>("file");
@@ -648,6 +794,8 @@ void TestStateFormats::wramOfEmulatorStates_data()
         {"ares-v126-sram8k.bs1", 651 + 8192, 0x68},
         {"ares-v141-sram2k.bs1", 652 + 2048, 0x68},
         {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
+        {"bsnes-115-sram8k.bst", 644 + 8192, 0x68},
+        {"bsnes-115-sram2k-roundtrip-0D10-A5.bst", 644 + 2048, 0xA5},
     };
     for (const auto &row : rows)
         QTest::newRow(row.file) << row.file << row.wram << row.at0D10;
@@ -658,8 +806,12 @@ void TestStateFormats::wramOfEmulatorStates()
     QFETCH(QString, file);
     QFETCH(qint64, wram);
     QFETCH(int, at0D10);
-    const StateFormats::DecodedState state = decoded(committedState(file));
+    const QByteArray bytes = committedState(file);
+    const StateFormats::DecodedState state = decoded(bytes);
     QCOMPARE(state.wram, wram);
+    // bsnes's packing: the unchanged state packs to the bytes bsnes wrote.
+    if (state.container == Container::BsnesProgram)
+        QVERIFY(StateFormats::encode(state) == bytes);
     for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
         const int expected = a == 0x0D10 ? at0D10 : pattern(a);
         QVERIFY2(uchar(state.stream[wram + a]) == expected,
@@ -754,7 +906,7 @@ void TestStateFormats::unusableStatesAreRefusedAndKept_data()
         << rzip(retroArchState(blob)) << "so where its work RAM lies cannot be known for sure";
     QTest::newRow("unknown bytes")
         << QByteArray(300000, '\x07')
-        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares";
+        << "is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2, ares or bsnes";
 }
 
 void TestStateFormats::unusableStatesAreRefusedAndKept()

@@ -449,6 +449,10 @@
         <source>ares state</source>
         <translation>ares-Spielstand</translation>
     </message>
+    <message>
+        <source>bsnes state</source>
+        <translation>bsnes-Spielstand</translation>
+    </message>
 </context>
 <context>
     <name>FixedList</name>
@@ -2470,9 +2474,9 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>In &quot;%1&quot; wurde nichts geschrieben: Die neue Datei konnte nicht an ihre Stelle treten (%2), und die Datei, wie sie war, konnte nicht zurückgelegt werden. Die Datei, wie sie war, ist vollständig in &quot;%3&quot;; geben Sie ihr wieder ihren Namen, um sie zurückzubekommen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares that this program reads: %2.</source>
+        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2, ares or bsnes that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch, Mednafen, Mesen 2 oder ares, den dieses Programm liest: %2.</translation>
+        <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch, Mednafen, Mesen 2, ares oder bsnes, den dieses Programm liest: %2.</translation>
     </message>
 </context>
 <context>
@@ -2554,11 +2558,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein bsnes-Spielstand, aber an der Stelle, an der laut seiner Länge die Taktrate des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
-    </message>
-    <message>
-        <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein Spielstand des Programms bsnes, und Spielstände des Programms bsnes werden noch nicht unterstützt (die seines RetroArch-Cores schon)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
@@ -2931,11 +2930,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>RetroArch 1.14 mit dem Kern bsnes oder bsnes-hd</translation>
     </message>
     <message>
-        <source>bsnes and bsnes-hd, the programs</source>
-        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
-        <translation>bsnes und bsnes-hd, die Programme</translation>
-    </message>
-    <message>
         <source>Mednafen, `snes` and `snes_faust` modules</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>Mednafen, Module `snes` und `snes_faust`</translation>
@@ -3069,6 +3063,66 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>it is a Mesen 2 state, but it has no work RAM (no record memoryManager.workRam): a state of another console?</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein Mesen-2-Spielstand, aber er hat kein Arbeits-RAM (keinen Eintrag memoryManager.workRam): ein Spielstand einer anderen Konsole?</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states (.bsz), and those are not supported yet (its single .bst states are)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Archiv von Spielständen des Programms bsnes (.bsz), und solche werden noch nicht unterstützt (seine einzelnen .bst-Spielstände schon)</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but it is cut off in its header (it holds %1 of its 12 bytes)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber er ist im Header abgeschnitten (er enthält %1 seiner 12 Bytes)</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packed state ends after %1 of the %2 bytes it unpacks to</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber sein gepackter Zustand endet nach %1 der %2 Bytes, zu denen er sich entpackt</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its header gives its packed state&apos;s length as %1 bytes, and %2 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber sein Header gibt die Länge seines gepackten Zustands mit %1 Bytes an, und es folgen %2</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its header gives its packed state&apos;s length as %1 bytes, too few to give even its unpacked size</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber sein Header gibt die Länge seines gepackten Zustands mit %1 Bytes an, zu wenige, um auch nur seine entpackte Größe anzugeben</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but it says it unpacks to %1 bytes, more than the %2 of any state this program reads</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber er gibt an, sich zu %1 Bytes zu entpacken, mehr als die %2 jedes Spielstands, den dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packet at byte %1 runs past the %2 bytes its state unpacks to</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a byte&apos;s place in the file, %2 = a number of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber sein Paket bei Byte %1 reicht über die %2 Bytes hinaus, zu denen sich sein Zustand entpackt</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packets end after %1 of the %2 bytes its header gives them</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber seine Pakete enden nach %1 der %2 Bytes, die sein Header ihnen gibt</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but what it unpacks to is no bsnes state (%1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the unpacked state holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
+        <translation>es ist ein Spielstand des Programms bsnes, aber was er entpackt ergibt, ist kein bsnes-Spielstand (%1)</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs: single states</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes und bsnes-hd, die Programme: einzelne Spielstände</translation>
+    </message>
+    <message>
+        <source>%1 state</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the program and its version (&quot;bsnes v115.1&quot;, &quot;bsnes-hd&quot;)</extracomment>
+        <translation>%1-Spielstand</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs: archives of states</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes und bsnes-hd, die Programme: Archive von Spielständen</translation>
     </message>
 </context>
 <context>

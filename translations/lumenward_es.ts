@@ -449,6 +449,10 @@
         <source>ares state</source>
         <translation>Estado de ares</translation>
     </message>
+    <message>
+        <source>bsnes state</source>
+        <translation>Estado de bsnes</translation>
+    </message>
 </context>
 <context>
     <name>FixedList</name>
@@ -2470,9 +2474,9 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>No se escribió nada en &quot;%1&quot;: el archivo nuevo no pudo ocupar su lugar (%2) y el archivo tal como era no se pudo devolver a su sitio. El archivo tal como era está completo en &quot;%3&quot;; devuélvale su nombre para recuperarlo.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2 or ares that this program reads: %2.</source>
+        <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2, ares or bsnes that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
-        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch, Mednafen, Mesen 2 o ares que este programa lea: %2.</translation>
+        <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch, Mednafen, Mesen 2, ares o bsnes que este programa lea: %2.</translation>
     </message>
 </context>
 <context>
@@ -2554,11 +2558,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>it is a bsnes state, but where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2, so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de bsnes, pero donde su longitud sitúa la frecuencia de reloj del procesador (tras %1 bytes de RAM del cartucho) contiene %2, así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
-    </message>
-    <message>
-        <source>it is a state of the bsnes program, and the bsnes program&apos;s states are not supported yet (its RetroArch core&apos;s are)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado del programa bsnes, y los estados del programa bsnes aún no son compatibles (los de su núcleo de RetroArch sí)</translation>
     </message>
     <message>
         <source>it is a bsnes-mercury state, but it is cut off in its header</source>
@@ -2931,11 +2930,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>RetroArch 1.14 con el núcleo bsnes o bsnes-hd</translation>
     </message>
     <message>
-        <source>bsnes and bsnes-hd, the programs</source>
-        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
-        <translation>bsnes y bsnes-hd, los programas</translation>
-    </message>
-    <message>
         <source>Mednafen, `snes` and `snes_faust` modules</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>Mednafen, módulos `snes` y `snes_faust`</translation>
@@ -3069,6 +3063,66 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>it is a Mesen 2 state, but it has no work RAM (no record memoryManager.workRam): a state of another console?</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de Mesen 2, pero no tiene RAM de trabajo (ningún registro memoryManager.workRam): ¿un estado de otra consola?</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states (.bsz), and those are not supported yet (its single .bst states are)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un archivo de estados del programa bsnes (.bsz), y estos aún no son compatibles (sus estados .bst sueltos sí)</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but it is cut off in its header (it holds %1 of its 12 bytes)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero está truncado en su cabecera (contiene %1 de sus 12 bytes)</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packed state ends after %1 of the %2 bytes it unpacks to</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero su estado comprimido termina tras %1 de los %2 bytes a los que se descomprime</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its header gives its packed state&apos;s length as %1 bytes, and %2 follow</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero su cabecera indica que su estado comprimido mide %1 bytes, y siguen %2</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its header gives its packed state&apos;s length as %1 bytes, too few to give even its unpacked size</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero su cabecera indica que su estado comprimido mide %1 bytes, demasiado pocos para indicar siquiera su tamaño descomprimido</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but it says it unpacks to %1 bytes, more than the %2 of any state this program reads</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero dice que se descomprime en %1 bytes, más que los %2 de cualquier estado que este programa lee</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packet at byte %1 runs past the %2 bytes its state unpacks to</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a byte&apos;s place in the file, %2 = a number of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero su paquete en el byte %1 se pasa de los %2 bytes a los que se descomprime su estado</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but its packets end after %1 of the %2 bytes its header gives them</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 and %2 = numbers of bytes</extracomment>
+        <translation>es un estado del programa bsnes, pero sus paquetes terminan tras %1 de los %2 bytes que su cabecera les da</translation>
+    </message>
+    <message>
+        <source>it is a state of the bsnes program, but what it unpacks to is no bsnes state (%1)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = what the unpacked state holds, a clause (&quot;it starts with the bytes 00 01&quot;)</extracomment>
+        <translation>es un estado del programa bsnes, pero lo que contiene descomprimido no es un estado de bsnes (%1)</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs: single states</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes y bsnes-hd, los programas: estados sueltos</translation>
+    </message>
+    <message>
+        <source>%1 state</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the program and its version (&quot;bsnes v115.1&quot;, &quot;bsnes-hd&quot;)</extracomment>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <source>bsnes and bsnes-hd, the programs: archives of states</source>
+        <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
+        <translation>bsnes y bsnes-hd, los programas: archivos de estados</translation>
     </message>
 </context>
 <context>

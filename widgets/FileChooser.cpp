@@ -17,7 +17,7 @@ struct EmulatorStates {
     const char *description;
     const char *patterns;
 };
-constexpr std::array<EmulatorStates, 6> Emulators{{
+constexpr std::array<EmulatorStates, 7> Emulators{{
     {QT_TRANSLATE_NOOP("FileChooser", "ZSNES Save State"), "*.zs*"},
     {QT_TRANSLATE_NOOP("FileChooser", "Snes9x state"), "*.00[0-9] *.frz *.oops"},
     {QT_TRANSLATE_NOOP("FileChooser", "RetroArch state"),
@@ -26,6 +26,7 @@ constexpr std::array<EmulatorStates, 6> Emulators{{
     {QT_TRANSLATE_NOOP("FileChooser", "Mesen 2 state"), "*.mss"},
     // Slots 1 to 9, and what ares keeps to undo a save and a load.
     {QT_TRANSLATE_NOOP("FileChooser", "ares state"), "*.bs[1-9] *.bsu *.blu"},
+    {QT_TRANSLATE_NOOP("FileChooser", "bsnes state"), "*.bst"},
 }};
 } // namespace
 

@@ -68,11 +68,6 @@ QString knownVersions()
     return versions.join(QStringLiteral(", "));
 }
 
-// The program's ".bst" file: u32 0x5A220000, the packed blob's length A, the packed
-// preview's length B, then the blob and the preview.
-constexpr quint32 ProgramStateMagic = 0x5A220000;
-constexpr qint64 ProgramStateHeaderLength = 12;
-
 } // namespace
 
 bool isCartridgeRamSize(qint64 bytes, int largestShift)
@@ -202,15 +197,6 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
 namespace
 {
 
-// A ".bst" file whose lengths add up exactly.
-bool isProgramState(const QByteArray &stream, qint64 begin, qint64 end)
-{
-    if (end - begin < ProgramStateHeaderLength || u32le(stream, begin) != ProgramStateMagic)
-        return false;
-    return ProgramStateHeaderLength + qint64(u32le(stream, begin + 4)) + qint64(u32le(stream, begin + 8)) ==
-           end - begin;
-}
-
 // A ".bsz" archive: a ZIP whose first entry is stored (not compressed) and named "*.bst".
 bool isProgramArchive(const QByteArray &stream, qint64 begin, qint64 end)
 {
@@ -226,18 +212,18 @@ bool isProgramArchive(const QByteArray &stream, qint64 begin, qint64 end)
 
 } // namespace
 
-bool recogniseBsnesProgram(const QByteArray &stream, qint64 begin, qint64 end)
+bool recogniseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end)
 {
-    return isProgramState(stream, begin, end) || isProgramArchive(stream, begin, end);
+    return isProgramArchive(stream, begin, end);
 }
 
-std::optional<Found> refuseBsnesProgram(const QByteArray &, qint64, qint64, Place, Problem *problem)
+std::optional<Found> refuseBsnesArchive(const QByteArray &, qint64, qint64, Place, Problem *problem)
 {
     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-    return unusable(problem,
-                    QCoreApplication::translate("StateFormats",
-                                                "it is a state of the bsnes program, and the bsnes program's "
-                                                "states are not supported yet (its RetroArch core's are)"));
+    return unusable(problem, QCoreApplication::translate(
+                                 "StateFormats",
+                                 "it is an archive of the bsnes program's states (.bsz), and those are not "
+                                 "supported yet (its single .bst states are)"));
 }
 
 } // namespace StateFormats

@@ -9,8 +9,8 @@
 // the processor's clock rate right after it.
 //
 // The bsnes program itself keeps its states in ".bst" files (the blob, run-length packed,
-// with a preview picture) or in a ".bsz" archive of them; those are told apart and
-// refused.
+// with a preview picture: BsnesProgram.h), or in a ".bsz" archive of them, which is told
+// apart and refused.
 namespace StateFormats
 {
 
@@ -31,9 +31,9 @@ bool recogniseBsnes(const QByteArray &stream, qint64 begin, qint64 end);
 std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 end, Place place,
                                  Problem *problem);
 
-// A ".bst" file, or a ".bsz" archive of them.
-bool recogniseBsnesProgram(const QByteArray &stream, qint64 begin, qint64 end);
-std::optional<Found> refuseBsnesProgram(const QByteArray &stream, qint64 begin, qint64 end, Place place,
+// A ".bsz" archive of ".bst" states.
+bool recogniseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end);
+std::optional<Found> refuseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end, Place place,
                                         Problem *problem);
 
 } // namespace StateFormats

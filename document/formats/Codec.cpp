@@ -1,3 +1,4 @@
+#include "BsnesProgram.h"
 #include "Bytes.h"
 #include "Format.h"
 #include "Gzip.h"
@@ -9,9 +10,9 @@
 
 #include <algorithm>
 
-// decode() and encode(): the container first (gzip, RZIP, Mesen 2's or none), then RetroArch's block
-// list if there is one, then the first row of the format table that recognises the
-// stream where the container left it.
+// decode() and encode(): the container first (gzip, RZIP, Mesen 2's, the bsnes program's or none), then
+// RetroArch's block list if there is one, then the first row of the format table that recognises the stream
+// where the container left it.
 namespace StateFormats
 {
 
@@ -29,6 +30,8 @@ bool isCompressed(const DecodedState &state)
         return true;
     case Container::Mesen:
         return !state.mesenHeader.endsWith('\0');
+    case Container::BsnesProgram:
+        return true;
     }
     return false;
 }
@@ -62,6 +65,8 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         state = unpackRzip(file, problem);
     } else if (isMesen(file)) {
         state = unpackMesen(file, problem);
+    } else if (isBsnesProgramState(file)) {
+        state = unpackBsnesProgramState(file, problem);
     } else {
         state.emplace();
         state->stream = file;
@@ -72,9 +77,10 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
     const QByteArray &stream = state->stream;
     qint64 begin = 0;
     qint64 end = stream.size();
-    Place place = state->container == Container::Gzip    ? GzipFile
-                  : state->container == Container::Mesen ? MesenBody
-                                                         : PlainFile;
+    Place place = state->container == Container::Gzip           ? GzipFile
+                  : state->container == Container::Mesen        ? MesenBody
+                  : state->container == Container::BsnesProgram ? BsnesProgramBlob
+                                                                : PlainFile;
     if (place == PlainFile && isRetroArchBlockList(stream)) {
         const std::optional<CoreState> core = findCoreState(stream, problem);
         if (!core)
@@ -117,6 +123,14 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
                 QCoreApplication::translate(
                     "StateFormats", "it is a Mesen 2 state, but its body does not start with a record (%1)")
                     .arg(hexStart(stream)));
+        case BsnesProgramBlob:
+            //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+            //: <clause>."; %1 = what the unpacked state holds, a clause ("it starts with the bytes 00 01")
+            return unusable(problem, QCoreApplication::translate(
+                                         "StateFormats",
+                                         "it is a state of the bsnes program, but what it unpacks to is no "
+                                         "bsnes state (%1)")
+                                         .arg(hexStart(stream)));
         }
     }
     const std::optional<Found> found = format->locate(stream, begin, end, place, problem);
@@ -138,6 +152,8 @@ QByteArray encode(const DecodedState &state)
         return packRzip(state);
     case Container::Mesen:
         return packMesen(state);
+    case Container::BsnesProgram:
+        return packBsnesProgramState(state);
     }
     return {};
 }

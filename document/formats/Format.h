@@ -18,11 +18,12 @@ namespace StateFormats
 // Where a format's own stream can lie. Recognition only looks at the rows for the place
 // the container left the stream in.
 enum Place : quint8 {
-    PlainFile = 1,     // the whole file as it is
-    GzipFile = 2,      // what a gzip file holds
-    RetroArchCore = 4, // the core's state in a RetroArch state: its MEM block, or the whole
-                       // of an RZIP file without a block list
-    MesenBody = 8,     // the body of a Mesen 2 state
+    PlainFile = 1,         // the whole file as it is
+    GzipFile = 2,          // what a gzip file holds
+    RetroArchCore = 4,     // the core's state in a RetroArch state: its MEM block, or the whole
+                           // of an RZIP file without a block list
+    MesenBody = 8,         // the body of a Mesen 2 state
+    BsnesProgramBlob = 16, // the unpacked blob of the bsnes program's ".bst"
 };
 
 // Where WRAM lies in the stream, and what fills the "%1" of the format's name.

@@ -22,7 +22,7 @@ namespace
 // bsnes-mercury before bsnes, which takes every other "BST1" blob. The texts are the
 // README's: its tables list the rows, read formats first, in this order. Only name is
 // shown in the program, and is translated there.
-constexpr std::array<Format, 10> Formats{{
+constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "ZSNES"),
@@ -154,23 +154,42 @@ constexpr std::array<Format, 10> Formats{{
     },
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
-        .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs"),
-        .versions = "bsnes v115 and later, bsnes-hd beta 10",
-        .files = "`*.bst`, `*.bsz`",
-        .packedAs = "run-length packed, in a ZIP archive (`*.bsz`) or not",
-        .note =
-            "not supported yet: the program packs each state run-length and keeps several in one `*.bsz` "
-            "archive, and the editor cannot yet pack them back or let you choose one; the states of their "
-            "RetroArch cores are read",
-        .recognisedBy =
-            "`*.bst`: the bytes `00 00 22 5A` and lengths that add up to the file's; `*.bsz`: a ZIP "
-            "archive whose first entry is stored and named `*.bst`",
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs: single states"),
+        .versions = "those of their cores (serializer versions 115, 115.1 and bsnes-hd's 114.2)",
+        .files = "`*.bst`",
+        .packedAs = "run-length packed",
+        .note = "states bsnes built from its public source made (`tests/states/`: a build of 2025-09, which "
+                "writes 115.1); that bsnes loaded a state changed where the editor finds the work RAM, and "
+                "held the change",
+        .recognisedBy = "the bytes `00 00 22 5A`; the packed state from byte 12 must unpack to exactly the "
+                        "size it gives, in exactly the length the header gives it",
         .wramAt = "in the unpacked state, as in the core's",
+        .writtenBack = "the state packed again as bsnes packs it and its length set; the rest of the header "
+                       "and the preview picture as they were",
+        .support = Support::Read,
+        .places = BsnesProgramBlob,
+        .recognises = recogniseBsnes,
+        .locate = findInBsnes,
+        //: A save state format's name, for the status bar; %1 = the program and its version ("bsnes
+        //: v115.1", "bsnes-hd")
+        .name = QT_TRANSLATE_NOOP("StateFormats", "%1 state"),
+        .namesPacking = true,
+    },
+    {
+        //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
+        .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs: archives of states"),
+        .versions = "bsnes v115 and later, bsnes-hd beta 10",
+        .files = "`*.bsz`",
+        .packedAs = "a ZIP archive of `*.bst` states",
+        .note = "not supported yet: the editor cannot yet let you choose one of the archive's states and "
+                "write the archive back; the program's single `*.bst` states are read",
+        .recognisedBy = "a ZIP archive whose first entry is stored and named `*.bst`",
+        .wramAt = "in each state, as in a `*.bst`",
         .writtenBack = "not written",
         .support = Support::Refused,
         .places = PlainFile,
-        .recognises = recogniseBsnesProgram,
-        .locate = refuseBsnesProgram,
+        .recognises = recogniseBsnesArchive,
+        .locate = refuseBsnesArchive,
         .name = "",
         .namesPacking = false,
     },
