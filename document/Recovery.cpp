@@ -46,12 +46,15 @@ QString systemReason(int error)
     return qt_error_string(error);
 }
 
-// The part of a recovery file's name that stands for the state file: a digest of its
-// absolute path, whatever characters that holds.
-QString stateDigest(const QString &statePath)
+// The part of a recovery file's name that stands for the state: a digest of the file's
+// absolute path, whatever characters that holds, and of the state's name within a file
+// of several states.
+QString stateDigest(const QString &statePath, const QString &stateEntry)
 {
-    const QByteArray digest = QCryptographicHash::hash(QFileInfo(statePath).absoluteFilePath().toUtf8(),
-                                                       QCryptographicHash::Sha256);
+    QByteArray named = QFileInfo(statePath).absoluteFilePath().toUtf8();
+    if (!stateEntry.isEmpty())
+        named += '\0' + stateEntry.toUtf8();
+    const QByteArray digest = QCryptographicHash::hash(named, QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.toHex());
 }
 
@@ -103,6 +106,7 @@ QByteArray toJson(const Record &record)
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("state"), record.statePath},
+        {QStringLiteral("entry"), record.stateEntry},
         {QStringLiteral("written"), record.written.toUTC().toString(Qt::ISODate)},
         {QStringLiteral("process"), record.copy.processId},
         {QStringLiteral("started"), record.copy.started.toUTC().toString(Qt::ISODateWithMs)},
@@ -195,6 +199,7 @@ std::optional<Record> recordFrom(const QByteArray &bytes, QString *why)
         return std::nullopt;
     }
     record.statePath = *state;
+    record.stateEntry = root.value(QStringLiteral("entry")).toString();
     record.written = QDateTime::fromString(root.value(QStringLiteral("written")).toString(), Qt::ISODate);
     if (!record.written.isValid()) {
         //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
@@ -313,7 +318,7 @@ bool sameValues(const Record &a, const Record &b)
         return x.id == y.id && x.caption == y.caption &&
                std::equal(x.values.begin(), x.values.end(), y.values.begin(), y.values.end(), sameValue);
     };
-    return a.statePath == b.statePath &&
+    return a.statePath == b.statePath && a.stateEntry == b.stateEntry &&
            std::equal(a.windows.begin(), a.windows.end(), b.windows.begin(), b.windows.end(), sameWindow);
 }
 
@@ -331,7 +336,7 @@ const Copy &thisCopy()
 
 QString fileFor(const Record &record)
 {
-    return folder() + QStringLiteral("/recovery-") + stateDigest(record.statePath) +
+    return folder() + QStringLiteral("/recovery-") + stateDigest(record.statePath, record.stateEntry) +
            (record.copy.processId > 0 ? copyPart(record.copy) : QString()) + QStringLiteral(".json");
 }
 
@@ -346,9 +351,9 @@ QStringList files()
     return found;
 }
 
-QStringList filesFor(const QString &statePath)
+QStringList filesFor(const QString &statePath, const QString &stateEntry)
 {
-    const QString digest = stateDigest(statePath);
+    const QString digest = stateDigest(statePath, stateEntry);
     QStringList found;
     for (const QString &file : files()) {
         if (fileName().match(QFileInfo(file).fileName()).captured(1) == digest)
@@ -482,7 +487,7 @@ std::optional<Record> read(const QString &file, QString *error, Refusal *refusal
     if (!record)
         return cannotBeUsed(why);
     const QString name = QFileInfo(file).fileName();
-    if (fileName().match(name).captured(1) != stateDigest(record->statePath)) {
+    if (fileName().match(name).captured(1) != stateDigest(record->statePath, record->stateEntry)) {
         //: Why a recovery file cannot be used: a clause that ends "The recovery file "x" cannot be used:
         //: <clause>."
         return cannotBeUsed(QCoreApplication::translate(

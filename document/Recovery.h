@@ -56,6 +56,7 @@ struct Window {
 
 struct Record {
     QString statePath;           // absolute
+    QString stateEntry;          // the state within a file of several; empty for any other
     QDateTime written;           // UTC, to the second
     Copy copy = thisCopy();      // the copy that kept them; no process id in a version-1 file
     std::vector<Window> windows; // only windows that hold values
@@ -73,8 +74,8 @@ QString folder();
 QString fileFor(const Record &record);
 // The recovery files in folder(), found by their exact names, in name order.
 QStringList files();
-// Those of them that name the state file at statePath.
-QStringList filesFor(const QString &statePath);
+// Those of them that name the state at statePath (and stateEntry within it).
+QStringList filesFor(const QString &statePath, const QString &stateEntry = {});
 
 // Writes record into fileFor(record), replacing the one there (what the same copy kept
 // before): a new file readable by the user alone, flushed, renamed over the old one, the

@@ -63,7 +63,9 @@ void encodeField(QByteArray &bytes, const FieldAt &field, int value)
     }
 }
 
-SaveStateFile::SaveStateFile(QString path) : m_path(std::move(path)) {}
+SaveStateFile::SaveStateFile(QString path, QString entry) : m_path(std::move(path)), m_entry(std::move(entry))
+{
+}
 
 // What a pass read: the span of a ZSNES state, or another emulator's state unpacked.
 struct SaveStateFile::Contents {
@@ -295,7 +297,7 @@ bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fie
     contents.raw = whole;
 
     StateFormats::Problem problem;
-    contents.state = StateFormats::decode(whole, &problem);
+    contents.state = StateFormats::decode(whole, &problem, m_entry);
     if (!contents.state) {
         if (problem.refusal == StateFormats::Refusal::Unusable)
             //: %1 = the file's path, %2 = why, a clause from the list of a state's problems ("it is a
@@ -546,7 +548,7 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
                                                        std::span<const FieldAt> fields, QString *formatName)
 {
     // Only a backup that serves as a state goes back: never a damaged or foreign file.
-    SaveStateFile source(backupPath);
+    SaveStateFile source(backupPath, m_entry);
     if (!source.read(fields)) {
         //: %1 = the state file's path, %2 = a message saying why the backup cannot be used
         fail(tr("Nothing was restored into \"%1\": the backup cannot be used. %2")
@@ -559,7 +561,7 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
     const bool zsnes = StateFormats::isZsnes(bytes);
     StateFormats::Problem problem;
     if ((zsnes && bytes.size() < requiredLength(fields)) || bytes.size() > StateFormats::MaximumFileSize ||
-        (!zsnes && !StateFormats::decode(bytes, &problem))) {
+        (!zsnes && !StateFormats::decode(bytes, &problem, m_entry))) {
         fail(tr("Nothing was restored into \"%1\": the backup \"%2\" changed while it was read.")
                  .arg(m_path, backupPath));
         return std::nullopt;
@@ -889,6 +891,9 @@ bool SaveStateFile::isWholeState(const QByteArray &bytes) const
     if (StateFormats::isZsnes(bytes))
         return bytes.size() >= m_requiredLength;
     StateFormats::Problem problem;
+    // An archive of states is whole when it reads as one, whichever states it holds.
+    if (StateFormats::isArchive(bytes))
+        return StateFormats::archivedStates(bytes, &problem).has_value();
     return StateFormats::decode(bytes, &problem).has_value();
 }
 
@@ -1110,7 +1115,7 @@ bool SaveStateFile::keepOtherSave(const QByteArray &bytes)
 {
     StateFormats::Problem problem;
     const std::optional<StateFormats::DecodedState> state =
-        StateFormats::isZsnes(bytes) ? std::nullopt : StateFormats::decode(bytes, &problem);
+        StateFormats::isZsnes(bytes) ? std::nullopt : StateFormats::decode(bytes, &problem, m_entry);
     const QString format = state ? state->name : QCoreApplication::translate("StateFormats", "ZSNES state");
     const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes, format);
     if (kept.outcome == Backups::Copy::Outcome::Made) {

@@ -60,7 +60,9 @@ public:
     // Every ZSNES save state starts with these bytes.
     static inline const QByteArray &Header = StateFormats::ZsnesHeader;
 
-    explicit SaveStateFile(QString path);
+    // entry names one of the states of a file that holds several (the bsnes program's
+    // ".bsz"); every pass reads and writes that one. Empty for any other file.
+    explicit SaveStateFile(QString path, QString entry = {});
 
     // A read pass: the fields' values, or nullopt when the file cannot serve. A file
     // that is short, empty or undecodable and changed within the last second is read
@@ -116,6 +118,7 @@ public:
     const QString &formatName() const { return m_formatName; }
 
     const QString &path() const { return m_path; }
+    const QString &entry() const { return m_entry; }
     QString errorString() const { return m_error; }
 
     // The smallest file length that holds the header and every field.
@@ -175,6 +178,7 @@ private:
     bool fail(const QString &message);
 
     QString m_path;
+    QString m_entry;
     QString m_error;
     QString m_formatName;
     QString m_note;

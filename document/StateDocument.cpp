@@ -14,6 +14,7 @@ void StateDocument::open(const QString &path, const SaveStateFile &pass, std::sp
                          std::span<const int> values)
 {
     m_path = path;
+    m_entry = pass.entry();
     m_stored.clear();
     m_lastPass = pass;
     remember(pass, fields, values);
@@ -32,7 +33,7 @@ void StateDocument::remember(const SaveStateFile &pass, std::span<const FieldAt>
 
 std::optional<std::vector<int>> StateDocument::read(std::span<const FieldAt> fields)
 {
-    m_lastPass = SaveStateFile(m_path);
+    m_lastPass = SaveStateFile(m_path, m_entry);
     std::optional<std::vector<int>> values = m_lastPass.read(fields);
     if (values)
         remember(m_lastPass, fields, *values);
@@ -44,7 +45,7 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
                                                  std::span<const FieldChange> changes,
                                                  bool overrideOtherChanges)
 {
-    m_lastPass = SaveStateFile(m_path);
+    m_lastPass = SaveStateFile(m_path, m_entry);
     if (m_stamp.size >= 0)
         m_lastPass.expectIdentity(m_stamp.identity);
     const SaveStateFile::WriteOutcome outcome =
@@ -60,7 +61,7 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
 
 SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, std::span<const FieldAt> fields)
 {
-    m_lastPass = SaveStateFile(m_path);
+    m_lastPass = SaveStateFile(m_path, m_entry);
     const SaveStateFile::WriteOutcome outcome = m_lastPass.restore(backupPath, fields);
     if (outcome == SaveStateFile::WriteOutcome::Written) {
         m_stored.clear();

@@ -22,6 +22,8 @@ public:
     explicit StateDocument(QObject *parent = nullptr);
 
     const QString &path() const { return m_path; }
+    // The state within the file, for a file of several (SaveStateFile::entry()).
+    const QString &entry() const { return m_entry; }
     bool isOpen() const { return !m_path.isEmpty(); }
     // For the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
@@ -30,7 +32,8 @@ public:
     // The value the file stores in field as the last pass over it found or left it.
     std::optional<int> storedValue(const FieldAt &field) const;
 
-    // Makes path the open state, as pass read it: values are its fields' values.
+    // Makes path (and pass's entry in it) the open state, as pass read it: values are its
+    // fields' values.
     void open(const QString &path, const SaveStateFile &pass, std::span<const FieldAt> fields,
               std::span<const int> values);
 
@@ -63,6 +66,7 @@ private:
     void remember(const SaveStateFile &pass, std::span<const FieldAt> fields, std::span<const int> values);
 
     QString m_path;
+    QString m_entry;
     QString m_formatName;
     FileStamp m_stamp;
     QHash<qint64, int> m_stored; // by field offset; a field's width never changes

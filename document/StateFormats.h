@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -42,6 +43,7 @@ enum class Container : quint8 {
     Rzip,         // RetroArch's "#RZIPv1#": a header and zlib chunks of a fixed unpacked size
     Mesen,        // Mesen 2's ".mss": a header, then the body in zlib or stored
     BsnesProgram, // the bsnes program's ".bst": a header, the blob run-length packed, a preview
+    BsnesArchive, // one ".bst" stored in the bsnes program's ".bsz", a ZIP archive of them
 };
 
 struct DecodedState {
@@ -61,6 +63,8 @@ struct DecodedState {
     int zlibLevel = 1;                  // Mesen 2: the packed body's level
     QByteArray bsnesHeader;             // bsnes program: the 12-byte header as read
     QByteArray bsnesPreview;            // bsnes program: every byte after the packed blob
+    QByteArray archive;                 // ".bsz": the whole archive as read
+    QString archiveEntry;               // ".bsz": the name of the state in it ("Quick/Slot 1.bst")
 };
 
 // Why decode() refused: the bytes are no state it knows at all, or they are one but
@@ -72,11 +76,27 @@ struct Problem {
     QString text; // a clause for "The file "x" ...: <text>."
 };
 
-// Decodes a whole state file. On a refusal, nullopt and the reason in *problem.
-std::optional<DecodedState> decode(const QByteArray &file, Problem *problem);
+// Decodes a whole state file. On a refusal, nullopt and the reason in *problem. A file
+// that holds several states (the bsnes program's ".bsz") gives the one named entry, or
+// its only one when entry is empty.
+std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, const QString &entry = {});
 
 // The file bytes that hold state.stream, packed as decode() found it.
 QByteArray encode(const DecodedState &state);
+
+// One of the states a file of several holds: its name in the file and when it was saved
+// (invalid when the file does not say).
+struct ArchivedState {
+    QString name;
+    QDateTime modified;
+};
+
+// Whether the bytes start as a file of several states may (a ZIP archive): such a file
+// is opened by choosing one of its states.
+bool isArchive(const QByteArray &start);
+// The states such a file holds, in its own order; nullopt and the reason in *problem
+// when it is damaged or holds none.
+std::optional<std::vector<ArchivedState>> archivedStates(const QByteArray &file, Problem *problem);
 
 // Whether the bytes start as a ZSNES state does.
 bool isZsnes(const QByteArray &start);

@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "ArchiveStateChooser.h"
+
 #include "AboutBox.h"
 #include "Announcement.h"
 #include "Backups.h"
@@ -145,7 +147,7 @@ MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
       m_recovery({this, &m_document,
                   [this](const QString &text, const QString &backup) { showNotice(text, backup); },
-                  [this](const QString &path) { loadChosenFile(path); }})
+                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); }})
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
@@ -473,18 +475,21 @@ void MainForm::loadFile()
     loadChosenFile(chosen);
 }
 
-void MainForm::loadChosenFile(const QString &chosen)
+void MainForm::loadChosenFile(const QString &chosen, const QString &chosenEntry)
 {
     // Loading replaces the values of every window.
     if (!settleUnsavedValues())
         return;
+    QString entry = chosenEntry;
+    if (entry.isEmpty() && !ArchiveStateChooser::choose(this, chosen, &entry))
+        return;
     m_recovery.forgetKeptValues();
 
-    SaveStateFile file(chosen);
+    SaveStateFile file(chosen, entry);
     const std::vector<FieldAt> fields = loadFields();
     const std::optional<std::vector<int>> values = file.read(fields);
     if (!values) {
-        offerRestoreAfterRefusal(chosen, file.errorString());
+        offerRestoreAfterRefusal(chosen, entry, file.errorString());
         return;
     }
     // Bytes outside every list hint at another game's state or a damaged one; the user
@@ -511,6 +516,7 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     m_document.open(chosen, file, fields, all);
     m_lastChosen = chosen;
+    m_lastChosenEntry = entry;
     // The file is whole: a save cut off while it wrote the file over is done with.
     Backups::endOverwrite(chosen);
     showTable(characterTableOf(all.first(characterPassFields().size())));
@@ -529,14 +535,15 @@ void MainForm::loadChosenFile(const QString &chosen)
     }
     if (m_restoreWindow && m_restoreWindow->isVisible())
         m_restoreWindow->refresh();
-    m_recovery.offerAtLoad(chosen);
+    m_recovery.offerAtLoad(chosen, entry);
 }
 
 // A state that cannot be loaded may be the one that most needs a backup put back: the
 // refusal says which backup, or that there are backups, and offers to restore.
-void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &refusal)
+void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal)
 {
     m_lastChosen = chosen;
+    m_lastChosenEntry = entry;
     const std::vector<Backups::Backup> backups = Backups::backupsOf(chosen);
     m_mnuRestoreBackup->setEnabled(m_document.isOpen() || !backups.empty());
     const QString cutOff = Backups::cutOffOverwrite(chosen);
@@ -550,12 +557,12 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &re
         if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
                              {tr("&Put That Backup Back"), tr("&Close")}) != 0)
             return;
-        SaveStateFile file(chosen);
+        SaveStateFile file(chosen, entry);
         if (file.restore(cutOff, loadFields()) != SaveStateFile::WriteOutcome::Written) {
             Messages::warning(this, Messages::Topic::NotRestored, file.errorString());
             return;
         }
-        loadChosenFile(chosen);
+        loadChosenFile(chosen, entry);
         return;
     }
     if (backups.empty()) {
@@ -582,7 +589,7 @@ bool MainForm::readCharacters(const QString &path)
     if (path == m_document.path()) {
         values = m_document.read(fields);
     } else {
-        SaveStateFile file(path);
+        SaveStateFile file(path, m_document.entry());
         values = file.read(fields);
         if (values)
             m_document.open(path, file, fields, *values);
@@ -882,6 +889,11 @@ void MainForm::updateTitle()
     setWindowFilePath(QFileInfo(path).absoluteFilePath());
     // A "[*]" in the file's own name is doubled, which the title shows as it is.
     QString name = QFileInfo(path).fileName();
+    if (!m_document.entry().isEmpty()) {
+        //: The open state's name in the title, for a file of several states: %1 = the file's name,
+        //: %2 = the state's name within it ("Quick/Slot 1.bst")
+        name = tr("%1 (%2)").arg(name, m_document.entry());
+    }
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     //: The main window's title with a state open: %1 is the file's name (with the mark of
     //: unsaved values after it), %2 the program's name.
@@ -915,11 +927,14 @@ void MainForm::showRestoreWindow()
         connect(m_restoreWindow, &RestoreBackupWindow::notice, this, &MainForm::showNotice);
         connect(m_restoreWindow, &RestoreBackupWindow::restoredElsewhere, this, [this](const QString &path) {
             m_restoreWindow->setStatePath(QString());
-            loadChosenFile(path);
+            loadChosenFile(path, m_lastChosenEntry);
         });
         Places::rememberGeometry(m_restoreWindow);
     }
-    m_restoreWindow->setStatePath(m_lastChosen == m_document.path() ? QString() : m_lastChosen);
+    if (m_lastChosen == m_document.path() && m_lastChosenEntry == m_document.entry())
+        m_restoreWindow->setStatePath(QString());
+    else
+        m_restoreWindow->setStatePath(m_lastChosen, m_lastChosenEntry);
     m_restoreWindow->refresh();
     m_restoreWindow->show();
     m_restoreWindow->raise();
@@ -1333,6 +1348,7 @@ Recovery::Record MainForm::unsavedRecord() const
     if (!m_document.isOpen())
         return record;
     record.statePath = m_document.path();
+    record.stateEntry = m_document.entry();
     record.written = QDateTime::currentDateTimeUtc();
 
     // The main window: the character fields its Save would write.

@@ -90,8 +90,10 @@ private:
     void createCharacterView();
     void setFileDependentEnabled(bool enabled);
     void loadFile();
-    void loadChosenFile(const QString &chosen);
-    void offerRestoreAfterRefusal(const QString &chosen, const QString &refusal);
+    // entry names the state within a file of several; when it is empty and the file is
+    // one, the user chooses first.
+    void loadChosenFile(const QString &chosen, const QString &entry = {});
+    void offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal);
     void showTable(const CharacterTable &table);
     bool settleUnsavedValues();
     void updateModified();
@@ -171,6 +173,7 @@ private:
     // The state the user chose last, even when its load was refused: Restore from Backup
     // serves it.
     QString m_lastChosen;
+    QString m_lastChosenEntry;
     // A bar above the tabs says when another program (the emulator, say) wrote the file
     // after this program last read or wrote it, until the program reads or writes it.
     QFrame *m_fileChangedBar = nullptr;

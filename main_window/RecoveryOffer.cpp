@@ -104,10 +104,11 @@ void RecoveryOffer::offerAtStart()
     }
 }
 
-void RecoveryOffer::offerAtLoad(const QString &path)
+void RecoveryOffer::offerAtLoad(const QString &path, const QString &entry)
 {
     std::optional<std::pair<QString, Recovery::Record>> chosen;
-    if (m_pending && sameStateFile(m_pending->second.statePath, path)) {
+    if (m_pending && sameStateFile(m_pending->second.statePath, path) &&
+        m_pending->second.stateEntry == entry) {
         // Chosen at the start: the user has answered already.
         chosen = std::move(m_pending);
         m_pending.reset();
@@ -115,7 +116,7 @@ void RecoveryOffer::offerAtLoad(const QString &path)
     }
     // The values other copies of the program kept for this state, each on its own, weighed
     // against the file as it is now (after the chosen ones were written).
-    for (const QString &file : Recovery::filesFor(path)) {
+    for (const QString &file : Recovery::filesFor(path, entry)) {
         if (!chosen || file != chosen->first)
             offerFile(file, true);
     }
@@ -141,7 +142,7 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
 {
     // What the file holds now in those places tells which values can still be written.
     const std::vector<FieldAt> fields = Recovery::fields(record);
-    SaveStateFile pass(record.statePath);
+    SaveStateFile pass(record.statePath, record.stateEntry);
     const std::optional<std::vector<int>> current =
         loaded ? m_window.document->read(fields) : pass.read(fields);
     const QString unreadable = loaded ? m_window.document->lastPass().errorString() : pass.errorString();
@@ -233,7 +234,7 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
 void RecoveryOffer::chooseForLoad(const QString &file, const Recovery::Record &record)
 {
     m_pending.emplace(file, record);
-    m_window.load(record.statePath);
+    m_window.load(record.statePath, record.stateEntry);
     if (!m_pending)
         return;
     m_pending.reset();

@@ -29,7 +29,7 @@ public:
         QWidget *parent = nullptr;
         StateDocument *document = nullptr;
         std::function<void(const QString &text, const QString &backupPath)> showNotice;
-        std::function<void(const QString &path)> load;
+        std::function<void(const QString &path, const QString &entry)> load;
     };
     explicit RecoveryOffer(MainWindow window);
 
@@ -47,7 +47,8 @@ public:
     void offerAtStart();
     // Offers the values every copy of the program kept for path, just loaded, one copy at
     // a time; values the user chose at the start are written now without asking again.
-    void offerAtLoad(const QString &path);
+    // (entry names the state within a file of several).
+    void offerAtLoad(const QString &path, const QString &entry = {});
 
 private:
     void offerFile(const QString &file, bool loaded);

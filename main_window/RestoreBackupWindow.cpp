@@ -100,14 +100,25 @@ constexpr size_t ReadInPassing = 10;
 
 } // namespace
 
-void RestoreBackupWindow::setStatePath(const QString &statePath)
+void RestoreBackupWindow::setStatePath(const QString &statePath, const QString &stateEntry)
 {
     m_statePath = statePath;
+    m_stateEntry = stateEntry;
 }
 
 QString RestoreBackupWindow::statePath() const
 {
     return m_statePath.isEmpty() ? m_document.path() : m_statePath;
+}
+
+QString RestoreBackupWindow::stateEntry() const
+{
+    return m_statePath.isEmpty() ? m_document.entry() : m_stateEntry;
+}
+
+bool RestoreBackupWindow::isOpenState() const
+{
+    return statePath() == m_document.path() && stateEntry() == m_document.entry();
 }
 
 void RestoreBackupWindow::refresh()
@@ -150,7 +161,7 @@ void RestoreBackupWindow::readListed(size_t row)
     if (listed.read)
         return;
     listed.read = true;
-    SaveStateFile file(listed.backup.path);
+    SaveStateFile file(listed.backup.path, stateEntry());
     listed.values = file.read(StateValues::places());
     //: Shown in the Format column for a backup that cannot be read.
     listed.format = listed.values ? file.formatName() : tr("cannot be read");
@@ -203,7 +214,7 @@ void RestoreBackupWindow::showDifferences()
         return;
     }
     if (!listed->values) {
-        SaveStateFile file(listed->backup.path);
+        SaveStateFile file(listed->backup.path, stateEntry());
         file.read(StateValues::places());
         m_lblDifferences->setText(
             //: %1 is the reason, a sentence of its own.
@@ -214,11 +225,11 @@ void RestoreBackupWindow::showDifferences()
     // its own, for a state whose load was refused).
     std::optional<std::vector<int>> now;
     QString problem;
-    if (statePath() == m_document.path()) {
+    if (isOpenState()) {
         now = m_document.read(StateValues::places());
         problem = m_document.lastPass().errorString();
     } else {
-        SaveStateFile file(statePath());
+        SaveStateFile file(statePath(), stateEntry());
         now = file.read(StateValues::places());
         problem = file.errorString();
     }
@@ -250,10 +261,10 @@ void RestoreBackupWindow::showDifferences()
 bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
 {
     QString now;
-    if (statePath() == m_document.path()) {
+    if (isOpenState()) {
         now = m_document.formatName();
     } else {
-        SaveStateFile file(statePath());
+        SaveStateFile file(statePath(), stateEntry());
         if (file.read(StateValues::places()))
             now = file.formatName();
     }
@@ -276,8 +287,8 @@ void RestoreBackupWindow::restoreChosen()
     if (!confirmOtherFormat(*listed) || (m_beforeRestore && !m_beforeRestore()))
         return;
     const QString path = statePath();
-    SaveStateFile elsewhere(path);
-    const bool open = path == m_document.path();
+    SaveStateFile elsewhere(path, stateEntry());
+    const bool open = isOpenState();
     const SaveStateFile::WriteOutcome outcome = open ? m_document.restore(backup.path, StateValues::places())
                                                      : elsewhere.restore(backup.path, StateValues::places());
     const SaveStateFile &pass = open ? m_document.lastPass() : elsewhere;

@@ -28,8 +28,12 @@ public:
     // Lists the backups of the state again and chooses the newest. The state is the open
     // one, or statePath when it is given (a state whose load was refused).
     void refresh();
-    void setStatePath(const QString &statePath);
+    void setStatePath(const QString &statePath, const QString &stateEntry = {});
     QString statePath() const;
+    // The state within a file of several, as for statePath().
+    QString stateEntry() const;
+    // Whether that state is the one every window shows.
+    bool isOpenState() const;
 
 signals:
     // The chosen backup is back in the file: every window must read it again.
@@ -61,6 +65,7 @@ private:
     std::vector<Listed> m_listed;
     size_t m_readUpTo = 0; // the rows below are read bit by bit while the window is idle
     QString m_statePath;
+    QString m_stateEntry;
     QLabel *m_lblState = nullptr;
     QLabel *m_lblBackupsFolder = nullptr;
     QTreeWidget *m_lstBackups = nullptr;

@@ -32,10 +32,9 @@ void TestFileChooser::dialogFilters_data()
                               << "Mesen";
     for (const char *name : {"game.bs1", "game.bs9", "game.bsu", "game.blu"})
         QTest::newRow(name) << name << "ares";
-    QTest::newRow("game.bst") << "game.bst"
-                              << "bsnes";
-    for (const char *name :
-         {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb", "game.bs0", "game.bsz"})
+    for (const char *name : {"game.bst", "game.bsz"})
+        QTest::newRow(name) << name << "bsnes";
+    for (const char *name : {"game.sfc", "game.srm", "game.state.png", "game.010", "game.mcb", "game.bs0"})
         QTest::newRow(name) << name << "";
 }
 

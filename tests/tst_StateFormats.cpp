@@ -15,6 +15,8 @@
 
 #include <cerrno>
 
+#include <zlib.h>
+
 #include <sys/stat.h>
 
 using namespace FormatFixtures;
@@ -55,6 +57,60 @@ QByteArray mesenWithBody(const QByteArray &file, const QByteArray &body, bool pa
         return changed + '\0' + body;
     const QByteArray zlib = qCompress(body, 6).mid(4);
     return changed + '\1' + u32le(quint32(body.size())) + u32le(quint32(zlib.size())) + zlib;
+}
+
+// A ZIP archive's entries, read here apart from the program: the end record (the last
+// "PK\5\6"), then each central record and the local header it points at.
+struct ZipListing {
+    struct Entry {
+        QByteArray name;
+        qsizetype centralAt = 0;
+        qsizetype localAt = 0;
+        qsizetype dataAt = 0;
+        quint32 crc = 0;
+        quint32 packedSize = 0;
+        quint32 size = 0;
+        QByteArray centralRecord; // without its offset field
+    };
+    std::vector<Entry> entries;
+    qsizetype centralAt = 0;
+    qsizetype endAt = 0;
+};
+
+ZipListing listZip(const QByteArray &file)
+{
+    // Outside the file, a number reads as 0: a damaged archive lists wrongly, never reads
+    // past the end.
+    const auto u16 = [&](qsizetype at) {
+        return at >= 0 && at + 2 <= file.size() ? qFromLittleEndian<quint16>(file.constData() + at) : 0;
+    };
+    const auto u32 = [&](qsizetype at) {
+        return at >= 0 && at + 4 <= file.size() ? qFromLittleEndian<quint32>(file.constData() + at) : 0;
+    };
+    ZipListing listing;
+    listing.endAt = file.lastIndexOf(QByteArray("PK\5\6", 4));
+    listing.centralAt = u32(listing.endAt + 16);
+    qsizetype at = listing.centralAt;
+    for (int i = 0; i < u16(listing.endAt + 10); ++i) {
+        ZipListing::Entry entry;
+        entry.centralAt = at;
+        entry.crc = u32(at + 16);
+        entry.packedSize = u32(at + 20);
+        entry.size = u32(at + 24);
+        entry.name = file.mid(at + 46, u16(at + 28));
+        entry.localAt = u32(at + 42);
+        const qsizetype length = 46 + u16(at + 28) + u16(at + 30) + u16(at + 32);
+        entry.centralRecord = file.mid(at, 42) + file.mid(at + 46, length - 46);
+        entry.dataAt = entry.localAt + 30 + u16(entry.localAt + 26) + u16(entry.localAt + 28);
+        listing.entries.push_back(entry);
+        at += length;
+    }
+    return listing;
+}
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
 }
 
 // The bsnes program's ".bst", read here apart from the program: u32 0x5A220000, the packed
@@ -176,6 +232,9 @@ void addFormatRows()
             << committedState(QLatin1StringView(file)) << "ares state";
     QTest::newRow("bsnes-115-sram8k.bst (real)")
         << committedState(QStringLiteral("bsnes-115-sram8k.bst")) << "bsnes v115.1 state, compressed";
+    QTest::newRow("bsnes-115-sram2k.bsz (real, one state)")
+        << committedState(QStringLiteral("bsnes-115-sram2k.bsz"))
+        << "bsnes v115.1 state in an archive, compressed";
 }
 
 StateFormats::DecodedState decoded(const QByteArray &file)
@@ -242,6 +301,9 @@ private slots:
     void refusals();
     void wramOfEmulatorStates_data();
     void wramOfEmulatorStates();
+    void statesOfABsnesArchive();
+    void savingOneStateOfABsnesArchive_data();
+    void savingOneStateOfABsnesArchive();
 
     // Through the file passes the windows use.
     void passesReadAndSaveEveryFormat_data() { addFormatRows(); }
@@ -274,7 +336,7 @@ void TestStateFormats::findsWram()
     }
     // Unchanged, a state packs to what it unpacks from; bsnes's packing, byte for byte.
     QCOMPARE(decoded(StateFormats::encode(*state)).stream, state->stream);
-    if (state->container == Container::BsnesProgram)
+    if (state->container == Container::BsnesProgram || state->container == Container::BsnesArchive)
         QVERIFY(StateFormats::encode(*state) == file);
 }
 
@@ -746,12 +808,48 @@ void TestStateFormats::refusals_data()
         << noBlob << true
         << "it is a state of the bsnes program, but what it unpacks to is no bsnes state (it starts with "
            "the bytes 58 53 54 31";
-    QByteArray bsz =
-        u32le(0x04034B50) + QByteArray(22, '\0') + QByteArray("\x0E\0\0\0", 4) + "Quick/Undo.bst";
-    bsz += QByteArray(140000, '\x06');
-    QTest::newRow("bsnes program: .bsz")
-        << bsz << true
-        << "it is an archive of the bsnes program's states (.bsz), and those are not supported yet";
+    // The bsnes program's ".bsz": its central directory and its states.
+    const QByteArray bsz = committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    const ZipListing listing = listZip(bsz);
+    QByteArray movedDirectory = bsz;
+    movedDirectory.replace(listing.endAt + 16, 4, u32le(quint32(listing.centralAt + 1)));
+    QTest::newRow("bsnes archive: central directory moved")
+        << movedDirectory << true
+        << QStringLiteral("it is a ZIP archive, but its central directory is damaged at byte %1")
+               .arg(listing.endAt + 12);
+    QByteArray brokenRecord = bsz;
+    brokenRecord[listing.entries[1].centralAt] = 'X';
+    QTest::newRow("bsnes archive: a central record damaged")
+        << brokenRecord << true
+        << QStringLiteral("it is a ZIP archive, but its central directory is damaged at byte %1")
+               .arg(listing.entries[1].centralAt);
+    QByteArray wrongLocal = bsz;
+    wrongLocal.replace(listing.entries[1].centralAt + 42, 4, u32le(quint32(listing.entries[0].localAt + 1)));
+    QTest::newRow("bsnes archive: a record points at no entry")
+        << wrongLocal << true
+        << QStringLiteral("it is a ZIP archive, but its central directory is damaged at byte %1")
+               .arg(listing.entries[1].centralAt);
+    QTest::newRow("bsnes archive: cut off before its directory's end")
+        << bsz.left(bsz.size() - 10) << true
+        << "it is a ZIP archive, but the end of its central directory is missing or damaged";
+    QTest::newRow("bsnes archive: several states, none chosen")
+        << bsz << true << "it is an archive of 2 states of the bsnes program; choose one of them";
+    QByteArray noStates = bsz;
+    for (const ZipListing::Entry &entry : listing.entries) {
+        noStates[entry.localAt + 30 + entry.name.size() - 1] = 'x';
+        noStates[entry.centralAt + 46 + entry.name.size() - 1] = 'x';
+    }
+    QTest::newRow("bsnes archive: no states in it")
+        << noStates << true << "it is a ZIP archive, but it holds no state of the bsnes program (.bst)";
+    QByteArray single = committedState(QStringLiteral("bsnes-115-sram2k.bsz"));
+    single[8] = 8; // the local header's method
+    single[listZip(single).entries[0].centralAt + 10] = 8;
+    QTest::newRow("bsnes archive: its state compressed")
+        << single << true << "its state \"Quick/Slot 1.bst\" is compressed or encrypted in it";
+    QByteArray damagedState = committedState(QStringLiteral("bsnes-115-sram2k.bsz"));
+    damagedState.replace(listZip(damagedState).entries[0].dataAt + 4, 4, u32le(0xFFFFFF00));
+    QTest::newRow("bsnes archive: its state is no .bst")
+        << damagedState << true << "in the archive's state \"Quick/Slot 1.bst\", ";
     QTest::newRow("RetroArch snes9x2005 core (real)")
         << committedState(QStringLiteral("retroarch-snes9x2005-sram32k-rzip.state")) << true
         << "it is a RetroArch state, but of a core this program does not read";
@@ -796,6 +894,7 @@ void TestStateFormats::wramOfEmulatorStates_data()
         {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
         {"bsnes-115-sram8k.bst", 644 + 8192, 0x68},
         {"bsnes-115-sram2k-roundtrip-0D10-A5.bst", 644 + 2048, 0xA5},
+        {"bsnes-115-sram2k.bsz", 644 + 2048, 0x68},
     };
     for (const auto &row : rows)
         QTest::newRow(row.file) << row.file << row.wram << row.at0D10;
@@ -810,13 +909,144 @@ void TestStateFormats::wramOfEmulatorStates()
     const StateFormats::DecodedState state = decoded(bytes);
     QCOMPARE(state.wram, wram);
     // bsnes's packing: the unchanged state packs to the bytes bsnes wrote.
-    if (state.container == Container::BsnesProgram)
+    if (state.container == Container::BsnesProgram || state.container == Container::BsnesArchive)
         QVERIFY(StateFormats::encode(state) == bytes);
     for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
         const int expected = a == 0x0D10 ? at0D10 : pattern(a);
         QVERIFY2(uchar(state.stream[wram + a]) == expected,
                  qPrintable(QStringLiteral("WRAM $%1").arg(a, 4, 16)));
     }
+}
+
+// The archive bsnes saved after it loaded one whose "Quick/Slot 1.bst" this program had
+// changed (WRAM $0D11 set to 5A; $0D10 held A5 from an earlier round trip). Loading made
+// "Quick/Undo.bst", the game as it ran before: the pattern, which the test program
+// writes at every reset.
+void TestStateFormats::statesOfABsnesArchive()
+{
+    const QByteArray bsz = committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    StateFormats::Problem problem;
+    const auto states = StateFormats::archivedStates(bsz, &problem);
+    QVERIFY2(states, qPrintable(problem.text));
+    QCOMPARE(states->size(), size_t(2));
+    QCOMPARE((*states)[0].name, QStringLiteral("Quick/Undo.bst"));
+    QCOMPARE((*states)[1].name, QStringLiteral("Quick/Slot 1.bst"));
+    for (const StateFormats::ArchivedState &state : *states)
+        QVERIFY(state.modified.isValid() && state.modified.date().year() >= 2026);
+
+    const struct {
+        const char *entry;
+        int at0D10;
+        int at0D11;
+    } expected[] = {{"Quick/Slot 1.bst", 0xA5, 0x5A}, {"Quick/Undo.bst", pattern(0x0D10), pattern(0x0D11)}};
+    for (const auto &row : expected) {
+        const auto state = StateFormats::decode(bsz, &problem, QLatin1StringView(row.entry));
+        QVERIFY2(state, qPrintable(problem.text));
+        QCOMPARE(state->container, Container::BsnesArchive);
+        QCOMPARE(state->wram, 644 + 2048);
+        QCOMPARE(uchar(state->stream[state->wram + 0x0D10]), row.at0D10);
+        QCOMPARE(uchar(state->stream[state->wram + 0x0D11]), row.at0D11);
+        for (qint64 a = 0x0D12; a < PatternEnd; ++a)
+            QVERIFY2(uchar(state->stream[state->wram + a]) == pattern(a), row.entry);
+        QVERIFY(StateFormats::encode(*state) == bsz);
+    }
+    QVERIFY(!StateFormats::decode(bsz, &problem, QStringLiteral("Quick/Slot 2.bst")));
+    QVERIFY2(problem.text.contains(QStringLiteral("it no longer holds the state \"Quick/Slot 2.bst\"")),
+             qPrintable(problem.text));
+}
+
+// Whether written is file with the state entry's data replaced by one that unpacks to
+// blob: its CRC-32 and sizes set, every other entry and the archive's comment byte for
+// byte, in their order, and only the offsets after the entry moved.
+void compareArchives(const QByteArray &file, const QByteArray &written, const QString &entry,
+                     const QByteArray &blob)
+{
+    const ZipListing before = listZip(file);
+    const ZipListing after = listZip(written);
+    QCOMPARE(after.entries.size(), before.entries.size());
+    QVERIFY(written.mid(after.endAt + 4) ==
+            file.mid(before.endAt + 4).replace(12, 4, written.mid(after.endAt + 16, 4)));
+    for (size_t i = 0; i < before.entries.size(); ++i) {
+        const ZipListing::Entry &was = before.entries[i];
+        const ZipListing::Entry &now = after.entries[i];
+        QCOMPARE(now.name, was.name);
+        if (QString::fromUtf8(was.name) != entry) {
+            QVERIFY(now.centralRecord == was.centralRecord);
+            QVERIFY(written.mid(now.localAt, now.dataAt + now.packedSize - now.localAt) ==
+                    file.mid(was.localAt, was.dataAt + was.packedSize - was.localAt));
+            continue;
+        }
+        const QByteArray data = written.mid(now.dataAt, now.packedSize);
+        QCOMPARE(now.crc, crc32Of(data));
+        QCOMPARE(now.size, now.packedSize);
+        QCOMPARE(qFromLittleEndian<quint32>(written.constData() + now.localAt + 14), now.crc);
+        QCOMPARE(qFromLittleEndian<quint32>(written.constData() + now.localAt + 18), now.packedSize);
+        QCOMPARE(qFromLittleEndian<quint32>(written.constData() + now.localAt + 22), now.size);
+        // The local header's other bytes (versions, flags, times, name) as they were.
+        QVERIFY(written.mid(now.localAt, 14) == file.mid(was.localAt, 14));
+        QVERIFY(written.mid(now.localAt + 26, now.dataAt - now.localAt - 26) ==
+                file.mid(was.localAt + 26, was.dataAt - was.localAt - 26));
+        // What the entry unpacks to, read here as bsnes reads it.
+        QVERIFY(bstBlob(data) == blob);
+    }
+}
+
+// The archive bsnes wrote, with a comment when one is given.
+QByteArray roundTripArchive(const QByteArray &comment)
+{
+    QByteArray file = committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    file.chop(2);
+    return file + char(comment.size()) + QByteArray(1, '\0') + comment;
+}
+
+// A save of one state of an archive through a write pass keeps every other entry.
+void TestStateFormats::savingOneStateOfABsnesArchive_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("comment");
+    QTest::newRow("the last entry") << "Quick/Slot 1.bst" << QByteArray();
+    QTest::newRow("the first entry") << "Quick/Undo.bst" << QByteArray();
+    QTest::newRow("an archive with a comment") << "Quick/Undo.bst" << QByteArray("saved by hand");
+}
+
+void TestStateFormats::savingOneStateOfABsnesArchive()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, comment);
+    const QByteArray file = roundTripArchive(comment);
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem, entry);
+    QVERIFY2(state, qPrintable(problem.text));
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("test.bsz"), file);
+
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path, entry);
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    QVERIFY2(values, qPrintable(pass.errorString()));
+    QCOMPARE(pass.formatName(), QStringLiteral("bsnes v115.1 state in an archive, compressed"));
+    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
+        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
+    });
+    QVERIFY(level != fields.end());
+    const size_t index = size_t(level - fields.begin());
+    const int newValue = (*values)[index] ^ 0x5A;
+    const FieldChange change{index, newValue};
+    QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
+    QVERIFY(Fixture::read(pass.backupMade()) == file);
+
+    QByteArray expected = state->stream;
+    expected[state->wram + level->offset - 3091] = char(newValue);
+    compareArchives(file, Fixture::read(path), entry, expected);
+
+    // A change that packs to another length moves every entry and record after it.
+    StateFormats::DecodedState longer = *state;
+    longer.stream.replace(longer.wram + 0x4000, 64, QByteArray(32, '\x12') + QByteArray(32, '\x34'));
+    const QByteArray moved = StateFormats::encode(longer);
+    QVERIFY(moved.size() != file.size());
+    compareArchives(file, moved, entry, longer.stream);
+    QVERIFY(StateFormats::decode(moved, &problem, entry));
 }
 
 void TestStateFormats::passesReadAndSaveEveryFormat()

@@ -26,7 +26,8 @@ constexpr std::array<EmulatorStates, 7> Emulators{{
     {QT_TRANSLATE_NOOP("FileChooser", "Mesen 2 state"), "*.mss"},
     // Slots 1 to 9, and what ares keeps to undo a save and a load.
     {QT_TRANSLATE_NOOP("FileChooser", "ares state"), "*.bs[1-9] *.bsu *.blu"},
-    {QT_TRANSLATE_NOOP("FileChooser", "bsnes state"), "*.bst"},
+    // A single state, and an archive of them.
+    {QT_TRANSLATE_NOOP("FileChooser", "bsnes state"), "*.bst *.bsz"},
 }};
 } // namespace
 

@@ -194,36 +194,4 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
                  QLatin1StringView(match->name)};
 }
 
-namespace
-{
-
-// A ".bsz" archive: a ZIP whose first entry is stored (not compressed) and named "*.bst".
-bool isProgramArchive(const QByteArray &stream, qint64 begin, qint64 end)
-{
-    constexpr qint64 LocalHeaderLength = 30;
-    if (end - begin < LocalHeaderLength || u32le(stream, begin) != 0x04034B50)
-        return false;
-    const quint16 method = quint16(uchar(stream[begin + 8]) | uchar(stream[begin + 9]) << 8);
-    const qint64 nameLength = uchar(stream[begin + 26]) | uchar(stream[begin + 27]) << 8;
-    if (method != 0 || nameLength > end - begin - LocalHeaderLength)
-        return false;
-    return stream.mid(begin + LocalHeaderLength, nameLength).endsWith(".bst");
-}
-
-} // namespace
-
-bool recogniseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end)
-{
-    return isProgramArchive(stream, begin, end);
-}
-
-std::optional<Found> refuseBsnesArchive(const QByteArray &, qint64, qint64, Place, Problem *problem)
-{
-    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-    return unusable(problem, QCoreApplication::translate(
-                                 "StateFormats",
-                                 "it is an archive of the bsnes program's states (.bsz), and those are not "
-                                 "supported yet (its single .bst states are)"));
-}
-
 } // namespace StateFormats

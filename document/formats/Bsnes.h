@@ -9,8 +9,8 @@
 // the processor's clock rate right after it.
 //
 // The bsnes program itself keeps its states in ".bst" files (the blob, run-length packed,
-// with a preview picture: BsnesProgram.h), or in a ".bsz" archive of them, which is told
-// apart and refused.
+// with a preview picture: BsnesProgram.h), or in a ".bsz" archive of them
+// (BsnesArchive.h).
 namespace StateFormats
 {
 
@@ -30,10 +30,5 @@ constexpr qint64 BsnesShortestBlob = 644 + WramSize;
 bool recogniseBsnes(const QByteArray &stream, qint64 begin, qint64 end);
 std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 end, Place place,
                                  Problem *problem);
-
-// A ".bsz" archive of ".bst" states.
-bool recogniseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end);
-std::optional<Found> refuseBsnesArchive(const QByteArray &stream, qint64 begin, qint64 end, Place place,
-                                        Problem *problem);
 
 } // namespace StateFormats

@@ -1,3 +1,4 @@
+#include "BsnesArchive.h"
 #include "BsnesProgram.h"
 #include "Bytes.h"
 #include "Format.h"
@@ -5,6 +6,7 @@
 #include "Mesen.h"
 #include "RetroArch.h"
 #include "Rzip.h"
+#include "Zip.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +33,7 @@ bool isCompressed(const DecodedState &state)
     case Container::Mesen:
         return !state.mesenHeader.endsWith('\0');
     case Container::BsnesProgram:
+    case Container::BsnesArchive:
         return true;
     }
     return false;
@@ -56,7 +59,12 @@ QString nameOf(const Format &format, const QString &detail, bool compressed)
 
 } // namespace
 
-std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
+bool isArchive(const QByteArray &start)
+{
+    return isZip(start);
+}
+
+std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, const QString &entry)
 {
     std::optional<DecodedState> state;
     if (isGzip(file)) {
@@ -67,6 +75,8 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
         state = unpackMesen(file, problem);
     } else if (isBsnesProgramState(file)) {
         state = unpackBsnesProgramState(file, problem);
+    } else if (isZip(file)) {
+        state = unpackBsnesArchive(file, entry, problem);
     } else {
         state.emplace();
         state->stream = file;
@@ -80,6 +90,7 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
     Place place = state->container == Container::Gzip           ? GzipFile
                   : state->container == Container::Mesen        ? MesenBody
                   : state->container == Container::BsnesProgram ? BsnesProgramBlob
+                  : state->container == Container::BsnesArchive ? BsnesArchiveBlob
                                                                 : PlainFile;
     if (place == PlainFile && isRetroArchBlockList(stream)) {
         const std::optional<CoreState> core = findCoreState(stream, problem);
@@ -124,6 +135,7 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem)
                     "StateFormats", "it is a Mesen 2 state, but its body does not start with a record (%1)")
                     .arg(hexStart(stream)));
         case BsnesProgramBlob:
+        case BsnesArchiveBlob:
             //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
             //: <clause>."; %1 = what the unpacked state holds, a clause ("it starts with the bytes 00 01")
             return unusable(problem, QCoreApplication::translate(
@@ -154,6 +166,8 @@ QByteArray encode(const DecodedState &state)
         return packMesen(state);
     case Container::BsnesProgram:
         return packBsnesProgramState(state);
+    case Container::BsnesArchive:
+        return packBsnesArchive(state);
     }
     return {};
 }

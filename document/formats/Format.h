@@ -24,6 +24,7 @@ enum Place : quint8 {
                            // of an RZIP file without a block list
     MesenBody = 8,         // the body of a Mesen 2 state
     BsnesProgramBlob = 16, // the unpacked blob of the bsnes program's ".bst"
+    BsnesArchiveBlob = 32, // the same, of a ".bst" inside a ".bsz" archive
 };
 
 // Where WRAM lies in the stream, and what fills the "%1" of the format's name.

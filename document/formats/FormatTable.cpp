@@ -178,20 +178,25 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs: archives of states"),
-        .versions = "bsnes v115 and later, bsnes-hd beta 10",
+        .versions = "as for `*.bst`",
         .files = "`*.bsz`",
         .packedAs = "a ZIP archive of `*.bst` states",
-        .note = "not supported yet: the editor cannot yet let you choose one of the archive's states and "
-                "write the archive back; the program's single `*.bst` states are read",
-        .recognisedBy = "a ZIP archive whose first entry is stored and named `*.bst`",
-        .wramAt = "in each state, as in a `*.bst`",
-        .writtenBack = "not written",
-        .support = Support::Refused,
-        .places = PlainFile,
-        .recognises = recogniseBsnesArchive,
-        .locate = refuseBsnesArchive,
-        .name = "",
-        .namesPacking = false,
+        .note =
+            "states bsnes built from its public source made (`tests/states/`, as for `*.bst`); that bsnes "
+            "loaded an archive whose state the editor had changed, and held the change",
+        .recognisedBy = "a ZIP archive; you choose one of its `*.bst` states, which is read as a `*.bst`",
+        .wramAt = "in the chosen state, as in a `*.bst`",
+        .writtenBack =
+            "the archive again with the chosen state's entry packed again and its CRC-32 and sizes "
+            "set; every other entry, the order, names, times and comments byte for byte",
+        .support = Support::Read,
+        .places = BsnesArchiveBlob,
+        .recognises = recogniseBsnes,
+        .locate = findInBsnes,
+        //: A save state format's name, for the status bar; %1 = the program and its version ("bsnes
+        //: v115.1", "bsnes-hd")
+        .name = QT_TRANSLATE_NOOP("StateFormats", "%1 state in an archive"),
+        .namesPacking = true,
     },
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "StateFormats.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QTreeWidget;
+
+// A file that holds several states (the bsnes program's ".bsz") opens one of them: the
+// player chooses which from a list of their names and the times they were saved.
+class ArchiveStateChooser final : public QDialog
+{
+    Q_OBJECT
+public:
+    // True when path is no file of several states (its load goes on as it is) or the
+    // player chose one of its states, named in *entry; false when the player cancelled.
+    // A file of several states that cannot be listed is left to the load, which says why.
+    static bool choose(QWidget *parent, const QString &path, QString *entry);
+
+private:
+    ArchiveStateChooser(const QString &path, const std::vector<StateFormats::ArchivedState> &states,
+                        QWidget *parent);
+    QString chosen() const;
+
+    QTreeWidget *m_lstArchiveStates = nullptr;
+};
