@@ -74,8 +74,9 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
         auto *row = new QTreeWidgetItem(m_lstArchiveStates, {state.name, saved});
         row->setData(0, Qt::UserRole, state.name);
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        // The state saved last is the likeliest one, as in the emulator's own list.
-        if (!latest || (state.modified.isValid() && (!latestTime.isValid() || state.modified > latestTime))) {
+        // The state saved last is the likeliest one. The archive's times go by two
+        // seconds; bsnes puts the state it saved last at the end, so a later entry wins a tie.
+        if (!latest || (state.modified.isValid() && (!latestTime.isValid() || state.modified >= latestTime))) {
             latest = row;
             latestTime = state.modified;
         }

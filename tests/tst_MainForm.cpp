@@ -1,23 +1,29 @@
 #include "CharacterTabBar.h"
 #include "FieldInput.h"
+#include "FormatFixtures.h"
 #include "MainForm.h"
 #include "PartyEditor.h"
 #include "RegionIndex.h"
+#include "StateFormats.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -95,6 +101,8 @@ private slots:
     void droppedFiles_data();
     void droppedFiles();
     void statusBarNamesFileAndNoticesOtherWriters();
+    void oneStateOfAnArchive_data();
+    void oneStateOfAnArchive();
     void fileNoticeSaysWhatHappened_data();
     void fileNoticeSaysWhatHappened();
 
@@ -729,6 +737,81 @@ void TestMainForm::droppedFiles()
         QVERIFY2(m_messages->messages.front().text.contains(message),
                  qPrintable(m_messages->messages.front().text));
     }
+}
+
+// A bsnes archive holds several states: the player chooses one, every window shows it,
+// and a save changes that one alone. Cancelling the choice loads nothing.
+void TestMainForm::oneStateOfAnArchive_data()
+{
+    QTest::addColumn<QString>("entry"); // empty: the choice is cancelled
+    QTest::newRow("the quick slot") << "Quick/Slot 1.bst";
+    QTest::newRow("the state before the last load") << "Quick/Undo.bst";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestMainForm::oneStateOfAnArchive()
+{
+    QFETCH(QString, entry);
+    const QByteArray archive =
+        FormatFixtures::committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    const QString path = write(*m_dir, QStringLiteral("test.bsz"), archive);
+
+    QStringList listed;
+    QString accessibleName;
+    QString offered;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!chooser || chooser->objectName() != QStringLiteral("ArchiveStateChooser"))
+            return;
+        auto *list = chooser->findChild<QTreeWidget *>(QStringLiteral("lstArchiveStates"));
+        accessibleName = list->accessibleName();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            listed << list->topLevelItem(i)->text(0);
+        offered = list->currentItem()->text(0);
+        if (entry.isEmpty()) {
+            QTest::keyClick(list, Qt::Key_Escape);
+            return;
+        }
+        list->setCurrentItem(list->topLevelItem(int(listed.indexOf(entry))));
+        chooser->findChild<QPushButton *>(QStringLiteral("cmdOpenState"))->click();
+    });
+    m_messages->answers = {0}; // the test program's RAM is no game's: "Open Anyway"
+    load(path);
+    QCOMPARE(listed, QStringList({QStringLiteral("Quick/Undo.bst"), QStringLiteral("Quick/Slot 1.bst")}));
+    QCOMPARE(accessibleName, QStringLiteral("States in this file"));
+    QCOMPARE(offered, QStringLiteral("Quick/Slot 1.bst")); // saved last
+    if (entry.isEmpty()) {
+        QVERIFY(m_messages->messages.empty());
+        QCOMPARE(m_form->fileChooser().fileName(), QString());
+        QVERIFY(!action("mnuSave")->isEnabled());
+        return;
+    }
+    QCOMPARE(m_form->windowTitle(),
+             QStringLiteral("test.bsz (%1)[*] — Lumenward Save State Editor").arg(entry));
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
+             QStringLiteral("bsnes v115.1 state in an archive, compressed"));
+
+    // The box shows the chosen state's level; a save writes it into that state alone.
+    StateFormats::Problem problem;
+    const auto stateOf = [&](const QByteArray &file, const QString &name) {
+        return StateFormats::decode(file, &problem, name);
+    };
+    const std::optional<StateFormats::DecodedState> before = stateOf(archive, entry);
+    QVERIFY(before);
+    const qint64 level = before->wram + offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram;
+    QCOMPARE(box(QStringLiteral("LEVEL"))->text(), QString::number(uchar(before->stream[level])));
+    const int newLevel = uchar(before->stream[level]) == 42 ? 43 : 42;
+    box(QStringLiteral("LEVEL"))->setText(QString::number(newLevel));
+    action("mnuSave")->trigger();
+    const QByteArray saved = read(path);
+    const QString other = entry == QStringLiteral("Quick/Undo.bst") ? QStringLiteral("Quick/Slot 1.bst")
+                                                                    : QStringLiteral("Quick/Undo.bst");
+    const std::optional<StateFormats::DecodedState> after = stateOf(saved, entry);
+    QVERIFY2(after, qPrintable(problem.text));
+    QByteArray expected = before->stream;
+    expected[level] = char(newLevel);
+    QVERIFY(after->stream == expected);
+    QVERIFY(stateOf(saved, other)->stream == stateOf(archive, other)->stream);
 }
 
 void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()

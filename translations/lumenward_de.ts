@@ -56,6 +56,43 @@
     </message>
 </context>
 <context>
+    <name>ArchiveStateChooser</name>
+    <message>
+        <source>Choose a State in &quot;%1&quot;</source>
+        <extracomment>The title of the window that lists the states of a file of several; %1 = the file&apos;s name</extracomment>
+        <translation>Einen Spielstand in „%1“ wählen</translation>
+    </message>
+    <message>
+        <source>&amp;States in this file:</source>
+        <extracomment>Above the list of the states a file holds</extracomment>
+        <translation>&amp;Spielstände in dieser Datei:</translation>
+    </message>
+    <message>
+        <source>States in this file</source>
+        <extracomment>The accessible name of the list of the states a file holds</extracomment>
+        <translation>Spielstände in dieser Datei</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Column headers of the list of the states a file holds</extracomment>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The Saved column of a state whose time the file does not give</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the state chosen in the list of a file&apos;s states</extracomment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>reading the state file failed: %1</source>
@@ -1582,6 +1619,11 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>&amp;Extra Stuff</source>
         <translation>&amp;Extras</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -3065,11 +3107,6 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>es ist ein Mesen-2-Spielstand, aber er hat kein Arbeits-RAM (keinen Eintrag memoryManager.workRam): ein Spielstand einer anderen Konsole?</translation>
     </message>
     <message>
-        <source>it is an archive of the bsnes program&apos;s states (.bsz), and those are not supported yet (its single .bst states are)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein Archiv von Spielständen des Programms bsnes (.bsz), und solche werden noch nicht unterstützt (seine einzelnen .bst-Spielstände schon)</translation>
-    </message>
-    <message>
         <source>it is a state of the bsnes program, but it is cut off in its header (it holds %1 of its 12 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
         <translation>es ist ein Spielstand des Programms bsnes, aber er ist im Header abgeschnitten (er enthält %1 seiner 12 Bytes)</translation>
@@ -3123,6 +3160,51 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>bsnes and bsnes-hd, the programs: archives of states</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>bsnes und bsnes-hd, die Programme: Archive von Spielständen</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but it holds no state of the bsnes program (.bst)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ZIP-Archiv, enthält aber keinen Spielstand des Programms bsnes (.bst)</translation>
+    </message>
+    <message>
+        <source>it is an archive of %1 states of the bsnes program; choose one of them with File, Load</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of states (2 or more)</extracomment>
+        <translation>es ist ein Archiv von %1 Spielständen des Programms bsnes; wählen Sie einen davon mit Datei, Laden</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states, but it no longer holds the state &quot;%1&quot;</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>es ist ein Archiv von Spielständen des Programms bsnes, enthält den Spielstand „%1“ aber nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states, but its state &quot;%1&quot; is compressed or encrypted in it, which the bsnes program never does</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>es ist ein Archiv von Spielständen des Programms bsnes, aber sein Spielstand „%1“ ist darin komprimiert oder verschlüsselt, was das Programm bsnes nie tut</translation>
+    </message>
+    <message>
+        <source>in the archive&apos;s state &quot;%1&quot;, %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;), %2 = why it cannot be used, a clause (&quot;it is a state of the bsnes program, but its packets end after 12 of the 40 bytes its header gives them&quot;)</extracomment>
+        <translation>im Spielstand „%1“ des Archivs: %2</translation>
+    </message>
+    <message>
+        <source>%1 state in an archive</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the program and its version (&quot;bsnes v115.1&quot;, &quot;bsnes-hd&quot;)</extracomment>
+        <translation>%1-Spielstand in einem Archiv</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but its central directory is damaged at byte %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a byte&apos;s place in the file</extracomment>
+        <translation>es ist ein ZIP-Archiv, aber sein zentrales Verzeichnis ist bei Byte %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but the end of its central directory is missing or damaged</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ZIP-Archiv, aber das Ende seines zentralen Verzeichnisses fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive of several parts or in the ZIP64 form, which the bsnes program never writes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein ZIP-Archiv aus mehreren Teilen oder in der Form ZIP64, die das Programm bsnes nie schreibt</translation>
     </message>
 </context>
 <context>

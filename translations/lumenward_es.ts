@@ -56,6 +56,43 @@
     </message>
 </context>
 <context>
+    <name>ArchiveStateChooser</name>
+    <message>
+        <source>Choose a State in &quot;%1&quot;</source>
+        <extracomment>The title of the window that lists the states of a file of several; %1 = the file&apos;s name</extracomment>
+        <translation>Elegir un estado de «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;States in this file:</source>
+        <extracomment>Above the list of the states a file holds</extracomment>
+        <translation>&amp;Estados en este archivo:</translation>
+    </message>
+    <message>
+        <source>States in this file</source>
+        <extracomment>The accessible name of the list of the states a file holds</extracomment>
+        <translation>Estados en este archivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Column headers of the list of the states a file holds</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The Saved column of a state whose time the file does not give</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the state chosen in the list of a file&apos;s states</extracomment>
+        <translation>&amp;Abrir</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <source>reading the state file failed: %1</source>
@@ -1582,6 +1619,11 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>&amp;Extra Stuff</source>
         <translation>&amp;Extras</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -3065,11 +3107,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>es un estado de Mesen 2, pero no tiene RAM de trabajo (ningún registro memoryManager.workRam): ¿un estado de otra consola?</translation>
     </message>
     <message>
-        <source>it is an archive of the bsnes program&apos;s states (.bsz), and those are not supported yet (its single .bst states are)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un archivo de estados del programa bsnes (.bsz), y estos aún no son compatibles (sus estados .bst sueltos sí)</translation>
-    </message>
-    <message>
         <source>it is a state of the bsnes program, but it is cut off in its header (it holds %1 of its 12 bytes)</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of bytes</extracomment>
         <translation>es un estado del programa bsnes, pero está truncado en su cabecera (contiene %1 de sus 12 bytes)</translation>
@@ -3123,6 +3160,51 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>bsnes and bsnes-hd, the programs: archives of states</source>
         <extracomment>An emulator, in the help&apos;s lists of the emulators whose states the program reads or refuses</extracomment>
         <translation>bsnes y bsnes-hd, los programas: archivos de estados</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but it holds no state of the bsnes program (.bst)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un archivo ZIP, pero no contiene ningún estado del programa bsnes (.bst)</translation>
+    </message>
+    <message>
+        <source>it is an archive of %1 states of the bsnes program; choose one of them with File, Load</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a number of states (2 or more)</extracomment>
+        <translation>es un archivo de %1 estados del programa bsnes; elija uno de ellos con Archivo, Cargar</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states, but it no longer holds the state &quot;%1&quot;</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>es un archivo de estados del programa bsnes, pero ya no contiene el estado «%1»</translation>
+    </message>
+    <message>
+        <source>it is an archive of the bsnes program&apos;s states, but its state &quot;%1&quot; is compressed or encrypted in it, which the bsnes program never does</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <translation>es un archivo de estados del programa bsnes, pero su estado «%1» está comprimido o cifrado en él, algo que el programa bsnes nunca hace</translation>
+    </message>
+    <message>
+        <source>in the archive&apos;s state &quot;%1&quot;, %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the name of a state inside the archive (&quot;Quick/Slot 1.bst&quot;), %2 = why it cannot be used, a clause (&quot;it is a state of the bsnes program, but its packets end after 12 of the 40 bytes its header gives them&quot;)</extracomment>
+        <translation>en el estado «%1» del archivo: %2</translation>
+    </message>
+    <message>
+        <source>%1 state in an archive</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the program and its version (&quot;bsnes v115.1&quot;, &quot;bsnes-hd&quot;)</extracomment>
+        <translation>Estado de %1 en un archivo</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but its central directory is damaged at byte %1</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = a byte&apos;s place in the file</extracomment>
+        <translation>es un archivo ZIP, pero su directorio central está dañado en el byte %1</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, but the end of its central directory is missing or damaged</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un archivo ZIP, pero el final de su directorio central falta o está dañado</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive of several parts or in the ZIP64 form, which the bsnes program never writes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un archivo ZIP de varias partes o en la forma ZIP64, que el programa bsnes nunca escribe</translation>
     </message>
 </context>
 <context>
