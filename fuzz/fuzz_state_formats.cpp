@@ -79,8 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
 
+    // From a file of several states, the last one listed: the one bsnes saved last.
     StateFormats::Problem problem;
-    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    QString entry;
+    if (StateFormats::isArchive(file)) {
+        const std::optional<std::vector<StateFormats::ArchivedState>> states =
+            StateFormats::archivedStates(file, &problem);
+        if (states)
+            entry = states->back().name;
+    }
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem, entry);
     if (!state) {
         if (problem.text.isEmpty())
             broken("a refusal without a reason");
@@ -96,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     changed.stream[at] = char(~changed.stream[at]);
     StateFormats::Problem again;
     const std::optional<StateFormats::DecodedState> reread =
-        StateFormats::decode(StateFormats::encode(changed), &again);
+        StateFormats::decode(StateFormats::encode(changed), &again, entry);
     if (!reread)
         broken("a changed state does not decode again");
     if (reread->name != state->name || reread->wram != state->wram)

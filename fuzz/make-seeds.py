@@ -128,14 +128,20 @@ zero_tail = bytearray(snes9x_stream())
 zeros_from = zero_tail.index(b"FIL:") - 100
 zero_tail[zeros_from:] = bytes(len(zero_tail) - zeros_from)
 write("fuzz_state_formats", "snes9x-zero-tail", b"\x00" + zero_tail)
-# Formats told apart and refused by name: an ares state, a Mesen 2 state, the bsnes
-# program's .bst file (its lengths add up) and .bsz archive.
+# Short starts of an ares state, a Mesen 2 state, the bsnes
+# program's .bst file (its lengths add up) and .bsz archive, which are refused.
 write("fuzz_state_formats", "ares", b"\x00BST1\x01v146" + bytes(12 + 512 + 64))
 write("fuzz_state_formats", "mesen2", b"\x00MSS" + struct.pack("<IIIIIIII", 0x00020101, 4, 0, 0, 0, 0, 0, 0)
       + bytes(64))
 write("fuzz_state_formats", "bsnes-program-bst", b"\x00" + struct.pack("<III", 0x5A220000, 40, 8) + bytes(48))
 write("fuzz_state_formats", "bsnes-program-bsz",
       b"\x00PK\x03\x04" + bytes(22) + struct.pack("<HH", 14, 0) + b"Quick/Undo.bst" + bytes(64))
+# States Mesen 2, ares and the bsnes program made (tests/states/): a Mesen 2 body, an
+# ares v126 state, a .bst and a .bsz of two states.
+for state in ["mesen2-2.1.1-sram2k.mss", "ares-v126-sram0k.bs1", "bsnes-115-sram8k.bst",
+              "bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"]:
+    with open(os.path.join(here, "..", "tests", "states", state), "rb") as f:
+        write("fuzz_state_formats", state, b"\x00" + f.read())
 # 1-byte chunks, which RetroArch never writes; the header alone decides, so only the
 # first chunks are kept.
 one_byte = rzip(retroarch(snes9x_stream()), chunk=1)

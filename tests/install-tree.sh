@@ -72,7 +72,9 @@ done
 source_dir=$(dirname "$sample")/..
 for entry_type in retroarch-bsnes-accuracy.state:application/x-retroarch-savestate \
     retroarch-bsnes-performance-sram8k-bare.state:application/x-retroarch-savestate \
-    mednafen-faust-raw.mca:application/x-mednafen-savestate; do
+    mednafen-faust-raw.mca:application/x-mednafen-savestate \
+    mesen2-2.1.1-sram2k.mss:application/x-mesen-savestate \
+    bsnes-115-sram8k.bst:application/x-bsnes-savestate; do
     state="$source_dir/tests/states/${entry_type%%:*}"
     expected="${entry_type#*:}"
     grep -q "^MimeType=.*$expected;" "$entry" || fail "the desktop entry does not offer the program for $expected"
