@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cerrno>
 #include <functional>
@@ -268,6 +269,8 @@ private slots:
     void recoveryFileFaults();
     void restoreKeepsTheBackupItRestores_data();
     void restoreKeepsTheBackupItRestores();
+    void bsnesSavesItsArchiveDuringOurSave_data();
+    void bsnesSavesItsArchiveDuringOurSave();
 
 private:
     QTemporaryDir m_exfatFolder;
@@ -854,6 +857,77 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
         QCOMPARE(after.size(), size_t(Backups::KeptPerName) + 1);
         COMPARE_BYTES(Fixture::read(after.front().path), now);
     }
+}
+
+// bsnes writes its whole archive again at each save, with the state it saved moved to
+// the end. While this program saves "Quick/Slot 1.bst", bsnes loads that state (which
+// adds "Quick/Undo.bst") and saves it again: the save goes into bsnes's new archive,
+// whose other state stays as bsnes wrote it; where bsnes changed the saved field itself,
+// nothing is written and the player is asked.
+void TestInterleavings::bsnesSavesItsArchiveDuringOurSave_data()
+{
+    QTest::addColumn<PassMoment>("moment");
+    QTest::addColumn<bool>("ownField");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("after the read") << PassMoment::AfterRead << false << Outcome::Written;
+    QTest::newRow("before the stamp check") << PassMoment::BeforeStampCheck << false << Outcome::Written;
+    QTest::newRow("after the read, the field saved too")
+        << PassMoment::AfterRead << true << Outcome::Conflict;
+}
+
+void TestInterleavings::bsnesSavesItsArchiveDuringOurSave()
+{
+    QFETCH(PassMoment, moment);
+    QFETCH(bool, ownField);
+    QFETCH(Outcome, outcome);
+    const QString slot = QStringLiteral("Quick/Slot 1.bst");
+    const QString undo = QStringLiteral("Quick/Undo.bst");
+    QTemporaryDir dir;
+    const QByteArray original = committedState(QStringLiteral("bsnes-115-sram2k.bsz"));
+    const QString path = Fixture::write(dir, QStringLiteral("test.bsz"), original);
+    StateFormats::Problem problem;
+    const auto stateIn = [&](const QByteArray &archive, const QString &entry) {
+        std::optional<StateFormats::DecodedState> state = StateFormats::decode(archive, &problem, entry);
+        if (!state)
+            qFatal("%s", qPrintable(problem.text));
+        return *state;
+    };
+    const auto fieldAt = [](const StateFormats::DecodedState &state) {
+        return state.wram + HpOfCorra.offset - StateFormats::ZsnesWram;
+    };
+    // bsnes's archive after its load and save: its own Undo, and Slot 1 as it saved it.
+    StateFormats::DecodedState theirSlot =
+        stateIn(committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz")), slot);
+    if (ownField)
+        qToLittleEndian<qint16>(qint16(TheirHp), theirSlot.stream.data() + fieldAt(theirSlot));
+    const QByteArray theirs = StateFormats::encode(theirSlot);
+
+    SaveStateFile opened(path, slot);
+    const std::array<FieldAt, 1> fields{HpOfCorra};
+    const std::optional<std::vector<int>> baseline = opened.read(fields);
+    QVERIFY2(baseline, qPrintable(opened.errorString()));
+    StateDocument document;
+    document.open(path, opened, fields, *baseline);
+    const FieldChange change{0, OurHp};
+    Outcome ended;
+    {
+        OtherProgram other(moment, Step::RewriteInPlace, path, theirs);
+        ended = document.write(fields, *baseline, {&change, 1});
+        QVERIFY2(other.tookItsStep(), "the pass never reached the row's moment");
+    }
+    QVERIFY2(ended == outcome, qPrintable(document.lastPass().errorString()));
+
+    const QByteArray now = Fixture::read(path);
+    if (outcome == Outcome::Conflict) {
+        COMPARE_BYTES(now, theirs);
+        QCOMPARE(document.lastPass().found(), std::vector<int>{TheirHp});
+        return;
+    }
+    QCOMPARE(StateFormats::archivedStates(now, &problem)->size(), size_t(2));
+    COMPARE_BYTES(stateIn(now, undo).stream, stateIn(theirs, undo).stream);
+    QByteArray expected = theirSlot.stream;
+    qToLittleEndian<qint16>(qint16(OurHp), expected.data() + fieldAt(theirSlot));
+    COMPARE_BYTES(stateIn(now, slot).stream, expected);
 }
 
 QTEST_GUILESS_MAIN(TestInterleavings)

@@ -166,6 +166,21 @@ void TestRecovery::roundTrip()
     QVERIFY2(back, qPrintable(error));
     QCOMPARE(back->copy.processId, QCoreApplication::applicationPid());
     QVERIFY(Recovery::sameValues(*back, record));
+
+    // Each state of a file of several has files of its own, which name it.
+    Recovery::Record slot = sample(QStringLiteral("/home/player/states/test.bsz"));
+    Recovery::Record undo = slot;
+    slot.stateEntry = QStringLiteral("Quick/Slot 1.bst");
+    undo.stateEntry = QStringLiteral("Quick/Undo.bst");
+    QVERIFY2(Recovery::write(slot, &error), qPrintable(error));
+    QVERIFY2(Recovery::write(undo, &error), qPrintable(error));
+    QCOMPARE(Recovery::filesFor(slot.statePath, slot.stateEntry), QStringList{Recovery::fileFor(slot)});
+    QCOMPARE(Recovery::filesFor(undo.statePath, undo.stateEntry), QStringList{Recovery::fileFor(undo)});
+    QVERIFY(Recovery::filesFor(slot.statePath).isEmpty());
+    back = Recovery::read(Recovery::fileFor(undo), &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->stateEntry, undo.stateEntry);
+    QVERIFY(!Recovery::sameValues(*back, slot));
 }
 
 // A file an earlier version wrote (version 1: one per state, no copy named) is found and
