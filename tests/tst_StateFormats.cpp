@@ -270,6 +270,17 @@ int patternValue(const FieldAt &field)
     return qint16(quint16(pattern(address) | pattern(address + 1) << 8));
 }
 
+// Where character 3's level, the one byte the save tests change, is among fields.
+size_t levelOfCharacter3(const std::vector<FieldAt> &fields)
+{
+    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
+        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
+    });
+    if (level == fields.end())
+        qFatal("no level among the fields");
+    return size_t(level - fields.begin());
+}
+
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -1026,11 +1037,8 @@ void TestStateFormats::savingOneStateOfABsnesArchive()
     const std::optional<std::vector<int>> values = pass.read(fields);
     QVERIFY2(values, qPrintable(pass.errorString()));
     QCOMPARE(pass.formatName(), QStringLiteral("bsnes v115.1 state in an archive, compressed"));
-    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
-        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
-    });
-    QVERIFY(level != fields.end());
-    const size_t index = size_t(level - fields.begin());
+    const size_t index = levelOfCharacter3(fields);
+    const FieldAt *const level = &fields[index];
     const int newValue = (*values)[index] ^ 0x5A;
     const FieldChange change{index, newValue};
     QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
@@ -1071,11 +1079,8 @@ void TestStateFormats::passesReadAndSaveEveryFormat()
     }
 
     // One changed byte: character 3's level.
-    const auto level = std::find_if(fields.begin(), fields.end(), [](const FieldAt &f) {
-        return f.offset == Region::characterBlockOffset(3) + 8 && f.width == Width::Byte;
-    });
-    QVERIFY(level != fields.end());
-    const size_t index = size_t(level - fields.begin());
+    const size_t index = levelOfCharacter3(fields);
+    const FieldAt *const level = &fields[index];
     const int newValue = (*values)[index] ^ 0x5A;
     const FieldChange change{index, newValue};
     QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
