@@ -3,9 +3,10 @@
 // value and saves, and the emulator loads the result and shows the value in its work
 // RAM. RetroArch runs headless with a bsnes-mercury core and is driven through its
 // network command port on the loopback interface; Mednafen runs without a display and
-// saves its state on the way out, loading it again when it starts. RetroArch also
-// saves over and over while the document layer saves the same state, and no save of
-// either is lost without a word.
+// saves its state on the way out, loading it again when it starts; ares runs in a
+// virtual X display of its own and saves and loads its state when its keys for that
+// are held down. RetroArch also saves over and over while the document layer saves the
+// same state, and no save of either is lost without a word.
 
 #include "Backups.h"
 #include "CharacterFields.h"
@@ -45,6 +46,7 @@ namespace
 
 const QString Cores = QStringLiteral("/usr/lib/x86_64-linux-gnu/libretro");
 const QString Mednafen = QStringLiteral("/usr/games/mednafen");
+const QString AresProgram = QStringLiteral("/usr/bin/ares");
 constexpr int Level = 77;
 
 // The level the tests write: 77, unless the emulator's power-on RAM (random in some
@@ -249,6 +251,174 @@ private:
     QProcess m_process;
 };
 
+// Ends process: asked first, killed when it does not end.
+void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+// An X server of our own with no screen to show, on a display number it picks itself
+// among those free; ended with this.
+class VirtualDisplay final
+{
+public:
+    VirtualDisplay() = default;
+    ~VirtualDisplay() { endProcess(m_process); }
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    // Empty text once it takes connections, or why not.
+    QString start(const QDir &folder)
+    {
+        m_process.setStandardErrorFile(folder.filePath(QStringLiteral("xvfb.log")));
+        // It writes the number it took to its output once clients may connect.
+        m_process.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1024x768x24")});
+        const bool told = waitFor(
+            [&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }, 30000);
+        bool number = false;
+        const QByteArray line = m_process.canReadLine() ? m_process.readLine().trimmed() : QByteArray();
+        line.toUInt(&number);
+        if (!told || !number) {
+            QFile log(folder.filePath(QStringLiteral("xvfb.log")));
+            return QStringLiteral("Xvfb named no display within 30 s:\n") +
+                   (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString());
+        }
+        m_name = QLatin1Char(':') + QString::fromLatin1(line);
+        return {};
+    }
+
+    // ":<number>", for DISPLAY.
+    const QString &name() const { return m_name; }
+
+private:
+    QProcess m_process;
+    QString m_name;
+};
+
+// ares on a virtual display, with settings of its own in folder: no picture or sound,
+// the keyboard read from the X server, F2 saves the state into slot 1 and F4 loads it.
+// The slot is a file beside the game: the game's name with ".bs1".
+class Ares final
+{
+public:
+    Ares(const QDir &folder, const QString &display) : m_folder(folder), m_display(display) {}
+    ~Ares() { endProcess(m_process); }
+    Ares(const Ares &) = delete;
+    Ares &operator=(const Ares &) = delete;
+
+    // Starts it on rom and waits until its window shows the game: empty text, or why not.
+    QString start(const QString &rom)
+    {
+        // A short file is enough: ares fills in everything else with its defaults.
+        const QString settings = m_folder.filePath(QStringLiteral("data/ares/settings.bml"));
+        QFile file(settings);
+        if (!m_folder.mkpath(QStringLiteral("data/ares")) || !file.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write %1").arg(settings);
+        file.write("Video\n"
+                   "  Driver: None\n"
+                   "Audio\n"
+                   "  Driver: None\n"
+                   "Input\n"
+                   "  Driver: Xlib\n"
+                   "  Defocus: Allow\n"
+                   "Hotkey\n"
+                   "  SaveState: 0x1/0/2;;\n"   // keyboard 1, key 2: F2
+                   "  LoadState: 0x1/0/4;;\n"); // F4
+        file.close();
+
+        m_process.setProcessEnvironment(environment());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_folder.filePath(QStringLiteral("ares.log")), QIODevice::Append);
+        m_process.start(AresProgram, {rom});
+        // Its window is titled with its own name until the game is loaded, then with the
+        // game's; a key pressed before that is lost.
+        const QString title = QLatin1Char('^') + QFileInfo(rom).completeBaseName() + QLatin1Char('$');
+        const bool shown = waitFor(
+            [&] {
+                if (m_process.state() == QProcess::NotRunning)
+                    return true;
+                QString found;
+                xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(m_process.processId()),
+                         QStringLiteral("--name"), title},
+                        &found);
+                m_window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
+                return !m_window.isEmpty();
+            },
+            30000);
+        if (m_process.state() == QProcess::NotRunning)
+            return QStringLiteral("ares ended as it started:\n") + log();
+        if (!shown)
+            return QStringLiteral("ares showed no window with the game within 30 s:\n") + log();
+        return {};
+    }
+
+    // Gives its window the focus (it reads its keys only then) and holds key down for
+    // half a second, long enough for it to see the key down: empty text, or why not.
+    QString hold(const QString &key)
+    {
+        QString problem = xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window});
+        if (problem.isEmpty())
+            problem = xdotool({QStringLiteral("keydown"), key});
+        if (!problem.isEmpty())
+            return problem;
+        QTest::qWait(500);
+        return xdotool({QStringLiteral("keyup"), key});
+    }
+
+    void end() { endProcess(m_process); }
+
+    // Everything it wrote to its output so far.
+    QString log() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("ares.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+private:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("HOME"), m_folder.path());
+        return environment;
+    }
+
+    // Runs xdotool with arguments on the display: empty text, or why it failed. What it
+    // wrote goes to *output.
+    QString xdotool(const QStringList &arguments, QString *output = nullptr) const
+    {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment());
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        if (!xdotool.waitForFinished(30000)) {
+            xdotool.kill();
+            xdotool.waitForFinished(5000);
+            return QStringLiteral("xdotool %1 did not end within 30 s").arg(arguments.join(u' '));
+        }
+        if (output)
+            *output = QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+        if (xdotool.exitStatus() != QProcess::NormalExit || (xdotool.exitCode() != 0 && !output))
+            return QStringLiteral("xdotool %1 failed: %2")
+                .arg(arguments.join(u' '), QString::fromLocal8Bit(xdotool.readAllStandardError()));
+        return {};
+    }
+
+    QDir m_folder;
+    QString m_display;
+    QProcess m_process;
+    QString m_window;
+};
+
 std::optional<StateFormats::DecodedState> decoded(const QByteArray &file)
 {
     StateFormats::Problem problem;
@@ -365,6 +535,7 @@ private slots:
     void retroArchSavesDuringOurSaves();
     void mednafen_data();
     void mednafen();
+    void ares();
 
 private:
     // Loads path in a fresh main window, types the new level for character 1 and
@@ -389,6 +560,12 @@ void TestEmulatorRoundTrip::initTestCase()
         missing << QStringLiteral("mednafen");
     if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
         missing << QStringLiteral("python3");
+    if (!QFileInfo::exists(AresProgram))
+        missing << QStringLiteral("ares");
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        missing << QStringLiteral("xvfb");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        missing << QStringLiteral("xdotool");
     if (!missing.isEmpty())
         QFAIL(qPrintable(
             QStringLiteral("the emulators this test runs are missing; tools/ensure-packages installs "
@@ -790,6 +967,89 @@ void TestEmulatorRoundTrip::mednafen()
     // Had Mednafen refused the edited state, it would have started the program afresh
     // and saved power-on RAM here.
     QCOMPARE(int(uchar(decoded->stream[decoded->wram + levelAddress()])), level);
+}
+
+// ares saves the state into slot 1 while F2 is held down and loads it while F4 is; each
+// run starts the program afresh, with random work RAM, so the level it saves after the
+// load is ours only when the load took.
+void TestEmulatorRoundTrip::ares()
+{
+    const QDir folder(m_dir->path());
+    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
+    const QString made = makeRom(rom);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    VirtualDisplay display;
+    const QString displayed = display.start(folder);
+    QVERIFY2(displayed.isEmpty(), qPrintable(displayed));
+    const QString state = folder.filePath(QStringLiteral("test.bs1"));
+
+    // A run of ares that holds keys down in turn, a second apart, and ends once the slot
+    // holds a whole state other than before.
+    const auto run = [&](const QStringList &keys, const QByteArray &before) -> QString {
+        Ares ares(folder, display.name());
+        QString problem = ares.start(rom);
+        for (qsizetype i = 0; i < keys.size() && problem.isEmpty(); ++i) {
+            if (i > 0)
+                QTest::qWait(1000);
+            problem = ares.hold(keys[i]);
+        }
+        if (!problem.isEmpty())
+            return problem + QStringLiteral("\nares wrote:\n") + ares.log();
+        // ares writes the file in one go: it is whole once it decodes and keeps its size.
+        qsizetype lastSize = -1;
+        const bool saved = waitFor(
+            [&] {
+                const QByteArray bytes = Fixture::read(state);
+                const bool whole = !bytes.isEmpty() && bytes != before && bytes.size() == lastSize &&
+                                   decoded(bytes).has_value();
+                lastSize = bytes.size();
+                return whole;
+            },
+            30000);
+        if (!saved)
+            return QStringLiteral("ares saved no new state into %1 within 30 s; it wrote:\n").arg(state) +
+                   ares.log();
+        ares.end();
+        return {};
+    };
+
+    const QString first = run({QStringLiteral("F2")}, {});
+    QVERIFY2(first.isEmpty(), qPrintable(first));
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> madeState =
+        StateFormats::decode(Fixture::read(state), &problem);
+    QVERIFY2(madeState, qPrintable(problem.text));
+    QCOMPARE(madeState->name, QStringLiteral("ares state"));
+    const int level = levelOtherThan(levelIn(*madeState));
+
+    editLevel(state, QStringLiteral("ares state"), level);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray edited = Fixture::read(state);
+    const std::optional<StateFormats::DecodedState> editedState = decoded(edited);
+    QVERIFY(editedState);
+
+    const QString second = run({QStringLiteral("F4"), QStringLiteral("F2")}, edited);
+    QVERIFY2(second.isEmpty(), qPrintable(second));
+    const std::optional<StateFormats::DecodedState> saved =
+        StateFormats::decode(Fixture::read(state), &problem);
+    QVERIFY2(saved, qPrintable(problem.text));
+    QCOMPARE(levelIn(*saved), level);
+    // Our program leaves work RAM alone: all of it is what ares loaded, but for the three
+    // bytes at $01FD where the processor pushes its flags and address as it resets. A state
+    // ares saved in its first moment after power-on was taken before that push, and the
+    // push then comes after the load.
+    const QByteArray editedWram = editedState->stream.mid(editedState->wram, StateFormats::WramSize);
+    QByteArray savedWram = saved->stream.mid(saved->wram, StateFormats::WramSize);
+    savedWram.replace(0x1FD, 3, editedWram.mid(0x1FD, 3));
+    const std::vector<qint64> changed = Fixture::differences(savedWram, editedWram);
+    QStringList where;
+    for (size_t i = 0; i < std::min<size_t>(changed.size(), 8); ++i)
+        where << QString::number(changed[i], 16);
+    QVERIFY2(changed.empty(),
+             qPrintable(QStringLiteral("ares's work RAM differs from the edited state's in %1 bytes, at %2")
+                            .arg(changed.size())
+                            .arg(where.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TestEmulatorRoundTrip)

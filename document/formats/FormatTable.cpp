@@ -113,7 +113,7 @@ constexpr std::array<Format, 11> Formats{{
         .note =
             "states ares made (`tests/states/`): v126 (Debian 12's package) and v141 (built from its public "
             "source; it writes `v131`) with both PPUs; both loaded states changed where the editor finds the "
-            "work RAM, and held the change",
+            "work RAM, and held the change; and a round trip through ares v126 in `./test`",
         .recognisedBy = "`BST1`, 0 or 1 in byte 4 and a version text in bytes 5 to 20",
         .wramAt =
             "98 bytes after the cartridge RAM, which starts at byte 553 (`125`) or 554 (`v131`) and whose "
