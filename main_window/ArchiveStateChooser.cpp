@@ -76,7 +76,8 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         // The state saved last is the likeliest one. The archive's times go by two
         // seconds; bsnes puts the state it saved last at the end, so a later entry wins a tie.
-        if (!latest || (state.modified.isValid() && (!latestTime.isValid() || state.modified >= latestTime))) {
+        if (!latest ||
+            (state.modified.isValid() && (!latestTime.isValid() || state.modified >= latestTime))) {
             latest = row;
             latestTime = state.modified;
         }
