@@ -702,7 +702,11 @@ Copy ensureBackup(int fd, const QString &path, const QString &format)
     return backUp(fd, path, false, Pruning::Now, format);
 }
 
-Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format)
+namespace
+{
+
+// Puts bytes into the backups folder under a backup's name for the state at path.
+Copy keep(const QString &path, const QByteArray &bytes, const QString &format, bool otherProgram)
 {
     Copy copy;
     QString *error = &copy.error;
@@ -721,12 +725,32 @@ Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &
     if (!temporary)
         return copy;
     const NameParts parts = partsOf(QFileInfo(path).fileName());
-    const std::optional<QString> placed = place(where, *temporary, parts, made, true, error);
+    const std::optional<QString> placed = place(where, *temporary, parts, made, otherProgram, error);
     if (!placed)
         return copy;
     writeOrigin(*placed, path, format);
     ::prune(where, parts, path, {*placed});
     return {Copy::Outcome::Made, *placed, QString()};
+}
+
+} // namespace
+
+Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format)
+{
+    return keep(path, bytes, format, true);
+}
+
+QString snapshotPath(const QString &contentName, const QString &checksum)
+{
+    QString name;
+    for (const QChar c : contentName)
+        name += c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' ? c : u'_';
+    return QDir(folder()).filePath(QStringLiteral("%1-%2.wram").arg(name.left(100), checksum));
+}
+
+Copy keepSnapshot(const QString &snapshotPath, const QByteArray &wram, const QString &format)
+{
+    return keep(snapshotPath, wram, format, false);
 }
 
 namespace

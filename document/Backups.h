@@ -98,6 +98,13 @@ Copy ensureBackup(int fd, const QString &path, const QString &format = QString()
 // named like a backup with "-other-program" before the suffix.
 Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format = QString());
 
+// A running game has no file: the copy of its work RAM that a save makes before its
+// first write into it is a snapshot, kept under a name made of the content's name and
+// checksum ("test-48f51227.wram" in the backups folder, which no file takes), so that
+// backupsOf() of that name lists the snapshots of that content.
+QString snapshotPath(const QString &contentName, const QString &checksum);
+Copy keepSnapshot(const QString &snapshotPath, const QByteArray &wram, const QString &format);
+
 // A save that writes a packed state's new contents over the file in place (a file with
 // several names keeps its inode) leaves it neither old nor new if the program is ended
 // between its first write and its last. Before the first write the save notes, in the

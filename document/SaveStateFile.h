@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "StateFormats.h"
+#include "StatePass.h"
 #include "TwinFile.h"
 
 #include <QByteArray>
@@ -15,22 +16,6 @@
 #include <sys/types.h>
 #include <time.h>
 #include <vector>
-
-// How a value is stored: one unsigned byte, or two bytes little-endian signed.
-enum class Width : quint8 { Byte = 1, Word = 2 };
-
-// One value's place in the file.
-struct FieldAt {
-    qint64 offset = 0;
-    Width width = Width::Byte;
-};
-
-// A new value for one field of a pass, named by its index in the pass's fields.
-// Bytes take 0 to 255, words -32768 to 32767.
-struct FieldChange {
-    size_t field = 0;
-    int value = 0;
-};
 
 // The save state on disk, named by its path. Every access is one pass: open the
 // existing file, check it, read it, and for a write pass write back only what changes,
@@ -52,7 +37,7 @@ struct FieldChange {
 // swap) and reads again when it moved; afterwards it reads the file back. Whatever
 // another program saved meanwhile is either still in the file or kept in the backups
 // folder, and the pass says so.
-class SaveStateFile final
+class SaveStateFile final : public StatePass
 {
     Q_DECLARE_TR_FUNCTIONS(SaveStateFile)
 
@@ -67,14 +52,7 @@ public:
     // A read pass: the fields' values, or nullopt when the file cannot serve. A file
     // that is short, empty or undecodable and changed within the last second is read
     // again for about half a second (an emulator may be writing it) before it is refused.
-    std::optional<std::vector<int>> read(std::span<const FieldAt> fields);
-
-    enum class WriteOutcome {
-        Written,  // every change is in the file, read back, and the file is closed;
-                  // note() tells when another program saved at the same moment
-        Conflict, // the file's fields differ from the baseline; nothing was written
-        Failed,   // see errorString(); the message says what the file holds now
-    };
+    std::optional<std::vector<int>> read(std::span<const FieldAt> fields) override;
 
     // A write pass. baseline holds the value of every field as the window last read
     // or wrote it; changes are the fields the user changed. The pass reads the fields
@@ -83,7 +61,7 @@ public:
     // changes are written; before the first write into a file during a run the whole
     // file is copied to the backups folder.
     WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
-                       std::span<const FieldChange> changes, bool overrideOtherChanges = false);
+                       std::span<const FieldChange> changes, bool overrideOtherChanges = false) override;
 
     // Puts the state file at backupPath back in place of this file, whole. The backup
     // must be a state this program reads, with every one of fields in it. The file as
@@ -101,25 +79,25 @@ public:
     // The stamp of that file as the pass last read or wrote it.
     const FileStamp &stamp() const { return m_stamp; }
     // Whether the last write pass found another file than the one expected.
-    bool replaced() const { return m_replaced; }
+    bool replaced() const override { return m_replaced; }
 
     // The fields' values as the last write pass found them in the file, before its
     // changes.
-    const std::vector<int> &found() const { return m_found; }
+    const std::vector<int> &found() const override { return m_found; }
     // The backup the last write pass made, or empty when it needed none.
-    const QString &backupMade() const { return m_backupMade; }
+    const QString &backupMade() const override { return m_backupMade; }
     // After a pass that wrote: what another program did during it, for the user, or
     // empty when nothing happened beside the pass.
-    const QString &note() const { return m_note; }
+    const QString &note() const override { return m_note; }
     // Where the last write pass kept another program's save that it displaced, or empty.
     const QString &keptOtherSave() const { return m_keptOtherSave; }
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
-    const QString &formatName() const { return m_formatName; }
+    const QString &formatName() const override { return m_formatName; }
 
-    const QString &path() const { return m_path; }
+    const QString &path() const override { return m_path; }
     const QString &entry() const { return m_entry; }
-    QString errorString() const { return m_error; }
+    QString errorString() const override { return m_error; }
 
     // The smallest file length that holds the header and every field.
     static qint64 requiredLength(std::span<const FieldAt> fields);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiveGame.h"
 #include "SaveStateFile.h"
 
 #include <QHash>
@@ -21,7 +22,12 @@ class StateDocument final : public QObject
 public:
     explicit StateDocument(QObject *parent = nullptr);
 
+    // The state file's path, or the running game's name ("test (RetroArch)").
     const QString &path() const { return m_path; }
+    // Whether the open state is a running game rather than a file.
+    bool isLive() const { return m_game != nullptr; }
+    // The running game, while one is open.
+    const LiveGame *game() const { return m_game.get(); }
     // The state within the file, for a file of several (SaveStateFile::entry()).
     const QString &entry() const { return m_entry; }
     bool isOpen() const { return !m_path.isEmpty(); }
@@ -36,6 +42,14 @@ public:
     // fields' values.
     void open(const QString &path, const SaveStateFile &pass, std::span<const FieldAt> fields,
               std::span<const int> values);
+
+    // Makes the running game the open state, as game read it: values are its fields'
+    // values. Every pass then reads and writes the game, until another state is opened
+    // or close() ends the connection.
+    void openGame(std::unique_ptr<LiveGame> game, std::span<const FieldAt> fields,
+                  std::span<const int> values);
+    // Closes the open state, file or game: nothing is open afterwards.
+    void close();
 
     // A read pass over fields of the open state; nullopt when the file cannot serve,
     // with the reason in lastPass().errorString().
@@ -53,7 +67,7 @@ public:
     SaveStateFile::WriteOutcome restore(const QString &backupPath, std::span<const FieldAt> fields);
 
     // The last pass: its message, the values it found, its backup and notes.
-    const SaveStateFile &lastPass() const { return m_lastPass; }
+    const StatePass &lastPass() const;
 
 signals:
     // A pass read or wrote the open state: the stamp and stored values may be new.
@@ -63,7 +77,7 @@ signals:
     void replaced();
 
 private:
-    void remember(const SaveStateFile &pass, std::span<const FieldAt> fields, std::span<const int> values);
+    void remember(const StatePass &pass, std::span<const FieldAt> fields, std::span<const int> values);
 
     QString m_path;
     QString m_entry;
@@ -71,4 +85,5 @@ private:
     FileStamp m_stamp;
     QHash<qint64, int> m_stored; // by field offset; a field's width never changes
     SaveStateFile m_lastPass{QString()};
+    std::unique_ptr<LiveGame> m_game;
 };

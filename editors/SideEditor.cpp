@@ -320,7 +320,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     const QScopedValueRollback ownPass(m_inOwnPass, true);
     switch (saveWithQuestion(this, m_document, plan->fields, plan->baseline, plan->changes)) {
     case SaveResult::Saved: {
-        const SaveStateFile &file = m_document.lastPass();
+        const StatePass &file = m_document.lastPass();
         showValues(valuesAfterSave(file.found(), plan->changes));
         emit fileWritten();
         emit notice(savedNotice(file, plan->changes.size()), file.backupMade());

@@ -672,7 +672,7 @@ bool MainForm::saveFile()
     const auto &fields = characterPassFields();
     switch (saveWithQuestion(this, m_document, fields, characterValuesOf(m_baseline), changes)) {
     case SaveResult::Saved: {
-        const SaveStateFile &file = m_document.lastPass();
+        const StatePass &file = m_document.lastPass();
         // Fields that only another program changed now show its values.
         const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
         m_table = saved;
@@ -788,7 +788,7 @@ bool MainForm::saveAll()
 
     switch (saveWithQuestion(this, m_document, fields, baseline, changes, parts.size())) {
     case SaveResult::Saved: {
-        const SaveStateFile &file = m_document.lastPass();
+        const StatePass &file = m_document.lastPass();
         const std::vector<int> stored = valuesAfterSave(file.found(), changes);
         for (const Part &part : parts) {
             std::vector<int> values(stored.begin() + qsizetype(part.first),

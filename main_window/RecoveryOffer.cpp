@@ -285,7 +285,7 @@ void RecoveryOffer::apply(const QString &file, const Recovery::Record &record)
 void RecoveryOffer::reportApplied(SaveStateFile::WriteOutcome outcome, const QString &file,
                                   const Recovery::Record &record, size_t changeCount)
 {
-    const SaveStateFile &pass = m_window.document->lastPass();
+    const StatePass &pass = m_window.document->lastPass();
     switch (outcome) {
     case SaveStateFile::WriteOutcome::Written:
         if (!pass.note().isEmpty())

@@ -291,7 +291,7 @@ void RestoreBackupWindow::restoreChosen()
     const bool open = isOpenState();
     const SaveStateFile::WriteOutcome outcome = open ? m_document.restore(backup.path, StateValues::places())
                                                      : elsewhere.restore(backup.path, StateValues::places());
-    const SaveStateFile &pass = open ? m_document.lastPass() : elsewhere;
+    const StatePass &pass = open ? m_document.lastPass() : static_cast<const StatePass &>(elsewhere);
     if (outcome != SaveStateFile::WriteOutcome::Written) {
         Messages::warning(this, Messages::Topic::NotRestored, pass.errorString());
         refresh();

@@ -10,7 +10,7 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
                             size_t windowCount)
 {
     SaveStateFile::WriteOutcome outcome = document.write(fields, baseline, changes);
-    const SaveStateFile &file = document.lastPass();
+    const StatePass &file = document.lastPass();
     if (outcome == SaveStateFile::WriteOutcome::Conflict) {
         size_t differing = 0;
         for (size_t i = 0; i < baseline.size(); ++i)
@@ -71,7 +71,7 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
     return found;
 }
 
-QString savedNotice(const SaveStateFile &file, size_t changeCount, size_t windowCount)
+QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCount)
 {
     if (windowCount > 1) {
         const QString values = changeCount == 1

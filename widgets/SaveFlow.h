@@ -32,7 +32,7 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
 
 // The status bar's note about a completed save; the backup it made is shown beside it.
 // With windowCount above 1, the note names how many windows' values were saved.
-QString savedNotice(const SaveStateFile &file, size_t changeCount, size_t windowCount = 1);
+QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCount = 1);
 QString nothingToSaveNotice(const QString &windowName);
 
 // What a window does with unsaved values it is about to lose.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A running game's work RAM, reached through an emulator's remote port (live/ holds the
+// ports: RetroArch's network commands first). Each port speaks its own protocol and
+// address space; here every address is a work RAM address, 0 to 0x1FFFF ($7E:0000 on).
+// Every call waits a bounded time and ends with an answer or with errorString() saying
+// why not, naming the cause for the user.
+class GameMemory
+{
+public:
+    // What the emulator runs, as it says.
+    struct Content {
+        QString system;   // "super_nes"
+        QString name;     // the content's name: "test"
+        QString checksum; // its CRC-32 in hex: "48f51227"
+        bool paused = false;
+    };
+
+    virtual ~GameMemory() = default;
+
+    // The emulator's name, for the user: "RetroArch".
+    virtual QString emulator() const = 0;
+    // What runs now; nullopt when the emulator does not answer or runs no game.
+    virtual std::optional<Content> content() = 0;
+    // length bytes of work RAM from address.
+    virtual std::optional<QByteArray> read(qint64 address, qint64 length) = 0;
+    // Writes bytes at address; true once the port confirmed every byte. A write whose
+    // answer was lost is never sent again blindly: the port reads the bytes to learn
+    // whether it landed.
+    virtual bool write(qint64 address, const QByteArray &bytes) = 0;
+    // Pauses or resumes the game.
+    virtual bool setPaused(bool paused) = 0;
+    virtual QString errorString() const = 0;
+
+protected:
+    GameMemory() = default;
+};

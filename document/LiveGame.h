@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GameMemory.h"
+#include "StatePass.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+// A running game as the source of the open state, reached through an emulator's port
+// (GameMemory). Every pass first asks what runs: a pass on another game than the one
+// connected to (its checksum differs), or on none, reads and writes nothing. A write
+// pass is the same transaction as a file's: the fields are read again and compared with
+// the baseline; before the first write of a connection the whole work RAM is kept in the
+// backups folder; a running game is paused while the pass writes and resumed after;
+// each changed field is written once and read back; Written only when every byte holds.
+class LiveGame final : public StatePass
+{
+    Q_DECLARE_TR_FUNCTIONS(LiveGame)
+
+public:
+    // Asks the port what runs; the connection, or nullptr and the reason in *error.
+    static std::unique_ptr<LiveGame> connect(std::unique_ptr<GameMemory> port, QString *error);
+
+    std::optional<std::vector<int>> read(std::span<const FieldAt> fields) override;
+    WriteOutcome write(std::span<const FieldAt> fields, std::span<const int> baseline,
+                       std::span<const FieldChange> changes, bool overrideOtherChanges = false) override;
+
+    const std::vector<int> &found() const override { return m_found; }
+    const QString &backupMade() const override { return m_backupMade; }
+    const QString &note() const override { return m_note; }
+    // "RetroArch, running test (CRC-32 48f51227)"
+    const QString &formatName() const override { return m_formatName; }
+    // "test (RetroArch)"
+    const QString &path() const override { return m_name; }
+    bool replaced() const override { return false; }
+    QString errorString() const override { return m_error; }
+
+    const GameMemory::Content &content() const { return m_content; }
+    // Where the snapshots of this content's work RAM are kept (Backups::snapshotPath).
+    const QString &snapshotPath() const { return m_snapshotPath; }
+
+private:
+    LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content);
+    bool checkGame();
+    std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields);
+    bool keepSnapshot();
+    bool fail(const QString &message);
+
+    std::unique_ptr<GameMemory> m_port;
+    GameMemory::Content m_content;
+    QString m_name;
+    QString m_formatName;
+    QString m_snapshotPath;
+    QString m_snapshotFile; // the snapshot this connection kept, once it did
+    std::vector<int> m_found;
+    QString m_backupMade;
+    QString m_note;
+    QString m_error;
+};

@@ -1,0 +1,293 @@
+#include "RetroArchPort.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace
+{
+
+QByteArray hexAddress(qint64 address)
+{
+    return QByteArray::number(quint32(RetroArchPort::WramBase + address), 16);
+}
+
+// The words of a reply after its command and address: "READ_CORE_MEMORY 7e0d00 00 01" -> ["00", "01"].
+QList<QByteArray> wordsAfter(const QByteArray &reply, const QByteArray &start)
+{
+    return reply.mid(start.size()).simplified().split(' ');
+}
+
+// A reply that starts with command and address, followed by a space or nothing.
+bool startsAs(const QByteArray &reply, const QByteArray &start)
+{
+    return reply.startsWith(start) && (reply.size() == start.size() || reply[start.size()] == ' ' ||
+                                       reply[start.size()] == '\n');
+}
+
+} // namespace
+
+RetroArchPort::RetroArchPort(const QString &host, quint16 port) : m_hostName(host), m_port(port)
+{
+    m_host = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ? QHostAddress(QHostAddress::LocalHost)
+                                                                               : QHostAddress(host);
+    if (!m_host.isNull())
+        m_socket.bind(m_host.protocol() == QAbstractSocket::IPv6Protocol ? QHostAddress::AnyIPv6
+                                                                          : QHostAddress::AnyIPv4,
+                      0);
+}
+
+QString RetroArchPort::where() const
+{
+    return QStringLiteral("%1:%2").arg(m_hostName).arg(m_port);
+}
+
+bool RetroArchPort::fail(const QString &message)
+{
+    m_error = message;
+    return false;
+}
+
+QString RetroArchPort::silence() const
+{
+    //: %1 = the host and port asked ("127.0.0.1:55355")
+    return tr("RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands "
+              "(network_cmd_enable = \"true\" in retroarch.cfg) with the port %2, start the game, and try again.")
+        .arg(where())
+        .arg(m_port);
+}
+
+RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
+                                         const std::function<bool(const QByteArray &)> &matches, int tries,
+                                         QByteArray *reply)
+{
+    if (m_host.isNull()) {
+        //: %1 = what the user gave as RetroArch's host
+        fail(tr("\"%1\" is no address this program can send to: give RetroArch's host as an address such as "
+                "127.0.0.1, or as localhost.")
+                 .arg(m_hostName));
+        return Answer::Failed;
+    }
+    if (m_waiting) {
+        fail(tr("This program is still waiting for RetroArch's answer to an earlier request. Try again in a "
+                "moment."));
+        return Answer::Failed;
+    }
+    const QScopedValueRollback waiting(m_waiting, true);
+    const QDeadlineTimer call(qMax<qint64>(0, CallTime - (m_call.isValid() ? m_call.elapsed() : 0)));
+    for (int attempt = 0; attempt < tries && !call.hasExpired(); ++attempt) {
+        // Whatever came in before this request answers an earlier one.
+        while (m_socket.hasPendingDatagrams())
+            m_socket.receiveDatagram();
+        if (m_socket.writeDatagram(command + '\n', m_host, m_port) != command.size() + 1) {
+            //: %1 = the host and port, %2 = the system's reason
+            fail(tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
+            return Answer::Failed;
+        }
+        const QDeadlineTimer attemptEnds(qMin<qint64>(ReplyWait, call.remainingTime()));
+        while (!attemptEnds.hasExpired()) {
+            while (m_socket.hasPendingDatagrams()) {
+                const QNetworkDatagram datagram = m_socket.receiveDatagram();
+                const bool fromRetroArch =
+                    datagram.senderAddress().isEqual(m_host, QHostAddress::ConvertV4MappedToIPv4) &&
+                    datagram.senderPort() == m_port;
+                if (fromRetroArch && matches(datagram.data())) {
+                    *reply = datagram.data().trimmed();
+                    return Answer::Replied;
+                }
+            }
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            QObject::connect(&m_socket, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
+            timer.start(std::chrono::milliseconds(qMax<qint64>(1, attemptEnds.remainingTime())));
+            if (!m_socket.hasPendingDatagrams())
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    fail(silence());
+    return Answer::Silent;
+}
+
+std::optional<QString> RetroArchPort::version()
+{
+    m_call.start();
+    QByteArray reply;
+    // Any datagram from the port answers; only RetroArch's looks like a version.
+    if (ask("VERSION", [](const QByteArray &) { return true; }, 3, &reply) != Answer::Replied)
+        return std::nullopt;
+    static const QRegularExpression versionText(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)*$"));
+    const QString text = QString::fromLatin1(reply);
+    if (!versionText.match(text).hasMatch()) {
+        //: %1 = the host and port, %2 = what came back
+        fail(tr("Another program than RetroArch answers at %1 (it said \"%2\"). Check the port in RetroArch's "
+                "Network Commands setting.")
+                 .arg(where(), text.left(60)));
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<GameMemory::Content> RetroArchPort::content()
+{
+    m_call.start();
+    QByteArray reply;
+    const QByteArray start("GET_STATUS");
+    if (ask(start, [&](const QByteArray &r) { return startsAs(r, start); }, 3, &reply) != Answer::Replied)
+        return std::nullopt;
+    // GET_STATUS PLAYING super_nes,test,crc32=48f51227: the name may hold commas itself.
+    const QByteArray rest = reply.mid(start.size()).trimmed();
+    const QByteArray state = rest.left(rest.indexOf(' '));
+    if (state == "CONTENTLESS") {
+        //: %1 = the host and port
+        fail(tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.").arg(where()));
+        return std::nullopt;
+    }
+    const QByteArray about = rest.mid(state.size() + 1);
+    const qsizetype firstComma = about.indexOf(',');
+    const qsizetype checksumAt = about.lastIndexOf(",crc32=");
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{1,8}$"));
+    const QString checksum = checksumAt > 0 ? QString::fromLatin1(about.mid(checksumAt + 7)) : QString();
+    if ((state != "PLAYING" && state != "PAUSED") || firstComma < 0 || checksumAt <= firstComma ||
+        !hex.match(checksum).hasMatch()) {
+        //: %1 = the host and port, %2 = what came back
+        fail(tr("RetroArch at %1 answered in a form this program does not know: \"%2\".")
+                 .arg(where(), QString::fromLatin1(reply.left(80))));
+        return std::nullopt;
+    }
+    Content content;
+    content.system = QString::fromUtf8(about.left(firstComma));
+    content.name = QString::fromUtf8(about.mid(firstComma + 1, checksumAt - firstComma - 1));
+    content.checksum = checksum.toLower();
+    content.paused = state == "PAUSED";
+    return content;
+}
+
+std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
+{
+    const QByteArray start = "READ_CORE_MEMORY " + hexAddress(address);
+    QByteArray reply;
+    if (ask(start + ' ' + QByteArray::number(length), [&](const QByteArray &r) { return startsAs(r, start); }, 3,
+            &reply) != Answer::Replied)
+        return std::nullopt;
+    const QList<QByteArray> words = wordsAfter(reply, start);
+    if (words.value(0) == "-1") {
+        //: %1 = a work RAM address ("$7E:0D00"), %2 = RetroArch's reason, as it gave it
+        fail(tr("RetroArch could not read the game's work RAM at %1: %2. Is the game a Super NES game, run by a "
+                "core that gives its memory to RetroArch?")
+                 .arg(QStringLiteral("$%1:%2")
+                          .arg((WramBase + address) >> 16, 2, 16, QLatin1Char('0'))
+                          .arg((WramBase + address) & 0xFFFF, 4, 16, QLatin1Char('0'))
+                          .toUpper(),
+                      QString::fromLatin1(words.mid(1).join(' '))));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    for (const QByteArray &word : words) {
+        bool ok = false;
+        const uint value = word.toUInt(&ok, 16);
+        if (!ok || word.size() != 2 || value > 0xFF || bytes.size() == length) {
+            //: %1 = the host and port, %2 = what came back
+            fail(tr("RetroArch at %1 answered in a form this program does not know: \"%2\".")
+                     .arg(where(), QString::fromLatin1(reply.left(80))));
+            return std::nullopt;
+        }
+        bytes += char(value);
+    }
+    if (bytes.isEmpty()) {
+        fail(tr("RetroArch at %1 answered in a form this program does not know: \"%2\".")
+                 .arg(where(), QString::fromLatin1(reply.left(80))));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> RetroArchPort::read(qint64 address, qint64 length)
+{
+    m_call.start();
+    QByteArray bytes;
+    while (bytes.size() < length) {
+        const qint64 at = address + bytes.size();
+        const std::optional<QByteArray> part = readOnce(at, qMin(LongestRead, length - bytes.size()));
+        if (!part)
+            return std::nullopt;
+        bytes += *part;
+        // A long read takes as long as it needs, each request within its own time.
+        m_call.start();
+    }
+    return bytes;
+}
+
+bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
+{
+    const QByteArray start = "WRITE_CORE_MEMORY " + hexAddress(address);
+    QByteArray command = start;
+    for (const char byte : bytes)
+        command += ' ' + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
+    // Sent at most twice, and the second time only when a read showed that the first
+    // did not land.
+    for (int send = 0; send < 2; ++send) {
+        QByteArray reply;
+        const Answer answer = ask(command, [&](const QByteArray &r) { return startsAs(r, start); }, 1, &reply);
+        if (answer == Answer::Failed)
+            return false;
+        if (answer == Answer::Replied) {
+            const QList<QByteArray> words = wordsAfter(reply, start);
+            if (words.value(0) == QByteArray::number(bytes.size()))
+                return true;
+            //: %1 = a count of bytes, %2 = RetroArch's answer
+            return fail(tr("RetroArch did not write the %1 bytes it was sent: it answered \"%2\".")
+                            .arg(bytes.size())
+                            .arg(QString::fromLatin1(reply.left(80))));
+        }
+        // No answer: whether the bytes are there now says whether the write landed.
+        m_call.start();
+        const std::optional<QByteArray> now = readOnce(address, bytes.size());
+        if (!now)
+            return fail(tr("RetroArch did not answer a write, and its memory could not be read afterwards to learn "
+                           "whether the write landed: %1")
+                            .arg(m_error));
+        if (*now == bytes)
+            return true;
+        m_call.start();
+    }
+    return fail(silence());
+}
+
+bool RetroArchPort::write(qint64 address, const QByteArray &bytes)
+{
+    for (qint64 at = 0; at < bytes.size(); at += LongestWrite) {
+        m_call.start();
+        if (!writeOnce(address + at, bytes.mid(at, LongestWrite)))
+            return false;
+    }
+    return true;
+}
+
+bool RetroArchPort::setPaused(bool paused)
+{
+    const std::optional<Content> now = content();
+    if (!now)
+        return false;
+    if (now->paused == paused)
+        return true;
+    if (m_socket.writeDatagram(QByteArray("PAUSE_TOGGLE\n"), m_host, m_port) != 13)
+        return fail(tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
+    // PAUSE_TOGGLE has no reply: the status tells when it took.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < CallTime) {
+        const std::optional<Content> after = content();
+        if (!after)
+            return false;
+        if (after->paused == paused)
+            return true;
+    }
+    return fail(paused ? tr("RetroArch did not pause the game when asked.")
+                       : tr("RetroArch did not resume the game when asked."));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QUdpSocket>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// RetroArch's command port as the tests need it: a UDP socket on the loopback interface
+// that answers VERSION, GET_STATUS, READ_CORE_MEMORY, WRITE_CORE_MEMORY and PAUSE_TOGGLE
+// as RetroArch 1.14 does, over 128 KiB of work RAM at $7E:0000. It answers in the event
+// loop of the thread that made it, so that a test decides exactly which request meets
+// which fault: faults are queued by the number of the request they hit (0 is the first
+// request after the fault was queued), never by time.
+class StandInRetroArch final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Fault {
+        Drop,           // no reply
+        Late,           // the reply comes just before the next request's
+        Twice,          // the reply comes twice
+        Garbled,        // a reply with the right start and words that are no bytes
+        FromElsewhere,  // the reply comes from another port
+        Refused,        // "-1 no data for descriptor" (reads and writes)
+        WriteSilently,  // a write is done, and its reply lost
+        LoseWrite,      // a write is lost, and no reply comes
+    };
+
+    StandInRetroArch();
+
+    quint16 port() const { return m_socket.localPort(); }
+    QByteArray wram;                 // 128 KiB
+    QString name = QStringLiteral("test");
+    QString checksum = QStringLiteral("48f51227");
+    bool contentless = false;
+    bool paused = false;
+    bool silent = false;             // answers nothing at all
+    QByteArray versionReply = "1.14.0";
+
+    // Hits the next request that starts with command (any request when it is empty),
+    // after skip more such requests.
+    void fault(Fault fault, const QByteArray &command = {}, int skip = 0);
+    // Runs change (the game moving on) just before answering that request.
+    void before(const QByteArray &command, std::function<void()> change, int skip = 0);
+
+    // Every request as it came, without its line end.
+    std::vector<QByteArray> requests;
+    int writesDone = 0;
+
+private:
+    void serve();
+    QByteArray answer(const QByteArray &request);
+
+    QUdpSocket m_socket;
+    QUdpSocket m_elsewhere;
+    struct Planned {
+        QByteArray command;
+        int skip = 0;
+        std::optional<Fault> fault;
+        std::function<void()> change;
+    };
+    std::vector<Planned> m_plan;
+    std::optional<std::pair<QByteArray, std::pair<QHostAddress, quint16>>> m_held;
+};

@@ -1,0 +1,305 @@
+// A running game as the source of the open state, through RetroArch's command port stood
+// in for on the loopback interface: reads and the save transaction, and every fault a
+// datagram port can bring, each met at a chosen request.
+
+#include "Backups.h"
+#include "DocumentTestSupport.h"
+#include "LiveGame.h"
+#include "RegionIndex.h"
+#include "RetroArchPort.h"
+#include "StandInRetroArch.h"
+#include "StateDocument.h"
+#include "StateFormats.h"
+
+#include <QDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace
+{
+
+using Fault = StandInRetroArch::Fault;
+using Outcome = StatePass::WriteOutcome;
+
+// Corra's HP (a word) and level (a byte), far enough apart to be read in two spans with
+// the last enemy's HP.
+const FieldAt Hp{Region::characterBlockOffset(1), Width::Word};
+const FieldAt Level{Region::characterBlockOffset(1) + 8, Width::Byte};
+const FieldAt EnemyHp{Region::enemyHpOffset(Region::EnemyCount - 1), Width::Word};
+const std::array<FieldAt, 3> Fields{Hp, Level, EnemyHp};
+
+qint64 wramAt(const FieldAt &field)
+{
+    return field.offset - StateFormats::ZsnesWram;
+}
+
+// The work RAM of the stood-in game: the pattern every test uses.
+QByteArray patternedWram()
+{
+    QByteArray wram(StateFormats::WramSize, '\0');
+    for (qint64 a = 0; a < wram.size(); ++a)
+        wram[a] = char((a * 37 + a / 251 + 11) & 0xFF);
+    return wram;
+}
+
+int valueIn(const QByteArray &wram, const FieldAt &field)
+{
+    return field.width == Width::Byte ? uchar(wram[wramAt(field)])
+                                      : qFromLittleEndian<qint16>(wram.constData() + wramAt(field));
+}
+
+void putValue(QByteArray &wram, const FieldAt &field, int value)
+{
+    if (field.width == Width::Byte)
+        wram[wramAt(field)] = char(value);
+    else
+        qToLittleEndian<qint16>(qint16(value), wram.data() + wramAt(field));
+}
+
+std::vector<int> valuesIn(const QByteArray &wram)
+{
+    std::vector<int> values;
+    for (const FieldAt &field : Fields)
+        values.push_back(valueIn(wram, field));
+    return values;
+}
+
+qsizetype countOf(const std::vector<QByteArray> &requests, const QByteArray &start)
+{
+    return std::count_if(requests.begin(), requests.end(),
+                         [&](const QByteArray &request) { return request.startsWith(start); });
+}
+
+} // namespace
+
+class TestLiveGame final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void connecting_data();
+    void connecting();
+    void readsThroughFaults_data();
+    void readsThroughFaults();
+    void savesThroughFaults_data();
+    void savesThroughFaults();
+    void aSaveIsOneTransaction();
+
+private:
+    std::unique_ptr<LiveGame> connect(QString *error = nullptr);
+
+    std::unique_ptr<StandInRetroArch> m_game;
+};
+
+void TestLiveGame::init()
+{
+    QDir(Backups::folder()).removeRecursively();
+    m_game = std::make_unique<StandInRetroArch>();
+    m_game->wram = patternedWram();
+}
+
+std::unique_ptr<LiveGame> TestLiveGame::connect(QString *error)
+{
+    QString ignored;
+    return LiveGame::connect(std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), m_game->port()),
+                             error ? error : &ignored);
+}
+
+// Connecting asks what runs; a port with no game, nobody or another program behind it
+// says so.
+void TestLiveGame::connecting_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("message"); // empty: connected
+    QTest::newRow("a game runs") << "" << "";
+    QTest::newRow("no game") << "contentless" << "runs no game: start the game in RetroArch";
+    QTest::newRow("nobody answers") << "silent" << "RetroArch does not answer at 127.0.0.1:";
+    QTest::newRow("another program answers") << "other" << "Another program than RetroArch answers at";
+}
+
+void TestLiveGame::connecting()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, message);
+    m_game->contentless = setUp == QLatin1String("contentless");
+    m_game->silent = setUp == QLatin1String("silent");
+    if (setUp == QLatin1String("other"))
+        m_game->versionReply = "HELLO 1";
+    RetroArchPort port(QStringLiteral("127.0.0.1"), m_game->port());
+    QElapsedTimer took;
+    took.start();
+    const std::optional<QString> version = port.version();
+    std::optional<GameMemory::Content> content = version ? port.content() : std::nullopt;
+    // Every failure within about a second.
+    QVERIFY2(took.elapsed() < 2 * RetroArchPort::CallTime, qPrintable(QString::number(took.elapsed())));
+    if (message.isEmpty()) {
+        QCOMPARE(*version, QStringLiteral("1.14.0"));
+        QVERIFY(content);
+        QCOMPARE(content->name, QStringLiteral("test"));
+        QCOMPARE(content->checksum, QStringLiteral("48f51227"));
+        QCOMPARE(content->system, QStringLiteral("super_nes"));
+        QVERIFY(!content->paused);
+        return;
+    }
+    QVERIFY(!content);
+    QVERIFY2(port.errorString().contains(message), qPrintable(port.errorString()));
+}
+
+// A read pass: every field from the game, whatever the port does to one request, or one
+// message naming the cause.
+void TestLiveGame::readsThroughFaults_data()
+{
+    QTest::addColumn<int>("fault"); // -1: none
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("message"); // empty: read
+    QTest::newRow("no fault") << -1 << QByteArray() << "";
+    QTest::newRow("a read's reply lost") << int(Fault::Drop) << QByteArray("READ") << "";
+    QTest::newRow("the status's reply late") << int(Fault::Late) << QByteArray("GET_STATUS") << "";
+    QTest::newRow("a read's reply late") << int(Fault::Late) << QByteArray("READ") << "";
+    QTest::newRow("a reply twice") << int(Fault::Twice) << QByteArray("READ") << "";
+    QTest::newRow("a reply from another port") << int(Fault::FromElsewhere) << QByteArray("READ") << "";
+    QTest::newRow("a garbled reply") << int(Fault::Garbled) << QByteArray("READ")
+                                     << "answered in a form this program does not know";
+    QTest::newRow("a read refused") << int(Fault::Refused) << QByteArray("READ")
+                                    << "RetroArch could not read the game's work RAM at $7E:";
+}
+
+void TestLiveGame::readsThroughFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, message);
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    if (fault >= 0)
+        m_game->fault(Fault(fault), request);
+    const std::optional<std::vector<int>> values = game->read(Fields);
+    if (message.isEmpty()) {
+        QVERIFY2(values, qPrintable(game->errorString()));
+        QCOMPARE(*values, valuesIn(m_game->wram));
+    } else {
+        QVERIFY(!values);
+        QVERIFY2(game->errorString().contains(message), qPrintable(game->errorString()));
+    }
+    QCOMPARE(m_game->writesDone, 0);
+}
+
+// A save: the changed field written once and read back, or nothing written and one
+// message; a running game paused for the writes and resumed after.
+void TestLiveGame::savesThroughFaults_data()
+{
+    QTest::addColumn<QString>("step"); // what the port or the game does
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("writes");   // writes RetroArch carried out
+    QTest::addColumn<int>("hpAfter");  // what the game holds
+    QTest::addColumn<QString>("message");
+    const int ours = 321;
+    const int pattern = valueIn(patternedWram(), Hp);
+    QTest::newRow("no fault") << "" << Outcome::Written << 1 << ours << "";
+    QTest::newRow("the write's reply lost, the write done")
+        << "write silently" << Outcome::Written << 1 << ours << "";
+    QTest::newRow("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
+    QTest::newRow("the write refused") << "refuse write" << Outcome::Failed << 0 << pattern
+                                       << "RetroArch did not write the 2 bytes";
+    QTest::newRow("the game changed the field since it was read")
+        << "game changes field" << Outcome::Conflict << 0 << 777 << "";
+    QTest::newRow("the game overwrites the field right after the write")
+        << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
+    QTest::newRow("another game runs now") << "other game" << Outcome::Failed << 0 << pattern
+                                           << "not test (CRC-32 48f51227)";
+    QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
+}
+
+void TestLiveGame::savesThroughFaults()
+{
+    QFETCH(QString, step);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, writes);
+    QFETCH(int, hpAfter);
+    QFETCH(QString, message);
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    const std::optional<std::vector<int>> baseline = game->read(Fields);
+    QVERIFY(baseline);
+    const bool pausedBefore = step == QLatin1String("paused");
+    m_game->paused = pausedBefore;
+    const auto theGameWrites = [this] { putValue(m_game->wram, Hp, 777); };
+    if (step == QLatin1String("write silently"))
+        m_game->fault(Fault::WriteSilently, "WRITE");
+    else if (step == QLatin1String("lose write"))
+        m_game->fault(Fault::LoseWrite, "WRITE");
+    else if (step == QLatin1String("refuse write"))
+        m_game->fault(Fault::Refused, "WRITE");
+    else if (step == QLatin1String("game changes field"))
+        m_game->before("GET_STATUS", theGameWrites);
+    else if (step == QLatin1String("game overwrites"))
+        m_game->before("WRITE", [&] { m_game->before("READ", theGameWrites); }); // before the read back
+    else if (step == QLatin1String("other game"))
+        m_game->checksum = QStringLiteral("0badc0de");
+    const QByteArray before = m_game->wram;
+
+    const FieldChange change{0, 321};
+    const Outcome ended = game->write(Fields, *baseline, {&change, 1});
+    QVERIFY2(ended == outcome, qPrintable(game->errorString()));
+    QCOMPARE(m_game->writesDone, writes);
+    QCOMPARE(valueIn(m_game->wram, Hp), hpAfter);
+    if (!message.isEmpty())
+        QVERIFY2(game->errorString().contains(message), qPrintable(game->errorString()));
+    // Nothing but the field changed; the game runs again as it did before.
+    QByteArray expected = before;
+    putValue(expected, Hp, hpAfter);
+    if (step == QLatin1String("game changes field") || step == QLatin1String("game overwrites"))
+        putValue(expected, Hp, 777);
+    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
+    QCOMPARE(m_game->paused, pausedBefore);
+    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), pausedBefore || writes == 0 ? 0 : 2);
+    if (outcome == Outcome::Conflict)
+        QCOMPARE(game->found()[0], 777);
+}
+
+// A save writes only changed fields, once, between a pause and a resume, after a
+// snapshot of the whole work RAM that the first save alone makes.
+void TestLiveGame::aSaveIsOneTransaction()
+{
+    StateDocument document;
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    const std::optional<std::vector<int>> baseline = game->read(Fields);
+    QVERIFY(baseline);
+    document.openGame(std::move(game), Fields, *baseline);
+    QVERIFY(document.isLive());
+    QCOMPARE(document.path(), QStringLiteral("test (RetroArch)"));
+    QCOMPARE(document.formatName(), QStringLiteral("RetroArch, running test (CRC-32 48f51227)"));
+
+    const QByteArray before = m_game->wram;
+    const std::array<FieldChange, 2> changes{{{0, 321}, {1, (*baseline)[1]}}}; // the level as it is
+    m_game->requests.clear();
+    QCOMPARE(document.write(Fields, *baseline, changes), Outcome::Written);
+    QCOMPARE(m_game->writesDone, 1);
+    std::vector<QByteArray> order;
+    for (const QByteArray &request : m_game->requests) {
+        if (request.startsWith("PAUSE_TOGGLE") || request.startsWith("WRITE"))
+            order.push_back(request);
+    }
+    const QByteArray hpAddress = QByteArray::number(0x7E0000 + wramAt(Hp), 16);
+    QCOMPARE(order, (std::vector<QByteArray>{"PAUSE_TOGGLE", "WRITE_CORE_MEMORY " + hpAddress + " 41 01",
+                                             "PAUSE_TOGGLE"}));
+    QCOMPARE(document.storedValue(Hp), 321);
+    const QString snapshot = document.lastPass().backupMade();
+    QVERIFY(!snapshot.isEmpty());
+    QVERIFY(Fixture::read(snapshot) == before);
+    QVERIFY2(snapshot.endsWith(QStringLiteral(".wram")), qPrintable(snapshot));
+    QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(1));
+
+    // The second save of the connection keeps no second snapshot.
+    const std::vector<int> now = valuesIn(m_game->wram);
+    const FieldChange again{2, 1234};
+    QCOMPARE(document.write(Fields, now, {&again, 1}), Outcome::Written);
+    QVERIFY(document.lastPass().backupMade().isEmpty());
+    QCOMPARE(valueIn(m_game->wram, EnemyHp), 1234);
+    QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestLiveGame)
+#include "tst_LiveGame.moc"
