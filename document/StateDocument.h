@@ -68,6 +68,9 @@ public:
 
     // The last pass: its message, the values it found, its backup and notes.
     const StatePass &lastPass() const;
+    // The last pass over the state file, with what only a file has (the save of another
+    // program that a pass displaced, the file's stamp); while a game is open, an empty one.
+    const SaveStateFile &lastFilePass() const { return m_lastPass; }
 
 signals:
     // A pass read or wrote the open state: the stamp and stored values may be new.

@@ -25,19 +25,20 @@ QList<QByteArray> wordsAfter(const QByteArray &reply, const QByteArray &start)
 // A reply that starts with command and address, followed by a space or nothing.
 bool startsAs(const QByteArray &reply, const QByteArray &start)
 {
-    return reply.startsWith(start) && (reply.size() == start.size() || reply[start.size()] == ' ' ||
-                                       reply[start.size()] == '\n');
+    return reply.startsWith(start) &&
+           (reply.size() == start.size() || reply[start.size()] == ' ' || reply[start.size()] == '\n');
 }
 
 } // namespace
 
 RetroArchPort::RetroArchPort(const QString &host, quint16 port) : m_hostName(host), m_port(port)
 {
-    m_host = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ? QHostAddress(QHostAddress::LocalHost)
-                                                                               : QHostAddress(host);
+    m_host = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+                 ? QHostAddress(QHostAddress::LocalHost)
+                 : QHostAddress(host);
     if (!m_host.isNull())
         m_socket.bind(m_host.protocol() == QAbstractSocket::IPv6Protocol ? QHostAddress::AnyIPv6
-                                                                          : QHostAddress::AnyIPv4,
+                                                                         : QHostAddress::AnyIPv4,
                       0);
 }
 
@@ -56,7 +57,8 @@ QString RetroArchPort::silence() const
 {
     //: %1 = the host and port asked ("127.0.0.1:55355")
     return tr("RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands "
-              "(network_cmd_enable = \"true\" in retroarch.cfg) with the port %2, start the game, and try again.")
+              "(network_cmd_enable = \"true\" in retroarch.cfg) with the port %2, start the game, and try "
+              "again.")
         .arg(where())
         .arg(m_port);
 }
@@ -85,7 +87,8 @@ RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
             m_socket.receiveDatagram();
         if (m_socket.writeDatagram(command + '\n', m_host, m_port) != command.size() + 1) {
             //: %1 = the host and port, %2 = the system's reason
-            fail(tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
+            fail(tr("This program could not send to RetroArch at %1: %2")
+                     .arg(where(), m_socket.errorString()));
             return Answer::Failed;
         }
         const QDeadlineTimer attemptEnds(qMin<qint64>(ReplyWait, call.remainingTime()));
@@ -119,15 +122,17 @@ std::optional<QString> RetroArchPort::version()
     m_call.start();
     QByteArray reply;
     // Any datagram from the port answers; only RetroArch's looks like a version.
-    if (ask("VERSION", [](const QByteArray &) { return true; }, 3, &reply) != Answer::Replied)
+    if (ask(
+            "VERSION", [](const QByteArray &) { return true; }, 3, &reply) != Answer::Replied)
         return std::nullopt;
     static const QRegularExpression versionText(QStringLiteral("^\\d+\\.\\d+(\\.\\d+)*$"));
     const QString text = QString::fromLatin1(reply);
     if (!versionText.match(text).hasMatch()) {
         //: %1 = the host and port, %2 = what came back
-        fail(tr("Another program than RetroArch answers at %1 (it said \"%2\"). Check the port in RetroArch's "
-                "Network Commands setting.")
-                 .arg(where(), text.left(60)));
+        fail(
+            tr("Another program than RetroArch answers at %1 (it said \"%2\"). Check the port in RetroArch's "
+               "Network Commands setting.")
+                .arg(where(), text.left(60)));
         return std::nullopt;
     }
     return text;
@@ -138,14 +143,17 @@ std::optional<GameMemory::Content> RetroArchPort::content()
     m_call.start();
     QByteArray reply;
     const QByteArray start("GET_STATUS");
-    if (ask(start, [&](const QByteArray &r) { return startsAs(r, start); }, 3, &reply) != Answer::Replied)
+    if (ask(
+            start, [&](const QByteArray &r) { return startsAs(r, start); }, 3, &reply) != Answer::Replied)
         return std::nullopt;
     // GET_STATUS PLAYING super_nes,test,crc32=48f51227: the name may hold commas itself.
     const QByteArray rest = reply.mid(start.size()).trimmed();
-    const QByteArray state = rest.left(rest.indexOf(' '));
+    const qsizetype space = rest.indexOf(' ');
+    const QByteArray state = space < 0 ? rest : rest.left(space);
     if (state == "CONTENTLESS") {
         //: %1 = the host and port
-        fail(tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.").arg(where()));
+        fail(tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.")
+                 .arg(where()));
         return std::nullopt;
     }
     const QByteArray about = rest.mid(state.size() + 1);
@@ -172,13 +180,15 @@ std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
 {
     const QByteArray start = "READ_CORE_MEMORY " + hexAddress(address);
     QByteArray reply;
-    if (ask(start + ' ' + QByteArray::number(length), [&](const QByteArray &r) { return startsAs(r, start); }, 3,
-            &reply) != Answer::Replied)
+    if (ask(
+            start + ' ' + QByteArray::number(length), [&](const QByteArray &r) { return startsAs(r, start); },
+            3, &reply) != Answer::Replied)
         return std::nullopt;
     const QList<QByteArray> words = wordsAfter(reply, start);
     if (words.value(0) == "-1") {
         //: %1 = a work RAM address ("$7E:0D00"), %2 = RetroArch's reason, as it gave it
-        fail(tr("RetroArch could not read the game's work RAM at %1: %2. Is the game a Super NES game, run by a "
+        fail(tr("RetroArch could not read the game's work RAM at %1: %2. Is the game a Super NES game, run "
+                "by a "
                 "core that gives its memory to RetroArch?")
                  .arg(QStringLiteral("$%1:%2")
                           .arg((WramBase + address) >> 16, 2, 16, QLatin1Char('0'))
@@ -233,7 +243,8 @@ bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
     // did not land.
     for (int send = 0; send < 2; ++send) {
         QByteArray reply;
-        const Answer answer = ask(command, [&](const QByteArray &r) { return startsAs(r, start); }, 1, &reply);
+        const Answer answer = ask(
+            command, [&](const QByteArray &r) { return startsAs(r, start); }, 1, &reply);
         if (answer == Answer::Failed)
             return false;
         if (answer == Answer::Replied) {
@@ -249,9 +260,10 @@ bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
         m_call.start();
         const std::optional<QByteArray> now = readOnce(address, bytes.size());
         if (!now)
-            return fail(tr("RetroArch did not answer a write, and its memory could not be read afterwards to learn "
-                           "whether the write landed: %1")
-                            .arg(m_error));
+            return fail(
+                tr("RetroArch did not answer a write, and its memory could not be read afterwards to learn "
+                   "whether the write landed: %1")
+                    .arg(m_error));
         if (*now == bytes)
             return true;
         m_call.start();
@@ -277,7 +289,8 @@ bool RetroArchPort::setPaused(bool paused)
     if (now->paused == paused)
         return true;
     if (m_socket.writeDatagram(QByteArray("PAUSE_TOGGLE\n"), m_host, m_port) != 13)
-        return fail(tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
+        return fail(
+            tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
     // PAUSE_TOGGLE has no reply: the status tells when it took.
     QElapsedTimer waited;
     waited.start();

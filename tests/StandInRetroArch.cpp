@@ -63,7 +63,8 @@ void StandInRetroArch::serve()
         const bool memory = request.startsWith("READ_CORE_MEMORY") || request.startsWith("WRITE_CORE_MEMORY");
         QByteArray reply;
         if (fault == Fault::Refused && memory)
-            reply = request.left(request.indexOf(' ', request.indexOf(' ') + 1)) + " -1 no data for descriptor\n";
+            reply =
+                request.left(request.indexOf(' ', request.indexOf(' ') + 1)) + " -1 no data for descriptor\n";
         else if (fault != Fault::LoseWrite || !request.startsWith("WRITE_CORE_MEMORY"))
             reply = answer(request);
         if (reply.isEmpty())

@@ -20,25 +20,25 @@ class StandInRetroArch final : public QObject
     Q_OBJECT
 public:
     enum class Fault {
-        Drop,           // no reply
-        Late,           // the reply comes just before the next request's
-        Twice,          // the reply comes twice
-        Garbled,        // a reply with the right start and words that are no bytes
-        FromElsewhere,  // the reply comes from another port
-        Refused,        // "-1 no data for descriptor" (reads and writes)
-        WriteSilently,  // a write is done, and its reply lost
-        LoseWrite,      // a write is lost, and no reply comes
+        Drop,          // no reply
+        Late,          // the reply comes just before the next request's
+        Twice,         // the reply comes twice
+        Garbled,       // a reply with the right start and words that are no bytes
+        FromElsewhere, // the reply comes from another port
+        Refused,       // "-1 no data for descriptor" (reads and writes)
+        WriteSilently, // a write is done, and its reply lost
+        LoseWrite,     // a write is lost, and no reply comes
     };
 
     StandInRetroArch();
 
     quint16 port() const { return m_socket.localPort(); }
-    QByteArray wram;                 // 128 KiB
+    QByteArray wram; // 128 KiB
     QString name = QStringLiteral("test");
     QString checksum = QStringLiteral("48f51227");
     bool contentless = false;
     bool paused = false;
-    bool silent = false;             // answers nothing at all
+    bool silent = false; // answers nothing at all
     QByteArray versionReply = "1.14.0";
 
     // Hits the next request that starts with command (any request when it is empty),

@@ -239,7 +239,7 @@ void TestConcurrentSaves::noSaveIsLostSilently()
         const int lastImage = paused[2].toInt();
         const qint64 lastShown = paused[3].toLongLong();
 
-        const SaveStateFile &pass = document.lastPass();
+        const SaveStateFile &pass = document.lastFilePass();
         QVERIFY2(outcome != SaveStateFile::WriteOutcome::Conflict, "a second question");
         ++counts.saves;
         if (outcome == SaveStateFile::WriteOutcome::Written) {

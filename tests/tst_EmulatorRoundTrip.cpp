@@ -781,7 +781,7 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
             ++conflicts;
             outcome = document.write(fields, baseline, changes, true);
         }
-        const SaveStateFile &pass = document.lastPass();
+        const SaveStateFile &pass = document.lastFilePass();
         const QByteArray left = outcome == SaveStateFile::WriteOutcome::Written
                                     ? contentsWhile(state, pass.stamp())
                                     : QByteArray();

@@ -662,7 +662,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
         fileSystemCalls() = systemFileCalls();
         QVERIFY2(other.tookItsStep(), "the pass never reached the row's moment");
     }
-    const SaveStateFile &pass = document.lastPass();
+    const StatePass &pass = document.lastPass();
     QVERIFY2(ended == outcome, qPrintable(QStringLiteral("outcome %1, expected %2: %3")
                                               .arg(int(ended))
                                               .arg(int(outcome))

@@ -112,10 +112,14 @@ void TestLiveGame::connecting_data()
 {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("message"); // empty: connected
-    QTest::newRow("a game runs") << "" << "";
-    QTest::newRow("no game") << "contentless" << "runs no game: start the game in RetroArch";
-    QTest::newRow("nobody answers") << "silent" << "RetroArch does not answer at 127.0.0.1:";
-    QTest::newRow("another program answers") << "other" << "Another program than RetroArch answers at";
+    QTest::newRow("a game runs") << ""
+                                 << "";
+    QTest::newRow("no game") << "contentless"
+                             << "runs no game: start the game in RetroArch";
+    QTest::newRow("nobody answers") << "silent"
+                                    << "RetroArch does not answer at 127.0.0.1:";
+    QTest::newRow("another program answers") << "other"
+                                             << "Another program than RetroArch answers at";
 }
 
 void TestLiveGame::connecting()
@@ -191,8 +195,8 @@ void TestLiveGame::savesThroughFaults_data()
 {
     QTest::addColumn<QString>("step"); // what the port or the game does
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<int>("writes");   // writes RetroArch carried out
-    QTest::addColumn<int>("hpAfter");  // what the game holds
+    QTest::addColumn<int>("writes");  // writes RetroArch carried out
+    QTest::addColumn<int>("hpAfter"); // what the game holds
     QTest::addColumn<QString>("message");
     const int ours = 321;
     const int pattern = valueIn(patternedWram(), Hp);
@@ -200,14 +204,14 @@ void TestLiveGame::savesThroughFaults_data()
     QTest::newRow("the write's reply lost, the write done")
         << "write silently" << Outcome::Written << 1 << ours << "";
     QTest::newRow("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write refused") << "refuse write" << Outcome::Failed << 0 << pattern
-                                       << "RetroArch did not write the 2 bytes";
+    QTest::newRow("the write refused")
+        << "refuse write" << Outcome::Failed << 0 << pattern << "RetroArch did not write the 2 bytes";
     QTest::newRow("the game changed the field since it was read")
         << "game changes field" << Outcome::Conflict << 0 << 777 << "";
     QTest::newRow("the game overwrites the field right after the write")
         << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
-    QTest::newRow("another game runs now") << "other game" << Outcome::Failed << 0 << pattern
-                                           << "not test (CRC-32 48f51227)";
+    QTest::newRow("another game runs now")
+        << "other game" << Outcome::Failed << 0 << pattern << "not test (CRC-32 48f51227)";
     QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
 }
 
@@ -253,7 +257,10 @@ void TestLiveGame::savesThroughFaults()
         putValue(expected, Hp, 777);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());
     QCOMPARE(m_game->paused, pausedBefore);
-    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), pausedBefore || writes == 0 ? 0 : 2);
+    // Paused for the writes (and resumed) whenever a write was sent to a running game.
+    const bool sentWrites = countOf(m_game->requests, "WRITE") > 0;
+    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), !pausedBefore && sentWrites ? 2 : 0);
+    QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game"));
     if (outcome == Outcome::Conflict)
         QCOMPARE(game->found()[0], 777);
 }

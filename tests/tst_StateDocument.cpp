@@ -80,7 +80,7 @@ void TestStateDocument::everyPassThatReachesTheFileTellsTheWindows()
     const std::optional<int> stored = document.storedValue(HpOfCorra);
     QCOMPARE(stored.value_or(-1), storedHp);
     if (notices > 0)
-        QCOMPARE(document.stamp(), document.lastPass().stamp());
+        QCOMPARE(document.stamp(), document.lastFilePass().stamp());
 }
 
 QTEST_GUILESS_MAIN(TestStateDocument)

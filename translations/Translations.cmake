@@ -11,7 +11,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 # The languages the program speaks besides English, its source language.
 set(LUMENWARD_LANGUAGES de es)
 # The folders whose texts are translated; tst_Translations reads the same list.
-set(LUMENWARD_TRANSLATED_FOLDERS document widgets editors about main_window app)
+set(LUMENWARD_TRANSLATED_FOLDERS document live widgets editors about main_window app)
 set(LUMENWARD_TRANSLATIONS_BINARY_DIR "${PROJECT_BINARY_DIR}/translations")
 
 set(lumenward_ts_files)

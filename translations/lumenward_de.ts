@@ -1296,6 +1296,62 @@
     </message>
 </context>
 <context>
+    <name>LiveGame</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The running game as the editor names it in its title; %1 = the game&apos;s name, %2 = the emulator</extracomment>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, running %2 (CRC-32 %3)</source>
+        <extracomment>The source of the values, for the status bar; %1 = the emulator, %2 = the game&apos;s name, %3 = its checksum</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: nothing was read or written. Connect again to edit the game that runs now.</source>
+        <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names, %4 and %5 = their checksums</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved into the running game: its work RAM could not be read for a snapshot first: %1</source>
+        <extracomment>%1 = why the game&apos;s memory could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapshot of %2&apos;s work RAM in %1</source>
+        <extracomment>The format of a snapshot of a running game&apos;s work RAM, in the restore window; %1 = the emulator, %2 = the game&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved into the running game: a snapshot of its work RAM could not be kept first: %1.</source>
+        <extracomment>%1 = why the snapshot could not be made, a clause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved into the running game: it could not be paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 values written did not hold when read back.</source>
+        <extracomment>Why a save into a running game failed; %1 and %2 = counts of values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The values were not all saved into %1: %2 The snapshot &quot;%3&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the game&apos;s name, %2 = why; %3 = the snapshot kept before the first write</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is still paused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The values are saved, but the game could not be resumed: %1</source>
+        <extracomment>%1 = why the game could not be resumed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MagicEditor</name>
     <message>
         <source>Editing %1&apos;s Magic</source>
@@ -2143,6 +2199,65 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>&amp;Restore Anyway</source>
         <translation>&amp;Trotzdem wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchPort</name>
+    <message>
+        <source>RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands (network_cmd_enable = &quot;true&quot; in retroarch.cfg) with the port %2, start the game, and try again.</source>
+        <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no address this program can send to: give RetroArch&apos;s host as an address such as 127.0.0.1, or as localhost.</source>
+        <extracomment>%1 = what the user gave as RetroArch&apos;s host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is still waiting for RetroArch&apos;s answer to an earlier request. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program could not send to RetroArch at %1: %2</source>
+        <extracomment>%1 = the host and port, %2 = the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program than RetroArch answers at %1 (it said &quot;%2&quot;). Check the port in RetroArch&apos;s Network Commands setting.</source>
+        <extracomment>%1 = the host and port, %2 = what came back</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 runs no game: start the game in RetroArch, then connect again.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 answered in a form this program does not know: &quot;%2&quot;.</source>
+        <extracomment>%1 = the host and port, %2 = what came back</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch could not read the game&apos;s work RAM at %1: %2. Is the game a Super NES game, run by a core that gives its memory to RetroArch?</source>
+        <extracomment>%1 = a work RAM address (&quot;$7E:0D00&quot;), %2 = RetroArch&apos;s reason, as it gave it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch did not write the %1 bytes it was sent: it answered &quot;%2&quot;.</source>
+        <extracomment>%1 = a count of bytes, %2 = RetroArch&apos;s answer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch did not answer a write, and its memory could not be read afterwards to learn whether the write landed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game when asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RetroArch did not resume the game when asked.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
