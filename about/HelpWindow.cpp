@@ -166,6 +166,8 @@ QString HelpWindow::guide()
          tr("Close a side editor, the restore window, the list of unsaved changes, the About box or this "
             "help")},
         {Keys{QKeySequence(Qt::Key_F1)}, tr("Open this help")},
+        {Keys{QKeySequence(Qt::Key_F5)},
+         tr("Read every window's values again from the running game (File, Read from Game)")},
         {Keys{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
          tr("Show the next character in the main window")},
         {Keys{QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, tr("Show the previous character in the main window")},

@@ -28,6 +28,8 @@ void setApplicationNames()
 // of them needs a display.
 struct CommandLine {
     std::optional<QString> file;
+    // --retroarch [HOST:]PORT: the running game to connect to at the start.
+    std::optional<std::pair<QString, quint16>> retroArch;
     std::optional<int> exitCode; // set when the program ends without a window
 };
 
@@ -47,6 +49,15 @@ CommandLine parseCommandLine(int argc, char *argv[])
         QCoreApplication::translate("main", "The save state to open, as File, Load would."),
         //: --help's placeholder for the file named on the command line.
         QCoreApplication::translate("main", "[FILE]"));
+    const QCommandLineOption retroArch(
+        QStringLiteral("retroarch"),
+        //: --help's description of --retroarch. "File, Connect to RetroArch" is the menu item.
+        QCoreApplication::translate("main",
+                                    "Connects to the game RetroArch runs, as File, Connect to RetroArch "
+                                    "would: its Network Commands port, on this computer or on HOST."),
+        //: --help's placeholder for --retroarch's value.
+        QCoreApplication::translate("main", "[HOST:]PORT"));
+    parser.addOption(retroArch);
     // The options Qt's application object takes for itself (-platform offscreen, -style
     // Fusion, ...) are spelled with one dash and known here, so that they are not taken
     // for files or refused; the application object reads them later.
@@ -78,6 +89,23 @@ CommandLine parseCommandLine(int argc, char *argv[])
     }
     if (!files.isEmpty())
         line.file = QFileInfo(files.front()).absoluteFilePath();
+    if (parser.isSet(retroArch)) {
+        const QString value = parser.value(retroArch);
+        const qsizetype colon = value.lastIndexOf(u':');
+        bool valid = false;
+        const uint port = value.mid(colon + 1).toUInt(&valid);
+        if (!valid || port == 0 || port > 65535 || !files.isEmpty()) {
+            //: Printed when --retroarch is given wrongly or with a file; %1 is what was given.
+            const QString message = QCoreApplication::translate(
+                                        "main", "lumenward: --retroarch takes [HOST:]PORT, such as 55355 or "
+                                                "127.0.0.1:55355, and no file beside it, not \"%1\"\n")
+                                        .arg(value);
+            std::fputs(qPrintable(message), stderr);
+            line.exitCode = 1;
+            return line;
+        }
+        line.retroArch.emplace(colon > 0 ? value.left(colon) : QStringLiteral("127.0.0.1"), quint16(port));
+    }
     return line;
 }
 
@@ -101,10 +129,13 @@ int main(int argc, char *argv[])
     window.show();
     // Inside the event loop, so that a signal ends the program even while one of these
     // messages waits.
-    QTimer::singleShot(0, &window, [&window, file = line.file] {
+    QTimer::singleShot(0, &window, [&window, file = line.file, retroArch = line.retroArch] {
         // A file that cannot serve gets File, Load's message; the window stays open, empty.
         if (file)
             window.openFile(*file);
+        // So does a game that cannot be reached.
+        if (retroArch)
+            window.connectToGame(retroArch->first, retroArch->second);
         // Then the values kept when the program last ended, for the other state files.
         window.offerRecoveredValues();
     });

@@ -1,6 +1,8 @@
 #include "MainForm.h"
 
 #include "ArchiveStateChooser.h"
+#include "ConnectRetroArchDialog.h"
+#include "RetroArchPort.h"
 
 #include "AboutBox.h"
 #include "Announcement.h"
@@ -201,6 +203,15 @@ void MainForm::createMenus()
     mnuLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuLoad, &QAction::triggered, this, &MainForm::loadFile);
     createRecentFilesMenu(mnuFile);
+    // A running game instead of a file: RetroArch's command port.
+    connect(addItem(mnuFile, "mnuConnectRetroArch", tr("Co&nnect to RetroArch…")), &QAction::triggered, this,
+            &MainForm::connectToRetroArch);
+    m_mnuReadFromGame = addItem(mnuFile, "mnuReadFromGame", tr("Read from &Game"));
+    m_mnuReadFromGame->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(m_mnuReadFromGame, &QAction::triggered, this, &MainForm::readFromGame);
+    m_mnuDisconnect = addItem(mnuFile, "mnuDisconnect", tr("&Disconnect"));
+    connect(m_mnuDisconnect, &QAction::triggered, this, &MainForm::disconnectFromGame);
+    mnuFile->addSeparator();
     m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
     connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
     m_mnuSaveAll = addItem(mnuFile, "mnuSaveAll", tr("Save &All"));
@@ -452,8 +463,12 @@ void MainForm::createCharacterView()
 void MainForm::setFileDependentEnabled(bool enabled)
 {
     // Menu items, then the character view, with Extra Stuff last.
-    for (QAction *action : {m_mnuSave, m_mnuSaveAll, m_mnuRevert, m_mnuReview, m_mnuRestoreBackup})
+    for (QAction *action : {m_mnuSave, m_mnuSaveAll, m_mnuRevert, m_mnuReview})
         action->setEnabled(enabled);
+    // A running game's snapshots are not restored from here; a file's backups are.
+    m_mnuRestoreBackup->setEnabled(enabled && !m_document.isLive());
+    m_mnuReadFromGame->setEnabled(enabled && m_document.isLive());
+    m_mnuDisconnect->setEnabled(enabled && m_document.isLive());
     for (int kind = 0; kind < EditorCount; ++kind) {
         if (kind != ExtraStuffEditor)
             m_editorActions[kind]->setEnabled(enabled);
@@ -492,50 +507,135 @@ void MainForm::loadChosenFile(const QString &chosen, const QString &chosenEntry)
         offerRestoreAfterRefusal(chosen, entry, file.errorString());
         return;
     }
-    // Bytes outside every list hint at another game's state or a damaged one; the user
-    // decides.
     const std::span<const int> all(*values);
-    const QStringList unusual = UnusualValues::describe(all.subspan(characterPassFields().size()));
-    if (!unusual.isEmpty()) {
-        constexpr qsizetype Named = 5;
-        //: %1 is the state file's path; a list of the values follows.
-        QString text = tr("\"%1\" holds values that Lumenward's own lists do not have:")
-                           .arg(QDir::toNativeSeparators(chosen)) +
-                       QStringLiteral("\n\n");
-        for (qsizetype i = 0; i < std::min(unusual.size(), Named); ++i)
-            text += QStringLiteral("- %1\n").arg(unusual[i]);
-        if (unusual.size() > Named) {
-            //: The last line of a list of unusual values; %1 is how many more there are.
-            text += tr("- and %1 more").arg(unusual.size() - Named) + QLatin1Char('\n');
-        }
-        text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
-        using Answer = Messages::Answer;
-        if (Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text,
-                          {Answer::OpenAnyway, Answer::Cancel}) != Answer::OpenAnyway)
-            return;
-    }
+    if (!confirmUnusualValues(QDir::toNativeSeparators(chosen), all))
+        return;
     m_document.open(chosen, file, fields, all);
     m_lastChosen = chosen;
     m_lastChosenEntry = entry;
     // The file is whole: a save cut off while it wrote the file over is done with.
     Backups::endOverwrite(chosen);
-    showTable(characterTableOf(all.first(characterPassFields().size())));
     m_fileChooser.setFileName(chosen);
     rememberLoadedFile(chosen);
-    m_fileFormat = file.formatName();
+    showOpenedState(all);
+    m_recovery.offerAtLoad(chosen, entry);
+}
+
+// Bytes outside every list hint at another game's state or a damaged one; the user
+// decides.
+bool MainForm::confirmUnusualValues(const QString &source, std::span<const int> all)
+{
+    const QStringList unusual = UnusualValues::describe(all.subspan(characterPassFields().size()));
+    if (unusual.isEmpty())
+        return true;
+    constexpr qsizetype Named = 5;
+    //: %1 is the state file's path; a list of the values follows.
+    QString text = tr("\"%1\" holds values that Lumenward's own lists do not have:").arg(source) +
+                   QStringLiteral("\n\n");
+    for (qsizetype i = 0; i < std::min(unusual.size(), Named); ++i)
+        text += QStringLiteral("- %1\n").arg(unusual[i]);
+    if (unusual.size() > Named) {
+        //: The last line of a list of unusual values; %1 is how many more there are.
+        text += tr("- and %1 more").arg(unusual.size() - Named) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
+    using Answer = Messages::Answer;
+    return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text,
+                         {Answer::OpenAnyway, Answer::Cancel}) == Answer::OpenAnyway;
+}
+
+void MainForm::showOpenedState(std::span<const int> all)
+{
+    showTable(characterTableOf(all.first(characterPassFields().size())));
+    m_fileFormat = m_document.formatName();
     setFileDependentEnabled(true);
     watchCurrentFile();
     updateTitle();
     showNotice(QString());
 
-    // Open side editors read again, so that no window holds values of another file.
+    // Open side editors read again, so that no window holds values of another state.
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && !editor->readFromState())
             editor->closeDiscarding();
     }
     if (m_restoreWindow && m_restoreWindow->isVisible())
         m_restoreWindow->refresh();
-    m_recovery.offerAtLoad(chosen, entry);
+}
+
+void MainForm::connectToRetroArch()
+{
+    ConnectRetroArchDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (connectToGame(dialog.host(), dialog.port()))
+        dialog.remember();
+}
+
+bool MainForm::connectToGame(const QString &host, quint16 port)
+{
+    // Connecting replaces the values of every window, as a load does.
+    if (!settleUnsavedValues())
+        return false;
+    auto retroArch = std::make_unique<RetroArchPort>(host, port);
+    QString error;
+    std::unique_ptr<LiveGame> game;
+    if (retroArch->version())
+        game = LiveGame::connect(std::move(retroArch), &error);
+    else
+        error = retroArch->errorString();
+    const std::vector<FieldAt> fields = loadFields();
+    const std::optional<std::vector<int>> values = game ? game->read(fields) : std::nullopt;
+    if (game && !values)
+        error = game->errorString();
+    if (!values) {
+        Messages::warning(this, Messages::Topic::NotConnected, error);
+        return false;
+    }
+    const std::span<const int> all(*values);
+    if (!confirmUnusualValues(game->path(), all))
+        return false;
+    m_recovery.forgetKeptValues();
+    m_document.openGame(std::move(game), fields, all);
+    m_fileChooser.setFileName(QString());
+    m_lastChosen.clear();
+    m_lastChosenEntry.clear();
+    showOpenedState(all);
+    //: The status bar once connected; %1 is what runs ("RetroArch, running test (CRC-32 48f51227)")
+    showNotice(tr("Connected: %1.").arg(m_document.formatName()));
+    return true;
+}
+
+// Every window shows the game's values again, after the usual question about unsaved ones.
+void MainForm::readFromGame()
+{
+    if (!m_document.isLive() || !settleUnsavedValues())
+        return;
+    if (!readEveryWindowAgain())
+        return;
+    History::of(m_document).clear();
+    if (m_unsavedWindow)
+        m_unsavedWindow->refresh();
+    //: The status bar after File, Read from Game; %1 is the game's name ("test (RetroArch)")
+    showNotice(tr("Every window shows the values of %1 again.").arg(m_document.path()));
+}
+
+void MainForm::disconnectFromGame()
+{
+    if (!m_document.isLive() || !settleUnsavedValues())
+        return;
+    for (const QPointer<SideEditor> &editor : m_editors) {
+        if (editor)
+            editor->closeDiscarding();
+    }
+    const QString name = m_document.path();
+    m_document.close();
+    showTable(CharacterTable());
+    m_fileFormat.clear();
+    setFileDependentEnabled(false);
+    watchCurrentFile();
+    updateTitle();
+    //: The status bar after File, Disconnect; %1 is the game's name ("test (RetroArch)")
+    showNotice(tr("Disconnected from %1.").arg(name));
 }
 
 // A state that cannot be loaded may be the one that most needs a backup put back: the
@@ -886,9 +986,10 @@ void MainForm::updateTitle()
         setWindowTitle(program + QStringLiteral("[*]"));
         return;
     }
-    setWindowFilePath(QFileInfo(path).absoluteFilePath());
+    // A running game has no file: its name stands alone ("test (RetroArch)").
+    setWindowFilePath(m_document.isLive() ? QString() : QFileInfo(path).absoluteFilePath());
     // A "[*]" in the file's own name is doubled, which the title shows as it is.
-    QString name = QFileInfo(path).fileName();
+    QString name = m_document.isLive() ? path : QFileInfo(path).fileName();
     if (!m_document.entry().isEmpty()) {
         //: The open state's name in the title, for a file of several states: %1 = the file's name,
         //: %2 = the state's name within it ("Quick/Slot 1.bst")
@@ -972,10 +1073,15 @@ void MainForm::watchCurrentFile()
         m_watcher->removePaths(m_watcher->files());
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
-    m_watcher->addPath(m_fileChooser.fileName());
     m_lblFileFormat->setText(m_fileFormat);
-    m_lblFileFormat->setToolTip(
-        QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
+    // A running game has no file to watch: File, Read from Game reads it again.
+    if (m_document.isLive() || m_fileChooser.fileName().isEmpty()) {
+        m_lblFileFormat->setToolTip(m_fileFormat);
+    } else {
+        m_watcher->addPath(m_fileChooser.fileName());
+        m_lblFileFormat->setToolTip(
+            QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
+    }
     m_fileChangedBar->hide();
 }
 
@@ -1345,7 +1451,8 @@ void MainForm::closeEvent(QCloseEvent *event)
 Recovery::Record MainForm::unsavedRecord() const
 {
     Recovery::Record record;
-    if (!m_document.isOpen())
+    // Recovery files name a state file; a running game's values are not kept in one.
+    if (!m_document.isOpen() || m_document.isLive())
         return record;
     record.statePath = m_document.path();
     record.stateEntry = m_document.entry();

@@ -60,6 +60,11 @@ public:
     // and messages. The command line and File, Open Recent open files this way.
     void openFile(const QString &path);
 
+    // Makes the game RetroArch runs at host:port the open state, as File, Connect to
+    // RetroArch does once host and port are given: the same questions, the windows
+    // filled as at a load. True once connected.
+    bool connectToGame(const QString &host, quint16 port);
+
     // The values every window's Save would write now (the main window's and each open
     // side editor's) into the open state; empty when there are none.
     Recovery::Record unsavedRecord() const;
@@ -90,6 +95,13 @@ private:
     void createCharacterView();
     void setFileDependentEnabled(bool enabled);
     void loadFile();
+    void connectToRetroArch();
+    void readFromGame();
+    void disconnectFromGame();
+    // Asks whether to open values that the game's lists do not have; true to open.
+    bool confirmUnusualValues(const QString &source, std::span<const int> all);
+    // What every window shows of a newly opened state (a file, or a running game).
+    void showOpenedState(std::span<const int> all);
     // entry names the state within a file of several; when it is empty and the file is
     // one, the user chooses first.
     void loadChosenFile(const QString &chosen, const QString &entry = {});
@@ -174,6 +186,8 @@ private:
     // serves it.
     QString m_lastChosen;
     QString m_lastChosenEntry;
+    QAction *m_mnuReadFromGame = nullptr;
+    QAction *m_mnuDisconnect = nullptr;
     // A bar above the tabs says when another program (the emulator, say) wrote the file
     // after this program last read or wrote it, until the program reads or writes it.
     QFrame *m_fileChangedBar = nullptr;

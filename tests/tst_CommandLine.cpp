@@ -39,6 +39,14 @@ void TestCommandLine::answeredWithoutDisplay_data()
                                  << "not 3 files";
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "a.zs1"} << 1 << ""
                                     << "frobnicate";
+    QTest::newRow("--help names --retroarch") << QStringList{"--help"} << 0 << "--retroarch <[HOST:]PORT>"
+                                              << "";
+    for (const char *port : {"0", "65536", "host:", "x55355"})
+        QTest::newRow(qPrintable(QStringLiteral("--retroarch %1").arg(QLatin1StringView(port))))
+            << QStringList{"--retroarch", port} << 1 << ""
+            << "--retroarch takes [HOST:]PORT";
+    QTest::newRow("--retroarch and a file") << QStringList{"--retroarch", "55355", "a.zs1"} << 1 << ""
+                                            << "and no file beside it";
 }
 
 void TestCommandLine::answeredWithoutDisplay()

@@ -867,16 +867,19 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     QCOMPARE(QDir(Backups::folder()).entryList(QDir::Files).size(), 1);
     QVERIFY(recorder.messages.empty());
 
-    // The File menu in the desktop's order, a separator ("-") before the backups'
-    // items and before Exit, which comes last; Open Backups Folder shows that folder.
+    // The File menu in the desktop's order, a separator ("-") after the sources (a file,
+    // a running game), before the backups' items and before Exit, which comes last; Open Backups Folder shows
+    // that folder.
     QStringList fileItems;
     for (const QAction *item : m_form->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
         fileItems << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-    QCOMPARE(fileItems, (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
-                                     QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAll"),
-                                     QStringLiteral("mnuRevert"), QStringLiteral("-"),
-                                     QStringLiteral("mnuRestoreBackup"), QStringLiteral("mnuOpenBackups"),
-                                     QStringLiteral("-"), QStringLiteral("mnuExit")}));
+    QCOMPARE(fileItems,
+             (QStringList{QStringLiteral("mnuLoad"), QStringLiteral("mnuOpenRecent"),
+                          QStringLiteral("mnuConnectRetroArch"), QStringLiteral("mnuReadFromGame"),
+                          QStringLiteral("mnuDisconnect"), QStringLiteral("-"), QStringLiteral("mnuSave"),
+                          QStringLiteral("mnuSaveAll"), QStringLiteral("mnuRevert"), QStringLiteral("-"),
+                          QStringLiteral("mnuRestoreBackup"), QStringLiteral("mnuOpenBackups"),
+                          QStringLiteral("-"), QStringLiteral("mnuExit")}));
     QCOMPARE(action("mnuOpenBackups")->text(), QStringLiteral("Open &Backups Folder"));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");

@@ -360,6 +360,52 @@
     </message>
 </context>
 <context>
+    <name>ConnectRetroArchDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <extracomment>The title of the window that connects to a running RetroArch</extracomment>
+        <translation>Mit RetroArch verbinden</translation>
+    </message>
+    <message>
+        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes</extracomment>
+        <translation>RetroArch antwortet auf diesem Port, wenn seine Einstellung „Netzwerkbefehle“ eingeschaltet ist (Einstellungen, Netzwerk). Das Spiel muss darin laufen.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <extracomment>The label of the box for RetroArch&apos;s host</extracomment>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <extracomment>The label of the box for RetroArch&apos;s command port</extracomment>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The address of the computer RetroArch runs on: 127.0.0.1 for this one.</source>
+        <extracomment>Tooltip of the host box</extracomment>
+        <translation>Die Adresse des Computers, auf dem RetroArch läuft: 127.0.0.1 für diesen.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
+        <extracomment>Tooltip of the port box</extracomment>
+        <translation>Der Port der Netzwerkbefehle von RetroArch (55355, sofern Sie ihn nicht geändert haben).</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <extracomment>Connects to RetroArch at the host and port given</extracomment>
+        <translation>&amp;Verbinden</translation>
+    </message>
+</context>
+<context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
@@ -640,6 +686,10 @@
     <message>
         <source>Close a side editor, the restore window, the list of unsaved changes, the About box or this help</source>
         <translation>Einen Neben-Editor, das Wiederherstellungsfenster, die Liste der ungespeicherten Änderungen, das Fenster Über oder diese Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>Read every window&apos;s values again from the running game (File, Read from Game)</source>
+        <translation>Die Werte aller Fenster erneut aus dem laufenden Spiel lesen (Datei, Vom Spiel einlesen)</translation>
     </message>
 </context>
 <context>
@@ -1300,55 +1350,55 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>The running game as the editor names it in its title; %1 = the game&apos;s name, %2 = the emulator</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, running %2 (CRC-32 %3)</source>
         <extracomment>The source of the values, for the status bar; %1 = the emulator, %2 = the game&apos;s name, %3 = its checksum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, es läuft %2 (CRC-32 %3)</translation>
     </message>
     <message>
         <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: nothing was read or written. Connect again to edit the game that runs now.</source>
         <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names, %4 and %5 = their checksums</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In %1 läuft jetzt %2 (CRC-32 %3), nicht %4 (CRC-32 %5), das Spiel, aus dem diese Werte gelesen wurden: Es wurde nichts gelesen oder geschrieben. Verbinden Sie sich erneut, um das jetzt laufende Spiel zu bearbeiten.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: its work RAM could not be read for a snapshot first: %1</source>
         <extracomment>%1 = why the game&apos;s memory could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im laufenden Spiel wurde nichts gespeichert: Sein Arbeitsspeicher konnte zuvor nicht für einen Schnappschuss gelesen werden: %1</translation>
     </message>
     <message>
         <source>snapshot of %2&apos;s work RAM in %1</source>
         <extracomment>The format of a snapshot of a running game&apos;s work RAM, in the restore window; %1 = the emulator, %2 = the game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss des Arbeitsspeichers von %2 in %1</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: a snapshot of its work RAM could not be kept first: %1.</source>
         <extracomment>%1 = why the snapshot could not be made, a clause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Im laufenden Spiel wurde nichts gespeichert: Ein Schnappschuss seines Arbeitsspeichers konnte zuvor nicht abgelegt werden: %1.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: it could not be paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Im laufenden Spiel wurde nichts gespeichert: Es konnte nicht angehalten werden: %1</translation>
     </message>
     <message>
         <source>%1 of the %2 values written did not hold when read back.</source>
         <extracomment>Why a save into a running game failed; %1 and %2 = counts of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 geschriebenen Werte hatten beim Zurücklesen nicht Bestand.</translation>
     </message>
     <message>
         <source>The values were not all saved into %1: %2 The snapshot &quot;%3&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the game&apos;s name, %2 = why; %3 = the snapshot kept before the first write</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte wurden nicht alle in %1 gespeichert: %2 Der Schnappschuss „%3“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
     </message>
     <message>
         <source>The game is still paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist noch angehalten.</translation>
     </message>
     <message>
         <source>The values are saved, but the game could not be resumed: %1</source>
         <extracomment>%1 = why the game could not be resumed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte sind gespeichert, aber das Spiel konnte nicht fortgesetzt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1730,33 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Read from &amp;Game</source>
+        <translation>Vom Spiel &amp;einlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>Verbindung &amp;trennen</translation>
+    </message>
+    <message>
+        <source>Connected: %1.</source>
+        <extracomment>The status bar once connected; %1 is what runs (&quot;RetroArch, running test (CRC-32 48f51227)&quot;)</extracomment>
+        <translation>Verbunden: %1.</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of %1 again.</source>
+        <extracomment>The status bar after File, Read from Game; %1 is the game&apos;s name (&quot;test (RetroArch)&quot;)</extracomment>
+        <translation>Jedes Fenster zeigt wieder die Werte von %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1.</source>
+        <extracomment>The status bar after File, Disconnect; %1 is the game&apos;s name (&quot;test (RetroArch)&quot;)</extracomment>
+        <translation>Verbindung zu %1 getrennt.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch…</source>
+        <translation>Mit RetroArch &amp;verbinden…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1799,6 +1876,11 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <extracomment>A message box&apos;s title: the running game could not be reached.</extracomment>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -2206,58 +2288,58 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands (network_cmd_enable = &quot;true&quot; in retroarch.cfg) with the port %2, start the game, and try again.</source>
         <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch antwortet nicht unter %1. Schalten Sie in RetroArch Einstellungen, Netzwerk, Netzwerkbefehle ein (network_cmd_enable = &quot;true&quot; in retroarch.cfg) mit dem Port %2, starten Sie das Spiel und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no address this program can send to: give RetroArch&apos;s host as an address such as 127.0.0.1, or as localhost.</source>
         <extracomment>%1 = what the user gave as RetroArch&apos;s host</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Adresse, an die dieses Programm senden kann: Geben Sie den Host von RetroArch als Adresse wie 127.0.0.1 oder als localhost an.</translation>
     </message>
     <message>
         <source>This program is still waiting for RetroArch&apos;s answer to an earlier request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm wartet noch auf die Antwort von RetroArch auf eine frühere Anfrage. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>This program could not send to RetroArch at %1: %2</source>
         <extracomment>%1 = the host and port, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm konnte nicht an RetroArch unter %1 senden: %2</translation>
     </message>
     <message>
         <source>Another program than RetroArch answers at %1 (it said &quot;%2&quot;). Check the port in RetroArch&apos;s Network Commands setting.</source>
         <extracomment>%1 = the host and port, %2 = what came back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 antwortet ein anderes Programm als RetroArch (es sagte „%2“). Prüfen Sie den Port in der Einstellung „Netzwerkbefehle“ von RetroArch.</translation>
     </message>
     <message>
         <source>RetroArch at %1 runs no game: start the game in RetroArch, then connect again.</source>
         <extracomment>%1 = the host and port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch unter %1 führt kein Spiel aus: Starten Sie das Spiel in RetroArch und verbinden Sie sich dann erneut.</translation>
     </message>
     <message>
         <source>RetroArch at %1 answered in a form this program does not know: &quot;%2&quot;.</source>
         <extracomment>%1 = the host and port, %2 = what came back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch unter %1 antwortete in einer Form, die dieses Programm nicht kennt: „%2“.</translation>
     </message>
     <message>
         <source>RetroArch could not read the game&apos;s work RAM at %1: %2. Is the game a Super NES game, run by a core that gives its memory to RetroArch?</source>
         <extracomment>%1 = a work RAM address (&quot;$7E:0D00&quot;), %2 = RetroArch&apos;s reason, as it gave it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch konnte den Arbeitsspeicher des Spiels bei %1 nicht lesen: %2. Ist das Spiel ein Super-NES-Spiel, ausgeführt von einem Core, der RetroArch seinen Speicher gibt?</translation>
     </message>
     <message>
         <source>RetroArch did not write the %1 bytes it was sent: it answered &quot;%2&quot;.</source>
         <extracomment>%1 = a count of bytes, %2 = RetroArch&apos;s answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch hat die %1 gesendeten Bytes nicht geschrieben: Es antwortete „%2“.</translation>
     </message>
     <message>
         <source>RetroArch did not answer a write, and its memory could not be read afterwards to learn whether the write landed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch hat auf einen Schreibvorgang nicht geantwortet, und sein Speicher konnte danach nicht gelesen werden, um festzustellen, ob er angekommen ist: %1</translation>
     </message>
     <message>
         <source>RetroArch did not pause the game when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch hat das Spiel auf Anfrage nicht angehalten.</translation>
     </message>
     <message>
         <source>RetroArch did not resume the game when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch hat das Spiel auf Anfrage nicht fortgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3643,23 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
         <translation>lumenward: öffnet nur einen Spielstand auf einmal, nicht %1 Dateien
+</translation>
+    </message>
+    <message>
+        <source>Connects to the game RetroArch runs, as File, Connect to RetroArch would: its Network Commands port, on this computer or on HOST.</source>
+        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to RetroArch&quot; is the menu item.</extracomment>
+        <translation>Verbindet sich mit dem Spiel, das RetroArch ausführt, wie Datei, Mit RetroArch verbinden: über seinen Port der Netzwerkbefehle, auf diesem Computer oder auf HOST.</translation>
+    </message>
+    <message>
+        <source>[HOST:]PORT</source>
+        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.</extracomment>
+        <translation>[HOST:]PORT</translation>
+    </message>
+    <message>
+        <source>lumenward: --retroarch takes [HOST:]PORT, such as 55355 or 127.0.0.1:55355, and no file beside it, not &quot;%1&quot;
+</source>
+        <extracomment>Printed when --retroarch is given wrongly or with a file; %1 is what was given.</extracomment>
+        <translation>lumenward: --retroarch nimmt [HOST:]PORT, etwa 55355 oder 127.0.0.1:55355, und keine Datei daneben, nicht „%1“
 </translation>
     </message>
 </context>

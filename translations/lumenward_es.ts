@@ -360,6 +360,52 @@
     </message>
 </context>
 <context>
+    <name>ConnectRetroArchDialog</name>
+    <message>
+        <source>Connect to RetroArch</source>
+        <extracomment>The title of the window that connects to a running RetroArch</extracomment>
+        <translation>Conectar con RetroArch</translation>
+    </message>
+    <message>
+        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes</extracomment>
+        <translation>RetroArch responde en este puerto cuando su ajuste «Comandos de red» está activado (Ajustes, Red). El juego debe estar en marcha en él.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <extracomment>The label of the box for RetroArch&apos;s host</extracomment>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <extracomment>The label of the box for RetroArch&apos;s command port</extracomment>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>The address of the computer RetroArch runs on: 127.0.0.1 for this one.</source>
+        <extracomment>Tooltip of the host box</extracomment>
+        <translation>La dirección del ordenador en que se ejecuta RetroArch: 127.0.0.1 para este.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
+        <extracomment>Tooltip of the port box</extracomment>
+        <translation>El puerto de comandos de red de RetroArch (55355 si no lo ha cambiado).</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <extracomment>Connects to RetroArch at the host and port given</extracomment>
+        <translation>Co&amp;nectar</translation>
+    </message>
+</context>
+<context>
     <name>ExtraStuff</name>
     <message>
         <source>Extra Stuff[*]</source>
@@ -640,6 +686,10 @@
     <message>
         <source>Close a side editor, the restore window, the list of unsaved changes, the About box or this help</source>
         <translation>Cerrar un editor auxiliar, la ventana de restauración, la lista de cambios sin guardar, la ventana Acerca de o esta ayuda</translation>
+    </message>
+    <message>
+        <source>Read every window&apos;s values again from the running game (File, Read from Game)</source>
+        <translation>Volver a leer los valores de todas las ventanas del juego en marcha (Archivo, Leer del juego)</translation>
     </message>
 </context>
 <context>
@@ -1300,55 +1350,55 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>The running game as the editor names it in its title; %1 = the game&apos;s name, %2 = the emulator</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1, running %2 (CRC-32 %3)</source>
         <extracomment>The source of the values, for the status bar; %1 = the emulator, %2 = the game&apos;s name, %3 = its checksum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ejecutando %2 (CRC-32 %3)</translation>
     </message>
     <message>
         <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: nothing was read or written. Connect again to edit the game that runs now.</source>
         <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names, %4 and %5 = their checksums</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ejecuta ahora %2 (CRC-32 %3), no %4 (CRC-32 %5), el juego del que se leyeron estos valores: no se leyó ni se escribió nada. Conéctese de nuevo para editar el juego que se ejecuta ahora.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: its work RAM could not be read for a snapshot first: %1</source>
         <extracomment>%1 = why the game&apos;s memory could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en el juego en marcha: antes no se pudo leer su RAM de trabajo para una instantánea: %1</translation>
     </message>
     <message>
         <source>snapshot of %2&apos;s work RAM in %1</source>
         <extracomment>The format of a snapshot of a running game&apos;s work RAM, in the restore window; %1 = the emulator, %2 = the game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>instantánea de la RAM de trabajo de %2 en %1</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: a snapshot of its work RAM could not be kept first: %1.</source>
         <extracomment>%1 = why the snapshot could not be made, a clause</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en el juego en marcha: antes no se pudo guardar una instantánea de su RAM de trabajo: %1.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: it could not be paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en el juego en marcha: no se pudo pausar: %1</translation>
     </message>
     <message>
         <source>%1 of the %2 values written did not hold when read back.</source>
         <extracomment>Why a save into a running game failed; %1 and %2 = counts of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los %2 valores escritos no se mantuvieron al volver a leerlos.</translation>
     </message>
     <message>
         <source>The values were not all saved into %1: %2 The snapshot &quot;%3&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the game&apos;s name, %2 = why; %3 = the snapshot kept before the first write</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se guardaron todos los valores en %1: %2 La instantánea «%3» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
     </message>
     <message>
         <source>The game is still paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego sigue en pausa.</translation>
     </message>
     <message>
         <source>The values are saved, but the game could not be resumed: %1</source>
         <extracomment>%1 = why the game could not be resumed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los valores están guardados, pero el juego no se pudo reanudar: %1</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1730,33 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Read from &amp;Game</source>
+        <translation>&amp;Leer del juego</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+        <source>Connected: %1.</source>
+        <extracomment>The status bar once connected; %1 is what runs (&quot;RetroArch, running test (CRC-32 48f51227)&quot;)</extracomment>
+        <translation>Conectado: %1.</translation>
+    </message>
+    <message>
+        <source>Every window shows the values of %1 again.</source>
+        <extracomment>The status bar after File, Read from Game; %1 is the game&apos;s name (&quot;test (RetroArch)&quot;)</extracomment>
+        <translation>Todas las ventanas vuelven a mostrar los valores de %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1.</source>
+        <extracomment>The status bar after File, Disconnect; %1 is the game&apos;s name (&quot;test (RetroArch)&quot;)</extracomment>
+        <translation>Desconectado de %1.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to RetroArch…</source>
+        <translation>Co&amp;nectar con RetroArch…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1799,6 +1876,11 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <extracomment>A message box&apos;s title: the running game could not be reached.</extracomment>
+        <translation>No conectado</translation>
     </message>
 </context>
 <context>
@@ -2206,58 +2288,58 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands (network_cmd_enable = &quot;true&quot; in retroarch.cfg) with the port %2, start the game, and try again.</source>
         <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no responde en %1. En RetroArch, active Ajustes, Red, Comandos de red (network_cmd_enable = &quot;true&quot; en retroarch.cfg) con el puerto %2, inicie el juego e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no address this program can send to: give RetroArch&apos;s host as an address such as 127.0.0.1, or as localhost.</source>
         <extracomment>%1 = what the user gave as RetroArch&apos;s host</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección a la que este programa pueda enviar: indique el servidor de RetroArch como una dirección como 127.0.0.1, o como localhost.</translation>
     </message>
     <message>
         <source>This program is still waiting for RetroArch&apos;s answer to an earlier request. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa sigue esperando la respuesta de RetroArch a una petición anterior. Inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>This program could not send to RetroArch at %1: %2</source>
         <extracomment>%1 = the host and port, %2 = the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este programa no pudo enviar a RetroArch en %1: %2</translation>
     </message>
     <message>
         <source>Another program than RetroArch answers at %1 (it said &quot;%2&quot;). Check the port in RetroArch&apos;s Network Commands setting.</source>
         <extracomment>%1 = the host and port, %2 = what came back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Responde en %1 otro programa que no es RetroArch (dijo «%2»). Compruebe el puerto en el ajuste «Comandos de red» de RetroArch.</translation>
     </message>
     <message>
         <source>RetroArch at %1 runs no game: start the game in RetroArch, then connect again.</source>
         <extracomment>%1 = the host and port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch en %1 no ejecuta ningún juego: inicie el juego en RetroArch y vuelva a conectarse.</translation>
     </message>
     <message>
         <source>RetroArch at %1 answered in a form this program does not know: &quot;%2&quot;.</source>
         <extracomment>%1 = the host and port, %2 = what came back</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch en %1 respondió de una forma que este programa no conoce: «%2».</translation>
     </message>
     <message>
         <source>RetroArch could not read the game&apos;s work RAM at %1: %2. Is the game a Super NES game, run by a core that gives its memory to RetroArch?</source>
         <extracomment>%1 = a work RAM address (&quot;$7E:0D00&quot;), %2 = RetroArch&apos;s reason, as it gave it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no pudo leer la RAM de trabajo del juego en %1: %2. ¿Es el juego de Super NES y lo ejecuta un núcleo que da su memoria a RetroArch?</translation>
     </message>
     <message>
         <source>RetroArch did not write the %1 bytes it was sent: it answered &quot;%2&quot;.</source>
         <extracomment>%1 = a count of bytes, %2 = RetroArch&apos;s answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no escribió los %1 bytes que se le enviaron: respondió «%2».</translation>
     </message>
     <message>
         <source>RetroArch did not answer a write, and its memory could not be read afterwards to learn whether the write landed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no respondió a una escritura, y después no se pudo leer su memoria para saber si la escritura llegó: %1</translation>
     </message>
     <message>
         <source>RetroArch did not pause the game when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no pausó el juego cuando se le pidió.</translation>
     </message>
     <message>
         <source>RetroArch did not resume the game when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>RetroArch no reanudó el juego cuando se le pidió.</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3643,23 @@ Save only the values you changed into the file as it is now, reload the file (th
 </source>
         <extracomment>Printed when more than one file is named on the command line; %1 is how many.</extracomment>
         <translation>lumenward: abre un estado guardado cada vez, no %1 archivos
+</translation>
+    </message>
+    <message>
+        <source>Connects to the game RetroArch runs, as File, Connect to RetroArch would: its Network Commands port, on this computer or on HOST.</source>
+        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to RetroArch&quot; is the menu item.</extracomment>
+        <translation>Se conecta al juego que ejecuta RetroArch, como haría Archivo, Conectar con RetroArch: a su puerto de comandos de red, en este ordenador o en HOST.</translation>
+    </message>
+    <message>
+        <source>[HOST:]PORT</source>
+        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.</extracomment>
+        <translation>[HOST:]PUERTO</translation>
+    </message>
+    <message>
+        <source>lumenward: --retroarch takes [HOST:]PORT, such as 55355 or 127.0.0.1:55355, and no file beside it, not &quot;%1&quot;
+</source>
+        <extracomment>Printed when --retroarch is given wrongly or with a file; %1 is what was given.</extracomment>
+        <translation>lumenward: --retroarch toma [HOST:]PUERTO, como 55355 o 127.0.0.1:55355, y ningún archivo al lado, no «%1»
 </translation>
     </message>
 </context>

@@ -76,6 +76,10 @@ QString Messages::title(Topic topic)
         //: A message box's title: a file of File, Open Recent.
         what = tr("Recent File Gone");
         break;
+    case Topic::NotConnected:
+        //: A message box's title: the running game could not be reached.
+        what = tr("Not Connected");
+        break;
     }
     //: The title of the program's message boxes: %1 says what happened, then the program's name.
     return tr("%1 — Lumenward").arg(what);

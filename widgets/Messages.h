@@ -45,6 +45,7 @@ public:
         RecoveryFile,
         BackupsFolder,
         RecentFile,
+        NotConnected,
     };
     // The whole title of a box about topic.
     static QString title(Topic topic);

@@ -1,0 +1,188 @@
+// The main window connected to a running game through RetroArch's command port, stood in
+// for on the loopback interface: the windows show the game's values, a save writes the
+// changed field into the game, File, Read from Game and Disconnect, and a game that stops
+// answering.
+
+#include "MainForm.h"
+#include "RegionIndex.h"
+#include "StandInRetroArch.h"
+#include "StateFormats.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+namespace
+{
+
+// Corra's HP in work RAM: the window's first box.
+constexpr qint64 HpAt = Region::characterBlockOffset(1) - StateFormats::ZsnesWram;
+
+int hpIn(const QByteArray &wram)
+{
+    return qFromLittleEndian<qint16>(wram.constData() + HpAt);
+}
+
+void putHp(QByteArray &wram, int hp)
+{
+    qToLittleEndian<qint16>(qint16(hp), wram.data() + HpAt);
+}
+
+} // namespace
+
+class TestLiveConnection final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void connectThroughTheMenu();
+    void saveIntoTheGame_data();
+    void saveIntoTheGame();
+    void readFromGameAndDisconnect();
+
+private:
+    QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
+    QLineEdit *hpBox() const { return m_form->findChild<QLineEdit *>(QStringLiteral("txtHP")); }
+    void connectDirectly();
+
+    std::unique_ptr<StandInRetroArch> m_game;
+    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<MainForm> m_form;
+};
+
+void TestLiveConnection::init()
+{
+    m_game = std::make_unique<StandInRetroArch>();
+    // Values inside every list, so that the connection asks nothing.
+    m_game->wram = QByteArray(StateFormats::WramSize, '\0');
+    putHp(m_game->wram, 250);
+    m_messages = std::make_unique<MessageRecorder>();
+    m_form = std::make_unique<MainForm>();
+    m_form->show();
+}
+
+void TestLiveConnection::cleanup()
+{
+    m_form.reset();
+    m_messages.reset();
+    m_game.reset();
+}
+
+void TestLiveConnection::connectDirectly()
+{
+    QVERIFY(m_form->connectToGame(QStringLiteral("127.0.0.1"), m_game->port()));
+    QVERIFY2(m_messages->messages.empty(),
+             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+}
+
+// File, Connect to RetroArch: host and port, then every window shows the game.
+void TestLiveConnection::connectThroughTheMenu()
+{
+    QVERIFY(!action("mnuReadFromGame")->isEnabled());
+    QVERIFY(!action("mnuDisconnect")->isEnabled());
+    QString title;
+    QStringList defaults;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        auto *host = dialog->findChild<QLineEdit *>(QStringLiteral("txtHost"));
+        auto *port = dialog->findChild<QLineEdit *>(QStringLiteral("txtPort"));
+        defaults << host->text() << port->text() << host->accessibleName() << port->accessibleName();
+        port->setText(QString::number(m_game->port()));
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdConnect"))->click();
+    });
+    action("mnuConnectRetroArch")->trigger();
+    QCOMPARE(title, QStringLiteral("Connect to RetroArch"));
+    QCOMPARE(defaults, (QStringList{"127.0.0.1", "55355", "Host", "Port"}));
+    QVERIFY(m_messages->messages.empty());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("test (RetroArch)[*] — Lumenward Save State Editor"));
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
+             QStringLiteral("RetroArch, running test (CRC-32 48f51227)"));
+    QCOMPARE(hpBox()->text(), QStringLiteral("250"));
+    QVERIFY(action("mnuReadFromGame")->isEnabled());
+    QVERIFY(action("mnuDisconnect")->isEnabled());
+    QVERIFY(!action("mnuRestoreBackup")->isEnabled());
+    QVERIFY(m_game->writesDone == 0);
+}
+
+// Save writes the changed field into the game and nothing else; a game that changed the
+// field meanwhile is asked about, and one that stopped answering gets one message.
+void TestLiveConnection::saveIntoTheGame_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("hpAfter");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("saved") << "" << 321 << "";
+    QTest::newRow("the game changed the field; cancelled")
+        << "game changes" << 777 << "Another program changed 1 of this window";
+    QTest::newRow("RetroArch stopped") << "stopped" << 250 << "RetroArch does not answer at 127.0.0.1:";
+}
+
+void TestLiveConnection::saveIntoTheGame()
+{
+    QFETCH(QString, step);
+    QFETCH(int, hpAfter);
+    QFETCH(QString, message);
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    if (step == QLatin1String("game changes"))
+        putHp(m_game->wram, 777);
+    if (step == QLatin1String("stopped"))
+        m_game->silent = true;
+    hpBox()->setText(QStringLiteral("321"));
+    QByteArray expected = m_game->wram;
+    m_messages->answers = {2}; // Cancel, where asked
+    QElapsedTimer took;
+    took.start();
+    action("mnuSave")->trigger();
+    QVERIFY2(took.elapsed() < 3 * 1000, qPrintable(QString::number(took.elapsed())));
+    putHp(expected, hpAfter);
+    QCOMPARE(hpIn(m_game->wram), hpAfter);
+    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
+    if (message.isEmpty()) {
+        QVERIFY(m_messages->messages.empty());
+        QVERIFY(!m_form->isWindowModified());
+        return;
+    }
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QVERIFY2(m_messages->messages[0].text.contains(message), qPrintable(m_messages->messages[0].text));
+    // The window keeps the value and can still be used.
+    QCOMPARE(hpBox()->text(), QStringLiteral("321"));
+    QVERIFY(m_form->isWindowModified());
+    QVERIFY(action("mnuSave")->isEnabled());
+}
+
+void TestLiveConnection::readFromGameAndDisconnect()
+{
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    putHp(m_game->wram, 640);
+    action("mnuReadFromGame")->trigger();
+    QCOMPARE(hpBox()->text(), QStringLiteral("640"));
+    QCOMPARE(action("mnuReadFromGame")->shortcut(), QKeySequence(Qt::Key_F5));
+
+    action("mnuDisconnect")->trigger();
+    QVERIFY(m_messages->messages.empty());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Lumenward Save State Editor[*]"));
+    QVERIFY(!m_form->document().isOpen());
+    QVERIFY(!action("mnuSave")->isEnabled());
+    QVERIFY(!action("mnuDisconnect")->isEnabled());
+    QCOMPARE(m_game->writesDone, 0);
+}
+
+QTEST_MAIN(TestLiveConnection)
+#include "tst_LiveConnection.moc"
