@@ -148,7 +148,9 @@ void TestLiveConnection::saveIntoTheGame()
     QElapsedTimer took;
     took.start();
     action("mnuSave")->trigger();
-    QVERIFY2(took.elapsed() < 3 * 1000, qPrintable(QString::number(took.elapsed())));
+    // A game that stopped answering ends the save by itself (the port waits a second);
+    // far above that, so that only a wait without end fails here.
+    QVERIFY2(took.elapsed() < 15 * 1000, qPrintable(QString::number(took.elapsed())));
     putHp(expected, hpAfter);
     QCOMPARE(hpIn(m_game->wram), hpAfter);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());

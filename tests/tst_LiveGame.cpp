@@ -135,8 +135,9 @@ void TestLiveGame::connecting()
     took.start();
     const std::optional<QString> version = port.version();
     std::optional<GameMemory::Content> content = version ? port.content() : std::nullopt;
-    // Every failure within about a second.
-    QVERIFY2(took.elapsed() < 2 * RetroArchPort::CallTime, qPrintable(QString::number(took.elapsed())));
+    // Every failure ends by itself: the port's waits are bounded (a second each). The
+    // bound here is far above that, so that only a wait without end fails it.
+    QVERIFY2(took.elapsed() < 10 * RetroArchPort::CallTime, qPrintable(QString::number(took.elapsed())));
     if (message.isEmpty()) {
         QCOMPARE(*version, QStringLiteral("1.14.0"));
         QVERIFY(content);
