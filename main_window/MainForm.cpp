@@ -608,13 +608,8 @@ bool MainForm::connectToGame(const QString &host, quint16 port)
 // Every window shows the game's values again, after the usual question about unsaved ones.
 void MainForm::readFromGame()
 {
-    if (!m_document.isLive() || !settleUnsavedValues())
+    if (!m_document.isLive() || !settleUnsavedValues() || !showStoredValuesAgain())
         return;
-    if (!readEveryWindowAgain())
-        return;
-    History::of(m_document).clear();
-    if (m_unsavedWindow)
-        m_unsavedWindow->refresh();
     //: The status bar after File, Read from Game; %1 is the game's name ("test (RetroArch)")
     showNotice(tr("Every window shows the values of %1 again.").arg(m_document.path()));
 }
@@ -944,14 +939,23 @@ void MainForm::revertToSaved()
     if (Messages::choose(this, QMessageBox::Question, Messages::Topic::UnsavedValues, text,
                          {tr("&Revert"), Messages::buttonText(Messages::Answer::Cancel)}) != 0)
         return;
-    if (!readEveryWindowAgain())
+    if (!showStoredValuesAgain())
         return;
-    History::of(m_document).clear();
-    if (m_unsavedWindow)
-        m_unsavedWindow->refresh();
     //: The status bar after File, Revert to Saved; %1 is the state file's name.
     showNotice(
         tr("Every window shows the values of \"%1\" again.").arg(QFileInfo(m_document.path()).fileName()));
+}
+
+// Every window reads the open state again and forgets its history: what Revert to Saved
+// and Read from Game do once the user agreed.
+bool MainForm::showStoredValuesAgain()
+{
+    if (!readEveryWindowAgain())
+        return false;
+    History::of(m_document).clear();
+    if (m_unsavedWindow)
+        m_unsavedWindow->refresh();
+    return true;
 }
 
 void MainForm::updateModified()

@@ -98,6 +98,7 @@ private:
     void connectToRetroArch();
     void readFromGame();
     void disconnectFromGame();
+    bool showStoredValuesAgain();
     // Asks whether to open values that the game's lists do not have; true to open.
     bool confirmUnusualValues(const QString &source, std::span<const int> all);
     // What every window shows of a newly opened state (a file, or a running game).

@@ -12,6 +12,7 @@
 #include "CharacterFields.h"
 #include "MainForm.h"
 #include "RegionIndex.h"
+#include "RetroArchPort.h"
 #include "StateFormats.h"
 #include "TestSupport.h"
 
@@ -536,6 +537,7 @@ private slots:
     void mednafen_data();
     void mednafen();
     void ares();
+    void retroArchLive();
 
 private:
     // Loads path in a fresh main window, types the new level for character 1 and
@@ -1050,6 +1052,64 @@ void TestEmulatorRoundTrip::ares()
              qPrintable(QStringLiteral("ares's work RAM differs from the edited state's in %1 bytes, at %2")
                             .arg(changed.size())
                             .arg(where.join(QStringLiteral(", ")))));
+}
+
+// The main window connected to the game RetroArch runs, through its command port: the
+// boxes show the game's values, a save changes exactly the field's bytes of all 128 KiB
+// of work RAM (the test program never writes there itself), and once RetroArch has quit
+// a save says so in one message and the window stays usable.
+void TestEmulatorRoundTrip::retroArchLive()
+{
+    const QDir folder(m_dir->path());
+    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
+    const QString made = makeRom(rom);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    RetroArch retroarch(folder);
+    const QString started = retroarch.start(QStringLiteral("balanced"), false, rom);
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    RetroArchPort port(QStringLiteral("127.0.0.1"), retroarch.port());
+    const std::optional<QByteArray> before = port.read(0, StateFormats::WramSize);
+    QVERIFY2(before, qPrintable(port.errorString()));
+
+    MessageRecorder recorder;
+    recorder.answers = {0}; // power-on RAM is no game's: "Open Anyway", where asked
+    MainForm form;
+    form.show();
+    QVERIFY(form.connectToGame(QStringLiteral("127.0.0.1"), retroarch.port()));
+    for (const ShownMessage &message : recorder.messages)
+        QVERIFY2(message.text.contains(QStringLiteral("Open it anyway?")), qPrintable(message.text));
+    QCOMPARE(form.windowTitle(), QStringLiteral("test (RetroArch)[*] — Lumenward Save State Editor"));
+    auto *box = form.findChild<QLineEdit *>(levelBox());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString::number(uchar((*before)[levelAddress()])));
+
+    const int level = levelOtherThan(uchar((*before)[levelAddress()]));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(level));
+    const size_t asked = recorder.messages.size();
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QCOMPARE(recorder.messages.size(), asked);
+    const std::optional<QByteArray> after = port.read(0, StateFormats::WramSize);
+    QVERIFY2(after, qPrintable(port.errorString()));
+    QByteArray expected = *before;
+    expected[levelAddress()] = char(level);
+    const std::vector<qint64> changed = Fixture::differences(*after, expected);
+    QVERIFY2(changed.empty(), Fixture::describeDifferences(*after, expected).constData());
+    QVERIFY(!form.isWindowModified());
+
+    // RetroArch quits: the next save ends with one message, and the window keeps its value.
+    retroarch.send("QUIT");
+    QVERIFY(waitFor([&] { return !port.content(); }, 30000));
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(level == 77 ? 78 : 77));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QCOMPARE(recorder.messages.size(), asked + 1);
+    QVERIFY2(
+        recorder.messages.back().text.contains(QStringLiteral("RetroArch does not answer at 127.0.0.1:")),
+        qPrintable(recorder.messages.back().text));
+    QVERIFY(form.isWindowModified());
+    QVERIFY(form.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
 }
 
 QTEST_MAIN(TestEmulatorRoundTrip)

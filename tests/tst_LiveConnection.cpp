@@ -126,7 +126,7 @@ void TestLiveConnection::saveIntoTheGame_data()
     QTest::addColumn<QString>("message"); // empty: none
     QTest::newRow("saved") << "" << 321 << "";
     QTest::newRow("the game changed the field; cancelled")
-        << "game changes" << 777 << "Another program changed 1 of this window";
+        << "game changes" << 777 << "The game changed 1 of this window's values";
     QTest::newRow("RetroArch stopped") << "stopped" << 250 << "RetroArch does not answer at 127.0.0.1:";
 }
 

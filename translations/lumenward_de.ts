@@ -2409,7 +2409,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>Ein anderes Programm hat %1 der Werte der Fenster in „%2“ geändert, seit sie hier gelesen wurden, oder eine andere Datei an ihre Stelle gesetzt.
 
 Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, die Datei neu laden (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
@@ -2441,6 +2440,23 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <source>Saved %1 from %2.</source>
         <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
         <translation>%1 aus %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of the windows&apos; values since they were read here.
+
+Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>Das Spiel hat %1 der Werte der Fenster geändert, seit sie hier gelesen wurden.
+
+Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of this window&apos;s values since they were read here.
+
+Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
+        <translation>Das Spiel hat %1 der Werte dieses Fensters geändert, seit sie hier gelesen wurden.
+
+Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
     </message>
 </context>
 <context>

@@ -2409,7 +2409,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
 
 Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
         <translation>Otro programa cambió %1 de los valores de las ventanas en «%2» desde que se leyeron aquí, o puso otro archivo en su lugar.
 
 ¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
@@ -2441,6 +2440,23 @@ Save only the values you changed into the file as it is now, reload the file (th
         <source>Saved %1 from %2.</source>
         <extracomment>Save All; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
         <translation>Guardados %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of the windows&apos; values since they were read here.
+
+Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
+        <translation>El juego cambió %1 de los valores de las ventanas desde que se leyeron aquí.
+
+¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of this window&apos;s values since they were read here.
+
+Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
+        <translation>El juego cambió %1 de los valores de esta ventana desde que se leyeron aquí.
+
+¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
     </message>
 </context>
 <context>

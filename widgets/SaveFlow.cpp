@@ -18,7 +18,24 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
         const QString name = QDir::toNativeSeparators(file.path());
         //: %1 is the path of the state file, %2 a count of values.
         const QString text =
-            windowCount > 1
+            document.isLive()
+                ? (windowCount > 1
+                       //: Save All into a running game; %1 is a count of values.
+                       ? QCoreApplication::translate(
+                             "SaveFlow",
+                             "The game changed %1 of the windows' values since they were read here."
+                             "\n\nSave only the values you changed into the game as it is now, read "
+                             "the game again (the unsaved values of every window are lost), or "
+                             "cancel?")
+                             .arg(differing)
+                       //: A save into a running game; %1 is a count of values.
+                       : QCoreApplication::translate(
+                             "SaveFlow",
+                             "The game changed %1 of this window's values since they were read here."
+                             "\n\nSave only the values you changed into the game as it is now, read "
+                             "the game again (the unsaved values of this window are lost), or cancel?")
+                             .arg(differing))
+            : windowCount > 1
                 //: Save All; %1 is a count of values, %2 the path of the state file.
                 ? QCoreApplication::translate("SaveFlow",
                                               "Another program changed %1 of the windows' values in \"%2\" "
