@@ -1,7 +1,10 @@
 #include "LiveGame.h"
 
 #include "Backups.h"
+#include "FileSystem.h"
 #include "StateFormats.h"
+
+#include <QFile>
 
 #include <QtEndian>
 
@@ -135,9 +138,9 @@ std::optional<std::vector<int>> LiveGame::read(std::span<const FieldAt> fields)
     return readFields(fields);
 }
 
-bool LiveGame::keepSnapshot()
+bool LiveGame::keepSnapshot(bool always)
 {
-    if (!m_snapshotFile.isEmpty())
+    if (!m_snapshotFile.isEmpty() && !always)
         return true;
     const std::optional<QByteArray> wram = m_port->read(0, StateFormats::WramSize);
     if (!wram)
@@ -184,7 +187,7 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     }
     if (toWrite.empty())
         return WriteOutcome::Written;
-    if (!keepSnapshot())
+    if (!keepSnapshot(m_snapshotAlways))
         return WriteOutcome::Failed;
 
     // A running game is held still while its values change, and let go afterwards
@@ -234,4 +237,51 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
         //: %1 = why the game could not be resumed
         m_note = tr("The values are saved, but the game could not be resumed: %1").arg(m_port->errorString());
     return WriteOutcome::Written;
+}
+
+std::optional<std::vector<int>> LiveGame::readSnapshot(const QString &path, std::span<const FieldAt> fields,
+                                                       QString *error)
+{
+    const FileSystem::Snapshot seen =
+        FileSystem::snapshotOf(QFile::encodeName(path), StateFormats::WramSize + 1);
+    if (seen.stamp.size < 0) {
+        //: %1 = the snapshot's path
+        *error = tr("The snapshot \"%1\" cannot be read.").arg(path);
+        return std::nullopt;
+    }
+    if (seen.bytes.size() != StateFormats::WramSize) {
+        //: %1 = the snapshot's path, %2 and %3 = sizes in bytes
+        *error = tr("The snapshot \"%1\" holds %2 bytes, not the %3 of a game's work RAM.")
+                     .arg(path)
+                     .arg(seen.stamp.size)
+                     .arg(StateFormats::WramSize);
+        return std::nullopt;
+    }
+    std::vector<int> values;
+    values.reserve(fields.size());
+    for (const FieldAt &field : fields)
+        values.push_back(valueIn(seen.bytes, addressOf(field), field.width));
+    return values;
+}
+
+StatePass::WriteOutcome LiveGame::restore(const QString &snapshotPath, std::span<const FieldAt> fields)
+{
+    m_error.clear();
+    QString error;
+    const std::optional<std::vector<int>> kept = readSnapshot(snapshotPath, fields, &error);
+    if (!kept) {
+        m_note.clear();
+        m_backupMade.clear();
+        m_found.clear();
+        fail(error);
+        return WriteOutcome::Failed;
+    }
+    std::vector<FieldChange> changes;
+    changes.reserve(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        changes.push_back({i, (*kept)[i]});
+    m_snapshotAlways = true;
+    const WriteOutcome outcome = write(fields, *kept, changes, true);
+    m_snapshotAlways = false;
+    return outcome;
 }

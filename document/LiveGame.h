@@ -36,6 +36,17 @@ public:
     bool replaced() const override { return false; }
     QString errorString() const override { return m_error; }
 
+    // Puts the fields' values that the snapshot at snapshotPath holds back into the game,
+    // as a save writes them: the game's work RAM as it is now is kept as a new snapshot
+    // first, and the rest of work RAM stays as the game has it. What the windows show is
+    // not asked about: the game's values now are the baseline.
+    WriteOutcome restore(const QString &snapshotPath, std::span<const FieldAt> fields);
+
+    // The fields' values in the snapshot at path (exactly one work RAM), or nullopt with the
+    // reason, a sentence, in *error.
+    static std::optional<std::vector<int>> readSnapshot(const QString &path, std::span<const FieldAt> fields,
+                                                        QString *error);
+
     const GameMemory::Content &content() const { return m_content; }
     // Where the snapshots of this content's work RAM are kept (Backups::snapshotPath).
     const QString &snapshotPath() const { return m_snapshotPath; }
@@ -44,7 +55,8 @@ private:
     LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content);
     bool checkGame();
     std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields);
-    bool keepSnapshot();
+    // Before the first write of a connection (or before every restore, when always is set).
+    bool keepSnapshot(bool always = false);
     bool fail(const QString &message);
 
     std::unique_ptr<GameMemory> m_port;
@@ -52,7 +64,8 @@ private:
     QString m_name;
     QString m_formatName;
     QString m_snapshotPath;
-    QString m_snapshotFile; // the snapshot this connection kept, once it did
+    QString m_snapshotFile;        // the snapshot this connection kept, once it did
+    bool m_snapshotAlways = false; // a restore keeps the game as it is first, whatever was kept
     std::vector<int> m_found;
     QString m_backupMade;
     QString m_note;

@@ -118,6 +118,15 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
 
 SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, std::span<const FieldAt> fields)
 {
+    if (m_game) {
+        const SaveStateFile::WriteOutcome outcome = m_game->restore(backupPath, fields);
+        if (outcome == SaveStateFile::WriteOutcome::Written) {
+            m_stored.clear();
+            emit changed();
+            emit replaced();
+        }
+        return outcome;
+    }
     m_lastPass = SaveStateFile(m_path, m_entry);
     const SaveStateFile::WriteOutcome outcome = m_lastPass.restore(backupPath, fields);
     if (outcome == SaveStateFile::WriteOutcome::Written) {

@@ -62,8 +62,9 @@ public:
                                       bool overrideOtherChanges = false);
 
     // Puts the backup at backupPath back in place of the open state (see
-    // SaveStateFile::restore); fields must all be in the backup. The stored values are
-    // forgotten: every window reads the state again.
+    // SaveStateFile::restore); fields must all be in the backup. For a running game, the
+    // backup is a snapshot of its work RAM, and only fields are put back (LiveGame::restore).
+    // The stored values are forgotten: every window reads the state again.
     SaveStateFile::WriteOutcome restore(const QString &backupPath, std::span<const FieldAt> fields);
 
     // The last pass: its message, the values it found, its backup and notes.

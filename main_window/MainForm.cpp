@@ -465,8 +465,7 @@ void MainForm::setFileDependentEnabled(bool enabled)
     // Menu items, then the character view, with Extra Stuff last.
     for (QAction *action : {m_mnuSave, m_mnuSaveAll, m_mnuRevert, m_mnuReview})
         action->setEnabled(enabled);
-    // A running game's snapshots are not restored from here; a file's backups are.
-    m_mnuRestoreBackup->setEnabled(enabled && !m_document.isLive());
+    m_mnuRestoreBackup->setEnabled(enabled);
     m_mnuReadFromGame->setEnabled(enabled && m_document.isLive());
     m_mnuDisconnect->setEnabled(enabled && m_document.isLive());
     for (int kind = 0; kind < EditorCount; ++kind) {
@@ -622,6 +621,9 @@ void MainForm::disconnectFromGame()
         if (editor)
             editor->closeDiscarding();
     }
+    // Its snapshots belong to the game disconnected from.
+    if (m_restoreWindow)
+        m_restoreWindow->close();
     const QString name = m_document.path();
     m_document.close();
     showTable(CharacterTable());
@@ -1036,7 +1038,8 @@ void MainForm::showRestoreWindow()
         });
         Places::rememberGeometry(m_restoreWindow);
     }
-    if (m_lastChosen == m_document.path() && m_lastChosenEntry == m_document.entry())
+    // A running game's snapshots, or the backups of the state file chosen last.
+    if (m_document.isLive() || (m_lastChosen == m_document.path() && m_lastChosenEntry == m_document.entry()))
         m_restoreWindow->setStatePath(QString());
     else
         m_restoreWindow->setStatePath(m_lastChosen, m_lastChosenEntry);

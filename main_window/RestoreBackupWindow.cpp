@@ -62,9 +62,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
         namedList("lstDifferences", tr("Values that differ"),
                   {tr("Character or window"), tr("Field"), tr("Now"), tr("In the backup")}, this);
     m_lblDifferences->setBuddy(m_lstDifferences);
-    auto *hint = namedLabel("lblRestoreHint", this);
-    hint->setText(tr("Restore puts the chosen backup back into the state file, whole; the file as "
-                     "it is now is backed up first. Load the state in the emulator afterwards."));
+    m_lblRestoreHint = namedLabel("lblRestoreHint", this);
 
     m_cmdRestore = new QPushButton(tr("&Restore"), this);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
@@ -81,7 +79,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     layout->addWidget(m_lblBackupsFolder);
     layout->addWidget(m_lblDifferences);
     layout->addWidget(m_lstDifferences, 3);
-    layout->addWidget(hint);
+    layout->addWidget(m_lblRestoreHint);
     layout->addLayout(buttons);
     Places::resizeWithinScreen(this, QSize(640, 560));
 
@@ -106,8 +104,15 @@ void RestoreBackupWindow::setStatePath(const QString &statePath, const QString &
     m_stateEntry = stateEntry;
 }
 
+bool RestoreBackupWindow::listsSnapshots() const
+{
+    return m_statePath.isEmpty() && m_document.isLive();
+}
+
 QString RestoreBackupWindow::statePath() const
 {
+    if (listsSnapshots())
+        return m_document.game()->snapshotPath();
     return m_statePath.isEmpty() ? m_document.path() : m_statePath;
 }
 
@@ -118,14 +123,27 @@ QString RestoreBackupWindow::stateEntry() const
 
 bool RestoreBackupWindow::isOpenState() const
 {
-    return statePath() == m_document.path() && stateEntry() == m_document.entry();
+    return listsSnapshots() || (statePath() == m_document.path() && stateEntry() == m_document.entry());
 }
 
 void RestoreBackupWindow::refresh()
 {
     const QString path = statePath();
-    //: %1 is the state file's name.
-    m_lblState->setText(tr("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
+    if (listsSnapshots()) {
+        //: %1 is the running game's name.
+        m_lblState->setText(
+            tr("Snapshots of %1's work RAM, newest first:").arg(m_document.game()->content().name));
+        m_lblRestoreHint->setText(
+            tr("Restore writes the values this program edits back into the running game as the chosen "
+               "snapshot holds them; the rest of work RAM stays as the game has it. The game's work RAM "
+               "as it is now is kept as a snapshot first."));
+    } else {
+        //: %1 is the state file's name.
+        m_lblState->setText(tr("Backups of \"%1\", newest first:").arg(QFileInfo(path).fileName()));
+        m_lblRestoreHint->setText(tr("Restore puts the chosen backup back into the state file, whole; the "
+                                     "file as it is now is backed up first. Load the state in the emulator "
+                                     "afterwards."));
+    }
     m_lblBackupsFolder->setText(
         //: %1 is the backups folder's path.
         tr("Backups are kept in %1").arg(QDir::toNativeSeparators(Backups::folder())));
@@ -141,7 +159,7 @@ void RestoreBackupWindow::refresh()
                            tr("%1 bytes").arg(locale.toString(backup.size)), QString()});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(0, QDir::toNativeSeparators(backup.path));
-        m_listed.push_back(Listed{backup, std::nullopt, QString(), QString(), false});
+        m_listed.push_back(Listed{backup, std::nullopt, QString(), QString(), QString(), false});
     }
     m_readUpTo = 0;
     for (size_t row = 0; row < std::min(m_listed.size(), ReadAtOnce); ++row)
@@ -161,11 +179,18 @@ void RestoreBackupWindow::readListed(size_t row)
     if (listed.read)
         return;
     listed.read = true;
-    SaveStateFile file(listed.backup.path, stateEntry());
-    listed.values = file.read(StateValues::places());
+    if (listsSnapshots()) {
+        listed.values = LiveGame::readSnapshot(listed.backup.path, StateValues::places(), &listed.error);
+        //: The Format column of a snapshot of a running game's work RAM
+        listed.formatName = listed.values ? tr("work RAM snapshot") : QString();
+    } else {
+        SaveStateFile file(listed.backup.path, stateEntry());
+        listed.values = file.read(StateValues::places());
+        listed.formatName = listed.values ? file.formatName() : QString();
+        listed.error = file.errorString();
+    }
     //: Shown in the Format column for a backup that cannot be read.
-    listed.format = listed.values ? file.formatName() : tr("cannot be read");
-    listed.formatName = listed.values ? file.formatName() : QString();
+    listed.format = listed.values ? listed.formatName : tr("cannot be read");
     if (listed.values && listed.backup.otherProgram)
         //: The Format column of a backup another program wrote; %1 is the format ("ZSNES state").
         listed.format = tr("%1, another program's save").arg(listed.format);
@@ -176,7 +201,7 @@ void RestoreBackupWindow::readListed(size_t row)
     QTreeWidgetItem *item = m_lstBackups->topLevelItem(int(row));
     item->setText(2, listed.format);
     if (!listed.values)
-        item->setToolTip(2, file.errorString());
+        item->setToolTip(2, listed.error);
 }
 
 // Reads a few more rows, and comes back for the rest while the window is open.
@@ -207,18 +232,20 @@ void RestoreBackupWindow::showDifferences()
     const Listed *listed = chosen();
     m_cmdRestore->setEnabled(listed && listed->values);
     if (!listed) {
-        m_lblDifferences->setText(m_listed.empty()
-                                      ? tr("There is no backup of this state yet: one is made before the "
-                                           "program first writes into it.")
-                                      : tr("Choose a backup to see what it holds."));
+        if (!m_listed.empty())
+            m_lblDifferences->setText(tr("Choose a backup to see what it holds."));
+        else if (listsSnapshots())
+            m_lblDifferences->setText(tr("There is no snapshot of this game yet: one is made before the "
+                                         "program first writes into it."));
+        else
+            m_lblDifferences->setText(tr("There is no backup of this state yet: one is made before the "
+                                         "program first writes into it."));
         return;
     }
     if (!listed->values) {
-        SaveStateFile file(listed->backup.path, stateEntry());
-        file.read(StateValues::places());
         m_lblDifferences->setText(
             //: %1 is the reason, a sentence of its own.
-            tr("This backup cannot be restored. %1").arg(file.errorString()));
+            tr("This backup cannot be restored. %1").arg(listed->error));
         return;
     }
     // The file as it is now, read through the document that every window shares (or on
@@ -233,6 +260,12 @@ void RestoreBackupWindow::showDifferences()
         now = file.read(StateValues::places());
         problem = file.errorString();
     }
+    if (!now && listsSnapshots()) {
+        //: %1 is the reason, a sentence of its own.
+        m_lblDifferences->setText(tr("The running game cannot be read now. %1").arg(problem));
+        m_cmdRestore->setEnabled(false);
+        return;
+    }
     if (!now) {
         m_lblDifferences->setText(tr("The file as it is now cannot be read, so its values cannot be "
                                      "compared; Restore still puts the backup back. %1")
@@ -245,10 +278,16 @@ void RestoreBackupWindow::showDifferences()
                                                StateValues::shown(*difference.value, difference.now),
                                                StateValues::shown(*difference.value, difference.other)});
     }
-    if (differences.empty()) {
+    if (differences.empty() && listsSnapshots()) {
+        m_lblDifferences->setText(tr("The snapshot holds the same values as the game now."));
+    } else if (differences.empty()) {
         m_lblDifferences->setText(tr("The backup holds the same values as the file now. Other "
                                      "bytes of the state (where the game stands, the emulator's "
                                      "own data) may still differ."));
+    } else if (listsSnapshots()) {
+        m_lblDifferences->setText(differences.size() == 1
+                                      ? tr("1 value differs from the game now:")
+                                      : tr("%1 values differ from the game now:").arg(differences.size()));
     } else {
         m_lblDifferences->setText(differences.size() == 1
                                       ? tr("1 value differs from the file now:")
@@ -260,6 +299,8 @@ void RestoreBackupWindow::showDifferences()
 // the emulator that wrote the state may not load it.
 bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
 {
+    if (listsSnapshots())
+        return true;
     QString now;
     if (isOpenState()) {
         now = m_document.formatName();
@@ -306,6 +347,20 @@ void RestoreBackupWindow::restoreChosen()
     else
         emit restoredElsewhere(path);
     const QString made = backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (listsSnapshots()) {
+        emit notice(
+            madeBackup.isEmpty()
+                //: %1 is the snapshot's date and time.
+                ? tr("The running game holds the values of the snapshot made %1: nothing was written.")
+                      .arg(made)
+                //: %1 is the snapshot's date and time; the new snapshot's path is shown beside it.
+                : tr("Restored the values of the snapshot made %1 into the running game; its work RAM "
+                     "as it was is kept as a snapshot.")
+                      .arg(made),
+            madeBackup);
+        refresh();
+        return;
+    }
     emit notice(madeBackup.isEmpty()
                     //: %1 is the backup's date and time.
                     ? tr("Restored the backup made %1.").arg(made)

@@ -16,7 +16,9 @@ class QTreeWidget;
 // File, Restore from Backup: the backups of the open state (or of a state whose load was
 // refused), newest first, and for the chosen one the values that differ from the file as
 // it is now. Restore backs the file up as it is, then puts the backup's bytes back; every
-// window then reads the state again. A backup is read only when its row is shown or
+// window then reads the state again. While a running game is open, the list holds the
+// snapshots of that game's work RAM, and Restore writes back only the values the program
+// edits. A backup is read only when its row is shown or
 // chosen, so that a folder of thousands of backups opens at once.
 class RestoreBackupWindow final : public QWidget
 {
@@ -51,6 +53,7 @@ private:
         std::optional<std::vector<int>> values; // nullopt when the backup cannot be read
         QString format;                         // or why it cannot be read
         QString formatName;                     // the backup's format alone
+        QString error;                          // why it cannot be read
         bool read = false;
     };
     void readListed(size_t row);
@@ -59,6 +62,8 @@ private:
     void restoreChosen();
     bool confirmOtherFormat(const Listed &listed);
     Listed *chosen();
+    // Whether the list holds the snapshots of the running game that is open.
+    bool listsSnapshots() const;
 
     StateDocument &m_document;
     std::function<bool()> m_beforeRestore;
@@ -70,6 +75,7 @@ private:
     QLabel *m_lblBackupsFolder = nullptr;
     QTreeWidget *m_lstBackups = nullptr;
     QLabel *m_lblDifferences = nullptr;
+    QLabel *m_lblRestoreHint = nullptr;
     QTreeWidget *m_lstDifferences = nullptr;
     QPushButton *m_cmdRestore = nullptr;
 };

@@ -3,6 +3,7 @@
 // changed field into the game, File, Read from Game and Disconnect, and a game that stops
 // answering.
 
+#include "Backups.h"
 #include "MainForm.h"
 #include "RegionIndex.h"
 #include "StandInRetroArch.h"
@@ -12,12 +13,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtEndian>
 
 namespace
@@ -49,6 +54,8 @@ private slots:
     void saveIntoTheGame_data();
     void saveIntoTheGame();
     void readFromGameAndDisconnect();
+    void restoreASnapshot();
+    void connectsAtStart();
 
 private:
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
@@ -62,6 +69,8 @@ private:
 
 void TestLiveConnection::init()
 {
+    // Snapshots of earlier tests' saves are no concern of this one's.
+    QDir(Backups::folder()).removeRecursively();
     m_game = std::make_unique<StandInRetroArch>();
     // Values inside every list, so that the connection asks nothing.
     m_game->wram = QByteArray(StateFormats::WramSize, '\0');
@@ -113,7 +122,7 @@ void TestLiveConnection::connectThroughTheMenu()
     QCOMPARE(hpBox()->text(), QStringLiteral("250"));
     QVERIFY(action("mnuReadFromGame")->isEnabled());
     QVERIFY(action("mnuDisconnect")->isEnabled());
-    QVERIFY(!action("mnuRestoreBackup")->isEnabled());
+    QVERIFY(action("mnuRestoreBackup")->isEnabled()); // the game's snapshots
     QVERIFY(m_game->writesDone == 0);
 }
 
@@ -183,6 +192,90 @@ void TestLiveConnection::readFromGameAndDisconnect()
     QVERIFY(!m_form->document().isOpen());
     QVERIFY(!action("mnuSave")->isEnabled());
     QVERIFY(!action("mnuDisconnect")->isEnabled());
+    QCOMPARE(m_game->writesDone, 0);
+}
+
+// File, Restore from Backup while connected: the snapshots of the game's work RAM that
+// saves kept; a restore writes back only the values the windows edit, keeping the game's
+// work RAM as it is first.
+void TestLiveConnection::restoreASnapshot()
+{
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(action("mnuRestoreBackup")->isEnabled());
+    hpBox()->setText(QStringLiteral("321"));
+    action("mnuSave")->trigger(); // keeps the snapshot with HP 250 first
+    QCOMPARE(hpIn(m_game->wram), 321);
+    // The game moves on where no window looks.
+    constexpr qint64 Elsewhere = StateFormats::WramSize - 16;
+    m_game->wram[Elsewhere] = char(0x5A);
+    const QByteArray beforeRestore = m_game->wram;
+
+    action("mnuRestoreBackup")->trigger();
+    auto *backups = m_form->findChild<QTreeWidget *>(QStringLiteral("lstBackups"));
+    auto *differences = m_form->findChild<QTreeWidget *>(QStringLiteral("lstDifferences"));
+    QVERIFY(backups && differences && backups->isVisible());
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblState"))->text(),
+             QStringLiteral("Snapshots of test's work RAM, newest first:"));
+    QCOMPARE(backups->topLevelItemCount(), 1);
+    QCOMPARE(backups->topLevelItem(0)->text(2), QStringLiteral("work RAM snapshot"));
+    QCOMPARE(differences->topLevelItemCount(), 1);
+    QCOMPARE(differences->topLevelItem(0)->text(2), QStringLiteral("321"));
+    QCOMPARE(differences->topLevelItem(0)->text(3), QStringLiteral("250"));
+
+    m_form->findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
+    QVERIFY2(m_messages->messages.empty(),
+             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+    QByteArray expected = beforeRestore;
+    putHp(expected, 250);
+    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
+    QCOMPARE(hpBox()->text(), QStringLiteral("250"));
+    QVERIFY(!m_form->isWindowModified());
+    // The game as it was before the restore is the newest snapshot now, whole.
+    QCOMPARE(backups->topLevelItemCount(), 2);
+    QCOMPARE(Fixture::read(backups->topLevelItem(0)->toolTip(0)), beforeRestore);
+    QVERIFY(!m_game->paused);
+
+    // Disconnecting closes the list of that game's snapshots.
+    action("mnuDisconnect")->trigger();
+    QVERIFY(!backups->isVisible());
+}
+
+// lumenward --retroarch HOST:PORT asks the game what File, Connect to RetroArch asks, in
+// the same order, and no more.
+void TestLiveConnection::connectsAtStart()
+{
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    const std::vector<QByteArray> throughTheMenu = m_game->requests;
+    m_game->requests.clear();
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LUMENWARD_EXECUTABLE),
+                  {QStringLiteral("--retroarch"), QStringLiteral("127.0.0.1:%1").arg(m_game->port())});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // The stand-in answers in this event loop. Far above what the requests take, so that
+    // only a program that never asks fails here. A request asked again (its reply was late
+    // on a busy machine) counts once.
+    const auto asked = [](std::vector<QByteArray> requests) {
+        requests.erase(std::unique(requests.begin(), requests.end()), requests.end());
+        return requests;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(m_game->requests).size() >= asked(throughTheMenu).size(), 60 * 1000);
+    // Nothing more comes once the windows are filled.
+    QTest::qWait(200);
+    program.kill();
+    program.waitForFinished();
+    QCOMPARE(asked(m_game->requests), asked(throughTheMenu));
     QCOMPARE(m_game->writesDone, 0);
 }
 

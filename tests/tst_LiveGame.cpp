@@ -12,6 +12,7 @@
 #include "StateFormats.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -307,6 +308,26 @@ void TestLiveGame::aSaveIsOneTransaction()
     QVERIFY(document.lastPass().backupMade().isEmpty());
     QCOMPARE(valueIn(m_game->wram, EnemyHp), 1234);
     QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(1));
+
+    // A file that is no work RAM is refused, and nothing is written.
+    QTemporaryDir dir;
+    const QString cut = Fixture::write(dir, QStringLiteral("cut.wram"), before.left(4096));
+    const int writes = m_game->writesDone;
+    QCOMPARE(document.restore(cut, Fields), Outcome::Failed);
+    QVERIFY2(document.lastPass().errorString().contains(QStringLiteral("holds 4096 bytes, not the 131072")),
+             qPrintable(document.lastPass().errorString()));
+    QCOMPARE(m_game->writesDone, writes);
+    // A restore puts back the fields alone, keeping the game as it is in a snapshot first.
+    m_game->wram[wramAt(Level) + 1] = char(0xEE);
+    const QByteArray beforeRestore = m_game->wram;
+    QCOMPARE(document.restore(snapshot, Fields), Outcome::Written);
+    QByteArray expected = beforeRestore;
+    putValue(expected, Hp, valueIn(before, Hp));
+    putValue(expected, EnemyHp, valueIn(before, EnemyHp));
+    COMPARE_BYTES(m_game->wram, expected);
+    QCOMPARE(m_game->writesDone, writes + 2);
+    QVERIFY(Fixture::read(document.lastPass().backupMade()) == beforeRestore);
+    QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestLiveGame)

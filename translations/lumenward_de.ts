@@ -1400,6 +1400,16 @@
         <extracomment>%1 = why the game could not be resumed</extracomment>
         <translation>Die Werte sind gespeichert, aber das Spiel konnte nicht fortgesetzt werden: %1</translation>
     </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be read.</source>
+        <extracomment>%1 = the snapshot&apos;s path</extracomment>
+        <translation>Der Schnappschuss „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; holds %2 bytes, not the %3 of a game&apos;s work RAM.</source>
+        <extracomment>%1 = the snapshot&apos;s path, %2 and %3 = sizes in bytes</extracomment>
+        <translation>Der Schnappschuss „%1“ enthält %2 Bytes, nicht die %3 des Arbeitsspeichers eines Spiels.</translation>
+    </message>
 </context>
 <context>
     <name>MagicEditor</name>
@@ -2281,6 +2291,49 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>&amp;Restore Anyway</source>
         <translation>&amp;Trotzdem wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Snapshots of %1&apos;s work RAM, newest first:</source>
+        <extracomment>%1 is the running game&apos;s name.</extracomment>
+        <translation>Schnappschüsse des Arbeitsspeichers von %1, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Restore writes the values this program edits back into the running game as the chosen snapshot holds them; the rest of work RAM stays as the game has it. The game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <translation>Wiederherstellen schreibt die Werte, die dieses Programm bearbeitet, so ins laufende Spiel zurück, wie der gewählte Schnappschuss sie enthält; der übrige Arbeitsspeicher bleibt, wie das Spiel ihn hat. Der Arbeitsspeicher des Spiels, wie er jetzt ist, wird zuvor als Schnappschuss abgelegt.</translation>
+    </message>
+    <message>
+        <source>work RAM snapshot</source>
+        <extracomment>The Format column of a snapshot of a running game&apos;s work RAM</extracomment>
+        <translation>Schnappschuss des Arbeitsspeichers</translation>
+    </message>
+    <message>
+        <source>There is no snapshot of this game yet: one is made before the program first writes into it.</source>
+        <translation>Von diesem Spiel gibt es noch keinen Schnappschuss: Einer wird angelegt, bevor das Programm zum ersten Mal hineinschreibt.</translation>
+    </message>
+    <message>
+        <source>The running game cannot be read now. %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
+        <translation>Das laufende Spiel kann jetzt nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>The snapshot holds the same values as the game now.</source>
+        <translation>Der Schnappschuss enthält dieselben Werte wie das Spiel jetzt.</translation>
+    </message>
+    <message>
+        <source>1 value differs from the game now:</source>
+        <translation>1 Wert unterscheidet sich vom Spiel jetzt:</translation>
+    </message>
+    <message>
+        <source>%1 values differ from the game now:</source>
+        <translation>%1 Werte unterscheiden sich vom Spiel jetzt:</translation>
+    </message>
+    <message>
+        <source>The running game holds the values of the snapshot made %1: nothing was written.</source>
+        <translation>Das laufende Spiel enthält die Werte des Schnappschusses vom %1: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Restored the values of the snapshot made %1 into the running game; its work RAM as it was is kept as a snapshot.</source>
+        <translation>Die Werte des Schnappschusses vom %1 sind im laufenden Spiel wiederhergestellt; sein Arbeitsspeicher, wie er war, ist als Schnappschuss abgelegt.</translation>
     </message>
 </context>
 <context>

@@ -1400,6 +1400,16 @@
         <extracomment>%1 = why the game could not be resumed</extracomment>
         <translation>Los valores están guardados, pero el juego no se pudo reanudar: %1</translation>
     </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; cannot be read.</source>
+        <extracomment>%1 = the snapshot&apos;s path</extracomment>
+        <translation>No se puede leer la instantánea &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The snapshot &quot;%1&quot; holds %2 bytes, not the %3 of a game&apos;s work RAM.</source>
+        <extracomment>%1 = the snapshot&apos;s path, %2 and %3 = sizes in bytes</extracomment>
+        <translation>La instantánea &quot;%1&quot; tiene %2 bytes, no los %3 de la RAM de trabajo de un juego.</translation>
+    </message>
 </context>
 <context>
     <name>MagicEditor</name>
@@ -2281,6 +2291,49 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>&amp;Restore Anyway</source>
         <translation>&amp;Restaurar de todos modos</translation>
+    </message>
+    <message>
+        <source>Snapshots of %1&apos;s work RAM, newest first:</source>
+        <extracomment>%1 is the running game&apos;s name.</extracomment>
+        <translation>Instantáneas de la RAM de trabajo de %1, de la más reciente a la más antigua:</translation>
+    </message>
+    <message>
+        <source>Restore writes the values this program edits back into the running game as the chosen snapshot holds them; the rest of work RAM stays as the game has it. The game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <translation>Restaurar vuelve a escribir en el juego en marcha los valores que edita este programa tal como los guarda la instantánea elegida; el resto de la RAM de trabajo queda como la tiene el juego. Antes se guarda como instantánea la RAM de trabajo del juego tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>work RAM snapshot</source>
+        <extracomment>The Format column of a snapshot of a running game&apos;s work RAM</extracomment>
+        <translation>instantánea de la RAM de trabajo</translation>
+    </message>
+    <message>
+        <source>There is no snapshot of this game yet: one is made before the program first writes into it.</source>
+        <translation>Aún no hay ninguna instantánea de este juego: se hace una antes de que el programa escriba en él por primera vez.</translation>
+    </message>
+    <message>
+        <source>The running game cannot be read now. %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
+        <translation>Ahora no se puede leer el juego en marcha. %1</translation>
+    </message>
+    <message>
+        <source>The snapshot holds the same values as the game now.</source>
+        <translation>La instantánea tiene los mismos valores que el juego ahora.</translation>
+    </message>
+    <message>
+        <source>1 value differs from the game now:</source>
+        <translation>1 valor es distinto del juego ahora:</translation>
+    </message>
+    <message>
+        <source>%1 values differ from the game now:</source>
+        <translation>%1 valores son distintos del juego ahora:</translation>
+    </message>
+    <message>
+        <source>The running game holds the values of the snapshot made %1: nothing was written.</source>
+        <translation>El juego en marcha ya tiene los valores de la instantánea del %1: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Restored the values of the snapshot made %1 into the running game; its work RAM as it was is kept as a snapshot.</source>
+        <translation>Se restauraron en el juego en marcha los valores de la instantánea del %1; su RAM de trabajo tal como estaba se guardó como instantánea.</translation>
     </message>
 </context>
 <context>
