@@ -2,22 +2,26 @@
 // huge state file and against the bare system calls they need (one positioned read of
 // the span; for a save also the write of the changed field and the flush), unpacking,
 // changing and packing other emulators' compressed states against bare zlib, creating
-// and showing
-// the windows against a bare main window, the peak memory of each, and the processor
-// time the idle program uses with and without the Extra Stuff window.
+// and showing the windows against a bare main window, the peak memory of each, the
+// processor time the idle program uses with and without the Extra Stuff window, and the
+// passes over a game RetroArch runs against bare requests and replies on its port.
 //
 // Run through ./bench; every option of Google Benchmark works as usual.
 
 #include "Backups.h"
 #include "CharacterTable.h"
 #include "FileChooser.h"
+#include "HeadlessRetroArch.h"
+#include "LiveGame.h"
 #include "MainForm.h"
 #include "Messages.h"
 #include "ResultCollector.h"
+#include "RetroArchPort.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
 #include "SideEditors.h"
 #include "StateFormats.h"
+#include "StateValues.h"
 #include "UnusualValues.h"
 
 #include <QAction>
@@ -423,6 +427,204 @@ long peakMemoryOfChild(const char *what, const QString &path)
     return child.readAllStandardOutput().trimmed().toLong();
 }
 
+// A game RetroArch runs headless (Debian's package, the bsnes-mercury balanced core, our
+// test program), started at the first live benchmark and ended by main().
+struct RunningGame {
+    QTemporaryDir folder;
+    std::unique_ptr<RetroArch> retroArch;
+    std::unique_ptr<LiveGame> game;
+    QString error;
+};
+
+std::unique_ptr<RunningGame> &runningGame()
+{
+    static std::unique_ptr<RunningGame> running;
+    return running;
+}
+
+RunningGame &startedGame()
+{
+    std::unique_ptr<RunningGame> &running = runningGame();
+    if (running)
+        return *running;
+    running = std::make_unique<RunningGame>();
+    const QDir folder(running->folder.path());
+    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
+    running->error = makeRom(rom);
+    if (running->error.isEmpty()) {
+        running->retroArch = std::make_unique<RetroArch>(folder);
+        running->error = running->retroArch->start(QStringLiteral("balanced"), false, rom);
+    }
+    if (running->error.isEmpty())
+        running->game = LiveGame::connect(
+            std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), running->retroArch->port()),
+            &running->error);
+    return *running;
+}
+
+// Each request a pass sends, sent bare, each waiting for its reply with no check beyond
+// its having come. PAUSE_TOGGLE has no reply: the status is asked until it changed, as
+// the pass asks it.
+bool askBare(const CommandPort &port, quint16 to, const std::vector<QByteArray> &requests)
+{
+    QByteArray status;
+    for (const QByteArray &request : requests) {
+        if (request != "PAUSE_TOGGLE") {
+            const QByteArray reply = port.ask(to, request + '\n');
+            if (reply.isEmpty())
+                return false;
+            if (request == "GET_STATUS")
+                status = reply.split(' ').value(1);
+            continue;
+        }
+        // RetroArch may answer many times before the toggle takes, and drops one now and
+        // then: sent again after the same wait as the pass, for a second at most.
+        QElapsedTimer waited;
+        waited.start();
+        qint64 sent = -RetroArchPort::ToggleWait;
+        for (;;) {
+            if (waited.elapsed() - sent >= RetroArchPort::ToggleWait) {
+                port.send(to, request + '\n');
+                sent = waited.elapsed();
+            }
+            const QByteArray reply = port.ask(to, "GET_STATUS\n");
+            if (reply.isEmpty() || waited.elapsed() > RetroArchPort::CallTime)
+                return false;
+            if (reply.split(' ').value(1) != status) {
+                status = reply.split(' ').value(1);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QByteArray readRequest(const LiveGame::Span &span)
+{
+    return "READ_CORE_MEMORY " + QByteArray::number(RetroArchPort::WramBase + span.address, 16) + ' ' +
+           QByteArray::number(span.length);
+}
+
+// Every value of every window read from the running game, as File, Connect and Read from
+// Game read them.
+void liveFill(benchmark::State &state)
+{
+    RunningGame &running = startedGame();
+    if (!running.game) {
+        state.SkipWithError(qPrintable(running.error));
+        return;
+    }
+    for (auto _ : state) {
+        std::optional<std::vector<int>> values = running.game->read(StateValues::places());
+        if (!values) {
+            state.SkipWithError(qPrintable(running.game->errorString()));
+            break;
+        }
+        benchmark::DoNotOptimize(values);
+    }
+}
+
+// The floor of a fill: the reads of the same spans, bare; with status, the question what
+// runs first, as the pass asks it.
+void liveFillFloor(benchmark::State &state, bool status)
+{
+    RunningGame &running = startedGame();
+    if (!running.game) {
+        state.SkipWithError(qPrintable(running.error));
+        return;
+    }
+    std::vector<QByteArray> requests;
+    if (status)
+        requests.push_back("GET_STATUS");
+    for (const LiveGame::Span &span : LiveGame::spansOf(StateValues::places()))
+        requests.push_back(readRequest(span));
+    const CommandPort port;
+    for (auto _ : state) {
+        if (!askBare(port, running.retroArch->port(), requests)) {
+            state.SkipWithError("RetroArch did not answer");
+            break;
+        }
+    }
+}
+
+// A save of one changed field from the main window (character 1's HP), into the running
+// game: each run writes the other of two values. The first save of a connection keeps a
+// snapshot of work RAM; that is not what is measured.
+void liveSave(benchmark::State &state)
+{
+    RunningGame &running = startedGame();
+    if (!running.game) {
+        state.SkipWithError(qPrintable(running.error));
+        return;
+    }
+    const auto &fields = characterPassFields();
+    std::optional<std::vector<int>> now = running.game->read(fields);
+    if (!now) {
+        state.SkipWithError(qPrintable(running.game->errorString()));
+        return;
+    }
+    auto saveOnce = [&] {
+        const FieldChange change{0, (*now)[0] ^ 1};
+        if (running.game->write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
+            state.SkipWithError(qPrintable(running.game->errorString()));
+            return false;
+        }
+        // The game runs on: what it holds after the save is the next save's baseline.
+        now = running.game->found();
+        (*now)[0] = change.value;
+        return true;
+    };
+    if (!saveOnce())
+        return;
+    for (auto _ : state) {
+        if (!saveOnce())
+            break;
+    }
+}
+
+// The floor of a save: the write of the field's two bytes alone, bare; or every request
+// the pass sends, bare (what runs, the fields read again, pause, write, read back, resume).
+// RetroArch answers a paused game's requests only every 10 ms or so: the pause the save
+// holds the game in while it writes costs more than anything else.
+void liveSaveFloor(benchmark::State &state, bool everyRequest)
+{
+    RunningGame &running = startedGame();
+    if (!running.game) {
+        state.SkipWithError(qPrintable(running.error));
+        return;
+    }
+    const auto &fields = characterPassFields();
+    const LiveGame::Span field{fields[0].offset - StateFormats::ZsnesWram, 2};
+    const QByteArray write =
+        "WRITE_CORE_MEMORY " + QByteArray::number(RetroArchPort::WramBase + field.address, 16);
+    std::vector<QByteArray> requests;
+    if (everyRequest) {
+        requests.push_back("GET_STATUS");
+        for (const LiveGame::Span &span : LiveGame::spansOf(fields))
+            requests.push_back(readRequest(span));
+        requests.insert(requests.end(), {"GET_STATUS", "PAUSE_TOGGLE"});
+    }
+    const size_t writeAt = requests.size();
+    requests.push_back(write);
+    if (everyRequest)
+        requests.insert(requests.end(), {readRequest(field), "GET_STATUS", "PAUSE_TOGGLE"});
+    const CommandPort port;
+    const QByteArray before = port.ask(running.retroArch->port(), readRequest(field) + '\n');
+    const QList<QByteArray> words = before.split(' ');
+    if (words.size() != 4) {
+        state.SkipWithError("RetroArch did not answer");
+        return;
+    }
+    // The same bytes back and forth, so that the game's HP stays what it was.
+    requests[writeAt] = write + ' ' + words[2] + ' ' + words[3];
+    for (auto _ : state) {
+        if (!askBare(port, running.retroArch->port(), requests)) {
+            state.SkipWithError("RetroArch did not answer");
+            break;
+        }
+    }
+}
+
 void printComparison(const ResultCollector &results, const char *what, const std::string &measured,
                      const std::string &reference, double goal)
 {
@@ -513,6 +715,18 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond);
     }
 
+    // A game RetroArch runs: a pass against the bare requests and replies it needs.
+    benchmark::RegisterBenchmark("live fill/every value", liveFill)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("live fill floor/the reads", liveFillFloor, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("live fill floor/every request", liveFillFloor, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("live save/one field", liveSave)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("live save floor/the write", liveSaveFloor, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("live save floor/every request", liveSaveFloor, true)
+        ->Unit(benchmark::kMicrosecond);
+
     // Colours only for a terminal, so that a saved report reads cleanly.
     ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular
                                                   : ResultCollector::OO_Tabular);
@@ -537,6 +751,14 @@ int main(int argc, char **argv)
         printComparison(results, ("packed state vs bare zlib, " + f).c_str(), "format pass/" + f,
                         "format floor/" + f, 2.0);
     }
+    printComparison(results, "live fill vs the same reads, bare", "live fill/every value",
+                    "live fill floor/the reads", 2.0);
+    printComparison(results, "live fill vs every request it sends, bare", "live fill/every value",
+                    "live fill floor/every request", 2.0);
+    printComparison(results, "live save vs the write alone, bare", "live save/one field",
+                    "live save floor/the write", 2.0);
+    printComparison(results, "live save vs every request it sends, bare", "live save/one field",
+                    "live save floor/every request", 2.0);
     if (const auto full = results.result("show/main window + 5 editors"),
         bare = results.result("show/bare QMainWindow");
         full && bare) {
@@ -558,6 +780,7 @@ int main(int argc, char **argv)
                     closed->counters.at("cpu_ms").value / 20.0);
     }
     benchmark::Shutdown();
+    runningGame().reset();
     QDir(Backups::folder()).removeRecursively();
     return results.anyError() || none < 0 || bare < 0 || program < 0 ? 1 : 0;
 }

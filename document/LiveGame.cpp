@@ -39,14 +39,21 @@ QByteArray bytesOf(int value, Width width)
     return bytes;
 }
 
-// The spans of work RAM that hold fields: fields closer than Gap share one span, so that
-// a pass asks for a few long reads instead of many short ones.
-struct Span {
-    qint64 address = 0;
-    qint64 length = 0;
-};
+} // namespace
 
-std::vector<Span> spansOf(std::span<const FieldAt> fields)
+LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content)
+    : m_port(std::move(port)), m_content(std::move(content))
+{
+    //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
+    m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
+    //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name,
+    //: %3 = its checksum
+    m_formatName =
+        tr("%1, running %2 (CRC-32 %3)").arg(m_port->emulator(), m_content.name, m_content.checksum);
+    m_snapshotPath = Backups::snapshotPath(m_content.name, m_content.checksum);
+}
+
+std::vector<LiveGame::Span> LiveGame::spansOf(std::span<const FieldAt> fields)
 {
     constexpr qint64 Gap = 64;
     std::vector<Span> spans;
@@ -62,20 +69,6 @@ std::vector<Span> spansOf(std::span<const FieldAt> fields)
             spans.push_back({address, end - address});
     }
     return spans;
-}
-
-} // namespace
-
-LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content)
-    : m_port(std::move(port)), m_content(std::move(content))
-{
-    //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
-    m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
-    //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name,
-    //: %3 = its checksum
-    m_formatName =
-        tr("%1, running %2 (CRC-32 %3)").arg(m_port->emulator(), m_content.name, m_content.checksum);
-    m_snapshotPath = Backups::snapshotPath(m_content.name, m_content.checksum);
 }
 
 std::unique_ptr<LiveGame> LiveGame::connect(std::unique_ptr<GameMemory> port, QString *error)

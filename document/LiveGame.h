@@ -47,6 +47,14 @@ public:
     static std::optional<std::vector<int>> readSnapshot(const QString &path, std::span<const FieldAt> fields,
                                                         QString *error);
 
+    // The spans of work RAM a pass reads for fields: fields closer than 64 bytes share one
+    // span, so that a pass asks for a few long reads instead of many short ones.
+    struct Span {
+        qint64 address = 0;
+        qint64 length = 0;
+    };
+    static std::vector<Span> spansOf(std::span<const FieldAt> fields);
+
     const GameMemory::Content &content() const { return m_content; }
     // Where the snapshots of this content's work RAM are kept (Backups::snapshotPath).
     const QString &snapshotPath() const { return m_snapshotPath; }

@@ -8,6 +8,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <poll.h>
+
 namespace
 {
 
@@ -27,6 +29,36 @@ bool startsAs(const QByteArray &reply, const QByteArray &start)
 {
     return reply.startsWith(start) &&
            (reply.size() == start.size() || reply[start.size()] == ' ' || reply[start.size()] == '\n');
+}
+
+// The bytes of a read's reply after its command and address, "00 01 ff" -> {0, 1, 255},
+// read in place (a reply holds up to 2048 of them); nullopt when a word is no byte.
+std::optional<QByteArray> bytesOf(QByteArrayView words)
+{
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    QByteArray bytes;
+    bytes.reserve((words.size() + 1) / 3);
+    qsizetype at = 0;
+    while (at < words.size()) {
+        if (words[at] == ' ' || words[at] == '\n') {
+            ++at;
+            continue;
+        }
+        const bool pair = at + 1 < words.size() &&
+                          (at + 2 == words.size() || words[at + 2] == ' ' || words[at + 2] == '\n');
+        const int high = digit(words[at]);
+        const int low = pair ? digit(words[at + 1]) : -1;
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        at += 2;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -103,6 +135,15 @@ RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
                     return Answer::Replied;
                 }
             }
+            // RetroArch answers a running game within a fraction of a millisecond: a short
+            // wait on the socket itself catches that reply without a turn of the event loop,
+            // which costs more than the request. The windows are held for at most BriefWait.
+            pollfd socket{int(m_socket.socketDescriptor()), POLLIN, 0};
+            if (!m_socket.hasPendingDatagrams() &&
+                ::poll(&socket, 1, int(qMin<qint64>(BriefWait, attemptEnds.remainingTime()))) > 0)
+                continue;
+            if (m_socket.hasPendingDatagrams() || attemptEnds.hasExpired())
+                continue;
             QEventLoop loop;
             QTimer timer;
             timer.setSingleShot(true);
@@ -184,8 +225,8 @@ std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
             start + ' ' + QByteArray::number(length), [&](const QByteArray &r) { return startsAs(r, start); },
             3, &reply) != Answer::Replied)
         return std::nullopt;
-    const QList<QByteArray> words = wordsAfter(reply, start);
-    if (words.value(0) == "-1") {
+    const QByteArrayView rest = QByteArrayView(reply).sliced(start.size()).trimmed();
+    if (rest == "-1" || rest.startsWith("-1 ")) {
         //: %1 = a work RAM address ("$7E:0D00"), %2 = RetroArch's reason, as it gave it
         fail(tr("RetroArch could not read the game's work RAM at %1: %2. Is the game a Super NES game, run "
                 "by a "
@@ -194,22 +235,12 @@ std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
                           .arg((WramBase + address) >> 16, 2, 16, QLatin1Char('0'))
                           .arg((WramBase + address) & 0xFFFF, 4, 16, QLatin1Char('0'))
                           .toUpper(),
-                      QString::fromLatin1(words.mid(1).join(' '))));
+                      QString::fromLatin1(rest.sliced(qMin<qsizetype>(3, rest.size())))));
         return std::nullopt;
     }
-    QByteArray bytes;
-    for (const QByteArray &word : words) {
-        bool ok = false;
-        const uint value = word.toUInt(&ok, 16);
-        if (!ok || word.size() != 2 || value > 0xFF || bytes.size() == length) {
-            //: %1 = the host and port, %2 = what came back
-            fail(tr("RetroArch at %1 answered in a form this program does not know: \"%2\".")
-                     .arg(where(), QString::fromLatin1(reply.left(80))));
-            return std::nullopt;
-        }
-        bytes += char(value);
-    }
-    if (bytes.isEmpty()) {
+    const std::optional<QByteArray> bytes = bytesOf(rest);
+    if (!bytes || bytes->isEmpty() || bytes->size() > length) {
+        //: %1 = the host and port, %2 = what came back
         fail(tr("RetroArch at %1 answered in a form this program does not know: \"%2\".")
                  .arg(where(), QString::fromLatin1(reply.left(80))));
         return std::nullopt;
@@ -288,13 +319,21 @@ bool RetroArchPort::setPaused(bool paused)
         return false;
     if (now->paused == paused)
         return true;
-    if (m_socket.writeDatagram(QByteArray("PAUSE_TOGGLE\n"), m_host, m_port) != 13)
-        return fail(
-            tr("This program could not send to RetroArch at %1: %2").arg(where(), m_socket.errorString()));
-    // PAUSE_TOGGLE has no reply: the status tells when it took.
+    // PAUSE_TOGGLE has no reply: the status tells when it took. RetroArch 1.14 drops about
+    // one toggle in ten that comes while it answers other requests; one that has not taken
+    // within ToggleWait is sent again (it takes within a few frames when it takes at all).
+    // Should a slow toggle take after all and the game be running while the save writes,
+    // the save's read back still tells whether every value holds.
     QElapsedTimer waited;
     waited.start();
+    qint64 sent = -ToggleWait;
     while (waited.elapsed() < CallTime) {
+        if (waited.elapsed() - sent >= ToggleWait) {
+            if (m_socket.writeDatagram(QByteArray("PAUSE_TOGGLE\n"), m_host, m_port) != 13)
+                return fail(tr("This program could not send to RetroArch at %1: %2")
+                                .arg(where(), m_socket.errorString()));
+            sent = waited.elapsed();
+        }
         const std::optional<Content> after = content();
         if (!after)
             return false;

@@ -65,14 +65,14 @@ void StandInRetroArch::serve()
         if (fault == Fault::Refused && memory)
             reply =
                 request.left(request.indexOf(' ', request.indexOf(' ') + 1)) + " -1 no data for descriptor\n";
-        else if (fault != Fault::LoseWrite || !request.startsWith("WRITE_CORE_MEMORY"))
+        else if (fault != Fault::Lost)
             reply = answer(request);
         if (reply.isEmpty())
             continue;
         switch (fault.value_or(Fault::Twice)) {
         case Fault::Drop:
         case Fault::WriteSilently:
-        case Fault::LoseWrite:
+        case Fault::Lost:
             break;
         case Fault::Late:
             m_held.emplace(reply, std::pair(datagram.senderAddress(), quint16(datagram.senderPort())));

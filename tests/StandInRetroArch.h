@@ -27,7 +27,7 @@ public:
         FromElsewhere, // the reply comes from another port
         Refused,       // "-1 no data for descriptor" (reads and writes)
         WriteSilently, // a write is done, and its reply lost
-        LoseWrite,     // a write is lost, and no reply comes
+        Lost,          // the request is lost: not carried out, and no reply comes
     };
 
     StandInRetroArch();

@@ -10,6 +10,7 @@
 
 #include "Backups.h"
 #include "CharacterFields.h"
+#include "HeadlessRetroArch.h"
 #include "MainForm.h"
 #include "RegionIndex.h"
 #include "RetroArchPort.h"
@@ -45,7 +46,6 @@
 namespace
 {
 
-const QString Cores = QStringLiteral("/usr/lib/x86_64-linux-gnu/libretro");
 const QString Mednafen = QStringLiteral("/usr/games/mednafen");
 const QString AresProgram = QStringLiteral("/usr/bin/ares");
 constexpr int Level = 77;
@@ -75,182 +75,6 @@ QString levelBox()
     }
     qFatal("no LEVEL field");
 }
-
-// Makes our test program; empty text on success, the reason otherwise.
-QString makeRom(const QString &rom, int sramKiB = 0)
-{
-    QProcess maker;
-    maker.start(QStringLiteral("python3"), {QStringLiteral(LUMENWARD_SOURCE_DIR "/tools/make-test-rom"), rom,
-                                            QStringLiteral("--sram-kib"), QString::number(sramKiB)});
-    if (!maker.waitForFinished(30000) || maker.exitCode() != 0)
-        return QStringLiteral("tools/make-test-rom failed: %1")
-            .arg(QString::fromLocal8Bit(maker.readAllStandardError()));
-    return {};
-}
-
-// A UDP socket on the loopback interface, for RetroArch's command port.
-class CommandPort final
-{
-public:
-    CommandPort() : m_socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
-    {
-        timeval wait{0, 300 * 1000};
-        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    }
-    ~CommandPort() { ::close(m_socket); }
-    CommandPort(const CommandPort &) = delete;
-    CommandPort &operator=(const CommandPort &) = delete;
-
-    // A port nobody listens on now, for RetroArch to take.
-    static quint16 freePort()
-    {
-        const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
-        ::close(probe);
-        return ntohs(address.sin_port);
-    }
-
-    void send(quint16 port, const QByteArray &command) const
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        ::sendto(m_socket, command.constData(), size_t(command.size()), 0,
-                 reinterpret_cast<sockaddr *>(&address), sizeof address);
-    }
-
-    // The answer to command, or empty after a short wait.
-    QByteArray ask(quint16 port, const QByteArray &command) const
-    {
-        send(port, command);
-        char answer[4096];
-        const ssize_t got = ::recv(m_socket, answer, sizeof answer, 0);
-        return got > 0 ? QByteArray(answer, got).trimmed() : QByteArray();
-    }
-
-private:
-    int m_socket;
-};
-
-bool waitFor(const std::function<bool()> &done, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-// RetroArch running headless with a bsnes-mercury core, its states saved into
-// folder/states; it is told to quit, and ended when it does not, as this goes.
-class RetroArch final
-{
-public:
-    explicit RetroArch(const QDir &folder) : m_folder(folder), m_port(CommandPort::freePort()) {}
-    ~RetroArch()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        send("QUIT");
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    RetroArch(const RetroArch &) = delete;
-    RetroArch &operator=(const RetroArch &) = delete;
-
-    // Starts it with the core of profile on rom and waits until it answers on its
-    // command port: empty text, or why not.
-    QString start(const QString &profile, bool compressed, const QString &rom)
-    {
-        m_state = m_folder.filePath(QStringLiteral("states/") + QFileInfo(rom).completeBaseName() +
-                                    QStringLiteral(".state"));
-        QFile config(m_folder.filePath(QStringLiteral("retroarch.cfg")));
-        if (!m_folder.mkpath(QStringLiteral("states")) || !config.open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot set RetroArch up in %1").arg(m_folder.path());
-        const QList<std::pair<const char *, QString>> settings{
-            {"video_driver", QStringLiteral("null")},
-            {"audio_driver", QStringLiteral("null")},
-            {"input_driver", QStringLiteral("null")},
-            {"joypad_driver", QStringLiteral("null")},
-            {"menu_driver", QStringLiteral("null")},
-            {"midi_driver", QStringLiteral("null")},
-            {"libretro_directory", Cores},
-            {"libretro_info_path", QStringLiteral("/usr/share/libretro/info")},
-            {"network_cmd_enable", QStringLiteral("true")},
-            {"network_cmd_port", QString::number(m_port)},
-            {"savestate_directory", m_folder.filePath(QStringLiteral("states"))},
-            {"savefile_directory", m_folder.path()},
-            {"system_directory", m_folder.path()},
-            {"savestate_file_compression", compressed ? QStringLiteral("true") : QStringLiteral("false")},
-            {"savestate_thumbnail_enable", QStringLiteral("false")},
-            {"quit_press_twice", QStringLiteral("false")},
-            {"config_save_on_exit", QStringLiteral("false")},
-            {"pause_nonactive", QStringLiteral("false")},
-            {"history_list_enable", QStringLiteral("false")},
-        };
-        for (const auto &[key, value] : settings)
-            config.write(QStringLiteral("%1 = \"%2\"\n").arg(QLatin1StringView(key), value).toUtf8());
-        config.close();
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_FATAL_WARNINGS"), QStringLiteral("0"));
-        environment.insert(QStringLiteral("HOME"), m_folder.path());
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardOutputFile(m_folder.filePath(QStringLiteral("retroarch.log")));
-        m_process.start(QStringLiteral("retroarch"),
-                        {QStringLiteral("--verbose"), QStringLiteral("--config"), config.fileName(),
-                         QStringLiteral("-L"),
-                         Cores + QStringLiteral("/bsnes_mercury_%1_libretro.so").arg(profile), rom});
-        if (!waitFor([&] { return !ask("VERSION").isEmpty(); }, 60000))
-            return QStringLiteral("RetroArch did not answer on its command port:\n") + log().right(2000);
-        return {};
-    }
-
-    // Where SAVE_STATE writes the state.
-    const QString &statePath() const { return m_state; }
-    quint16 port() const { return m_port; }
-    void send(const QByteArray &command) const { m_commands.send(m_port, command); }
-    QByteArray ask(const QByteArray &command) const { return m_commands.ask(m_port, command); }
-
-    // Everything it logged so far.
-    QString log() const
-    {
-        QFile file(m_folder.filePath(QStringLiteral("retroarch.log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }
-    // How many saves of the state it began so far (it logs each one).
-    qsizetype savesLogged()
-    {
-        QFile file(m_folder.filePath(QStringLiteral("retroarch.log")));
-        if (file.open(QIODevice::ReadOnly) && file.seek(m_logRead)) {
-            const QByteArray more = file.readAll();
-            const qsizetype lines = more.lastIndexOf('\n') + 1;
-            m_savesLogged += more.first(lines).count("Saving state \"" + QFile::encodeName(m_state) + '"');
-            m_logRead += lines;
-        }
-        return m_savesLogged;
-    }
-
-private:
-    QDir m_folder;
-    quint16 m_port;
-    QString m_state;
-    qint64 m_logRead = 0;
-    qsizetype m_savesLogged = 0;
-    CommandPort m_commands;
-    QProcess m_process;
-};
 
 // Ends process: asked first, killed when it does not end.
 void endProcess(QProcess &process)

@@ -215,6 +215,11 @@ void TestLiveGame::savesThroughFaults_data()
     QTest::newRow("another game runs now")
         << "other game" << Outcome::Failed << 0 << pattern << "not test (CRC-32 48f51227)";
     QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
+    // RetroArch 1.14 drops a pause toggle now and then.
+    QTest::newRow("the pause lost, asked again") << "lose pause" << Outcome::Written << 1 << ours << "";
+    QTest::newRow("the resume lost, asked again") << "lose resume" << Outcome::Written << 1 << ours << "";
+    QTest::newRow("every pause lost")
+        << "lose every pause" << Outcome::Failed << 0 << pattern << "RetroArch did not pause the game";
 }
 
 void TestLiveGame::savesThroughFaults()
@@ -234,7 +239,7 @@ void TestLiveGame::savesThroughFaults()
     if (step == QLatin1String("write silently"))
         m_game->fault(Fault::WriteSilently, "WRITE");
     else if (step == QLatin1String("lose write"))
-        m_game->fault(Fault::LoseWrite, "WRITE");
+        m_game->fault(Fault::Lost, "WRITE");
     else if (step == QLatin1String("refuse write"))
         m_game->fault(Fault::Refused, "WRITE");
     else if (step == QLatin1String("game changes field"))
@@ -243,6 +248,16 @@ void TestLiveGame::savesThroughFaults()
         m_game->before("WRITE", [&] { m_game->before("READ", theGameWrites); }); // before the read back
     else if (step == QLatin1String("other game"))
         m_game->checksum = QStringLiteral("0badc0de");
+    else if (step == QLatin1String("lose pause"))
+        m_game->fault(Fault::Lost, "PAUSE_TOGGLE");
+    else if (step == QLatin1String("lose resume"))
+        m_game->fault(Fault::Lost, "PAUSE_TOGGLE", 1);
+    const int togglesLost =
+        step == QLatin1String("lose pause") || step == QLatin1String("lose resume") ? 1 : 0;
+    if (step == QLatin1String("lose every pause")) {
+        for (int toggle = 0; toggle < 10; ++toggle)
+            m_game->fault(Fault::Lost, "PAUSE_TOGGLE", toggle);
+    }
     const QByteArray before = m_game->wram;
 
     const FieldChange change{0, 321};
@@ -259,10 +274,16 @@ void TestLiveGame::savesThroughFaults()
         putValue(expected, Hp, 777);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());
     QCOMPARE(m_game->paused, pausedBefore);
-    // Paused for the writes (and resumed) whenever a write was sent to a running game.
+    // Paused for the writes (and resumed) whenever a write was sent to a running game; a
+    // toggle that did not take is sent again, and no write goes to a game not paused.
     const bool sentWrites = countOf(m_game->requests, "WRITE") > 0;
-    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), !pausedBefore && sentWrites ? 2 : 0);
-    QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game"));
+    if (step == QLatin1String("lose every pause"))
+        QVERIFY(countOf(m_game->requests, "PAUSE_TOGGLE") > 1);
+    else
+        QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"),
+                 !pausedBefore && sentWrites ? 2 + togglesLost : 0);
+    QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game") &&
+                             step != QLatin1String("lose every pause"));
     if (outcome == Outcome::Conflict)
         QCOMPARE(game->found()[0], 777);
 }
