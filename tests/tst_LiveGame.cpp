@@ -214,6 +214,7 @@ void TestLiveGame::savesThroughFaults_data()
         << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
     QTest::newRow("another game runs now")
         << "other game" << Outcome::Failed << 0 << pattern << "not test (CRC-32 48f51227)";
+    QTest::newRow("the core unloaded") << "unloaded" << Outcome::Failed << 0 << pattern << "runs no game";
     QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
     // RetroArch 1.14 drops a pause toggle now and then.
     QTest::newRow("the pause lost, asked again") << "lose pause" << Outcome::Written << 1 << ours << "";
@@ -248,6 +249,8 @@ void TestLiveGame::savesThroughFaults()
         m_game->before("WRITE", [&] { m_game->before("READ", theGameWrites); }); // before the read back
     else if (step == QLatin1String("other game"))
         m_game->checksum = QStringLiteral("0badc0de");
+    else if (step == QLatin1String("unloaded"))
+        m_game->contentless = true;
     else if (step == QLatin1String("lose pause"))
         m_game->fault(Fault::Lost, "PAUSE_TOGGLE");
     else if (step == QLatin1String("lose resume"))
@@ -283,7 +286,7 @@ void TestLiveGame::savesThroughFaults()
         QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"),
                  !pausedBefore && sentWrites ? 2 + togglesLost : 0);
     QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game") &&
-                             step != QLatin1String("lose every pause"));
+                             step != QLatin1String("unloaded") && step != QLatin1String("lose every pause"));
     if (outcome == Outcome::Conflict)
         QCOMPARE(game->found()[0], 777);
 }
