@@ -1458,8 +1458,7 @@ void MainForm::closeEvent(QCloseEvent *event)
 Recovery::Record MainForm::unsavedRecord() const
 {
     Recovery::Record record;
-    // Recovery files name a state file; a running game's values are not kept in one.
-    if (!m_document.isOpen() || m_document.isLive())
+    if (!m_document.isOpen())
         return record;
     record.statePath = m_document.path();
     record.stateEntry = m_document.entry();
@@ -1494,6 +1493,9 @@ Recovery::Record MainForm::unsavedRecord() const
 
 bool MainForm::keepUnsavedValues(QString *error)
 {
+    // Recovery files name a state file; a running game's values are not kept in one.
+    if (m_document.isLive())
+        return true;
     const Recovery::Record record = unsavedRecord();
     return record.isEmpty() || m_recovery.keep(record, error);
 }

@@ -55,6 +55,7 @@ private slots:
     void saveIntoTheGame();
     void readFromGameAndDisconnect();
     void restoreASnapshot();
+    void undoReviewAndSaveAll();
     void connectsAtStart();
 
 private:
@@ -240,6 +241,49 @@ void TestLiveConnection::restoreASnapshot()
     // Disconnecting closes the list of that game's snapshots.
     action("mnuDisconnect")->trigger();
     QVERIFY(!backups->isVisible());
+}
+
+// Undo, Edit, Unsaved Changes and File, Save All serve a running game as they serve a
+// file: two windows' changes go into the game in one pass, paused once.
+void TestLiveConnection::undoReviewAndSaveAll()
+{
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    constexpr qint64 AmountAt = Region::itemAmountOffset(0) - StateFormats::ZsnesWram;
+    hpBox()->setFocus();
+    hpBox()->selectAll();
+    QTest::keyClicks(hpBox(), QStringLiteral("321"));
+    action("mnuItemEditor")->trigger();
+    auto *amount = m_form->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0"));
+    QVERIFY(amount);
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("99"));
+
+    action("mnuUndo")->trigger();
+    QCOMPARE(amount->text(), QStringLiteral("0"));
+    action("mnuRedo")->trigger();
+    QCOMPARE(amount->text(), QStringLiteral("99"));
+    action("mnuReview")->trigger();
+    auto *unsaved = m_form->findChild<QTreeWidget *>(QStringLiteral("lstUnsaved"));
+    QVERIFY(unsaved);
+    QCOMPARE(unsaved->topLevelItemCount(), 2);
+
+    QByteArray expected = m_game->wram;
+    m_game->requests.clear();
+    action("mnuSaveAll")->trigger();
+    QVERIFY2(m_messages->messages.empty(),
+             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+    putHp(expected, 321);
+    expected[AmountAt] = char(99);
+    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
+    QCOMPARE(m_game->writesDone, 2);
+    QCOMPARE(std::count(m_game->requests.begin(), m_game->requests.end(), QByteArray("PAUSE_TOGGLE")), 2);
+    QVERIFY2(statusMessage(*m_form).startsWith(QStringLiteral("Saved 2 values from 2 windows")),
+             qPrintable(statusMessage(*m_form)));
+    QVERIFY(!m_form->isWindowModified());
+    QCOMPARE(unsaved->topLevelItemCount(), 0);
 }
 
 // lumenward --retroarch HOST:PORT asks the game what File, Connect to RetroArch asks, in
