@@ -319,9 +319,9 @@ bool RetroArchPort::setPaused(bool paused)
         return false;
     if (now->paused == paused)
         return true;
-    // PAUSE_TOGGLE has no reply: the status tells when it took. RetroArch 1.14 drops about
-    // one toggle in ten that comes while it answers other requests; one that has not taken
-    // within ToggleWait is sent again (it takes within a few frames when it takes at all).
+    // PAUSE_TOGGLE has no reply: the status tells when it took. RetroArch 1.14 drops one now
+    // and then (about one in twenty here, sent right after other requests); one that has not
+    // taken within ToggleWait is sent again (it takes within a few frames when it takes at all).
     // Should a slow toggle take after all and the game be running while the save writes,
     // the save's read back still tells whether every value holds.
     QElapsedTimer waited;
