@@ -442,24 +442,25 @@ std::unique_ptr<RunningGame> &runningGame()
     return running;
 }
 
-RunningGame &startedGame()
+// The running game, started at the first call; nullptr, with the benchmark skipped and the
+// reason given, when RetroArch could not be started or reached.
+RunningGame *startedGame(benchmark::State &state)
 {
     std::unique_ptr<RunningGame> &running = runningGame();
-    if (running)
-        return *running;
-    running = std::make_unique<RunningGame>();
-    const QDir folder(running->folder.path());
-    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
-    running->error = makeRom(rom);
-    if (running->error.isEmpty()) {
-        running->retroArch = std::make_unique<RetroArch>(folder);
-        running->error = running->retroArch->start(QStringLiteral("balanced"), false, rom);
+    if (!running) {
+        running = std::make_unique<RunningGame>();
+        running->retroArch = std::make_unique<RetroArch>(QDir(running->folder.path()));
+        running->error = running->retroArch->startOnTestProgram(QStringLiteral("balanced"), false);
+        if (running->error.isEmpty())
+            running->game = LiveGame::connect(
+                std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), running->retroArch->port()),
+                &running->error);
     }
-    if (running->error.isEmpty())
-        running->game = LiveGame::connect(
-            std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), running->retroArch->port()),
-            &running->error);
-    return *running;
+    if (!running->game) {
+        state.SkipWithError(qPrintable(running->error));
+        return nullptr;
+    }
+    return running.get();
 }
 
 // Each request a pass sends, sent bare, each waiting for its reply with no check beyond
@@ -509,15 +510,13 @@ QByteArray readRequest(const LiveGame::Span &span)
 // Game read them.
 void liveFill(benchmark::State &state)
 {
-    RunningGame &running = startedGame();
-    if (!running.game) {
-        state.SkipWithError(qPrintable(running.error));
+    RunningGame *running = startedGame(state);
+    if (!running)
         return;
-    }
     for (auto _ : state) {
-        std::optional<std::vector<int>> values = running.game->read(StateValues::places());
+        std::optional<std::vector<int>> values = running->game->read(StateValues::places());
         if (!values) {
-            state.SkipWithError(qPrintable(running.game->errorString()));
+            state.SkipWithError(qPrintable(running->game->errorString()));
             break;
         }
         benchmark::DoNotOptimize(values);
@@ -528,11 +527,9 @@ void liveFill(benchmark::State &state)
 // runs first, as the pass asks it.
 void liveFillFloor(benchmark::State &state, bool status)
 {
-    RunningGame &running = startedGame();
-    if (!running.game) {
-        state.SkipWithError(qPrintable(running.error));
+    RunningGame *running = startedGame(state);
+    if (!running)
         return;
-    }
     std::vector<QByteArray> requests;
     if (status)
         requests.push_back("GET_STATUS");
@@ -540,7 +537,7 @@ void liveFillFloor(benchmark::State &state, bool status)
         requests.push_back(readRequest(span));
     const CommandPort port;
     for (auto _ : state) {
-        if (!askBare(port, running.retroArch->port(), requests)) {
+        if (!askBare(port, running->retroArch->port(), requests)) {
             state.SkipWithError("RetroArch did not answer");
             break;
         }
@@ -552,25 +549,23 @@ void liveFillFloor(benchmark::State &state, bool status)
 // snapshot of work RAM; that is not what is measured.
 void liveSave(benchmark::State &state)
 {
-    RunningGame &running = startedGame();
-    if (!running.game) {
-        state.SkipWithError(qPrintable(running.error));
+    RunningGame *running = startedGame(state);
+    if (!running)
         return;
-    }
     const auto &fields = characterPassFields();
-    std::optional<std::vector<int>> now = running.game->read(fields);
+    std::optional<std::vector<int>> now = running->game->read(fields);
     if (!now) {
-        state.SkipWithError(qPrintable(running.game->errorString()));
+        state.SkipWithError(qPrintable(running->game->errorString()));
         return;
     }
     auto saveOnce = [&] {
         const FieldChange change{0, (*now)[0] ^ 1};
-        if (running.game->write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
-            state.SkipWithError(qPrintable(running.game->errorString()));
+        if (running->game->write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
+            state.SkipWithError(qPrintable(running->game->errorString()));
             return false;
         }
         // The game runs on: what it holds after the save is the next save's baseline.
-        now = running.game->found();
+        now = running->game->found();
         (*now)[0] = change.value;
         return true;
     };
@@ -588,11 +583,9 @@ void liveSave(benchmark::State &state)
 // holds the game in while it writes costs more than anything else.
 void liveSaveFloor(benchmark::State &state, bool everyRequest)
 {
-    RunningGame &running = startedGame();
-    if (!running.game) {
-        state.SkipWithError(qPrintable(running.error));
+    RunningGame *running = startedGame(state);
+    if (!running)
         return;
-    }
     const auto &fields = characterPassFields();
     const LiveGame::Span field{fields[0].offset - StateFormats::ZsnesWram, 2};
     const QByteArray write =
@@ -609,7 +602,7 @@ void liveSaveFloor(benchmark::State &state, bool everyRequest)
     if (everyRequest)
         requests.insert(requests.end(), {readRequest(field), "GET_STATUS", "PAUSE_TOGGLE"});
     const CommandPort port;
-    const QByteArray before = port.ask(running.retroArch->port(), readRequest(field) + '\n');
+    const QByteArray before = port.ask(running->retroArch->port(), readRequest(field) + '\n');
     const QList<QByteArray> words = before.split(' ');
     if (words.size() != 4) {
         state.SkipWithError("RetroArch did not answer");
@@ -618,7 +611,7 @@ void liveSaveFloor(benchmark::State &state, bool everyRequest)
     // The same bytes back and forth, so that the game's HP stays what it was.
     requests[writeAt] = write + ' ' + words[2] + ' ' + words[3];
     for (auto _ : state) {
-        if (!askBare(port, running.retroArch->port(), requests)) {
+        if (!askBare(port, running->retroArch->port(), requests)) {
             state.SkipWithError("RetroArch did not answer");
             break;
         }

@@ -18,8 +18,8 @@ class QTreeWidget;
 // it is now. Restore backs the file up as it is, then puts the backup's bytes back; every
 // window then reads the state again. While a running game is open, the list holds the
 // snapshots of that game's work RAM, and Restore writes back only the values the program
-// edits. A backup is read only when its row is shown or
-// chosen, so that a folder of thousands of backups opens at once.
+// edits. A backup is read only when its row is shown or chosen, so that a folder of
+// thousands of backups opens at once.
 class RestoreBackupWindow final : public QWidget
 {
     Q_OBJECT

@@ -115,6 +115,15 @@ public:
     RetroArch(const RetroArch &) = delete;
     RetroArch &operator=(const RetroArch &) = delete;
 
+    // Makes our test program (test.sfc in the folder) and starts it on that: empty text, or
+    // why not.
+    QString startOnTestProgram(const QString &profile, bool compressed, int sramKiB = 0)
+    {
+        const QString rom = m_folder.filePath(QStringLiteral("test.sfc"));
+        const QString made = makeRom(rom, sramKiB);
+        return made.isEmpty() ? start(profile, compressed, rom) : made;
+    }
+
     // Starts it with the core of profile on rom and waits until it answers on its
     // command port: empty text, or why not.
     QString start(const QString &profile, bool compressed, const QString &rom)

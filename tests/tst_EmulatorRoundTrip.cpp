@@ -455,11 +455,8 @@ void TestEmulatorRoundTrip::retroArch()
     QFETCH(int, sramKiB);
     QFETCH(QString, format);
     const QDir folder(m_dir->path());
-    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
-    const QString made = makeRom(rom, sramKiB);
-    QVERIFY2(made.isEmpty(), qPrintable(made));
     RetroArch retroarch(folder);
-    const QString started = retroarch.start(core, compressed, rom);
+    const QString started = retroarch.startOnTestProgram(core, compressed, sramKiB);
     QVERIFY2(started.isEmpty(), qPrintable(started));
 
     const QString state = retroarch.statePath();
@@ -508,11 +505,8 @@ void TestEmulatorRoundTrip::retroArchSavesDuringOurSaves()
     constexpr int Overlapped = 3;
     constexpr int MaximumSaves = 200;
     const QDir folder(m_dir->path());
-    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
-    const QString made = makeRom(rom);
-    QVERIFY2(made.isEmpty(), qPrintable(made));
     RetroArch retroarch(folder);
-    const QString started = retroarch.start(QStringLiteral("performance"), true, rom);
+    const QString started = retroarch.startOnTestProgram(QStringLiteral("performance"), true);
     QVERIFY2(started.isEmpty(), qPrintable(started));
 
     const QString state = retroarch.statePath();
@@ -884,12 +878,8 @@ void TestEmulatorRoundTrip::ares()
 // a save says so in one message and the window stays usable.
 void TestEmulatorRoundTrip::retroArchLive()
 {
-    const QDir folder(m_dir->path());
-    const QString rom = folder.filePath(QStringLiteral("test.sfc"));
-    const QString made = makeRom(rom);
-    QVERIFY2(made.isEmpty(), qPrintable(made));
-    RetroArch retroarch(folder);
-    const QString started = retroarch.start(QStringLiteral("balanced"), false, rom);
+    RetroArch retroarch(QDir(m_dir->path()));
+    const QString started = retroarch.startOnTestProgram(QStringLiteral("balanced"), false);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     RetroArchPort port(QStringLiteral("127.0.0.1"), retroarch.port());
     const std::optional<QByteArray> before = port.read(0, StateFormats::WramSize);
