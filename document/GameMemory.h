@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 // A running game's work RAM, reached through an emulator's remote port (live/ holds the
 // ports: RetroArch's network commands first). Each port speaks its own protocol and
@@ -21,14 +23,22 @@ public:
         bool paused = false;
     };
 
+    // length bytes of work RAM from address.
+    struct Span {
+        qint64 address = 0;
+        qint64 length = 0;
+    };
+
     virtual ~GameMemory() = default;
 
     // The emulator's name, for the user: "RetroArch".
     virtual QString emulator() const = 0;
     // What runs now; nullopt when the emulator does not answer or runs no game.
     virtual std::optional<Content> content() = 0;
-    // length bytes of work RAM from address.
-    virtual std::optional<QByteArray> read(qint64 address, qint64 length) = 0;
+    // The bytes of each span, in the order given; nullopt unless every span was read whole.
+    // With running, what runs is asked in the same breath and told there: the bytes are
+    // that game's (nullopt, saying why, when no game runs).
+    virtual std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) = 0;
     // Writes bytes at address; true once the port confirmed every byte. A write whose
     // answer was lost is never sent again blindly: the port reads the bytes to learn
     // whether it landed.

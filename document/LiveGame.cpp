@@ -87,34 +87,33 @@ bool LiveGame::fail(const QString &message)
     return false;
 }
 
-// Whether the game connected to still runs; nothing is read from or written to another.
-bool LiveGame::checkGame()
+// Whether now is the game connected to; nothing is read from or written to another.
+bool LiveGame::isTheGame(const GameMemory::Content &now)
 {
-    const std::optional<GameMemory::Content> now = m_port->content();
-    if (!now)
-        return fail(m_port->errorString());
-    if (now->checksum != m_content.checksum || now->name != m_content.name) {
+    if (now.checksum != m_content.checksum || now.name != m_content.name) {
         //: %1 = the emulator, %2 and %3 = the games' names, %4 and %5 = their checksums
-        return fail(
-            tr("%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read "
-               "from: nothing was read or written. Connect again to edit the game that runs now.")
-                .arg(m_port->emulator(), now->name, now->checksum, m_content.name, m_content.checksum));
+        return fail(tr("%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read "
+                       "from: nothing was read or written. Connect again to edit the game that runs now.")
+                        .arg(m_port->emulator(), now.name, now.checksum, m_content.name, m_content.checksum));
     }
-    m_content.paused = now->paused;
+    m_content.paused = now.paused;
     return true;
 }
 
-std::optional<std::vector<int>> LiveGame::readFields(std::span<const FieldAt> fields)
+std::optional<std::vector<int>> LiveGame::readFields(std::span<const FieldAt> fields, bool checked)
 {
-    QByteArray wram(StateFormats::WramSize, '\0');
-    for (const Span &span : spansOf(fields)) {
-        const std::optional<QByteArray> bytes = m_port->read(span.address, span.length);
-        if (!bytes) {
-            fail(m_port->errorString());
-            return std::nullopt;
-        }
-        wram.replace(span.address, span.length, *bytes);
+    const std::vector<Span> spans = spansOf(fields);
+    GameMemory::Content now;
+    const std::optional<std::vector<QByteArray>> bytes = m_port->read(spans, checked ? &now : nullptr);
+    if (!bytes) {
+        fail(m_port->errorString());
+        return std::nullopt;
     }
+    if (checked && !isTheGame(now))
+        return std::nullopt;
+    QByteArray wram(StateFormats::WramSize, '\0');
+    for (size_t i = 0; i < spans.size(); ++i)
+        wram.replace(spans[i].address, spans[i].length, (*bytes)[i]);
     std::vector<int> values;
     values.reserve(fields.size());
     for (const FieldAt &field : fields)
@@ -126,17 +125,16 @@ std::optional<std::vector<int>> LiveGame::read(std::span<const FieldAt> fields)
 {
     m_error.clear();
     m_note.clear();
-    if (!checkGame())
-        return std::nullopt;
-    return readFields(fields);
+    return readFields(fields, true);
 }
 
 bool LiveGame::keepSnapshot(bool always)
 {
     if (!m_snapshotFile.isEmpty() && !always)
         return true;
-    const std::optional<QByteArray> wram = m_port->read(0, StateFormats::WramSize);
-    if (!wram)
+    const Span whole{0, StateFormats::WramSize};
+    const std::optional<std::vector<QByteArray>> read = m_port->read({&whole, 1}, nullptr);
+    if (!read)
         //: %1 = why the game's memory could not be read
         return fail(tr("Nothing was saved into the running game: its work RAM could not be read for a "
                        "snapshot first: %1")
@@ -144,7 +142,7 @@ bool LiveGame::keepSnapshot(bool always)
     //: The format of a snapshot of a running game's work RAM, in the restore window; %1 = the
     //: emulator, %2 = the game's name
     const QString format = tr("snapshot of %2's work RAM in %1").arg(m_port->emulator(), m_content.name);
-    const Backups::Copy copy = Backups::keepSnapshot(m_snapshotPath, *wram, format);
+    const Backups::Copy copy = Backups::keepSnapshot(m_snapshotPath, read->front(), format);
     if (copy.outcome != Backups::Copy::Outcome::Made)
         //: %1 = why the snapshot could not be made, a clause
         return fail(tr("Nothing was saved into the running game: a snapshot of its work RAM could not be "
@@ -163,10 +161,8 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     m_note.clear();
     m_backupMade.clear();
     m_found.clear();
-    if (!checkGame())
-        return WriteOutcome::Failed;
     // The game runs on while the window is open: its values may have moved since.
-    std::optional<std::vector<int>> now = readFields(fields);
+    std::optional<std::vector<int>> now = readFields(fields, true);
     if (!now)
         return WriteOutcome::Failed;
     m_found = *now;
@@ -203,7 +199,8 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     std::vector<FieldAt> written;
     for (const FieldChange &change : toWrite)
         written.push_back(fields[change.field]);
-    const std::optional<std::vector<int>> back = unwritten.isEmpty() ? readFields(written) : std::nullopt;
+    const std::optional<std::vector<int>> back =
+        unwritten.isEmpty() ? readFields(written, false) : std::nullopt;
     size_t held = 0;
     if (back) {
         for (size_t i = 0; i < toWrite.size(); ++i)

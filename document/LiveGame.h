@@ -8,8 +8,9 @@
 #include <memory>
 
 // A running game as the source of the open state, reached through an emulator's port
-// (GameMemory). Every pass first asks what runs: a pass on another game than the one
-// connected to (its checksum differs), or on none, reads and writes nothing. A write
+// (GameMemory). Every pass asks what runs, with its first reads: a pass on another game
+// than the one connected to (its checksum differs), or on none, keeps nothing it read
+// and writes nothing. A write
 // pass is the same transaction as a file's: the fields are read again and compared with
 // the baseline; before the first write of a connection the whole work RAM is kept in the
 // backups folder; a running game is paused while the pass writes and resumed after;
@@ -49,10 +50,7 @@ public:
 
     // The spans of work RAM a pass reads for fields: fields closer than 64 bytes share one
     // span, so that a pass asks for a few long reads instead of many short ones.
-    struct Span {
-        qint64 address = 0;
-        qint64 length = 0;
-    };
+    using Span = GameMemory::Span;
     static std::vector<Span> spansOf(std::span<const FieldAt> fields);
 
     const GameMemory::Content &content() const { return m_content; }
@@ -61,8 +59,10 @@ public:
 
 private:
     LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content);
-    bool checkGame();
-    std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields);
+    bool isTheGame(const GameMemory::Content &now);
+    // The fields' values in the game; when checked, what runs is asked in the same breath,
+    // and the values count only when it is still the game connected to.
+    std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields, bool checked);
     // Before the first write of a connection (or before every restore, when always is set).
     bool keepSnapshot(bool always = false);
     bool fail(const QString &message);

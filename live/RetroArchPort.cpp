@@ -10,6 +10,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -95,9 +97,7 @@ QString RetroArchPort::silence() const
         .arg(m_port);
 }
 
-RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
-                                         const std::function<bool(const QByteArray &)> &matches, int tries,
-                                         QByteArray *reply)
+RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int window)
 {
     if (m_host.isNull()) {
         //: %1 = what the user gave as RetroArch's host
@@ -111,51 +111,99 @@ RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
                 "moment."));
         return Answer::Failed;
     }
-    const QScopedValueRollback waiting(m_waiting, true);
-    const QDeadlineTimer call(qMax<qint64>(0, CallTime - (m_call.isValid() ? m_call.elapsed() : 0)));
-    for (int attempt = 0; attempt < tries && !call.hasExpired(); ++attempt) {
-        // Whatever came in before this request answers an earlier one.
-        while (m_socket.hasPendingDatagrams())
-            m_socket.receiveDatagram();
-        if (m_socket.writeDatagram(command + '\n', m_host, m_port) != command.size() + 1) {
+    const QScopedValueRollback busy(m_waiting, true);
+    QDeadlineTimer call(qMax<qint64>(0, CallTime - (m_call.isValid() ? m_call.elapsed() : 0)));
+    // Whatever came in before these requests answers an earlier one.
+    while (m_socket.hasPendingDatagrams())
+        m_socket.receiveDatagram();
+    const auto send = [&](Request &request) {
+        if (m_socket.writeDatagram(request.command + '\n', m_host, m_port) != request.command.size() + 1) {
             //: %1 = the host and port, %2 = the system's reason
             fail(tr("This program could not send to RetroArch at %1: %2")
                      .arg(where(), m_socket.errorString()));
-            return Answer::Failed;
+            return false;
         }
-        const QDeadlineTimer attemptEnds(qMin<qint64>(ReplyWait, call.remainingTime()));
-        while (!attemptEnds.hasExpired()) {
-            while (m_socket.hasPendingDatagrams()) {
-                const QNetworkDatagram datagram = m_socket.receiveDatagram();
-                const bool fromRetroArch =
-                    datagram.senderAddress().isEqual(m_host, QHostAddress::ConvertV4MappedToIPv4) &&
-                    datagram.senderPort() == m_port;
-                if (fromRetroArch && matches(datagram.data())) {
-                    *reply = datagram.data().trimmed();
-                    return Answer::Replied;
+        ++request.sent;
+        request.due = QDeadlineTimer(qMin<qint64>(ReplyWait, call.remainingTime()));
+        return true;
+    };
+    size_t next = 0;       // the first request not sent yet
+    size_t unanswered = 0; // sent and not answered
+    size_t answered = 0;
+    while (answered < requests.size()) {
+        for (; next < requests.size() && unanswered < size_t(window); ++next, ++unanswered) {
+            if (!send(requests[next]))
+                return Answer::Failed;
+        }
+        QDeadlineTimer soonest = QDeadlineTimer::Forever;
+        for (size_t i = 0; i < next; ++i) {
+            Request &request = requests[i];
+            if (request.answered)
+                continue;
+            if (request.due.hasExpired()) {
+                if (request.sent >= request.tries || call.hasExpired()) {
+                    fail(silence());
+                    return Answer::Silent;
+                }
+                if (!send(request))
+                    return Answer::Failed;
+            }
+            soonest = qMin(soonest, request.due);
+        }
+        waitForDatagram(soonest);
+        while (m_socket.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = m_socket.receiveDatagram();
+            const bool fromRetroArch =
+                datagram.senderAddress().isEqual(m_host, QHostAddress::ConvertV4MappedToIPv4) &&
+                datagram.senderPort() == m_port;
+            if (!fromRetroArch)
+                continue;
+            for (size_t i = 0; i < next; ++i) {
+                Request &request = requests[i];
+                if (!request.answered && request.matches(datagram.data())) {
+                    request.reply = datagram.data().trimmed();
+                    request.answered = true;
+                    ++answered;
+                    --unanswered;
+                    // A long read takes as long as it needs, each request within its own time.
+                    call.setRemainingTime(CallTime);
+                    break;
                 }
             }
-            // RetroArch answers a running game within a fraction of a millisecond: a short
-            // wait on the socket itself catches that reply without a turn of the event loop,
-            // which costs more than the request. The windows are held for at most BriefWait.
-            pollfd socket{int(m_socket.socketDescriptor()), POLLIN, 0};
-            if (!m_socket.hasPendingDatagrams() &&
-                ::poll(&socket, 1, int(qMin<qint64>(BriefWait, attemptEnds.remainingTime()))) > 0)
-                continue;
-            if (m_socket.hasPendingDatagrams() || attemptEnds.hasExpired())
-                continue;
-            QEventLoop loop;
-            QTimer timer;
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-            QObject::connect(&m_socket, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
-            timer.start(std::chrono::milliseconds(qMax<qint64>(1, attemptEnds.remainingTime())));
-            if (!m_socket.hasPendingDatagrams())
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
     }
-    fail(silence());
-    return Answer::Silent;
+    return Answer::Replied;
+}
+
+void RetroArchPort::waitForDatagram(const QDeadlineTimer &until)
+{
+    if (m_socket.hasPendingDatagrams() || until.hasExpired())
+        return;
+    // RetroArch answers a running game within a fraction of a millisecond: a short wait on
+    // the socket itself catches that reply without a turn of the event loop, which costs
+    // more than the request. The windows are held for at most BriefWait.
+    pollfd socket{int(m_socket.socketDescriptor()), POLLIN, 0};
+    if (::poll(&socket, 1, int(qMin<qint64>(BriefWait, until.remainingTime()))) > 0 ||
+        m_socket.hasPendingDatagrams() || until.hasExpired())
+        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&m_socket, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
+    timer.start(std::chrono::milliseconds(qMax<qint64>(1, until.remainingTime())));
+    if (!m_socket.hasPendingDatagrams())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,
+                                         const std::function<bool(const QByteArray &)> &matches, int tries,
+                                         QByteArray *reply)
+{
+    Request request{command, matches, tries};
+    const Answer answer = exchange({&request, 1}, 1);
+    *reply = request.reply;
+    return answer;
 }
 
 std::optional<QString> RetroArchPort::version()
@@ -179,14 +227,23 @@ std::optional<QString> RetroArchPort::version()
     return text;
 }
 
+RetroArchPort::Request RetroArchPort::statusRequest()
+{
+    return {"GET_STATUS", [](const QByteArray &r) { return startsAs(r, "GET_STATUS"); }, 3};
+}
+
 std::optional<GameMemory::Content> RetroArchPort::content()
 {
     m_call.start();
-    QByteArray reply;
-    const QByteArray start("GET_STATUS");
-    if (ask(
-            start, [&](const QByteArray &r) { return startsAs(r, start); }, 3, &reply) != Answer::Replied)
+    Request request = statusRequest();
+    if (exchange({&request, 1}, 1) != Answer::Replied)
         return std::nullopt;
+    return contentOf(request.reply);
+}
+
+std::optional<GameMemory::Content> RetroArchPort::contentOf(const QByteArray &reply)
+{
+    const QByteArray start("GET_STATUS");
     // GET_STATUS PLAYING super_nes,test,crc32=48f51227: the name may hold commas itself.
     const QByteArray rest = reply.mid(start.size()).trimmed();
     const qsizetype space = rest.indexOf(' ');
@@ -217,14 +274,9 @@ std::optional<GameMemory::Content> RetroArchPort::content()
     return content;
 }
 
-std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
+std::optional<QByteArray> RetroArchPort::bytesRead(const QByteArray &reply, qint64 address, qint64 length)
 {
     const QByteArray start = "READ_CORE_MEMORY " + hexAddress(address);
-    QByteArray reply;
-    if (ask(
-            start + ' ' + QByteArray::number(length), [&](const QByteArray &r) { return startsAs(r, start); },
-            3, &reply) != Answer::Replied)
-        return std::nullopt;
     const QByteArrayView rest = QByteArrayView(reply).sliced(start.size()).trimmed();
     if (rest == "-1" || rest.startsWith("-1 ")) {
         //: %1 = a work RAM address ("$7E:0D00"), %2 = RetroArch's reason, as it gave it
@@ -248,19 +300,72 @@ std::optional<QByteArray> RetroArchPort::readOnce(qint64 address, qint64 length)
     return bytes;
 }
 
-std::optional<QByteArray> RetroArchPort::read(qint64 address, qint64 length)
+bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
 {
-    m_call.start();
-    QByteArray bytes;
-    while (bytes.size() < length) {
-        const qint64 at = address + bytes.size();
-        const std::optional<QByteArray> part = readOnce(at, qMin(LongestRead, length - bytes.size()));
-        if (!part)
-            return std::nullopt;
-        bytes += *part;
-        // A long read takes as long as it needs, each request within its own time.
+    // Each round asks for the pieces not read yet; a short reply (RetroArch gives fewer
+    // bytes where a memory ends) leaves the rest to the next round.
+    for (size_t first = 0; first < pieces.size();) {
+        // RetroArch answers in the order asked, all in one frame: a status asked first
+        // tells which game the bytes that follow are of.
+        std::vector<Request> requests;
+        if (running && first == 0)
+            requests.push_back(statusRequest());
+        const size_t status = requests.size();
+        std::vector<QByteArray> starts;
+        for (size_t i = first; i < pieces.size(); ++i)
+            starts.push_back("READ_CORE_MEMORY " + hexAddress(pieces[i].address));
+        for (size_t i = first; i < pieces.size(); ++i) {
+            const QByteArray &start = starts[i - first];
+            requests.push_back({start + ' ' + QByteArray::number(pieces[i].length),
+                                [&start](const QByteArray &r) { return startsAs(r, start); }, 3});
+        }
         m_call.start();
+        if (exchange(requests, ReadsAtOnce + int(status)) != Answer::Replied)
+            return false;
+        if (status > 0) {
+            const std::optional<Content> content = contentOf(requests.front().reply);
+            if (!content)
+                return false;
+            *running = *content;
+        }
+        std::vector<Piece> rests;
+        for (size_t i = first; i < pieces.size(); ++i) {
+            Piece &piece = pieces[i];
+            const std::optional<QByteArray> bytes =
+                bytesRead(requests[status + i - first].reply, piece.address, piece.length);
+            if (!bytes)
+                return false;
+            piece.bytes = *bytes;
+        }
+        const size_t end = pieces.size();
+        for (size_t i = first; i < end; ++i) {
+            if (pieces[i].bytes.size() < pieces[i].length)
+                rests.push_back({pieces[i].span,
+                                 pieces[i].address + pieces[i].bytes.size(),
+                                 pieces[i].length - pieces[i].bytes.size(),
+                                 {}});
+        }
+        first = end;
+        pieces.insert(pieces.end(), rests.begin(), rests.end());
     }
+    return true;
+}
+
+std::optional<std::vector<QByteArray>> RetroArchPort::read(std::span<const Span> spans, Content *running)
+{
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        for (qint64 at = 0; at < spans[i].length; at += LongestRead)
+            pieces.push_back({i, spans[i].address + at, qMin(LongestRead, spans[i].length - at), {}});
+    }
+    if (!readPieces(pieces, running))
+        return std::nullopt;
+    std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+        return std::pair(a.span, a.address) < std::pair(b.span, b.address);
+    });
+    std::vector<QByteArray> bytes(spans.size());
+    for (const Piece &piece : pieces)
+        bytes[piece.span] += piece.bytes;
     return bytes;
 }
 
@@ -288,14 +393,16 @@ bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
                             .arg(QString::fromLatin1(reply.left(80))));
         }
         // No answer: whether the bytes are there now says whether the write landed.
-        m_call.start();
-        const std::optional<QByteArray> now = readOnce(address, bytes.size());
-        if (!now)
+        std::vector<Piece> now{{0, address, bytes.size(), {}}};
+        if (!readPieces(now, nullptr))
             return fail(
                 tr("RetroArch did not answer a write, and its memory could not be read afterwards to learn "
                    "whether the write landed: %1")
                     .arg(m_error));
-        if (*now == bytes)
+        QByteArray landed;
+        for (const Piece &piece : now)
+            landed += piece.bytes;
+        if (landed == bytes)
             return true;
         m_call.start();
     }

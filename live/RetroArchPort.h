@@ -3,11 +3,14 @@
 #include "GameMemory.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QUdpSocket>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 // RetroArch's network commands ("Network Commands" on, network_cmd_enable = "true"): one
 // UDP datagram a request, one a reply, on a port of the host RetroArch runs on (55355
@@ -22,9 +25,10 @@
 //   PAUSE_TOGGLE                   -> no reply
 //
 // A reply counts only when it comes from RetroArch's address and port and names the
-// request's command and address (a late reply to an earlier request is dropped). A lost
-// read is asked again; a write is never sent again without reading first whether it
-// landed. Every call ends within about a second. A wait runs the event loop without the
+// request's command and address (a late reply to an earlier request is dropped). The
+// reads of one call go out together, ReadsAtOnce at a time, each reply matched to its read
+// by address and its length checked. A lost read is asked again; a write is never sent again without reading
+// first whether it landed. Every call ends within about a second. A wait runs the event loop without the
 // user's input, so the windows still paint, and a call made while another waits is
 // refused instead of nested.
 class RetroArchPort final : public GameMemory
@@ -43,6 +47,10 @@ public:
     static constexpr int ToggleWait = 250;
     // The longest read one request asks for; RetroArch answers it in one datagram.
     static constexpr qint64 LongestRead = 2048;
+    // How many reads wait for their replies at once: RetroArch answers every request that
+    // came in since its last frame, so the requests of a pass cost one frame, not one each;
+    // eight of the longest replies (about 6 KiB each) fit the socket's buffer with room.
+    static constexpr int ReadsAtOnce = 8;
     static constexpr qint64 LongestWrite = 512;
     // Where work RAM lies in the core's address space.
     static constexpr quint32 WramBase = 0x7E0000;
@@ -54,18 +62,50 @@ public:
     // on the port.
     std::optional<QString> version();
     std::optional<Content> content() override;
-    std::optional<QByteArray> read(qint64 address, qint64 length) override;
+    std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) override;
     bool write(qint64 address, const QByteArray &bytes) override;
     bool setPaused(bool paused) override;
     QString errorString() const override { return m_error; }
 
 private:
     enum class Answer { Replied, Silent, Failed };
-    // Sends command and waits for a reply that matches; a silent port is asked again up
-    // to tries times while the call's time lasts.
+    struct Request {
+        Request(QByteArray text, std::function<bool(const QByteArray &)> answers, int times)
+            : command(std::move(text)), matches(std::move(answers)), tries(times)
+        {
+        }
+        QByteArray command;
+        std::function<bool(const QByteArray &)> matches; // whether a reply answers it
+        int tries = 1;
+        QByteArray reply; // once answered
+        bool answered = false;
+        int sent = 0;
+        QDeadlineTimer due; // when the reply to the last sending is late
+    };
+    // Sends each request and waits for a reply that matches it, at most window of them
+    // unanswered at a time; a request without a reply is sent again up to its tries while
+    // the call's time lasts (which each reply renews).
+    Answer exchange(std::span<Request> requests, int window);
+    // Sends command and waits for a reply that matches: exchange of one request.
     Answer ask(const QByteArray &command, const std::function<bool(const QByteArray &)> &matches, int tries,
                QByteArray *reply);
-    std::optional<QByteArray> readOnce(qint64 address, qint64 length);
+    // Waits until a datagram came or until ends.
+    void waitForDatagram(const QDeadlineTimer &until);
+    struct Piece {
+        size_t span = 0; // of the read
+        qint64 address = 0;
+        qint64 length = 0;
+        QByteArray bytes;
+    };
+    // Reads every piece (each at most LongestRead), ReadsAtOnce at a time; a piece that
+    // came back short is followed by one for the rest. With running, asks what runs first,
+    // in the same breath.
+    bool readPieces(std::vector<Piece> &pieces, Content *running);
+    static Request statusRequest();
+    // What a reply to GET_STATUS says runs; nullopt, saying why, unless it is a game.
+    std::optional<Content> contentOf(const QByteArray &reply);
+    // The bytes of reply, a read of length bytes from address, or nullopt saying why not.
+    std::optional<QByteArray> bytesRead(const QByteArray &reply, qint64 address, qint64 length);
     bool writeOnce(qint64 address, const QByteArray &bytes);
     bool fail(const QString &message);
     QString silence() const;

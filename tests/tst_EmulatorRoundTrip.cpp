@@ -162,28 +162,16 @@ public:
         m_process.setProcessEnvironment(environment());
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(m_folder.filePath(QStringLiteral("ares.log")), QIODevice::Append);
-        m_process.start(AresProgram, {rom});
-        // Its window is titled with its own name until the game is loaded, then with the
-        // game's; a key pressed before that is lost.
-        const QString title = QLatin1Char('^') + QFileInfo(rom).completeBaseName() + QLatin1Char('$');
-        const bool shown = waitFor(
-            [&] {
-                if (m_process.state() == QProcess::NotRunning)
-                    return true;
-                QString found;
-                xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--pid"), QString::number(m_process.processId()),
-                         QStringLiteral("--name"), title},
-                        &found);
-                m_window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
-                return !m_window.isEmpty();
-            },
-            30000);
-        if (m_process.state() == QProcess::NotRunning)
-            return QStringLiteral("ares ended as it started:\n") + log();
-        if (!shown)
-            return QStringLiteral("ares showed no window with the game within 30 s:\n") + log();
-        return {};
+        // ares v126 now and then crashes as it starts, before it has shown the game or
+        // touched a state (seen here about once in twenty starts on a busy machine): it is
+        // started again then, up to three times in all.
+        for (int start = 1;; ++start) {
+            const QString problem = startOnce(rom);
+            if (problem.isEmpty() || start == 3 || m_process.state() != QProcess::NotRunning ||
+                m_process.exitStatus() != QProcess::CrashExit)
+                return problem;
+            qInfo("ares crashed as it started; started again");
+        }
     }
 
     // Gives its window the focus (it reads its keys only then) and holds key down for
@@ -209,6 +197,37 @@ public:
     }
 
 private:
+    // Starts ares once and waits for its window.
+    QString startOnce(const QString &rom)
+    {
+        m_process.start(AresProgram, {rom});
+        // Its window is titled with its own name until the game is loaded, then with the
+        // game's; a key pressed before that is lost.
+        const QString title = QLatin1Char('^') + QFileInfo(rom).completeBaseName() + QLatin1Char('$');
+        const bool shown = waitFor(
+            [&] {
+                if (m_process.state() == QProcess::NotRunning)
+                    return true;
+                QString found;
+                xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(m_process.processId()),
+                         QStringLiteral("--name"), title},
+                        &found);
+                m_window = found.section(QLatin1Char('\n'), 0, 0).trimmed();
+                return !m_window.isEmpty();
+            },
+            30000);
+        if (m_process.state() == QProcess::NotRunning)
+            return QStringLiteral("ares ended as it started (%1 %2):\n")
+                       .arg(m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed, signal")
+                                                                          : QStringLiteral("exit code"))
+                       .arg(m_process.exitCode()) +
+                   log();
+        if (!shown)
+            return QStringLiteral("ares showed no window with the game within 30 s:\n") + log();
+        return {};
+    }
+
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -882,7 +901,12 @@ void TestEmulatorRoundTrip::retroArchLive()
     const QString started = retroarch.startOnTestProgram(QStringLiteral("balanced"), false);
     QVERIFY2(started.isEmpty(), qPrintable(started));
     RetroArchPort port(QStringLiteral("127.0.0.1"), retroarch.port());
-    const std::optional<QByteArray> before = port.read(0, StateFormats::WramSize);
+    const auto workRam = [&port]() -> std::optional<QByteArray> {
+        const GameMemory::Span whole{0, StateFormats::WramSize};
+        const std::optional<std::vector<QByteArray>> read = port.read({&whole, 1}, nullptr);
+        return read ? std::optional(read->front()) : std::nullopt;
+    };
+    const std::optional<QByteArray> before = workRam();
     QVERIFY2(before, qPrintable(port.errorString()));
 
     MessageRecorder recorder;
@@ -904,7 +928,7 @@ void TestEmulatorRoundTrip::retroArchLive()
     const size_t asked = recorder.messages.size();
     form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(recorder.messages.size(), asked);
-    const std::optional<QByteArray> after = port.read(0, StateFormats::WramSize);
+    const std::optional<QByteArray> after = workRam();
     QVERIFY2(after, qPrintable(port.errorString()));
     QByteArray expected = *before;
     expected[levelAddress()] = char(level);
