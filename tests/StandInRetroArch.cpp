@@ -29,7 +29,9 @@ void StandInRetroArch::before(const QByteArray &command, std::function<void()> c
 
 void StandInRetroArch::serve()
 {
+    together.push_back(0);
     while (m_socket.hasPendingDatagrams()) {
+        ++together.back();
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray request = datagram.data().trimmed();
         requests.push_back(request);
@@ -67,6 +69,11 @@ void StandInRetroArch::serve()
                 request.left(request.indexOf(' ', request.indexOf(' ') + 1)) + " -1 no data for descriptor\n";
         else if (fault != Fault::Lost)
             reply = answer(request);
+        if (fault == Fault::Short && request.startsWith("READ_CORE_MEMORY")) {
+            // The command, the address and half of the bytes (three characters each).
+            const qsizetype start = reply.indexOf(' ', reply.indexOf(' ') + 1);
+            reply = reply.left(start + (reply.size() - 1 - start) / 6 * 3) + '\n';
+        }
         if (reply.isEmpty())
             continue;
         switch (fault.value_or(Fault::Twice)) {
@@ -89,6 +96,7 @@ void StandInRetroArch::serve()
             send(m_elsewhere, reply);
             break;
         case Fault::Refused:
+        case Fault::Short:
             send(m_socket, reply);
             break;
         }

@@ -28,6 +28,8 @@ public:
         Refused,       // "-1 no data for descriptor" (reads and writes)
         WriteSilently, // a write is done, and its reply lost
         Lost,          // the request is lost: not carried out, and no reply comes
+        Short,         // a read's reply holds only the first half of the bytes asked, as
+                       // where a memory ends
     };
 
     StandInRetroArch();
@@ -49,6 +51,8 @@ public:
 
     // Every request as it came, without its line end.
     std::vector<QByteArray> requests;
+    // How many requests had come in together each time it answered.
+    std::vector<size_t> together;
     int writesDone = 0;
 
 private:

@@ -86,6 +86,7 @@ private slots:
     void savesThroughFaults_data();
     void savesThroughFaults();
     void aSaveIsOneTransaction();
+    void readsGoOutTogether();
 
 private:
     std::unique_ptr<LiveGame> connect(QString *error = nullptr);
@@ -164,6 +165,7 @@ void TestLiveGame::readsThroughFaults_data()
     QTest::newRow("the status's reply late") << int(Fault::Late) << QByteArray("GET_STATUS") << "";
     QTest::newRow("a read's reply late") << int(Fault::Late) << QByteArray("READ") << "";
     QTest::newRow("a reply twice") << int(Fault::Twice) << QByteArray("READ") << "";
+    QTest::newRow("a read's reply short, the rest asked") << int(Fault::Short) << QByteArray("READ") << "";
     QTest::newRow("a reply from another port") << int(Fault::FromElsewhere) << QByteArray("READ") << "";
     QTest::newRow("a garbled reply") << int(Fault::Garbled) << QByteArray("READ")
                                      << "answered in a form this program does not know";
@@ -352,6 +354,34 @@ void TestLiveGame::aSaveIsOneTransaction()
     QCOMPARE(m_game->writesDone, writes + 2);
     QVERIFY(Fixture::read(document.lastPass().backupMade()) == beforeRestore);
     QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(2));
+}
+
+// RetroArch answers every request that came in since its last frame: a read pass sends
+// the status and all its reads before it waits, and a long read keeps no more than
+// ReadsAtOnce replies coming at a time, so that they fit the socket's buffer.
+void TestLiveGame::readsGoOutTogether()
+{
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    m_game->requests.clear();
+    m_game->together.clear();
+    QVERIFY2(game->read(Fields), qPrintable(game->errorString()));
+    const size_t reads = LiveGame::spansOf(Fields).size();
+    QCOMPARE(reads, size_t(2));
+    QCOMPARE(m_game->requests.size(), 1 + reads);
+    QCOMPARE(m_game->requests.front(), QByteArray("GET_STATUS"));
+    QCOMPARE(m_game->together, std::vector<size_t>{1 + reads});
+
+    RetroArchPort port(QStringLiteral("127.0.0.1"), m_game->port());
+    m_game->requests.clear();
+    m_game->together.clear();
+    const GameMemory::Span whole{0, StateFormats::WramSize};
+    const std::optional<std::vector<QByteArray>> wram = port.read({&whole, 1}, nullptr);
+    QVERIFY2(wram, qPrintable(port.errorString()));
+    QVERIFY(wram->front() == m_game->wram);
+    QCOMPARE(qint64(m_game->requests.size()), StateFormats::WramSize / RetroArchPort::LongestRead);
+    QCOMPARE(*std::max_element(m_game->together.begin(), m_game->together.end()),
+             size_t(RetroArchPort::ReadsAtOnce));
 }
 
 QTEST_GUILESS_MAIN(TestLiveGame)
