@@ -1284,7 +1284,8 @@ void MainForm::showChange(const QString &control, int context, const QVariant &s
 void MainForm::showUnsavedChanges()
 {
     if (!m_unsavedWindow) {
-        m_unsavedWindow = new UnsavedChangesWindow([this] { return unsavedRecord(); }, this);
+        m_unsavedWindow = new UnsavedChangesWindow([this] { return unsavedRecord(); },
+                                                   [this] { return m_document.isLive(); }, this);
         connect(m_unsavedWindow, &UnsavedChangesWindow::saveAllRequested, this, &MainForm::saveAll);
         connect(m_unsavedWindow, &UnsavedChangesWindow::goToRequested, this, &MainForm::goToValue);
         // The list follows every change, undo and save.

@@ -30,8 +30,9 @@ const NamedValue *namedValueAt(qint64 offset)
 
 } // namespace
 
-UnsavedChangesWindow::UnsavedChangesWindow(std::function<Recovery::Record()> unsaved, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_unsaved(std::move(unsaved))
+UnsavedChangesWindow::UnsavedChangesWindow(std::function<Recovery::Record()> unsaved,
+                                           std::function<bool()> fromGame, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_unsaved(std::move(unsaved)), m_fromGame(std::move(fromGame))
 {
     setObjectName(QStringLiteral("UnsavedChangesWindow"));
     setWindowTitle(tr("Unsaved Changes"));
@@ -44,7 +45,7 @@ UnsavedChangesWindow::UnsavedChangesWindow(std::function<Recovery::Record()> uns
     m_lstUnsaved = new QTreeWidget(this);
     m_lstUnsaved->setObjectName(QStringLiteral("lstUnsaved"));
     m_lstUnsaved->setAccessibleName(tr("Unsaved values"));
-    m_lstUnsaved->setHeaderLabels({tr("Window"), tr("Field"), tr("In the file"), tr("New")});
+    m_lstUnsaved->setColumnCount(4);
     m_lstUnsaved->setRootIsDecorated(false);
     m_lstUnsaved->setUniformRowHeights(true);
     m_lstUnsaved->setAllColumnsShowFocus(true);
@@ -80,6 +81,8 @@ UnsavedChangesWindow::UnsavedChangesWindow(std::function<Recovery::Record()> uns
 void UnsavedChangesWindow::refresh()
 {
     const Recovery::Record record = m_unsaved();
+    m_lstUnsaved->setHeaderLabels(
+        {tr("Window"), tr("Field"), m_fromGame() ? tr("In the game") : tr("In the file"), tr("New")});
     m_lstUnsaved->clear();
     size_t count = 0;
     for (const Recovery::Window &window : record.windows) {

@@ -370,6 +370,7 @@ void TestHistory::unsavedChangesListsEveryWindow()
     auto *list = form.findChild<QTreeWidget *>(QStringLiteral("lstUnsaved"));
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("In the file"));
     const QTreeWidgetItem *hpRow = list->topLevelItem(0);
     QCOMPARE(hpRow->text(1), QStringLiteral("Corra's HP"));
     QCOMPARE(hpRow->text(2), QStringLiteral("100"));

@@ -269,6 +269,7 @@ void TestLiveConnection::undoReviewAndSaveAll()
     auto *unsaved = m_form->findChild<QTreeWidget *>(QStringLiteral("lstUnsaved"));
     QVERIFY(unsaved);
     QCOMPARE(unsaved->topLevelItemCount(), 2);
+    QCOMPARE(unsaved->headerItem()->text(2), QStringLiteral("In the game"));
 
     QByteArray expected = m_game->wram;
     m_game->requests.clear();

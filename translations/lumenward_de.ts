@@ -3642,6 +3642,10 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
         <translation>%1 ungespeicherte Werte in %2 Fenstern:</translation>
     </message>
+    <message>
+        <source>In the game</source>
+        <translation>Im Spiel</translation>
+    </message>
 </context>
 <context>
     <name>UnusualValues</name>

@@ -3642,6 +3642,10 @@ Save only the values you changed into the game as it is now, read the game again
         <extracomment>%1 is a count of values, %2 of windows; both more than one.</extracomment>
         <translation>%1 valores sin guardar en %2 ventanas:</translation>
     </message>
+    <message>
+        <source>In the game</source>
+        <translation>En el juego</translation>
+    </message>
 </context>
 <context>
     <name>UnusualValues</name>
