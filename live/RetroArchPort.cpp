@@ -8,8 +8,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <poll.h>
-
 #include <algorithm>
 
 namespace
@@ -179,21 +177,13 @@ void RetroArchPort::waitForDatagram(const QDeadlineTimer &until)
 {
     if (m_socket.hasPendingDatagrams() || until.hasExpired())
         return;
-    // RetroArch answers a running game within a fraction of a millisecond: a short wait on
-    // the socket itself catches that reply without a turn of the event loop, which costs
-    // more than the request. The windows are held for at most BriefWait.
-    pollfd socket{int(m_socket.socketDescriptor()), POLLIN, 0};
-    if (::poll(&socket, 1, int(qMin<qint64>(BriefWait, until.remainingTime()))) > 0 ||
-        m_socket.hasPendingDatagrams() || until.hasExpired())
-        return;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&m_socket, &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
     timer.start(std::chrono::milliseconds(qMax<qint64>(1, until.remainingTime())));
-    if (!m_socket.hasPendingDatagrams())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 RetroArchPort::Answer RetroArchPort::ask(const QByteArray &command,

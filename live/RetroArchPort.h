@@ -40,9 +40,6 @@ public:
     // How long one request waits for its reply, and how long one call may take in all.
     static constexpr int ReplyWait = 250;
     static constexpr int CallTime = 1000;
-    // How long a request waits for its reply on the socket alone before the event loop
-    // runs (the windows paint) while it waits on.
-    static constexpr int BriefWait = 2;
     // How long a pause or a resume waits to take before it is asked for again.
     static constexpr int ToggleWait = 250;
     // The longest read one request asks for; RetroArch answers it in one datagram.
