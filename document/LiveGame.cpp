@@ -87,13 +87,14 @@ bool LiveGame::fail(const QString &message)
     return false;
 }
 
-// Whether now is the game connected to; nothing is read from or written to another.
+// Whether now is the game connected to; nothing is taken from or written to another.
 bool LiveGame::isTheGame(const GameMemory::Content &now)
 {
     if (now.checksum != m_content.checksum || now.name != m_content.name) {
         //: %1 = the emulator, %2 and %3 = the games' names, %4 and %5 = their checksums
         return fail(tr("%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read "
-                       "from: nothing was read or written. Connect again to edit the game that runs now.")
+                       "from: no value was taken from it and nothing was written. Connect again to edit the "
+                       "game that runs now.")
                         .arg(m_port->emulator(), now.name, now.checksum, m_content.name, m_content.checksum));
     }
     m_content.paused = now.paused;

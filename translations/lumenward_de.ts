@@ -1358,9 +1358,9 @@
         <translation>%1, es läuft %2 (CRC-32 %3)</translation>
     </message>
     <message>
-        <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: nothing was read or written. Connect again to edit the game that runs now.</source>
+        <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: no value was taken from it and nothing was written. Connect again to edit the game that runs now.</source>
         <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names, %4 and %5 = their checksums</extracomment>
-        <translation>In %1 läuft jetzt %2 (CRC-32 %3), nicht %4 (CRC-32 %5), das Spiel, aus dem diese Werte gelesen wurden: Es wurde nichts gelesen oder geschrieben. Verbinden Sie sich erneut, um das jetzt laufende Spiel zu bearbeiten.</translation>
+        <translation>In %1 läuft jetzt %2 (CRC-32 %3), nicht %4 (CRC-32 %5), das Spiel, aus dem diese Werte gelesen wurden: Es wurde kein Wert daraus übernommen und nichts geschrieben. Verbinden Sie sich erneut, um das jetzt laufende Spiel zu bearbeiten.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: its work RAM could not be read for a snapshot first: %1</source>

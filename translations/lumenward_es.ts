@@ -1358,9 +1358,9 @@
         <translation>%1, ejecutando %2 (CRC-32 %3)</translation>
     </message>
     <message>
-        <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: nothing was read or written. Connect again to edit the game that runs now.</source>
+        <source>%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read from: no value was taken from it and nothing was written. Connect again to edit the game that runs now.</source>
         <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names, %4 and %5 = their checksums</extracomment>
-        <translation>%1 ejecuta ahora %2 (CRC-32 %3), no %4 (CRC-32 %5), el juego del que se leyeron estos valores: no se leyó ni se escribió nada. Conéctese de nuevo para editar el juego que se ejecuta ahora.</translation>
+        <translation>%1 ejecuta ahora %2 (CRC-32 %3), no %4 (CRC-32 %5), el juego del que se leyeron estos valores: no se tomó ningún valor de él ni se escribió nada. Conéctese de nuevo para editar el juego que se ejecuta ahora.</translation>
     </message>
     <message>
         <source>Nothing was saved into the running game: its work RAM could not be read for a snapshot first: %1</source>
