@@ -10,11 +10,11 @@
 // A running game as the source of the open state, reached through an emulator's port
 // (GameMemory). Every pass asks what runs, with its first reads: a pass on another game
 // than the one connected to (its checksum differs), or on none, keeps nothing it read
-// and writes nothing. A write
-// pass is the same transaction as a file's: the fields are read again and compared with
-// the baseline; before the first write of a connection the whole work RAM is kept in the
-// backups folder; a running game is paused while the pass writes and resumed after;
-// each changed field is written once and read back; Written only when every byte holds.
+// and writes nothing. A write pass is the same transaction as a file's: the fields are
+// read again and compared with the baseline; before the first write of a connection the
+// whole work RAM is kept in the backups folder; a running game is paused while the pass
+// writes and resumed after; each changed field is written once and read back; Written
+// only when every byte holds.
 class LiveGame final : public StatePass
 {
     Q_DECLARE_TR_FUNCTIONS(LiveGame)
