@@ -47,6 +47,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,18 @@ const QString &stateFile(bool huge)
     return huge ? stateFiles().huge : stateFiles().small;
 }
 
+// Runs once unmeasured (a run's first save keeps a backup or a snapshot), then once an
+// iteration; once says whether it succeeded (it skips the benchmark when it did not).
+void measureAfterTheFirst(benchmark::State &state, const std::function<bool()> &once)
+{
+    if (!once())
+        return;
+    for (auto _ : state) {
+        if (!once())
+            break;
+    }
+}
+
 // The character passes of the document layer, as File, Load and File, Save run them.
 void loadPass(benchmark::State &state, bool huge)
 {
@@ -147,12 +160,7 @@ void savePass(benchmark::State &state, bool huge)
         return true;
     };
     // The first save of a run backs the file up; that is not what is measured.
-    if (!saveOnce())
-        return;
-    for (auto _ : state) {
-        if (!saveOnce())
-            break;
-    }
+    measureAfterTheFirst(state, saveOnce);
 }
 
 // The floors: the system calls a pass cannot do without, with nothing checked beyond
@@ -569,12 +577,7 @@ void liveSave(benchmark::State &state)
         (*now)[0] = change.value;
         return true;
     };
-    if (!saveOnce())
-        return;
-    for (auto _ : state) {
-        if (!saveOnce())
-            break;
-    }
+    measureAfterTheFirst(state, saveOnce);
 }
 
 // The floor of a save: the write of the field's two bytes alone, bare; or every request

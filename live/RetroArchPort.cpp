@@ -301,13 +301,10 @@ bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
         if (running && first == 0)
             requests.push_back(statusRequest());
         const size_t status = requests.size();
-        std::vector<QByteArray> starts;
-        for (size_t i = first; i < pieces.size(); ++i)
-            starts.push_back("READ_CORE_MEMORY " + hexAddress(pieces[i].address));
         for (size_t i = first; i < pieces.size(); ++i) {
-            const QByteArray &start = starts[i - first];
+            const QByteArray start = "READ_CORE_MEMORY " + hexAddress(pieces[i].address);
             requests.push_back({start + ' ' + QByteArray::number(pieces[i].length),
-                                [&start](const QByteArray &r) { return startsAs(r, start); }, 3});
+                                [start](const QByteArray &r) { return startsAs(r, start); }, 3});
         }
         m_call.start();
         if (exchange(requests, ReadsAtOnce + int(status)) != Answer::Replied)
@@ -319,21 +316,17 @@ bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
             *running = *content;
         }
         std::vector<Piece> rests;
-        for (size_t i = first; i < pieces.size(); ++i) {
+        const size_t end = pieces.size();
+        for (size_t i = first; i < end; ++i) {
             Piece &piece = pieces[i];
             const std::optional<QByteArray> bytes =
                 bytesRead(requests[status + i - first].reply, piece.address, piece.length);
             if (!bytes)
                 return false;
             piece.bytes = *bytes;
-        }
-        const size_t end = pieces.size();
-        for (size_t i = first; i < end; ++i) {
-            if (pieces[i].bytes.size() < pieces[i].length)
-                rests.push_back({pieces[i].span,
-                                 pieces[i].address + pieces[i].bytes.size(),
-                                 pieces[i].length - pieces[i].bytes.size(),
-                                 {}});
+            if (piece.bytes.size() < piece.length)
+                rests.push_back(
+                    {piece.span, piece.address + piece.bytes.size(), piece.length - piece.bytes.size(), {}});
         }
         first = end;
         pieces.insert(pieces.end(), rests.begin(), rests.end());

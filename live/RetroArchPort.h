@@ -26,11 +26,11 @@
 //
 // A reply counts only when it comes from RetroArch's address and port and names the
 // request's command and address (a late reply to an earlier request is dropped). The
-// reads of one call go out together, ReadsAtOnce at a time, each reply matched to its read
-// by address and its length checked. A lost read is asked again; a write is never sent again without reading
-// first whether it landed. Every call ends within about a second. A wait runs the event loop without the
-// user's input, so the windows still paint, and a call made while another waits is
-// refused instead of nested.
+// reads of one call go out together, ReadsAtOnce at a time, each reply matched to its
+// read by address and its length checked. A lost read is asked again; a write is never
+// sent again without reading first whether it landed. Every call ends within about a
+// second. A wait runs the event loop without the user's input, so the windows still
+// paint, and a call made while another waits is refused instead of nested.
 class RetroArchPort final : public GameMemory
 {
     Q_DECLARE_TR_FUNCTIONS(RetroArchPort)
@@ -42,13 +42,14 @@ public:
     static constexpr int CallTime = 1000;
     // How long a pause or a resume waits to take before it is asked for again.
     static constexpr int ToggleWait = 250;
-    // The longest read one request asks for; RetroArch answers it in one datagram.
+    // The longest read and write one request carries; RetroArch answers a read in one
+    // datagram.
     static constexpr qint64 LongestRead = 2048;
+    static constexpr qint64 LongestWrite = 512;
     // How many reads wait for their replies at once: RetroArch answers every request that
     // came in since its last frame, so the requests of a pass cost one frame, not one each;
     // eight of the longest replies (about 6 KiB each) fit the socket's buffer with room.
     static constexpr int ReadsAtOnce = 8;
-    static constexpr qint64 LongestWrite = 512;
     // Where work RAM lies in the core's address space.
     static constexpr quint32 WramBase = 0x7E0000;
 

@@ -11,8 +11,8 @@ class QPushButton;
 class QTreeWidget;
 
 // Edit, Unsaved Changes: every value a window holds and has not saved, with what the
-// file (or the running game) holds there and what the window would write. From it the player saves every
-// window at once, or goes to a value's box.
+// file (or the running game) holds there and what the window would write. From it the
+// player saves every window at once, or goes to a value's box.
 class UnsavedChangesWindow final : public QWidget
 {
     Q_OBJECT

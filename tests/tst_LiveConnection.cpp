@@ -310,10 +310,15 @@ void TestLiveConnection::connectsAtStart()
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     // The stand-in answers in this event loop. Far above what the requests take, so that
     // only a program that never asks fails here. A request asked again (its reply was late
-    // on a busy machine) counts once.
-    const auto asked = [](std::vector<QByteArray> requests) {
-        requests.erase(std::unique(requests.begin(), requests.end()), requests.end());
-        return requests;
+    // on a busy machine, and the reads of a pass go out together, so it may come after
+    // others) counts once.
+    const auto asked = [](const std::vector<QByteArray> &requests) {
+        std::vector<QByteArray> first;
+        for (const QByteArray &request : requests) {
+            if (std::find(first.begin(), first.end(), request) == first.end())
+                first.push_back(request);
+        }
+        return first;
     };
     QTRY_VERIFY_WITH_TIMEOUT(asked(m_game->requests).size() >= asked(throughTheMenu).size(), 60 * 1000);
     // Nothing more comes once the windows are filled.
