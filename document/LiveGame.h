@@ -32,6 +32,7 @@ public:
     const QString &note() const override { return m_note; }
     // "RetroArch, running test (CRC-32 48f51227)"
     const QString &formatName() const override { return m_formatName; }
+    const QString &formatNote() const override { return m_formatNote; }
     // "test (RetroArch)"
     const QString &path() const override { return m_name; }
     bool replaced() const override { return false; }
@@ -71,6 +72,7 @@ private:
     GameMemory::Content m_content;
     QString m_name;
     QString m_formatName;
+    QString m_formatNote; // a running game's memory has no format versions
     QString m_snapshotPath;
     QString m_snapshotFile;        // the snapshot this connection kept, once it did
     bool m_snapshotAlways = false; // a restore keeps the game as it is first, whatever was kept

@@ -139,6 +139,8 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
 {
     m_error.clear();
     m_formatName.clear();
+    m_formatNote.clear();
+    m_refusedWhole = false;
     if (m_path.isEmpty()) {
         fail(tr("No save state file is chosen."));
         return -1;
@@ -299,6 +301,7 @@ bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fie
     StateFormats::Problem problem;
     contents.state = StateFormats::decode(whole, &problem, m_entry);
     if (!contents.state) {
+        m_refusedWhole = problem.whole;
         if (problem.refusal == StateFormats::Refusal::Unusable)
             //: %1 = the file's path, %2 = why, a clause from the list of a state's problems ("it is a
             //: gzip file, but its header is cut off")
@@ -321,6 +324,7 @@ bool SaveStateFile::loadPacked(int fd, qint64 size, std::span<const FieldAt> fie
     }
     contents.file = whole;
     m_formatName = contents.state->name;
+    m_formatNote = StateFormats::untestedNote(*contents.state);
     return true;
 }
 
@@ -348,9 +352,13 @@ bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields
             return false;
         const Snapshot seen{pass.stamp, pass.contents.raw};
         if (seen == previous || waited.elapsed() >= Settling::SettleTime) {
-            //: Follows, after a space, a message that says why a file cannot be used
-            m_error += u' ' + tr("It changed on disk a moment ago: another program (the emulator, say) "
-                                 "may have been writing it. Try again once it has finished.");
+            // A whole state refused for its version or layout stays refused however
+            // often it is read: no advice to try again.
+            if (!m_refusedWhole) {
+                //: Follows, after a space, a message that says why a file cannot be used
+                m_error += u' ' + tr("It changed on disk a moment ago: another program (the emulator, say) "
+                                     "may have been writing it. Try again once it has finished.");
+            }
             return false;
         }
         previous = seen;
@@ -380,6 +388,7 @@ std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fie
     Opened pass;
     if (!openAndLoad(false, fields, pass)) {
         m_formatName.clear();
+        m_formatNote.clear();
         return std::nullopt;
     }
     pass.close();
@@ -522,11 +531,12 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     const auto done = qScopeGuard([this] { m_restoring = false; });
 
     QString formatName;
-    const std::optional<QByteArray> bytes = servingBackup(backupPath, fields, &formatName);
+    QString formatNote;
+    const std::optional<QByteArray> bytes = servingBackup(backupPath, fields, &formatName, &formatNote);
     if (!bytes)
         return WriteOutcome::Failed;
     for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
-        const Attempt ended = attemptRestore(*bytes, formatName);
+        const Attempt ended = attemptRestore(*bytes, formatName, formatNote);
         if (ended == Attempt::Written) {
             // Only now may older backups go, and never the one restored; a save cut off
             // while it wrote the file over is over.
@@ -545,7 +555,8 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
 // The bytes of the backup at backupPath when it serves as a state with every one of
 // fields in it; otherwise nullopt, with the reason in m_error.
 std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath,
-                                                       std::span<const FieldAt> fields, QString *formatName)
+                                                       std::span<const FieldAt> fields, QString *formatName,
+                                                       QString *formatNote)
 {
     // Only a backup that serves as a state goes back: never a damaged or foreign file.
     SaveStateFile source(backupPath, m_entry);
@@ -556,6 +567,7 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
         return std::nullopt;
     }
     *formatName = source.formatName();
+    *formatNote = source.formatNote();
     const QByteArray bytes =
         FileSystem::snapshotOf(QFile::encodeName(backupPath), StateFormats::MaximumFileSize + 1).bytes;
     const bool zsnes = StateFormats::isZsnes(bytes);
@@ -570,7 +582,8 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
 }
 
 // One attempt of a restore: read the file as it is now, back it up once, replace it.
-SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, const QString &formatName)
+SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, const QString &formatName,
+                                                     const QString &formatNote)
 {
     Opened pass;
     pass.fd = openChecked(true, &pass.size, &pass.stamp);
@@ -601,6 +614,7 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
         m_backedUp = pass.stamp;
     }
     m_formatName = formatName;
+    m_formatNote = formatNote;
     if (pass.contents.file == bytes) {
         m_stamp = pass.stamp;
         return Attempt::Written;

@@ -94,6 +94,7 @@ public:
 
     // The format the last pass found, for the user: "Snes9x state, compressed".
     const QString &formatName() const override { return m_formatName; }
+    const QString &formatNote() const override { return m_formatNote; }
 
     const QString &path() const override { return m_path; }
     const QString &entry() const { return m_entry; }
@@ -132,8 +133,8 @@ private:
     bool backUpBeforeWriting(const Opened &pass);
 
     std::optional<QByteArray> servingBackup(const QString &backupPath, std::span<const FieldAt> fields,
-                                            QString *formatName);
-    Attempt attemptRestore(const QByteArray &bytes, const QString &formatName);
+                                            QString *formatName, QString *formatNote);
+    Attempt attemptRestore(const QByteArray &bytes, const QString &formatName, const QString &formatNote);
 
     Attempt writeInPlace(Opened &pass, std::span<const FieldAt> fields, const QByteArray &after,
                          std::span<const FieldAt> changed);
@@ -159,6 +160,8 @@ private:
     QString m_entry;
     QString m_error;
     QString m_formatName;
+    QString m_formatNote;
+    bool m_refusedWhole = false; // the last load refused a whole state for what it is
     QString m_note;
     QString m_keptOtherSave;
     bool m_keptUnfinished = false; // what is kept is another program's save it had not finished

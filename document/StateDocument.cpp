@@ -54,6 +54,7 @@ void StateDocument::close()
     m_path.clear();
     m_entry.clear();
     m_formatName.clear();
+    m_formatNote.clear();
     m_stamp = {};
     m_stored.clear();
     m_lastPass = SaveStateFile(QString());
@@ -74,6 +75,7 @@ void StateDocument::remember(const StatePass &pass, std::span<const FieldAt> fie
     if (const auto *file = dynamic_cast<const SaveStateFile *>(&pass))
         m_stamp = file->stamp();
     m_formatName = pass.formatName();
+    m_formatNote = pass.formatNote();
     for (size_t i = 0; i < fields.size(); ++i)
         m_stored.insert(fields[i].offset, values[i]);
     emit changed();
@@ -133,6 +135,7 @@ SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, st
         m_stored.clear();
         m_stamp = m_lastPass.stamp();
         m_formatName = m_lastPass.formatName();
+        m_formatNote = m_lastPass.formatNote();
         emit changed();
         emit replaced();
     }

@@ -33,6 +33,8 @@ public:
     bool isOpen() const { return !m_path.isEmpty(); }
     // For the user: "Snes9x state, compressed".
     const QString &formatName() const { return m_formatName; }
+    // Which of the format's versions were not tested, for the user, or empty.
+    const QString &formatNote() const { return m_formatNote; }
     // The file as last read or written; size -1 before the first pass.
     const FileStamp &stamp() const { return m_stamp; }
     // The value the file stores in field as the last pass over it found or left it.
@@ -86,6 +88,7 @@ private:
     QString m_path;
     QString m_entry;
     QString m_formatName;
+    QString m_formatNote;
     FileStamp m_stamp;
     QHash<qint64, int> m_stored; // by field offset; a field's width never changes
     SaveStateFile m_lastPass{QString()};

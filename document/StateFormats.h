@@ -46,15 +46,28 @@ enum class Container : quint8 {
     BsnesArchive, // one ".bst" stored in the bsnes program's ".bsz", a ZIP archive of them
 };
 
+// A version of a format that the program was not tested with, read because the state's
+// own structure (its named blocks, sections or records and their sizes, or every check of
+// a layout) proved where WRAM lies.
+struct UntestedVersion {
+    QString version;   // as the format's name shows it: "version 14"
+    QString note;      // a sentence for the user: which version, which were tested
+    bool newer = true; // newer than every version tested, not one between them
+};
+
 struct DecodedState {
     QString name; // for the user: "Snes9x state, compressed"
     Container container = Container::None;
     QByteArray stream; // the unpacked bytes
     qint64 wram = 0;   // where WRAM starts in stream
+    // The container's and the emulator's versions that were not tested, if any; the name
+    // says so too.
+    std::vector<UntestedVersion> untested;
 
     // What encode() needs to pack the stream as it was packed.
     QByteArray gzipHeader; // the member's header, kept byte for byte
     int gzipLevel = 6;
+    quint8 rzipVersion = 1;             // RZIP: the version in its magic
     quint32 chunkSize = 0;              // RZIP: unpacked bytes per chunk
     std::vector<QByteArray> chunks;     // RZIP: each chunk's zlib data as read
     std::vector<QByteArray> chunkTexts; // RZIP: what each chunk unpacked to
@@ -74,6 +87,10 @@ enum class Refusal : quint8 { Unknown, Unusable };
 struct Problem {
     Refusal refusal = Refusal::Unknown;
     QString text; // a clause for "The file "x" ...: <text>."
+    // The bytes are a whole state, refused for what it is (a version or a layout the
+    // program does not know): reading the file again cannot help, unlike a file cut
+    // short or damaged because an emulator is still writing it.
+    bool whole = false;
 };
 
 // Decodes a whole state file. On a refusal, nullopt and the reason in *problem. A file
@@ -83,6 +100,10 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, con
 
 // The file bytes that hold state.stream, packed as decode() found it.
 QByteArray encode(const DecodedState &state);
+
+// The sentences that say which versions of the state were not tested, one a line; empty
+// for a version that was.
+QString untestedNote(const DecodedState &state);
 
 // One of the states a file of several holds: its name in the file and when it was saved
 // (invalid when the file does not say).

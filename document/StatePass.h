@@ -58,6 +58,8 @@ public:
     virtual const QString &note() const = 0;
     // The format or source the last pass found, for the user: "Snes9x state, compressed".
     virtual const QString &formatName() const = 0;
+    // More about that format for the user, or empty: which of its versions were not tested.
+    virtual const QString &formatNote() const = 0;
     // What the messages name: the file's path, or the running game.
     virtual const QString &path() const = 0;
     // Whether the last write pass found another file, or another game, than expected.

@@ -1082,12 +1082,15 @@ void MainForm::watchCurrentFile()
         m_watcher->removePaths(m_watcher->directories());
     m_lblFileFormat->setText(m_fileFormat);
     // A running game has no file to watch: File, Read from Game reads it again.
+    // The tooltip also says which of the format's versions were not tested, if any.
+    const QString note = m_fileFormat.isEmpty() ? QString() : m_document.formatNote();
+    const auto withNote = [&](const QString &text) { return note.isEmpty() ? text : text + u'\n' + note; };
     if (m_document.isLive() || m_fileChooser.fileName().isEmpty()) {
-        m_lblFileFormat->setToolTip(m_fileFormat);
+        m_lblFileFormat->setToolTip(withNote(m_fileFormat));
     } else {
         m_watcher->addPath(m_fileChooser.fileName());
         m_lblFileFormat->setToolTip(
-            QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath()));
+            withNote(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath())));
     }
     m_fileChangedBar->hide();
 }

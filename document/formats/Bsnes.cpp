@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace StateFormats
 {
@@ -68,6 +69,15 @@ QString knownVersions()
     return versions.join(QStringLiteral(", "));
 }
 
+// Whether the version ("116", "115.2") is a number above every version tested.
+bool isNewerVersion(const QByteArray &version)
+{
+    const std::optional<std::vector<int>> parsed = dottedNumber(version);
+    return parsed && std::all_of(Builds.begin(), Builds.end(), [&](const Build &build) {
+               return *parsed > *dottedNumber(QByteArray(build.version));
+           });
+}
+
 } // namespace
 
 bool isCartridgeRamSize(qint64 bytes, int largestShift)
@@ -110,13 +120,18 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     const bool padded =
         versionField.indexOf('\0') >= 0 && versionField.count('\0') == VersionLength - version.size();
     const auto sameVersion = [&](const Build &build) { return padded && version == build.version; };
-    if (std::none_of(Builds.begin(), Builds.end(), sameVersion))
+    const bool tested = std::any_of(Builds.begin(), Builds.end(), sameVersion);
+    const bool newer = !tested && padded && isNewerVersion(version);
+    if (!tested && !newer)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a bsnes state of version \"%1\", which this program does not "
-                                     "know (it knows %2)")
-                                     .arg(shown(padded ? version : versionField), knownVersions()));
+        return unknownLayout(problem, QCoreApplication::translate(
+                                          "StateFormats",
+                                          "it is a bsnes state of version \"%1\", which this program does "
+                                          "not know (it knows %2)")
+                                          .arg(shown(padded ? version : versionField), knownVersions()));
+    // A version newer than those tested is read as the build of a tested version whose
+    // length after WRAM it has, when the processor's clock rate is where that puts it.
+    const auto candidate = [&](const Build &build) { return newer || sameVersion(build); };
     if (length < BsnesShortestBlob)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(
@@ -146,16 +161,29 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     qint64 cartridgeRam = -1;
     int matches = 0;
     for (const Build &build : Builds) {
-        if (!sameVersion(build) || build.fastPpu != fastPpu)
+        if (!candidate(build) || build.fastPpu != fastPpu)
             continue;
         const qint64 left = length - BsnesShortestBlob - build.afterWram;
-        if (isCartridgeRamSize(left, LargestCartridgeRamShift)) {
+        if (isCartridgeRamSize(left, LargestCartridgeRamShift) && left != cartridgeRam) {
             match = &build;
             cartridgeRam = left;
             ++matches;
         }
     }
+    // A newer version's refusal names it.
+    const auto refuseNewer = [&](const QString &why) {
+        //: Names the state in "%1, newer than those this program was tested with; ..."; %1 = the version
+        return newerLayoutUnknown(
+            problem,
+            QCoreApplication::translate("StateFormats", "it is a bsnes state of version \"%1\"").arg(shown(version)),
+            why);
+    };
     if (matches == 0) {
+        if (newer)
+            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseNewer(QCoreApplication::translate(
+                                   "StateFormats", "its length (%1 bytes) leaves no cartridge RAM size a cartridge has")
+                                   .arg(length));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
                         QCoreApplication::translate(
@@ -166,6 +194,11 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
                             .arg(length));
     }
     if (matches > 1) {
+        if (newer)
+            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseNewer(QCoreApplication::translate("StateFormats", "its length (%1 bytes) leaves more than "
+                                                                           "one cartridge RAM size a cartridge has")
+                                   .arg(length));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(
             problem, QCoreApplication::translate(
@@ -179,7 +212,15 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     // 65816's registers comes the processor's clock rate.
     const quint32 clockRate =
         u32le(stream, begin + CartridgeRamAt + cartridgeRam + ClockRateAfterCartridgeRam);
-    if (std::find(ClockRates.begin(), ClockRates.end(), clockRate) == ClockRates.end())
+    if (std::find(ClockRates.begin(), ClockRates.end(), clockRate) == ClockRates.end()) {
+        if (newer)
+            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes, %2 =
+            //: a number
+            return refuseNewer(QCoreApplication::translate("StateFormats",
+                                                           "where its length puts the processor's clock rate "
+                                                           "(after %1 bytes of cartridge RAM) it holds %2")
+                                   .arg(cartridgeRam)
+                                   .arg(clockRate));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(
             problem,
@@ -190,8 +231,21 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
                 "lies cannot be known for sure")
                 .arg(cartridgeRam)
                 .arg(clockRate));
-    return Found{begin + CartridgeRamAt + cartridgeRam + WramAfterCartridgeRam,
-                 QLatin1StringView(match->name)};
+    }
+    Found found{begin + CartridgeRamAt + cartridgeRam + WramAfterCartridgeRam, QLatin1StringView(match->name),
+                std::nullopt};
+    if (newer) {
+        found.detail = QStringLiteral("bsnes");
+        found.untested = untestedVersion(
+            //: A version in a save state format's name ("RetroArch state (bsnes core), serializer version
+            //: 116 (newer than those tested)"); %1 = the version
+            QCoreApplication::translate("StateFormats", "serializer version %1").arg(shown(version)),
+            //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
+            //: with"; %1 = the version
+            QCoreApplication::translate("StateFormats", "The bsnes serializer version %1").arg(shown(version)),
+            knownVersions(), true);
+    }
+    return found;
 }
 
 } // namespace StateFormats

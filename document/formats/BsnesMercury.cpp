@@ -51,7 +51,7 @@ std::optional<Found> findInBsnesMercury(const QByteArray &stream, qint64 begin, 
     const quint32 version = u32le(stream, begin + 4);
     if (version != MercuryVersion)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem, QCoreApplication::translate(
+        return unknownLayout(problem, QCoreApplication::translate(
                                      "StateFormats",
                                      "it is a bsnes-mercury state of version %1, which this program does not "
                                      "know (it knows version %2)")
@@ -63,7 +63,7 @@ std::optional<Found> findInBsnesMercury(const QByteArray &stream, qint64 begin, 
         std::find_if(Profiles.begin(), Profiles.end(), [&](const Profile &p) { return profile == p.name; });
     if (known == Profiles.end())
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(
+        return unknownLayout(
             problem,
             QCoreApplication::translate(
                 "StateFormats",
@@ -85,7 +85,7 @@ std::optional<Found> findInBsnesMercury(const QByteArray &stream, qint64 begin, 
                             .arg(length)
                             .arg(cartridgeRam));
     return Found{begin + MercuryHeaderLength + cartridgeRam + MercuryBeforeWram,
-                 QLatin1StringView(known->name)};
+                 QLatin1StringView(known->name), std::nullopt};
 }
 
 } // namespace StateFormats

@@ -69,4 +69,55 @@ std::nullopt_t unusable(Problem *problem, const QString &text)
     return refuse(problem, Refusal::Unusable, text);
 }
 
+std::nullopt_t unknownLayout(Problem *problem, const QString &text)
+{
+    *problem = {Refusal::Unusable, text, true};
+    return std::nullopt;
+}
+
+std::nullopt_t newerLayoutUnknown(Problem *problem, const QString &state, const QString &why)
+{
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."; %1 =
+    //: the state and its version, a clause ("it is an ares state with the version text "v150""), %2 = the
+    //: check of the known layout that failed, a clause
+    return unknownLayout(problem, QCoreApplication::translate(
+                                      "StateFormats", "%1, newer than those this program was tested with; this "
+                                                      "program does not know its layout yet: %2")
+                                      .arg(state, why));
+}
+
+std::optional<std::vector<int>> dottedNumber(const QByteArray &text)
+{
+    std::vector<int> parts;
+    for (const QByteArray &part : text.split('.')) {
+        if (part.isEmpty() || part.size() > 6 ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        parts.push_back(part.toInt());
+    }
+    return parts;
+}
+
+UntestedVersion untestedVersion(const QString &version, const QString &subject, const QString &tested,
+                                bool newer)
+{
+    QString note;
+    if (newer) {
+        //: The format label's tooltip; %1 = the version ("Snes9x snapshot version 14"), %2 = the versions
+        //: tested ("1 to 12")
+        note = QCoreApplication::translate(
+            "StateFormats", "%1 is newer than the versions this program was tested with (%2). It found the "
+                            "work RAM by the state's own structure; a save is checked and read back as for "
+                            "any state.");
+    } else {
+        //: The format label's tooltip; %1 = the version ("Mednafen 1.30.0"), %2 = the versions tested
+        //: ("1.29.0, 1.32.0")
+        note = QCoreApplication::translate(
+            "StateFormats", "%1 is not among the versions this program was tested with (%2). It found the "
+                            "work RAM by the state's own structure; a save is checked and read back as for "
+                            "any state.");
+    }
+    return {version, note.arg(subject, tested), newer};
+}
+
 } // namespace StateFormats

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // What every decoder of the format layer shares: little-endian numbers, bytes shown to
 // the user, and refusals.
@@ -27,5 +28,20 @@ QString hexStart(const QByteArray &bytes);
 // Sets *problem; returns nullopt, so that a refusal is one return statement.
 std::nullopt_t refuse(Problem *problem, Refusal refusal, const QString &text);
 std::nullopt_t unusable(Problem *problem, const QString &text);
+// A refusal of a whole state for its version or layout, which reading again cannot change.
+std::nullopt_t unknownLayout(Problem *problem, const QString &text);
+
+// A refusal of a state of a version newer than those tested whose structure does not prove
+// where WRAM lies: state is a clause naming it ("it is an ares state with the version text
+// "v150""), why the check that failed.
+std::nullopt_t newerLayoutUnknown(Problem *problem, const QString &state, const QString &why);
+
+// The numbers of a version such as "115.1" or "146", or nullopt for other text.
+std::optional<std::vector<int>> dottedNumber(const QByteArray &text);
+
+// A version the program was not tested with: version as the name shows it ("version 14"),
+// subject as the note starts ("Snes9x snapshot version 14"), the versions tested ("1 to 12").
+UntestedVersion untestedVersion(const QString &version, const QString &subject, const QString &tested,
+                                bool newer);
 
 } // namespace StateFormats

@@ -9,6 +9,7 @@
 #include "Zip.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -39,14 +40,35 @@ bool isCompressed(const DecodedState &state)
     return false;
 }
 
-// The format's name as shown, in the user's language: "Snes9x state, compressed".
-QString nameOf(const Format &format, const QString &detail, bool compressed)
+// The format's name as shown, in the user's language: "Snes9x state, compressed", or
+// "Snes9x state, version 14 (newer than those tested), compressed".
+QString nameOf(const Format &format, const QString &detail, const std::vector<UntestedVersion> &untested,
+               bool compressed)
 {
     const QByteArray source(format.name.data(), qsizetype(format.name.size()));
     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
     QString name = QCoreApplication::translate("StateFormats", source.constData());
     if (format.name.find('%') != std::string_view::npos)
         name = name.arg(detail);
+    if (!untested.empty()) {
+        QStringList versions;
+        bool newer = false;
+        for (const UntestedVersion &version : untested) {
+            versions << version.version;
+            newer = newer || version.newer;
+        }
+        if (newer) {
+            //: A save state format's name, for the status bar; %1 = the format ("Snes9x state"), %2 = its
+            //: version ("version 14")
+            name = QCoreApplication::translate("StateFormats", "%1, %2 (newer than those tested)")
+                       .arg(name, versions.join(QStringLiteral(", ")));
+        } else {
+            //: A save state format's name, for the status bar; %1 = the format ("Mednafen state"), %2 = its
+            //: version ("version 1.30.0")
+            name = QCoreApplication::translate("StateFormats", "%1, %2 (not among those tested)")
+                       .arg(name, versions.join(QStringLiteral(", ")));
+        }
+    }
     if (!format.namesPacking)
         return name;
     if (!compressed) {
@@ -98,6 +120,8 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, con
             return std::nullopt;
         begin = core->begin;
         end = core->end;
+        if (core->untested)
+            state->untested.push_back(*core->untested);
         place = RetroArchCore;
     } else if (state->container == Container::Rzip) {
         // Older RetroArch versions packed the core's state without the block list.
@@ -149,8 +173,18 @@ std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, con
     if (!found)
         return std::nullopt;
     state->wram = found->wram;
-    state->name = nameOf(*format, found->detail, isCompressed(*state));
+    if (found->untested)
+        state->untested.push_back(*found->untested);
+    state->name = nameOf(*format, found->detail, state->untested, isCompressed(*state));
     return state;
+}
+
+QString untestedNote(const DecodedState &state)
+{
+    QStringList notes;
+    for (const UntestedVersion &version : state.untested)
+        notes << version.note;
+    return notes.join(u'\n');
 }
 
 QByteArray encode(const DecodedState &state)

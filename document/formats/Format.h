@@ -31,6 +31,7 @@ enum Place : quint8 {
 struct Found {
     qint64 wram = -1;
     QString detail;
+    std::optional<UntestedVersion> untested; // a version not tested, read by structure
 };
 
 // Whether the stream's part [begin, end) starts as the format's states do.

@@ -19,10 +19,10 @@ const QByteArray MednafenMagic = QByteArrayLiteral("MDFNSVST");
 constexpr qint64 MednafenHeaderLength = 32;
 constexpr qint64 SectionHeaderLength = 36;
 
-// The versions (bytes 16 to 19) whose states are written as 1.29.0 writes them: the
-// header, the sections, the snes and snes_faust modules' variables and the gzip writer.
-// 1.29 was run; the others were compared with it in their source. 1.30 and 1.32 were
-// not found, and 1.31's later releases not compared.
+// The versions (bytes 16 to 19) whose states were tested: 1.29 was run, the others were
+// compared with it in their source. Since 1.26 every state is a header and named sections
+// of named, sized variables, and the work RAM is one variable of a Super NES module, so
+// any version from 1.26 on is read when its sections add up and hold that variable once.
 struct Versions {
     quint32 first;
     quint32 last;
@@ -34,6 +34,7 @@ constexpr std::array<Versions, 5> KnownVersions{{
     {0x00102900, 0x001029FF}, // 1.29.x
     {0x00103100, 0x00103100}, // 1.31.0
 }};
+constexpr quint32 OldestVersion = KnownVersions.front().first;
 
 // In the snes module the whole machine is one variable, the state its bsnes v0.059 core
 // serializes: a 524-byte header (the signature "BST1", the serializer version, a checksum
@@ -63,6 +64,15 @@ QString knownVersions()
     return texts.join(QStringLiteral(", "));
 }
 
+std::nullopt_t twice(Problem *problem)
+{
+    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+    return unknownLayout(problem, QCoreApplication::translate(
+                                      "StateFormats",
+                                      "it is a Mednafen state, but it holds the console's work RAM twice, so "
+                                      "where it lies cannot be known for sure"));
+}
+
 } // namespace
 
 bool recogniseMednafen(const QByteArray &stream, qint64 begin, qint64 end)
@@ -79,16 +89,14 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
             problem, QCoreApplication::translate("StateFormats",
                                                  "it is a Mednafen state, but it is cut off in its header"));
     const quint32 version = u32le(stream, begin + 16);
-    const auto sameLayout = [&](const Versions &known) {
-        return version >= known.first && version <= known.last;
-    };
-    if (std::none_of(KnownVersions.begin(), KnownVersions.end(), sameLayout))
+    if (version < OldestVersion)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem,
-                        QCoreApplication::translate(
-                            "StateFormats", "it is a Mednafen state of version %1, which this program does "
-                                            "not know (it knows %2)")
-                            .arg(versionText(version), knownVersions()));
+        return unknownLayout(problem,
+                             QCoreApplication::translate(
+                                 "StateFormats", "it is a state of Mednafen %1, whose layout this program "
+                                                 "does not know (it reads those of Mednafen 1.26.0 and later)")
+                                 .arg(versionText(version)));
+    const auto tested = [&](const Versions &known) { return version >= known.first && version <= known.last; };
     const quint32 total = u32le(stream, begin + 20);
     if (total != quint64(end - begin))
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
@@ -109,6 +117,9 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
             problem,
             QCoreApplication::translate(
                 "StateFormats", "it is a Mednafen state, but its preview picture is larger than the state"));
+    // Every section and variable is walked, so that the sizes are proved to add up to the
+    // state's end, and the work RAM is found exactly once.
+    std::optional<Found> found;
     QStringList sections;
     for (qint64 at = begin + MednafenHeaderLength + qint64(width * height * 3); at < end;) {
         if (end - at < SectionHeaderLength)
@@ -163,7 +174,7 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
                 if (blobVersion != OmniCatVersion)
                     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                     //: <clause>."
-                    return unusable(problem,
+                    return unknownLayout(problem,
                                     QCoreApplication::translate("StateFormats",
                                                                 "it is a Mednafen state, but its embedded "
                                                                 "state is of blob version %1, which this "
@@ -179,31 +190,48 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
                                      "it is a Mednafen state, but its machine state holds %1 bytes, too few "
                                      "for the console's work RAM")
                                      .arg(dataSize));
-                return Found{data + OmniCatWram, QStringLiteral("snes")};
+                if (found)
+                    return twice(problem);
+                found = Found{data + OmniCatWram, QStringLiteral("snes"), std::nullopt};
             }
             if (section == "SNES" && name == "WRAM") {
                 if (dataSize != WramSize)
                     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                     //: <clause>."
-                    return unusable(
+                    return unknownLayout(
                         problem,
                         QCoreApplication::translate(
                             "StateFormats", "it is a Mednafen state, but its WRAM holds %1 bytes, not %2")
                             .arg(dataSize)
                             .arg(WramSize));
-                return Found{data, QStringLiteral("snes_faust")};
+                if (found)
+                    return twice(problem);
+                found = Found{data, QStringLiteral("snes_faust"), std::nullopt};
             }
             inner = data + dataSize;
         }
         at = sectionEnd;
     }
-    //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-    return unusable(
-        problem,
-        QCoreApplication::translate(
-            "StateFormats",
-            "it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)")
-            .arg(sections.join(QStringLiteral(", "))));
+    if (!found)
+        //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
+        return unknownLayout(
+            problem,
+            QCoreApplication::translate(
+                "StateFormats",
+                "it is a Mednafen state, but not of a Super NES module this program reads (its sections: %1)")
+                .arg(sections.join(QStringLiteral(", "))));
+    if (std::none_of(KnownVersions.begin(), KnownVersions.end(), tested)) {
+        const bool newer = version > KnownVersions.back().last;
+        found->untested = untestedVersion(
+            //: A version in a save state format's name ("Mednafen state (snes module), version 1.32.1
+            //: (newer than those tested)"); %1 = a version ("1.32.1")
+            QCoreApplication::translate("StateFormats", "version %1").arg(versionText(version)),
+            //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
+            //: with"; %1 = a version ("1.32.1")
+            QCoreApplication::translate("StateFormats", "Mednafen %1").arg(versionText(version)),
+            knownVersions(), newer);
+    }
+    return found;
 }
 
 } // namespace StateFormats

@@ -17,13 +17,16 @@ const QByteArray MesenMagic = QByteArrayLiteral("MSS");
 constexpr qint64 EmulatorVersionAt = 3;
 constexpr qint64 FormatVersionAt = 7;
 constexpr quint32 OldestFormatVersion = 3;
-constexpr quint32 NewestFormatVersion = 4;
+constexpr quint32 NewestFormatVersion = 4; // of the states tested
+// A larger number in that field is no Mesen state's.
+constexpr quint32 LargestFormatVersion = 255;
 // Format version 3 has a 40-byte field after the format version.
 constexpr qint64 FormatThreeField = 40;
 constexpr quint32 SuperNes = 0;
-// The releases whose states this program reads: from 2.0.0 to 2.1.1 Mesen's source writes
-// the same header and the same records, and states of 2.1.1 were tested. Mesen loads no
-// state of a release newer than its own, so a later one may have changed either.
+// The releases whose states were tested: from 2.0.0 to 2.1.1 Mesen's source writes the
+// same header and the same records, and states of 2.1.1 were run. A later release or file
+// format is read as 2.1.1's when its header walks to a body whose sizes and zlib check
+// hold, and whose records add up and hold the work RAM once.
 constexpr quint32 OldestRelease = 0x020000;
 constexpr quint32 NewestRelease = 0x020101;
 // Preview: unpacked size, width, height, scale, then P.
@@ -60,7 +63,7 @@ bool isMesen(const QByteArray &file)
     if (!file.startsWith(MesenMagic) || file.size() < FormatVersionAt + 4)
         return false;
     const quint32 formatVersion = u32le(file, FormatVersionAt);
-    return formatVersion >= OldestFormatVersion && formatVersion <= NewestFormatVersion;
+    return formatVersion >= OldestFormatVersion && formatVersion <= LargestFormatVersion;
 }
 
 // The header is walked field by field: the preview's and the name's lengths move the body.
@@ -68,16 +71,17 @@ std::optional<DecodedState> unpackMesen(const QByteArray &file, Problem *problem
 {
     const qint64 size = file.size();
     const quint32 emulatorVersion = u32le(file, EmulatorVersionAt);
-    if (emulatorVersion < OldestRelease || emulatorVersion > NewestRelease)
+    if (emulatorVersion < OldestRelease)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
-        //: %1 = the emulator's version ("2.2.0")
-        return unusable(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a state of Mesen %1, which this program does not know (it reads "
-                                     "those of Mesen 2.0.0 to 2.1.1)")
-                                     .arg(release(emulatorVersion)));
+        //: %1 = the emulator's version ("0.4.0")
+        return unknownLayout(problem, QCoreApplication::translate(
+                                          "StateFormats",
+                                          "it is a state of Mesen %1, whose layout this program does not "
+                                          "know (it reads those of Mesen 2.0.0 and later)")
+                                          .arg(release(emulatorVersion)));
+    const quint32 formatVersion = u32le(file, FormatVersionAt);
     qint64 at = FormatVersionAt + 4;
-    if (u32le(file, FormatVersionAt) == 3)
+    if (formatVersion == 3)
         at += FormatThreeField;
     if (size < at + 4 + PreviewFields + 4)
         return cutOff(problem);
@@ -85,7 +89,7 @@ std::optional<DecodedState> unpackMesen(const QByteArray &file, Problem *problem
     if (console != SuperNes)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
         //: %1 = a number
-        return unusable(problem, QCoreApplication::translate(
+        return unknownLayout(problem, QCoreApplication::translate(
                                      "StateFormats",
                                      "it is a Mesen 2 state of another console than the Super NES (console "
                                      "type %1)")
@@ -104,6 +108,24 @@ std::optional<DecodedState> unpackMesen(const QByteArray &file, Problem *problem
     DecodedState state;
     state.container = Container::Mesen;
     state.mesenHeader = file.left(flagAt + 1);
+    if (emulatorVersion > NewestRelease || formatVersion > NewestFormatVersion) {
+        const QString version =
+            formatVersion > NewestFormatVersion
+                //: A version in a save state format's name ("Mesen 2 state, version 2.2.0, file format 5
+                //: (newer than those tested)"); %1 = the release ("2.2.0"), %2 = a number
+                ? QCoreApplication::translate("StateFormats", "version %1, file format %2")
+                      .arg(release(emulatorVersion))
+                      .arg(formatVersion)
+                : QCoreApplication::translate("StateFormats", "version %1").arg(release(emulatorVersion));
+        state.untested.push_back(untestedVersion(
+            version,
+            //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
+            //: with"; %1 = the release ("2.2.0"), %2 = the file format's number
+            QCoreApplication::translate("StateFormats", "Mesen %1 (file format %2)")
+                .arg(release(emulatorVersion))
+                .arg(formatVersion),
+            QStringLiteral("%1–%2").arg(release(OldestRelease), release(NewestRelease)), true));
+    }
     if (flag == BodyStored) {
         state.stream = file.mid(at);
         return state;
@@ -212,7 +234,7 @@ std::optional<Found> findInMesen(const QByteArray &stream, qint64 begin, qint64 
             if (valueSize != WramSize)
                 //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                 //: <clause>."; %1 = a number of bytes
-                return unusable(problem,
+                return unknownLayout(problem,
                                 QCoreApplication::translate(
                                     "StateFormats", "it is a Mesen 2 state, but its work RAM (the record "
                                                     "memoryManager.workRam) holds %1 bytes, not 131072")
@@ -220,7 +242,7 @@ std::optional<Found> findInMesen(const QByteArray &stream, qint64 begin, qint64 
             if (wram >= 0)
                 //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                 //: <clause>."
-                return unusable(
+                return unknownLayout(
                     problem,
                     QCoreApplication::translate(
                         "StateFormats",
@@ -231,11 +253,11 @@ std::optional<Found> findInMesen(const QByteArray &stream, qint64 begin, qint64 
     }
     if (wram < 0)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(
+        return unknownLayout(
             problem, QCoreApplication::translate("StateFormats",
                                                  "it is a Mesen 2 state, but it has no work RAM (no record "
                                                  "memoryManager.workRam): a state of another console?"));
-    return Found{wram, {}};
+    return Found{wram, {}, std::nullopt};
 }
 
 } // namespace StateFormats

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// RetroArch's block list, "RASTATE" 1: blocks of a 4-byte tag, a u32 size and the data
+// RetroArch's block list, "RASTATE" and its version (1): blocks of a 4-byte tag, a u32 size and the data
 // padded to 8 bytes. "MEM " holds the core's own state, "END " ends the list.
 namespace StateFormats
 {
@@ -17,6 +17,7 @@ bool isRetroArchBlockList(const QByteArray &stream);
 struct CoreState {
     qint64 begin = 0;
     qint64 end = 0;
+    std::optional<UntestedVersion> untested; // a list version not tested, read by its blocks
 };
 
 std::optional<CoreState> findCoreState(const QByteArray &stream, Problem *problem);

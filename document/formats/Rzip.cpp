@@ -20,6 +20,8 @@ constexpr qint64 RzipHeaderLength = 20;
 // Another one is refused: with tiny chunks a file of a few megabytes would make the
 // decoder start millions of zlib streams and keep as many pieces.
 constexpr quint32 RzipChunkSize = 128 * 1024;
+// The version (byte 6, between "#RZIPv" and "#") of every RZIP file tested.
+constexpr int TestedVersion = 1;
 // The zlib level RetroArch packs each chunk at.
 constexpr int RzipLevel = 6;
 
@@ -37,13 +39,14 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
         return unusable(problem,
                         QCoreApplication::translate(
                             "StateFormats", "it is a compressed RetroArch state, but its header is cut off"));
-    if (file[6] != 1 || file[7] != '#')
+    const int version = uchar(file[6]);
+    if (version < TestedVersion || file[7] != '#')
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem, QCoreApplication::translate(
+        return unknownLayout(problem, QCoreApplication::translate(
                                      "StateFormats",
                                      "it is a compressed RetroArch state of version %1, which this program "
                                      "does not know")
-                                     .arg(uchar(file[6])));
+                                     .arg(version));
     const quint32 chunkSize = u32le(file, 8);
     const quint64 total = u64le(file, 12);
     if (chunkSize != RzipChunkSize) {
@@ -77,6 +80,7 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
 
     DecodedState state;
     state.container = Container::Rzip;
+    state.rzipVersion = quint8(version);
     state.chunkSize = chunkSize;
     state.stream.reserve(qsizetype(total));
     qint64 at = RzipHeaderLength;
@@ -150,13 +154,24 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
                                                      "gives")
                                      .arg(file.size() - at)
                                      .arg(total));
+    // Every chunk's length and unpacked size added up to the header's: a version of the
+    // format this program was not tested with is read for its structure.
+    if (version > TestedVersion)
+        state.untested.push_back(untestedVersion(
+            //: A version in a save state format's name ("RetroArch state (Snes9x core), compressed
+            //: format version 2 (newer than those tested)"); %1 = a number
+            QCoreApplication::translate("StateFormats", "compressed format version %1").arg(version),
+            //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
+            //: with"; %1 = a number
+            QCoreApplication::translate("StateFormats", "RetroArch's compressed format version %1").arg(version),
+            QString::number(TestedVersion), true));
     return state;
 }
 
 QByteArray packRzip(const DecodedState &state)
 {
     QByteArray file = RzipMagic;
-    file += char(1);
+    file += char(state.rzipVersion);
     file += '#';
     putU32le(file, state.chunkSize);
     putU32le(file, quint32(quint64(state.stream.size()) & 0xFFFFFFFF));

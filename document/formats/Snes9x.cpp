@@ -15,8 +15,10 @@ namespace
 
 const QByteArray Snes9xMagic = QByteArrayLiteral("#!s9xsnp:");
 
-// The newest Snes9x snapshot version; Snes9x itself refuses newer ones.
-constexpr int Snes9xNewestVersion = 12;
+// The newest snapshot version of the states tested. A newer one is read when its blocks
+// run from the header to the end and hold one RAM block of the size of WRAM: Snes9x adds
+// blocks and fields from version to version, and never moved WRAM out of that block.
+constexpr int Snes9xNewestTested = 12;
 // The stream: "#!s9xsnp:NNNN\n" (14 bytes), then blocks "NAM:LLLLLL:" + data; a block of a
 // million bytes or more has "------" and its length in bytes 6 to 9, big-endian.
 constexpr qint64 Snes9xHeaderLength = 14;
@@ -54,14 +56,12 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                                      "StateFormats", "it is a Snes9x state, but its version reads \"%1\"")
                                      .arg(shown(digits)));
     const int version = digits.toInt();
-    if (version < 1 || version > Snes9xNewestVersion)
+    if (version < 1)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a Snes9x state of version %1, which this program does not know "
-                                     "(it knows versions 1 to %2)")
-                                     .arg(version)
-                                     .arg(Snes9xNewestVersion));
+        return unknownLayout(problem, QCoreApplication::translate(
+                                          "StateFormats", "it is a Snes9x state of version %1, which no "
+                                                          "Snes9x writes")
+                                          .arg(version));
     qint64 wram = -1;
     qint64 ram = -1;
     for (qint64 at = begin + Snes9xHeaderLength; at < end;) {
@@ -115,7 +115,14 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                     .arg(shown(name))
                     .arg(length)
                     .arg(end - at - Snes9xBlockHeaderLength));
-        if (name == "RAM" && ram < 0) {
+        if (name == "RAM") {
+            if (ram >= 0)
+                //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
+                //: <clause>."
+                return unknownLayout(problem, QCoreApplication::translate(
+                                                  "StateFormats",
+                                                  "it is a Snes9x state, but it holds two RAM blocks, so "
+                                                  "where its work RAM lies cannot be known for sure"));
             ram = length;
             wram = at + Snes9xBlockHeaderLength;
         }
@@ -127,12 +134,22 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                                      "StateFormats", "it is a Snes9x state, but it has no RAM block"));
     if (ram != WramSize)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unusable(problem, QCoreApplication::translate("StateFormats",
+        return unknownLayout(problem, QCoreApplication::translate("StateFormats",
                                                              "it is a Snes9x state, but its RAM block holds "
                                                              "%1 bytes, not the %2 of the console's work RAM")
                                      .arg(ram)
                                      .arg(WramSize));
-    return Found{wram, QString()};
+    Found found{wram, QString(), std::nullopt};
+    if (version > Snes9xNewestTested)
+        found.untested = untestedVersion(
+            //: A version in a save state format's name ("Snes9x state, version 14 (newer than those
+            //: tested)"); %1 = a number
+            QCoreApplication::translate("StateFormats", "version %1").arg(version),
+            //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
+            //: with"; %1 = a number
+            QCoreApplication::translate("StateFormats", "Snes9x snapshot version %1").arg(version),
+            QStringLiteral("1–%1").arg(Snes9xNewestTested), true);
+    return found;
 }
 
 } // namespace StateFormats

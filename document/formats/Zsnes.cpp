@@ -27,7 +27,7 @@ std::optional<Found> findInZsnes(const QByteArray &, qint64 begin, qint64 end, P
                         QCoreApplication::translate(
                             "StateFormats", "it is a ZSNES state, but it is cut off before the end of its "
                                             "work RAM"));
-    return Found{begin + ZsnesWram, QString()};
+    return Found{begin + ZsnesWram, QString(), std::nullopt};
 }
 
 } // namespace StateFormats
