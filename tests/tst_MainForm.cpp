@@ -101,6 +101,7 @@ private slots:
     void droppedFiles_data();
     void droppedFiles();
     void statusBarNamesFileAndNoticesOtherWriters();
+    void formatLabelSaysAVersionWasNotTested();
     void oneStateOfAnArchive_data();
     void oneStateOfAnArchive();
     void fileNoticeSaysWhatHappened_data();
@@ -812,6 +813,30 @@ void TestMainForm::oneStateOfAnArchive()
     expected[level] = char(newLevel);
     QVERIFY(after->stream == expected);
     QVERIFY(stateOf(saved, other)->stream == stateOf(archive, other)->stream);
+}
+
+// A state of a version newer than those tested opens, and says so where the format is
+// named; the next file's label says nothing of it.
+void TestMainForm::formatLabelSaysAVersionWasNotTested()
+{
+    const QString newer =
+        write(*m_dir, QStringLiteral("newer.000"),
+              FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram(), 99)));
+    auto *format = m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"));
+    m_messages->answers = {0}; // the made-up RAM is no game's: "Open Anyway"
+    load(newer);
+    QCOMPARE(format->text(),
+             QStringLiteral("Snes9x state, version 99 (newer than those tested), compressed"));
+    const QStringList tip = format->toolTip().split(u'\n');
+    QCOMPARE(tip.size(), 2);
+    QCOMPARE(tip[0], QFileInfo(newer).absoluteFilePath());
+    QVERIFY2(
+        tip[1].startsWith(QStringLiteral(
+            "Snes9x snapshot version 99 is newer than the versions this program was tested with (1–12).")),
+        qPrintable(tip[1]));
+    load(m_path);
+    QCOMPARE(format->text(), QStringLiteral("ZSNES state"));
+    QCOMPARE(format->toolTip(), QFileInfo(m_path).absoluteFilePath());
 }
 
 void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()

@@ -219,6 +219,8 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten_data()
         QTest::addRow("%s, emptied and left", format) << packed << "stops";
         QTest::addRow("%s, cut short long ago", format) << packed << "old";
     }
+    // Whole, written a moment ago, and refused for what it is: no advice to try again.
+    QTest::newRow("Snes9x of a newer version with two RAM blocks") << true << "whole";
 }
 
 void TestSaveTransaction::loadWaitsForAFileBeingWritten()
@@ -233,10 +235,15 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten()
     QTemporaryDir dir;
     QByteArray wram = patternedWram();
     encodeField(wram, {WillOfCorra.offset - StateFormats::ZsnesWram, Width::Byte}, 42);
-    const QByteArray bytes = packed ? rzip(snes9xStream(wram)) : zsnesState(wram);
+    QByteArray stream = snes9xStream(wram, writer == u"whole" ? 99 : 12);
+    if (writer == u"whole")
+        stream.insert(stream.indexOf("SRA:"), stream.mid(stream.indexOf("RAM:131072:"), 11 + 131072));
+    const QByteArray bytes = packed ? rzip(stream) : zsnesState(wram);
     const QString path =
         Fixture::write(dir, packed ? QStringLiteral("game.state") : QStringLiteral("game.zst"),
-                       writer == u"finishes" ? QByteArray() : bytes.left(100));
+                       writer == u"finishes" ? QByteArray()
+                       : writer == u"whole"  ? bytes
+                                             : bytes.left(100));
     if (writer == u"old") {
         const QByteArray name = QFile::encodeName(path);
         const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
@@ -262,9 +269,13 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten()
     }
     QVERIFY(!values);
     QCOMPARE(pass.errorString().contains(QStringLiteral("changed on disk a moment ago")), writer == u"stops");
-    // A file cut short long ago is refused at once; one cut a moment ago after one wait,
-    // when a second read agrees with the first.
-    QCOMPARE(waits, writer == u"stops" ? 1 : 0);
+    QCOMPARE(pass.errorString().contains(QStringLiteral("Try again")), writer == u"stops");
+    if (writer == u"whole")
+        QVERIFY2(pass.errorString().contains(QStringLiteral("it holds two RAM blocks")),
+                 qPrintable(pass.errorString()));
+    // A file cut short long ago is refused at once; one changed a moment ago after one
+    // wait, when a second read agrees with the first.
+    QCOMPARE(waits, writer == u"old" ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSaveTransaction)

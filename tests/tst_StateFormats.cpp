@@ -139,51 +139,111 @@ QByteArray bstBlob(const QByteArray &file)
     return blob;
 }
 
+StateFormats::DecodedState decoded(const QByteArray &file)
+{
+    StateFormats::Problem problem;
+    std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
+    if (!state)
+        qFatal("not decoded: %s", qPrintable(problem.text));
+    return *state;
+}
+
+// A Snes9x snapshot of another version with a block this program has never seen before
+// its RAM block.
+QByteArray snes9xWithUnknownBlock(int version)
+{
+    QByteArray stream = snes9xStream(patternedWram(), version);
+    stream.insert(stream.indexOf("RAM:131072:"), QByteArray("MSU:000007:msu-one"));
+    return stream;
+}
+
+// A Mednafen state of another version with a section of its own before the others; the
+// header's length says so.
+QByteArray mednafenWithExtraSection(const QByteArray &state, quint32 version)
+{
+    QByteArray changed = state;
+    changed.replace(16, 4, u32le(version));
+    const qsizetype firstSection = 32 + qsizetype(qFromLittleEndian<quint32>(state.constData() + 24)) *
+                                            qFromLittleEndian<quint32>(state.constData() + 28) * 3;
+    QByteArray variable = QByteArray(1, 5) + "EXTRA" + u32le(3) + "abc";
+    QByteArray section =
+        QByteArray("NEWCHIP").leftJustified(32, '\0') + u32le(quint32(variable.size())) + variable;
+    changed.insert(firstSection, section);
+    changed.replace(20, 4, u32le(quint32(changed.size())));
+    return changed;
+}
+
+// A bsnes blob with another version text, its length kept.
+QByteArray bsnesWithVersion(const QByteArray &stream, const QByteArray &version)
+{
+    QByteArray changed = stream;
+    const qsizetype blob = changed.indexOf("BST1");
+    changed.replace(blob + 8, 16, version.leftJustified(16, '\0'));
+    return changed;
+}
+
 // Every format the editor reads: built here from the format, or written by the real
-// emulator (tests/states).
+// emulator (tests/states), and made-up states of versions newer than any tested, which
+// the program reads by their own structure. note is what the format label's tooltip says
+// of a version not tested, in part; empty for one tested.
 void addFormatRows()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
     const QByteArray wram = patternedWram();
     const QByteArray snes9x = snes9xStream(wram);
-    QTest::newRow("ZSNES") << zsnesState(wram) << "ZSNES state";
-    QTest::newRow("Snes9x, gzip") << gzip(snes9x) << "Snes9x state, compressed";
-    QTest::newRow("Snes9x, uncompressed") << snes9x << "Snes9x state, uncompressed";
+    QTest::newRow("ZSNES") << zsnesState(wram) << "ZSNES state" << QString();
+    QTest::newRow("Snes9x, gzip") << gzip(snes9x) << "Snes9x state, compressed" << QString();
+    QTest::newRow("Snes9x, uncompressed") << snes9x << "Snes9x state, uncompressed" << QString();
     QTest::newRow("RetroArch RZIP, Snes9x core")
-        << rzip(retroArchState(snes9x)) << "RetroArch state (Snes9x core), compressed";
+        << rzip(retroArchState(snes9x)) << "RetroArch state (Snes9x core), compressed" << QString();
     QTest::newRow("RetroArch bare, Snes9x core")
-        << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed";
+        << retroArchState(snes9x) << "RetroArch state (Snes9x core), uncompressed" << QString();
     QTest::newRow("RetroArch RZIP without block list, Snes9x core")
-        << rzip(snes9x) << "RetroArch state (Snes9x core), compressed";
+        << rzip(snes9x) << "RetroArch state (Snes9x core), compressed" << QString();
     // RetroArch can hand the core a buffer larger than its snapshot: zeros follow it.
     const QByteArray padded = snes9x + QByteArray(1001, '\0');
     QTest::newRow("RetroArch bare, Snes9x core, zeros after the snapshot")
-        << retroArchState(padded) << "RetroArch state (Snes9x core), uncompressed";
+        << retroArchState(padded) << "RetroArch state (Snes9x core), uncompressed" << QString();
     QTest::newRow("RetroArch RZIP without block list, Snes9x core, zeros after the snapshot")
-        << rzip(padded) << "RetroArch state (Snes9x core), compressed";
+        << rzip(padded) << "RetroArch state (Snes9x core), compressed" << QString();
     QTest::newRow("RetroArch RZIP, bsnes-mercury Performance (real)")
         << committedState(QStringLiteral("retroarch-bsnes-performance.state"))
-        << "RetroArch state (bsnes-mercury core, Performance profile), compressed";
+        << "RetroArch state (bsnes-mercury core, Performance profile), compressed" << QString();
     QTest::newRow("RetroArch bare, bsnes-mercury Performance, 8 KiB cartridge RAM (real)")
         << committedState(QStringLiteral("retroarch-bsnes-performance-sram8k-bare.state"))
-        << "RetroArch state (bsnes-mercury core, Performance profile), uncompressed";
+        << "RetroArch state (bsnes-mercury core, Performance profile), uncompressed" << QString();
     QTest::newRow("RetroArch RZIP, bsnes-mercury Accuracy (real)")
         << committedState(QStringLiteral("retroarch-bsnes-accuracy.state"))
-        << "RetroArch state (bsnes-mercury core, Accuracy profile), compressed";
+        << "RetroArch state (bsnes-mercury core, Accuracy profile), compressed" << QString();
     QTest::newRow("RetroArch RZIP, bsnes-mercury Balanced, 2 KiB cartridge RAM (real)")
         << committedState(QStringLiteral("retroarch-bsnes-balanced-sram2k.state"))
-        << "RetroArch state (bsnes-mercury core, Balanced profile), compressed";
-    QTest::newRow("Mednafen snes, gzip (real)")
-        << committedState(QStringLiteral("mednafen-snes.mca")) << "Mednafen state (snes module), compressed";
+        << "RetroArch state (bsnes-mercury core, Balanced profile), compressed" << QString();
+    QTest::newRow("Mednafen snes, gzip (real)") << committedState(QStringLiteral("mednafen-snes.mca"))
+                                                << "Mednafen state (snes module), compressed" << QString();
     QTest::newRow("Mednafen snes, raw, 8 KiB cartridge RAM (real)")
         << committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"))
-        << "Mednafen state (snes module), uncompressed";
-    QTest::newRow("Mednafen snes_faust, gzip (real)") << committedState(QStringLiteral("mednafen-faust.mca"))
-                                                      << "Mednafen state (snes_faust module), compressed";
+        << "Mednafen state (snes module), uncompressed" << QString();
+    QTest::newRow("Mednafen snes_faust, gzip (real)")
+        << committedState(QStringLiteral("mednafen-faust.mca"))
+        << "Mednafen state (snes_faust module), compressed" << QString();
     QTest::newRow("Mednafen snes_faust, raw (real)")
         << committedState(QStringLiteral("mednafen-faust-raw.mca"))
-        << "Mednafen state (snes_faust module), uncompressed";
+        << "Mednafen state (snes_faust module), uncompressed" << QString();
+    // Mednafen 1.32 has two variables more in the faust module's PPU section.
+    const struct {
+        const char *file;
+        const char *name;
+    } mednafen132[] = {
+        {"mednafen-1.32.0-snes.mca", "Mednafen state (snes module), compressed"},
+        {"mednafen-1.32.0-snes-sram8k-raw.mca", "Mednafen state (snes module), uncompressed"},
+        {"mednafen-1.32.0-faust.mca", "Mednafen state (snes_faust module), compressed"},
+        {"mednafen-1.32.0-faust-raw.mca", "Mednafen state (snes_faust module), uncompressed"},
+    };
+    for (const auto &state : mednafen132)
+        QTest::newRow(qPrintable(QStringLiteral("%1 (real)").arg(QLatin1StringView(state.file))))
+            << committedState(QLatin1StringView(state.file)) << state.name << QString();
     // RetroArch with the bsnes cores: each version string and layout, both PPU modes,
     // cartridge RAM of none, 2, 8 and 32 KiB.
     const struct {
@@ -212,38 +272,99 @@ void addFormatRows()
     };
     for (const auto &state : bsnes) {
         QTest::newRow(qPrintable(QStringLiteral("RetroArch %1 (real)").arg(QLatin1StringView(state.row))))
-            << committedState(QLatin1StringView(state.file)) << state.name;
+            << committedState(QLatin1StringView(state.file)) << state.name << QString();
     }
     const QByteArray mesen = committedState(QStringLiteral("mesen2-2.1.1-sram2k.mss"));
-    QTest::newRow("Mesen 2.1.1, 2 KiB cartridge RAM (real)") << mesen << "Mesen 2 state, compressed";
+    QTest::newRow("Mesen 2.1.1, 2 KiB cartridge RAM (real)")
+        << mesen << "Mesen 2 state, compressed" << QString();
     QTest::newRow("Mesen 2.1.1, 8 KiB cartridge RAM (real)")
-        << committedState(QStringLiteral("mesen2-2.1.1-sram8k.mss")) << "Mesen 2 state, compressed";
+        << committedState(QStringLiteral("mesen2-2.1.1-sram8k.mss")) << "Mesen 2 state, compressed"
+        << QString();
     // Mesen loads a body stored as it is (it writes none itself), and its format 3 has 40
     // bytes more in the header.
     QTest::newRow("Mesen 2.1.1, stored body")
-        << mesenWithBody(mesen, mesenBody(mesen), false) << "Mesen 2 state, uncompressed";
+        << mesenWithBody(mesen, mesenBody(mesen), false) << "Mesen 2 state, uncompressed" << QString();
     QByteArray format3 = mesen;
     format3.replace(7, 4, u32le(3));
     format3.insert(11, QByteArray(40, '\x3c'));
-    QTest::newRow("Mesen 2.1.1, file format 3") << format3 << "Mesen 2 state, compressed";
+    QTest::newRow("Mesen 2.1.1, file format 3") << format3 << "Mesen 2 state, compressed" << QString();
     for (const char *file : {"ares-v126-sram0k.bs1", "ares-v126-sram8k.bs1", "ares-v141-sram2k.bs1",
-                             "ares-v141-accurateppu-sram2k.bs1"})
+                             "ares-v141-accurateppu-sram2k.bs1", "ares-v148-fc834543-sram2k.bs1",
+                             "ares-v148-fc834543-accurateppu-sram2k.bs1", "ares-v148-fc834543-sram8k.bs1"})
         QTest::newRow(qPrintable(QStringLiteral("%1 (real)").arg(QLatin1StringView(file))))
-            << committedState(QLatin1StringView(file)) << "ares state";
-    QTest::newRow("bsnes-115-sram8k.bst (real)")
-        << committedState(QStringLiteral("bsnes-115-sram8k.bst")) << "bsnes v115.1 state, compressed";
+            << committedState(QLatin1StringView(file)) << "ares state" << QString();
+    QTest::newRow("bsnes-115-sram8k.bst (real)") << committedState(QStringLiteral("bsnes-115-sram8k.bst"))
+                                                 << "bsnes v115.1 state, compressed" << QString();
     QTest::newRow("bsnes-115-sram2k.bsz (real, one state)")
         << committedState(QStringLiteral("bsnes-115-sram2k.bsz"))
-        << "bsnes v115.1 state in an archive, compressed";
-}
+        << "bsnes v115.1 state in an archive, compressed" << QString();
 
-StateFormats::DecodedState decoded(const QByteArray &file)
-{
-    StateFormats::Problem problem;
-    std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
-    if (!state)
-        qFatal("not decoded: %s", qPrintable(problem.text));
-    return *state;
+    // Versions above every one tested, read because their structure proves where WRAM
+    // lies.
+    const QString newer = QStringLiteral("is newer than the versions this program was tested with");
+    QTest::newRow("Snes9x 99 with an unknown block before RAM, gzip")
+        << gzip(snes9xWithUnknownBlock(99))
+        << "Snes9x state, version 99 (newer than those tested), compressed"
+        << "Snes9x snapshot version 99 " + newer + " (1–12)";
+    QTest::newRow("RetroArch RZIP, Snes9x core of version 99")
+        << rzip(retroArchState(snes9xWithUnknownBlock(99)))
+        << "RetroArch state (Snes9x core), version 99 (newer than those tested), compressed"
+        << "Snes9x snapshot version 99 " + newer;
+    QByteArray blockList2 = retroArchState(snes9x);
+    blockList2[7] = 2;
+    blockList2.insert(8, QByteArray("NEW ") + u32le(5) + QByteArray("abcde\0\0\0", 8));
+    QTest::newRow("RetroArch block list version 2 with an unknown block first")
+        << blockList2
+        << "RetroArch state (Snes9x core), block list version 2 (newer than those tested), uncompressed"
+        << "RetroArch's block list version 2 " + newer + " (1)";
+    QByteArray rzip2 = rzip(retroArchState(snes9x));
+    rzip2[6] = 2;
+    QTest::newRow("RetroArch RZIP version 2")
+        << rzip2
+        << "RetroArch state (Snes9x core), compressed format version 2 (newer than those tested), compressed"
+        << "RetroArch's compressed format version 2 " + newer;
+    const QByteArray mednafenRaw = committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"));
+    QTest::newRow("Mednafen 1.40.0, snes, an unknown section first")
+        << mednafenWithExtraSection(mednafenRaw, 0x00104000)
+        << "Mednafen state (snes module), version 1.40.0 (newer than those tested), uncompressed"
+        << "Mednafen 1.40.0 " + newer;
+    QTest::newRow("Mednafen 1.40.0, snes_faust, an unknown section first, gzip")
+        << gzip(mednafenWithExtraSection(gunzip(committedState(QStringLiteral("mednafen-faust.mca"))),
+                                         0x00104000))
+        << "Mednafen state (snes_faust module), version 1.40.0 (newer than those tested), compressed"
+        << "Mednafen 1.40.0 " + newer;
+    QByteArray mesenNewer = mesen;
+    mesenNewer.replace(3, 4, u32le(0x020300));
+    QTest::newRow("Mesen 2.3.0") << mesenNewer
+                                 << "Mesen 2 state, version 2.3.0 (newer than those tested), compressed"
+                                 << "Mesen 2.3.0 (file format 4) " + newer + " (2.0.0–2.1.1)";
+    QByteArray mesenFormat5 = mesenNewer;
+    mesenFormat5.replace(7, 4, u32le(5));
+    QTest::newRow("Mesen 2.3.0, file format 5")
+        << mesenFormat5 << "Mesen 2 state, version 2.3.0, file format 5 (newer than those tested), compressed"
+        << "Mesen 2.3.0 (file format 5) " + newer;
+    for (const char *file : {"ares-v141-sram2k.bs1", "ares-v148-fc834543-accurateppu-sram2k.bs1"}) {
+        QByteArray ares = committedState(QLatin1StringView(file));
+        ares.replace(5, 4, "v150");
+        QTest::newRow(qPrintable(QStringLiteral("%1 as the version text v150").arg(QLatin1StringView(file))))
+            << ares << "ares state, version text v150 (newer than those tested)"
+            << "The ares version text \"v150\" " + newer + " (125, v131, v146)";
+    }
+    const QByteArray v1151 =
+        committedState(QStringLiteral("retroarch-bsnes-115.1-master-2025-09-sram8k-ppufastoff-rzip.state"));
+    const StateFormats::DecodedState v1151State = decoded(v1151);
+    StateFormats::DecodedState v116 = v1151State;
+    v116.stream = bsnesWithVersion(v1151State.stream, "116");
+    QTest::newRow("bsnes 115.1 state of RetroArch as serializer version 116")
+        << StateFormats::encode(v116)
+        << "RetroArch state (bsnes core), serializer version 116 (newer than those tested), compressed"
+        << "The bsnes serializer version 116 " + newer + " (115, 115.1, 114.2)";
+    StateFormats::DecodedState bst116 = decoded(committedState(QStringLiteral("bsnes-115-sram8k.bst")));
+    bst116.stream = bsnesWithVersion(bst116.stream, "116.2");
+    QTest::newRow("bsnes program's .bst as serializer version 116.2")
+        << StateFormats::encode(bst116)
+        << "bsnes state, serializer version 116.2 (newer than those tested), compressed"
+        << "The bsnes serializer version 116.2 " + newer;
 }
 
 // The places every window reads: the character blocks, the list bytes, the enemies' HP
@@ -334,10 +455,13 @@ void TestStateFormats::findsWram()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, name);
+    QFETCH(QString, note);
     StateFormats::Problem problem;
     const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
     QVERIFY2(state, qPrintable(problem.text));
     QCOMPARE(state->name, name);
+    const QString untested = StateFormats::untestedNote(*state);
+    QVERIFY2(note.isEmpty() ? untested.isEmpty() : untested.contains(note), qPrintable(untested));
     QVERIFY(state->wram >= 0 && state->wram + StateFormats::WramSize <= state->stream.size());
     for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
         if (uchar(state->stream[state->wram + a]) != pattern(a))
@@ -520,12 +644,16 @@ void TestStateFormats::refusals_data()
         << rzip(retroArchState(snes9x), 65536) << true
         << "its chunk size is 65536 bytes, and RetroArch writes chunks of 131072 bytes";
     QByteArray rzipVersion = rz;
-    rzipVersion[6] = 2;
-    QTest::newRow("RZIP: unseen version")
-        << rzipVersion << true << "compressed RetroArch state of version 2, which this program does not know";
+    rzipVersion[6] = 0;
+    QTest::newRow("RZIP: version 0")
+        << rzipVersion << true << "compressed RetroArch state of version 0, which this program does not know";
     QByteArray raVersion = retroArchState(snes9x);
-    raVersion[7] = 2;
-    QTest::newRow("RetroArch: unseen version") << raVersion << true << "RetroArch state of version 2";
+    raVersion[7] = 0;
+    QTest::newRow("RetroArch: version 0") << raVersion << true << "RetroArch state of version 0";
+    QByteArray twoCores = retroArchState(snes9x);
+    twoCores.insert(twoCores.indexOf("END "), twoCores.mid(8, twoCores.indexOf("END ") - 8));
+    QTest::newRow("RetroArch: two MEM blocks")
+        << twoCores << true << "it is a RetroArch state, but it holds two core states (two MEM blocks)";
     QByteArray memTooLong = retroArchState(snes9x);
     memTooLong.replace(12, 4, u32le(quint32(memTooLong.size())));
     QTest::newRow("RetroArch: MEM block size lies")
@@ -534,8 +662,22 @@ void TestStateFormats::refusals_data()
         << retroArchState(QByteArray("GBSTATE", 7) + QByteArray(1000, '\0')) << true
         << "of a core this program does not read";
 
-    QTest::newRow("Snes9x: unseen version") << gzip(snes9xStream(wram, 13)) << true
-                                            << "Snes9x state of version 13, which this program does not know";
+    QTest::newRow("Snes9x: version 0")
+        << gzip(snes9xStream(wram, 0)) << true << "it is a Snes9x state of version 0, which no Snes9x writes";
+    for (const int version : {12, 99}) {
+        QByteArray twoRams = snes9xStream(wram, version);
+        twoRams.insert(twoRams.indexOf("SRA:"), twoRams.mid(twoRams.indexOf("RAM:131072:"), 11 + 131072));
+        QTest::newRow(qPrintable(QStringLiteral("Snes9x %1: two RAM blocks").arg(version)))
+            << gzip(twoRams) << true << "it is a Snes9x state, but it holds two RAM blocks";
+    }
+    QByteArray newerSmall = snes9xStream(wram, 99);
+    newerSmall.replace(newerSmall.indexOf("RAM:131072:"), 11 + 131072, "RAM:065536:" + wram.left(65536));
+    QTest::newRow("Snes9x 99: WRAM of another size")
+        << newerSmall << true << "its RAM block holds 65536 bytes, not the 131072 of the console's work RAM";
+    QByteArray newerPastTheEnd = snes9xWithUnknownBlock(99);
+    newerPastTheEnd.replace(newerPastTheEnd.indexOf("MSU:000007:"), 11, QByteArray("MSU:--\x10\0\0\0:", 11));
+    QTest::newRow("Snes9x 99: an unknown block's length past the end")
+        << newerPastTheEnd << true << "its block MSU gives its length as 268435456 bytes";
     // The last block, in the long form, claims one byte more than there is.
     QByteArray blockLies = snes9x;
     blockLies[blockLies.indexOf("MID:--") + 9] = 0x41;
@@ -579,9 +721,26 @@ void TestStateFormats::refusals_data()
     QTest::newRow("bsnes-mercury: unknown profile") << profile << true << "of the profile \"Turbo\"";
 
     QByteArray mednafenVersion = mednafen;
-    mednafenVersion[17] = 0x30;
-    QTest::newRow("Mednafen: unseen version")
-        << mednafenVersion << true << "Mednafen state of version 1.30.0, which this program does not know";
+    mednafenVersion[17] = 0x25;
+    QTest::newRow("Mednafen: 1.25.0")
+        << mednafenVersion << true
+        << "it is a state of Mednafen 1.25.0, whose layout this program does not know (it reads those of "
+           "Mednafen 1.26.0 and later)";
+    QByteArray faustTwice = mednafenWithExtraSection(mednafen, 0x00104000);
+    {
+        // The faust module's WRAM variable in the new section, beside the snes module's.
+        const qsizetype extra = faustTwice.indexOf("NEWCHIP");
+        const QByteArray variable = QByteArray(1, 4) + "WRAM" + u32le(131072) + QByteArray(131072, '\x22');
+        faustTwice.replace(extra, 7, QByteArray("SNES\0\0\0", 7));
+        faustTwice.replace(extra + 32, 4 + 13, u32le(quint32(variable.size())) + variable);
+        faustTwice.replace(20, 4, u32le(quint32(faustTwice.size())));
+    }
+    QTest::newRow("Mednafen 1.40.0: the work RAM twice")
+        << faustTwice << true << "it is a Mednafen state, but it holds the console's work RAM twice";
+    QByteArray extraLies = mednafenWithExtraSection(mednafen, 0x00104000);
+    extraLies.replace(extraLies.indexOf("NEWCHIP") + 32, 4, u32le(quint32(extraLies.size())));
+    QTest::newRow("Mednafen 1.40.0: an unknown section's size past the end")
+        << extraLies << true << "its section \"NEWCHIP\" gives its size as";
     QByteArray mednafenLength = mednafen;
     mednafenLength[20] = char(mednafenLength[20] + 1);
     QTest::newRow("Mednafen: total length lies")
@@ -679,6 +838,20 @@ void TestStateFormats::refusals_data()
     QTest::newRow("bsnes: clock rate changed") << retroArchState(clockRate) << true
                                                << "where its length puts the processor's clock rate (after 0 "
                                                   "bytes of cartridge RAM) it holds 21477273";
+    // A newer serializer version is read as a tested build only when its length and the
+    // clock rate agree with one.
+    QByteArray v116Clock = bsnesWithVersion(v115Blob, "116");
+    v116Clock[558 + 48] = char(v116Clock[558 + 48] ^ 1);
+    QTest::newRow("bsnes 116: clock rate check fails")
+        << retroArchState(v116Clock) << true
+        << "it is a bsnes state of version \"116\", which this program was not tested with; this program "
+           "does not know its layout yet: where its length puts the processor's clock rate (after 0 bytes of "
+           "cartridge RAM) it holds 21477273";
+    QTest::newRow("bsnes 116: 100 bytes more before WRAM")
+        << withLength(bsnesWithVersion(v115Blob, "116").insert(600, QByteArray(100, '\0'))) << true
+        << QStringLiteral("version \"116\", which this program was not tested with; this program does "
+                          "not know its layout yet: its length (%1 bytes) leaves no cartridge RAM size")
+               .arg(v115Blob.size() + 100);
     QTest::newRow("bsnes: cut off in its header") << retroArchState(v115Blob.left(20)) << true
                                                   << "it is a bsnes state, but it is cut off in its header";
 
@@ -719,10 +892,14 @@ void TestStateFormats::refusals_data()
         << mesenWithBody(mesen, noWorkRam) << true << "it has no work RAM (no record memoryManager.workRam)";
     QTest::newRow("Mesen 2: body cut off in a record")
         << mesenWithBody(mesen, body.chopped(1)) << true << "gives its size as";
+    QByteArray older = mesen;
+    older.replace(3, 4, u32le(0x000400));
+    QTest::newRow("Mesen: a release before 2.0.0")
+        << older << true << "it is a state of Mesen 0.4.0, whose layout this program does not know";
     QByteArray newer = mesen;
-    newer.replace(3, 4, u32le(0x020200));
-    QTest::newRow("Mesen 2: a newer release")
-        << newer << true << "it is a state of Mesen 2.2.0, which this program does not know";
+    newer.replace(3, 4, u32le(0x020300));
+    QTest::newRow("Mesen 2.3.0: no work RAM record")
+        << mesenWithBody(newer, noWorkRam) << true << "it has no work RAM (no record memoryManager.workRam)";
     QByteArray nes = mesen;
     nes.replace(11, 4, u32le(1));
     QTest::newRow("Mesen 2: another console") << nes << true << "of another console than the Super NES";
@@ -740,14 +917,48 @@ void TestStateFormats::refusals_data()
         << aresUnsynchronized << true
         << "it is an ares state, but it was not saved at a point where the console";
     QByteArray unknownText = ares;
-    unknownText.replace(5, 4, "v999");
+    unknownText.replace(5, 4, "w999");
     QTest::newRow("ares: unknown version text")
         << unknownText << true
-        << "it is an ares state with the version text \"v999\", which this program does not know";
-    QByteArray laterText = ares;
-    laterText.replace(5, 4, "v144");
-    QTest::newRow("ares: version text of a later release")
-        << laterText << true << "it is an ares state with the version text \"v144\", which ares v145 to v147";
+        << "it is an ares state with the version text \"w999\", which this program does not know";
+    QByteArray olderText = ares;
+    olderText.replace(5, 4, QByteArray("127\0", 4));
+    QTest::newRow("ares: version text of an older release")
+        << olderText << true
+        << "it is an ares state with the version text \"127\", which ares v127 writes, and this program does "
+           "not know its layout";
+    // A newer version text is read as the newest layout only when every check of it holds.
+    QByteArray v150 = ares;
+    v150.replace(5, 4, "v150");
+    QByteArray v150Frequency = v150;
+    v150Frequency[554 + 2048 + 48] = char(v150Frequency[554 + 2048 + 48] ^ 0x01);
+    QTest::newRow("ares v150: frequency check fails")
+        << v150Frequency << true
+        << "it is an ares state with the version text \"v150\", which this program was not tested with; "
+           "this program does not know its layout yet: where its length puts the processor's frequency "
+           "(after 2048 bytes of cartridge RAM) it holds 21477272";
+    QTest::newRow("ares v150: a length no layout explains")
+        << v150 + QByteArray(100, '\0') << true
+        << QStringLiteral(
+               "\"v150\", which this program was not tested with; this program does "
+               "not know its layout yet: its length (%1 bytes) leaves no cartridge RAM size a cartridge "
+               "has")
+               .arg(ares.size() + 100);
+    QByteArray v150Ppu = v150;
+    v150Ppu[533] = 2;
+    QTest::newRow("ares v150: PPU mode 2")
+        << v150Ppu << true << "this program does not know its layout yet: its PPU mode reads 2, not 0 or 1";
+    // ares v148 keeps four bytes more after WRAM than v141, under the version text v146.
+    QByteArray v141AsV146 = ares;
+    v141AsV146.replace(5, 4, "v146");
+    QTest::newRow("ares: v141 state with the version text v146")
+        << v141AsV146 << true << "leaves no cartridge RAM size a cartridge has";
+    QByteArray v145 = ares;
+    v145.replace(5, 4, "v144");
+    v145.insert(700, QByteArray(16, '\0'));
+    QTest::newRow("ares: version text v144, 16 bytes more before WRAM")
+        << v145 << true
+        << "with the version text \"v144\", which ares v145 to v147 writes, which this program was not";
     // v126's state says v131: where v131 keeps its PPU byte, v126 has the random generator.
     QByteArray otherLayout = committedState(QStringLiteral("ares-v126-sram8k.bs1"));
     otherLayout.replace(5, 4, QByteArray("v131", 4));
@@ -765,10 +976,10 @@ void TestStateFormats::refusals_data()
     QByteArray aresPpuMode = ares;
     aresPpuMode[533] = 2;
     QTest::newRow("ares: PPU mode 2") << aresPpuMode << true << "its PPU mode reads 2, not 0 or 1";
-    QByteArray mesenFormat5 = mesen;
-    mesenFormat5.replace(7, 4, u32le(5));
-    QTest::newRow("Mesen 2: another file format")
-        << mesenFormat5 << false << "it starts with the bytes 4D 53 53";
+    QByteArray mesenFormat2 = mesen;
+    mesenFormat2.replace(7, 4, u32le(2));
+    QTest::newRow("Mesen 2: an older file format")
+        << mesenFormat2 << false << "it starts with the bytes 4D 53 53";
     // The bsnes program's ".bst": its header, its packets and what they unpack to.
     const QByteArray bst = committedState(QStringLiteral("bsnes-115-sram8k.bst"));
     const quint32 packedLength = bstPackedLength(bst);
@@ -903,6 +1114,9 @@ void TestStateFormats::wramOfEmulatorStates_data()
         {"ares-v126-sram8k.bs1", 651 + 8192, 0x68},
         {"ares-v141-sram2k.bs1", 652 + 2048, 0x68},
         {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
+        {"ares-v148-fc834543-sram2k.bs1", 652 + 2048, 0x68},
+        {"ares-v148-fc834543-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
+        {"ares-v148-fc834543-sram8k.bs1", 652 + 8192, 0x68},
         {"bsnes-115-sram8k.bst", 644 + 8192, 0x68},
         {"bsnes-115-sram2k-roundtrip-0D10-A5.bst", 644 + 2048, 0xA5},
         {"bsnes-115-sram2k.bsz", 644 + 2048, 0x68},
@@ -1073,6 +1287,8 @@ void TestStateFormats::passesReadAndSaveEveryFormat()
     const std::optional<std::vector<int>> values = pass.read(fields);
     QVERIFY2(values, qPrintable(pass.errorString()));
     QCOMPARE(pass.formatName(), name);
+    QFETCH(QString, note);
+    QCOMPARE(pass.formatNote().isEmpty(), note.isEmpty());
     for (size_t i = 0; i < fields.size(); ++i) {
         if ((*values)[i] != patternValue(fields[i]))
             QFAIL(qPrintable(QStringLiteral("offset %1 read %2").arg(fields[i].offset).arg((*values)[i])));
@@ -1123,8 +1339,9 @@ void TestStateFormats::unusableStatesAreRefusedAndKept_data()
     const QByteArray mednafen = committedState(QStringLiteral("mednafen-faust.mca"));
     QTest::newRow("truncated gzip") << mednafen.left(mednafen.size() - 100)
                                     << "its compressed data is cut off";
-    QTest::newRow("unseen version") << gzip(snes9xStream(patternedWram(), 99))
-                                    << "Snes9x state of version 99, which this program does not know";
+    QByteArray twoRams = snes9xStream(patternedWram(), 99);
+    twoRams.insert(twoRams.indexOf("SRA:"), twoRams.mid(twoRams.indexOf("RAM:131072:"), 11 + 131072));
+    QTest::newRow("newer version, two RAM blocks") << gzip(twoRams) << "it holds two RAM blocks";
     QByteArray small = snes9x;
     small.replace(small.indexOf("RAM:131072:"), 11 + 131072, "RAM:004096:" + QByteArray(4096, '\0'));
     QTest::newRow("WRAM too small") << gzip(small) << "its RAM block holds 4096 bytes";
@@ -1240,45 +1457,53 @@ void TestStateFormats::failedSaveOfAPackedStateKeepsIt()
 void TestStateFormats::mednafenVersions_data()
 {
     QTest::addColumn<quint32>("version");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("read"); // its layout is 1.29's
+    QTest::addColumn<QString>("name"); // empty: refused
+    const QString module = QStringLiteral("Mednafen state (snes module)");
     const struct {
         quint32 version;
         const char *shown;
-        bool read;
+        const char *untested; // "newer", "other" or tested
     } rows[] = {
-        {0x00102500, "1.25.0", false}, {0x00102600, "1.26.0", true},  {0x00102601, "1.26.1", true},
-        {0x00102602, "1.26.2", false}, {0x00102700, "1.27.0", true},  {0x00102701, "1.27.1", true},
-        {0x00102800, "1.28.0", true},  {0x00102801, "1.28.1", false}, {0x00102900, "1.29.0", true},
-        {0x00102907, "1.29.7", true},  {0x00103000, "1.30.0", false}, {0x00103100, "1.31.0", true},
-        {0x00103101, "1.31.1", false}, {0x00103201, "1.32.1", false},
+        {0x00102500, "1.25.0", nullptr}, {0x00102600, "1.26.0", ""},      {0x00102601, "1.26.1", ""},
+        {0x00102602, "1.26.2", "other"}, {0x00102800, "1.28.0", ""},      {0x00102801, "1.28.1", "other"},
+        {0x00102900, "1.29.0", ""},      {0x00102907, "1.29.7", ""},      {0x00103000, "1.30.0", "other"},
+        {0x00103100, "1.31.0", ""},      {0x00103101, "1.31.1", "other"}, {0x00103200, "1.32.0", ""},
+        {0x00103201, "1.32.1", "newer"}, {0x00104000, "1.40.0", "newer"},
     };
-    for (const auto &row : rows)
-        QTest::newRow(row.shown) << row.version << row.shown << row.read;
+    for (const auto &row : rows) {
+        QString name;
+        if (row.untested && QByteArrayView(row.untested) == "newer")
+            name = module +
+                   QStringLiteral(", version %1 (newer than those tested)").arg(QLatin1StringView(row.shown));
+        else if (row.untested && QByteArrayView(row.untested) == "other")
+            name = module +
+                   QStringLiteral(", version %1 (not among those tested)").arg(QLatin1StringView(row.shown));
+        else if (row.untested)
+            name = module;
+        QTest::newRow(row.shown) << row.version
+                                 << (name.isEmpty() ? name : name + QStringLiteral(", uncompressed"));
+    }
 }
 
-// Only the version field differs; the rest is a state Mednafen 1.29 wrote.
+// Only the version field differs; the rest is a state Mednafen 1.29 wrote. Every version
+// from 1.26 on is read by its sections; those not tested say so.
 void TestStateFormats::mednafenVersions()
 {
     QFETCH(quint32, version);
-    QFETCH(QString, shown);
-    QFETCH(bool, read);
+    QFETCH(QString, name);
     const QByteArray original = committedState(QStringLiteral("mednafen-snes-sram8k-raw.mca"));
     QByteArray file = original;
     file.replace(16, 4, u32le(version));
     StateFormats::Problem problem;
     const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem);
-    QCOMPARE(bool(state), read);
-    if (read) {
-        QCOMPARE(state->name, QStringLiteral("Mednafen state (snes module), uncompressed"));
+    QCOMPARE(bool(state), !name.isEmpty());
+    if (state) {
+        QCOMPARE(state->name, name);
         QCOMPARE(state->wram, decoded(original).wram);
     } else {
-        QCOMPARE(problem.refusal, StateFormats::Refusal::Unusable);
-        QCOMPARE(problem.text,
-                 QStringLiteral("it is a Mednafen state of version %1, which this program does not "
-                                "know (it knows 1.26.0, 1.26.1, 1.27.0, 1.27.1, 1.28.0, 1.29.x, "
-                                "1.31.0)")
-                     .arg(shown));
+        QVERIFY(problem.whole);
+        QVERIFY2(problem.text.contains(QStringLiteral("whose layout this program does not know")),
+                 qPrintable(problem.text));
     }
 }
 

@@ -39,15 +39,20 @@ struct Layout {
     qint64 cartridgeRamAt;
     qint64 afterWram;
 };
-constexpr std::array<Layout, 3> Layouts{{
+constexpr std::array<Layout, 5> Layouts{{
     {"125", false, 0, 553, 134225},
     {"v131", true, 0, 554, 134225},
     {"v131", true, 1, 554, 139633},
+    // Four bytes of the processor's joypad latches more after WRAM.
+    {"v146", true, 0, 554, 134229},
+    {"v146", true, 1, 554, 139637},
 }};
 
-// The newest version text tested; a newer one is read as its layout when every check of
-// that layout holds.
-constexpr const char *NewestForm = "v131";
+// The version texts from this one on are "v" and a release number. One this program was
+// not tested with is read as the tested layout of such a text whose every check holds:
+// the PPU byte, the length that the cartridge RAM and the rest leave, and the processor's
+// frequency where that length puts it.
+constexpr const char *FirstNumberedForm = "v131";
 
 // Which ares releases write which version text into their SNES states, from ares's public
 // source, so that a refusal can name the release. Only "125" and "v131" are read.
@@ -93,12 +98,18 @@ std::optional<std::vector<int>> releaseNumber(const QByteArray &version)
     return dottedNumber(version.mid(1));
 }
 
-// Whether the version text is of a release after the newest form tested.
-bool isNewerForm(const QByteArray &version)
+// Whether the version text is of a release after the first numbered form; newest: after
+// every text tested.
+bool isLaterForm(const QByteArray &version, bool newest)
 {
     const std::optional<std::vector<int>> number = releaseNumber(version);
-    const std::optional<std::vector<int>> newest = releaseNumber(NewestForm);
-    return number && *number > *newest;
+    if (!number)
+        return false;
+    return std::all_of(Layouts.begin(), Layouts.end(), [&](const Layout &layout) {
+        const std::optional<std::vector<int>> tested = releaseNumber(QByteArray(layout.version));
+        const bool compared = tested && (newest || layout.version == QByteArrayView(FirstNumberedForm));
+        return !compared || *number > *tested;
+    });
 }
 
 QString testedVersions()
@@ -135,11 +146,11 @@ bool recogniseAres(const QByteArray &stream, qint64 begin, qint64 end)
 std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 end, Place, Problem *problem)
 {
     const QByteArray version = *versionText(stream, begin);
-    const auto sameVersion = [&](const Layout &layout) { return version == layout.version; };
-    const bool tested = std::any_of(Layouts.begin(), Layouts.end(), sameVersion);
-    const bool newer = !tested && isNewerForm(version);
+    const bool tested = std::any_of(Layouts.begin(), Layouts.end(),
+                                    [&](const Layout &layout) { return version == layout.version; });
+    const bool untested = !tested && isLaterForm(version, false);
     const QString releases = releasesOf(version);
-    if (!tested && !newer) {
+    if (!tested && !untested) {
         if (releases.isEmpty())
             //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
             //: %1 = the version text the state holds
@@ -159,27 +170,28 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
                                           "v132 and later)")
                                           .arg(shown(version), releases));
     }
-    // A version text newer than those tested is read as the newest layout, and only when
-    // every check of that layout holds; otherwise the refusal names the version.
-    const auto refuseNewer = [&](const QString &why) {
+    // A version text not tested is refused naming it when a check fails.
+    const auto refuseUntested = [&](const QString &why) {
         QString state;
         if (releases.isEmpty()) {
-            //: Names the state in "%1, newer than those this program was tested with; ..."; %1 = the
-            //: version text
-            state = QCoreApplication::translate("StateFormats", "it is an ares state with the version text \"%1\"")
+            //: Names the state in "%1, which this program was not tested with; ..."; %1 = the version text
+            state = QCoreApplication::translate("StateFormats",
+                                                "it is an ares state with the version text \"%1\"")
                         .arg(shown(version));
         } else {
-            //: Names the state in "%1, newer than those this program was tested with; ..."; %1 = the
-            //: version text, %2 = the ares releases that write it ("v148")
-            state = QCoreApplication::translate("StateFormats",
-                                                "it is an ares state with the version text \"%1\", which ares "
-                                                "%2 writes")
+            //: Names the state in "%1, which this program was not tested with; ..."; %1 = the version
+            //: text, %2 = the ares releases that write it ("v145 to v147")
+            state = QCoreApplication::translate(
+                        "StateFormats", "it is an ares state with the version text \"%1\", which ares "
+                                        "%2 writes")
                         .arg(shown(version), releases);
         }
-        return newerLayoutUnknown(problem, state, why);
+        return untestedLayoutUnknown(problem, state, why);
     };
-    const QByteArray form = tested ? version : QByteArray(NewestForm);
-    const auto sameForm = [&](const Layout &layout) { return form == layout.version; };
+    // The layouts the state may have: its version text's, or every numbered form's.
+    const auto mayHave = [&](const Layout &layout) {
+        return tested ? version == layout.version : layout.ppuModeByte;
+    };
     if (stream[begin + SynchronizedAt] != 1)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
@@ -189,7 +201,7 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
                             "resume (its byte 4 is 0, as for rewinding), so where its work RAM lies cannot "
                             "be known for sure"));
     const qint64 length = end - begin;
-    const Layout *first = std::find_if(Layouts.begin(), Layouts.end(), sameForm);
+    const Layout *first = std::find_if(Layouts.begin(), Layouts.end(), mayHave);
     quint8 accuratePpu = 0;
     if (first->ppuModeByte) {
         if (length <= PpuModeAt)
@@ -199,20 +211,21 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
                                                      "it is an ares state, but it is cut off in its header"));
         accuratePpu = uchar(stream[begin + PpuModeAt]);
         if (accuratePpu > 1) {
-            if (newer)
-                //: Why a newer ares state's layout is not the one known: a clause
-                return refuseNewer(
-                    QCoreApplication::translate("StateFormats", "its PPU mode reads %1, not 0 or 1").arg(accuratePpu));
+            if (untested)
+                //: Why a state's layout is not the one known: a clause
+                return refuseUntested(
+                    QCoreApplication::translate("StateFormats", "its PPU mode reads %1, not 0 or 1")
+                        .arg(accuratePpu));
             //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-            return unusable(problem, QCoreApplication::translate(
-                                         "StateFormats", "it is an ares state, but its PPU mode reads %1, not 0 or 1")
-                                         .arg(accuratePpu));
+            return unusable(problem,
+                            QCoreApplication::translate(
+                                "StateFormats", "it is an ares state, but its PPU mode reads %1, not 0 or 1")
+                                .arg(accuratePpu));
         }
     }
-    const auto layout = std::find_if(Layouts.begin(), Layouts.end(), [&](const Layout &candidate) {
-        return sameForm(candidate) && candidate.accuratePpu == accuratePpu;
-    });
-    if (layout == Layouts.end())
+    if (std::none_of(Layouts.begin(), Layouts.end(), [&](const Layout &layout) {
+            return mayHave(layout) && layout.accuratePpu == accuratePpu;
+        }))
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
         //: %1 = the version text
         return unknownLayout(problem, QCoreApplication::translate(
@@ -224,15 +237,35 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
 
     // The cartridge's RAM is the one part before WRAM whose length differs from game to
     // game; it is what the layout's fixed parts leave of the state. The lengths after WRAM
-    // of the two PPUs differ by no cartridge RAM size, so the PPU mode cannot be mistaken.
-    const qint64 cartridgeRam =
-        length - layout->cartridgeRamAt - WramAfterCartridgeRam - WramSize - layout->afterWram;
-    if (!isCartridgeRamSize(cartridgeRam, LargestCartridgeRamShift)) {
-        if (newer)
-            //: Why a newer ares state's layout is not the one known: a clause; %1 = a number of bytes
-            return refuseNewer(QCoreApplication::translate(
-                                   "StateFormats", "its length (%1 bytes) leaves no cartridge RAM size a cartridge has")
-                                   .arg(length));
+    // of the layouts differ by no cartridge RAM size, so neither the PPU mode nor the form
+    // can be mistaken.
+    const Layout *layout = nullptr;
+    qint64 cartridgeRam = -1;
+    int matches = 0;
+    for (const Layout &candidate : Layouts) {
+        if (!mayHave(candidate) || candidate.accuratePpu != accuratePpu)
+            continue;
+        const qint64 left =
+            length - candidate.cartridgeRamAt - WramAfterCartridgeRam - WramSize - candidate.afterWram;
+        if (isCartridgeRamSize(left, LargestCartridgeRamShift) && left != cartridgeRam) {
+            layout = &candidate;
+            cartridgeRam = left;
+            ++matches;
+        }
+    }
+    if (matches != 1) {
+        if (untested && matches == 0)
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseUntested(
+                QCoreApplication::translate(
+                    "StateFormats", "its length (%1 bytes) leaves no cartridge RAM size a cartridge has")
+                    .arg(length));
+        if (untested)
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseUntested(QCoreApplication::translate(
+                                      "StateFormats", "its length (%1 bytes) leaves more than one cartridge "
+                                                      "RAM size a cartridge has")
+                                      .arg(length));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
                         QCoreApplication::translate(
@@ -247,15 +280,15 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
     const qint64 frequencyAt = begin + layout->cartridgeRamAt + cartridgeRam + FrequencyAfterCartridgeRam;
     const quint64 frequency = u64le(stream, frequencyAt);
     if (std::find(Frequencies.begin(), Frequencies.end(), frequency) == Frequencies.end()) {
-        if (newer)
-            //: Why a newer ares state's layout is not the one known: a clause; %1 = a number of bytes, %2 =
-            //: a number
-            return refuseNewer(QCoreApplication::translate(
-                                   "StateFormats",
-                                   "where its length puts the processor's frequency (after %1 bytes of cartridge "
-                                   "RAM) it holds %2")
-                                   .arg(cartridgeRam)
-                                   .arg(frequency));
+        if (untested)
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes, %2 = a number
+            return refuseUntested(
+                QCoreApplication::translate(
+                    "StateFormats",
+                    "where its length puts the processor's frequency (after %1 bytes of cartridge "
+                    "RAM) it holds %2")
+                    .arg(cartridgeRam)
+                    .arg(frequency));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem, QCoreApplication::translate(
                                      "StateFormats",
@@ -266,16 +299,16 @@ std::optional<Found> findInAres(const QByteArray &stream, qint64 begin, qint64 e
                                      .arg(frequency));
     }
     Found found{begin + layout->cartridgeRamAt + cartridgeRam + WramAfterCartridgeRam, {}, std::nullopt};
-    if (newer) {
+    if (untested) {
         const QString shownVersion = shown(version);
         found.untested = untestedVersion(
-            //: A version in a save state format's name ("ares state, version text v146 (newer than those
+            //: A version in a save state format's name ("ares state, version text v150 (newer than those
             //: tested)"); %1 = the version text
             QCoreApplication::translate("StateFormats", "version text %1").arg(shownVersion),
             //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
             //: with"; %1 = the version text
             QCoreApplication::translate("StateFormats", "The ares version text \"%1\"").arg(shownVersion),
-            testedVersions(), true);
+            testedVersions(), isLaterForm(version, true));
     }
     return found;
 }

@@ -172,18 +172,20 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     }
     // A newer version's refusal names it.
     const auto refuseNewer = [&](const QString &why) {
-        //: Names the state in "%1, newer than those this program was tested with; ..."; %1 = the version
-        return newerLayoutUnknown(
+        //: Names the state in "%1, which this program was not tested with; ..."; %1 = the version
+        return untestedLayoutUnknown(
             problem,
-            QCoreApplication::translate("StateFormats", "it is a bsnes state of version \"%1\"").arg(shown(version)),
+            QCoreApplication::translate("StateFormats", "it is a bsnes state of version \"%1\"")
+                .arg(shown(version)),
             why);
     };
     if (matches == 0) {
         if (newer)
-            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes
-            return refuseNewer(QCoreApplication::translate(
-                                   "StateFormats", "its length (%1 bytes) leaves no cartridge RAM size a cartridge has")
-                                   .arg(length));
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseNewer(
+                QCoreApplication::translate(
+                    "StateFormats", "its length (%1 bytes) leaves no cartridge RAM size a cartridge has")
+                    .arg(length));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(problem,
                         QCoreApplication::translate(
@@ -195,9 +197,10 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
     }
     if (matches > 1) {
         if (newer)
-            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes
-            return refuseNewer(QCoreApplication::translate("StateFormats", "its length (%1 bytes) leaves more than "
-                                                                           "one cartridge RAM size a cartridge has")
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes
+            return refuseNewer(QCoreApplication::translate("StateFormats",
+                                                           "its length (%1 bytes) leaves more than "
+                                                           "one cartridge RAM size a cartridge has")
                                    .arg(length));
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
         return unusable(
@@ -214,7 +217,7 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
         u32le(stream, begin + CartridgeRamAt + cartridgeRam + ClockRateAfterCartridgeRam);
     if (std::find(ClockRates.begin(), ClockRates.end(), clockRate) == ClockRates.end()) {
         if (newer)
-            //: Why a newer bsnes state's layout is not the one known: a clause; %1 = a number of bytes, %2 =
+            //: Why a state's layout is not the one known: a clause; %1 = a number of bytes, %2 =
             //: a number
             return refuseNewer(QCoreApplication::translate("StateFormats",
                                                            "where its length puts the processor's clock rate "
@@ -242,7 +245,8 @@ std::optional<Found> findInBsnes(const QByteArray &stream, qint64 begin, qint64 
             QCoreApplication::translate("StateFormats", "serializer version %1").arg(shown(version)),
             //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
             //: with"; %1 = the version
-            QCoreApplication::translate("StateFormats", "The bsnes serializer version %1").arg(shown(version)),
+            QCoreApplication::translate("StateFormats", "The bsnes serializer version %1")
+                .arg(shown(version)),
             knownVersions(), true);
     }
     return found;

@@ -51,12 +51,13 @@ std::optional<Found> findInBsnesMercury(const QByteArray &stream, qint64 begin, 
     const quint32 version = u32le(stream, begin + 4);
     if (version != MercuryVersion)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unknownLayout(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a bsnes-mercury state of version %1, which this program does not "
-                                     "know (it knows version %2)")
-                                     .arg(version)
-                                     .arg(MercuryVersion));
+        return unknownLayout(problem,
+                             QCoreApplication::translate(
+                                 "StateFormats",
+                                 "it is a bsnes-mercury state of version %1, which this program does not "
+                                 "know (it knows version %2)")
+                                 .arg(version)
+                                 .arg(MercuryVersion));
     const QByteArray profileField = stream.mid(begin + MercuryProfileAt, 16);
     const QByteArray profile = profileField.left(profileField.indexOf('\0'));
     const auto known =

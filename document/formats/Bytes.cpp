@@ -75,15 +75,16 @@ std::nullopt_t unknownLayout(Problem *problem, const QString &text)
     return std::nullopt;
 }
 
-std::nullopt_t newerLayoutUnknown(Problem *problem, const QString &state, const QString &why)
+std::nullopt_t untestedLayoutUnknown(Problem *problem, const QString &state, const QString &why)
 {
     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."; %1 =
     //: the state and its version, a clause ("it is an ares state with the version text "v150""), %2 = the
     //: check of the known layout that failed, a clause
-    return unknownLayout(problem, QCoreApplication::translate(
-                                      "StateFormats", "%1, newer than those this program was tested with; this "
-                                                      "program does not know its layout yet: %2")
-                                      .arg(state, why));
+    return unknownLayout(
+        problem, QCoreApplication::translate("StateFormats",
+                                             "%1, which this program was not tested with; this program "
+                                             "does not know its layout yet: %2")
+                     .arg(state, why));
 }
 
 std::optional<std::vector<int>> dottedNumber(const QByteArray &text)

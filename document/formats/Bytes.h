@@ -31,10 +31,10 @@ std::nullopt_t unusable(Problem *problem, const QString &text);
 // A refusal of a whole state for its version or layout, which reading again cannot change.
 std::nullopt_t unknownLayout(Problem *problem, const QString &text);
 
-// A refusal of a state of a version newer than those tested whose structure does not prove
-// where WRAM lies: state is a clause naming it ("it is an ares state with the version text
-// "v150""), why the check that failed.
-std::nullopt_t newerLayoutUnknown(Problem *problem, const QString &state, const QString &why);
+// A refusal of a state of a version the program was not tested with whose structure does
+// not prove where WRAM lies: state is a clause naming it ("it is an ares state with the
+// version text "v150""), why the check that failed.
+std::nullopt_t untestedLayoutUnknown(Problem *problem, const QString &state, const QString &why);
 
 // The numbers of a version such as "115.1" or "146", or nullopt for other text.
 std::optional<std::vector<int>> dottedNumber(const QByteArray &text);

@@ -19,20 +19,21 @@ const QByteArray MednafenMagic = QByteArrayLiteral("MDFNSVST");
 constexpr qint64 MednafenHeaderLength = 32;
 constexpr qint64 SectionHeaderLength = 36;
 
-// The versions (bytes 16 to 19) whose states were tested: 1.29 was run, the others were
-// compared with it in their source. Since 1.26 every state is a header and named sections
+// The versions (bytes 16 to 19) whose states were tested: 1.29 and 1.32 were run, the
+// others were compared with 1.29 in their source. Since 1.26 every state is a header and named sections
 // of named, sized variables, and the work RAM is one variable of a Super NES module, so
 // any version from 1.26 on is read when its sections add up and hold that variable once.
 struct Versions {
     quint32 first;
     quint32 last;
 };
-constexpr std::array<Versions, 5> KnownVersions{{
+constexpr std::array<Versions, 6> KnownVersions{{
     {0x00102600, 0x00102601}, // 1.26.0, 1.26.1
     {0x00102700, 0x00102701}, // 1.27.0, 1.27.1
     {0x00102800, 0x00102800}, // 1.28.0
     {0x00102900, 0x001029FF}, // 1.29.x
     {0x00103100, 0x00103100}, // 1.31.0
+    {0x00103200, 0x00103200}, // 1.32.0
 }};
 constexpr quint32 OldestVersion = KnownVersions.front().first;
 
@@ -91,12 +92,14 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
     const quint32 version = u32le(stream, begin + 16);
     if (version < OldestVersion)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unknownLayout(problem,
-                             QCoreApplication::translate(
-                                 "StateFormats", "it is a state of Mednafen %1, whose layout this program "
-                                                 "does not know (it reads those of Mednafen 1.26.0 and later)")
-                                 .arg(versionText(version)));
-    const auto tested = [&](const Versions &known) { return version >= known.first && version <= known.last; };
+        return unknownLayout(problem, QCoreApplication::translate(
+                                          "StateFormats",
+                                          "it is a state of Mednafen %1, whose layout this program "
+                                          "does not know (it reads those of Mednafen 1.26.0 and later)")
+                                          .arg(versionText(version)));
+    const auto tested = [&](const Versions &known) {
+        return version >= known.first && version <= known.last;
+    };
     const quint32 total = u32le(stream, begin + 20);
     if (total != quint64(end - begin))
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
@@ -174,13 +177,13 @@ std::optional<Found> findInMednafen(const QByteArray &stream, qint64 begin, qint
                 if (blobVersion != OmniCatVersion)
                     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                     //: <clause>."
-                    return unknownLayout(problem,
-                                    QCoreApplication::translate("StateFormats",
-                                                                "it is a Mednafen state, but its embedded "
-                                                                "state is of blob version %1, which this "
-                                                                "program does not read (it reads version %2)")
-                                        .arg(blobVersion)
-                                        .arg(OmniCatVersion));
+                    return unknownLayout(
+                        problem, QCoreApplication::translate("StateFormats",
+                                                             "it is a Mednafen state, but its embedded "
+                                                             "state is of blob version %1, which this "
+                                                             "program does not read (it reads version %2)")
+                                     .arg(blobVersion)
+                                     .arg(OmniCatVersion));
                 if (dataSize < OmniCatWram + WramSize)
                     //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                     //: <clause>."

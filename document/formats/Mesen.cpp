@@ -89,11 +89,12 @@ std::optional<DecodedState> unpackMesen(const QByteArray &file, Problem *problem
     if (console != SuperNes)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>.";
         //: %1 = a number
-        return unknownLayout(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a Mesen 2 state of another console than the Super NES (console "
-                                     "type %1)")
-                                     .arg(console));
+        return unknownLayout(problem,
+                             QCoreApplication::translate(
+                                 "StateFormats",
+                                 "it is a Mesen 2 state of another console than the Super NES (console "
+                                 "type %1)")
+                                 .arg(console));
     at += 4 + PreviewFields;
     at += 4 + qint64(u32le(file, at)); // the preview
     if (size < at + 4)
@@ -234,11 +235,11 @@ std::optional<Found> findInMesen(const QByteArray &stream, qint64 begin, qint64 
             if (valueSize != WramSize)
                 //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                 //: <clause>."; %1 = a number of bytes
-                return unknownLayout(problem,
-                                QCoreApplication::translate(
-                                    "StateFormats", "it is a Mesen 2 state, but its work RAM (the record "
-                                                    "memoryManager.workRam) holds %1 bytes, not 131072")
-                                    .arg(valueSize));
+                return unknownLayout(problem, QCoreApplication::translate(
+                                                  "StateFormats",
+                                                  "it is a Mesen 2 state, but its work RAM (the record "
+                                                  "memoryManager.workRam) holds %1 bytes, not 131072")
+                                                  .arg(valueSize));
             if (wram >= 0)
                 //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used:
                 //: <clause>."

@@ -42,11 +42,12 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
     const int version = uchar(file[6]);
     if (version < TestedVersion || file[7] != '#')
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unknownLayout(problem, QCoreApplication::translate(
-                                     "StateFormats",
-                                     "it is a compressed RetroArch state of version %1, which this program "
-                                     "does not know")
-                                     .arg(version));
+        return unknownLayout(problem,
+                             QCoreApplication::translate(
+                                 "StateFormats",
+                                 "it is a compressed RetroArch state of version %1, which this program "
+                                 "does not know")
+                                 .arg(version));
     const quint32 chunkSize = u32le(file, 8);
     const quint64 total = u64le(file, 12);
     if (chunkSize != RzipChunkSize) {
@@ -163,7 +164,8 @@ std::optional<DecodedState> unpackRzip(const QByteArray &file, Problem *problem)
             QCoreApplication::translate("StateFormats", "compressed format version %1").arg(version),
             //: Starts the format label's tooltip "%1 is newer than the versions this program was tested
             //: with"; %1 = a number
-            QCoreApplication::translate("StateFormats", "RetroArch's compressed format version %1").arg(version),
+            QCoreApplication::translate("StateFormats", "RetroArch's compressed format version %1")
+                .arg(version),
             QString::number(TestedVersion), true));
     return state;
 }

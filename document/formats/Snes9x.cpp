@@ -134,11 +134,11 @@ std::optional<Found> findInSnes9x(const QByteArray &stream, qint64 begin, qint64
                                      "StateFormats", "it is a Snes9x state, but it has no RAM block"));
     if (ram != WramSize)
         //: Why a state file cannot be used: a clause that ends "The file "x" cannot be used: <clause>."
-        return unknownLayout(problem, QCoreApplication::translate("StateFormats",
-                                                             "it is a Snes9x state, but its RAM block holds "
-                                                             "%1 bytes, not the %2 of the console's work RAM")
-                                     .arg(ram)
-                                     .arg(WramSize));
+        return unknownLayout(problem, QCoreApplication::translate(
+                                          "StateFormats", "it is a Snes9x state, but its RAM block holds "
+                                                          "%1 bytes, not the %2 of the console's work RAM")
+                                          .arg(ram)
+                                          .arg(WramSize));
     Found found{wram, QString(), std::nullopt};
     if (version > Snes9xNewestTested)
         found.untested = untestedVersion(
