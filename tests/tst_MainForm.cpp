@@ -832,7 +832,7 @@ void TestMainForm::formatLabelSaysAVersionWasNotTested()
     QCOMPARE(tip[0], QFileInfo(newer).absoluteFilePath());
     QVERIFY2(
         tip[1].startsWith(QStringLiteral(
-            "Snes9x snapshot version 99 is newer than the versions this program was tested with (1–12).")),
+            "Snes9x snapshot version 99 is newer than the versions this program was tested with (1–14).")),
         qPrintable(tip[1]));
     load(m_path);
     QCOMPARE(format->text(), QStringLiteral("ZSNES state"));

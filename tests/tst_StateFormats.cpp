@@ -269,6 +269,10 @@ void addFormatRows()
          "RetroArch state (bsnes-hd core), uncompressed"},
         {"snes9x2010, 32 KiB cartridge RAM", "retroarch-snes9x2010-sram32k-rzip.state",
          "RetroArch state (Snes9x core), compressed"},
+        {"Snes9x core 1.63 (snapshot version 14), 8 KiB cartridge RAM",
+         "retroarch-snes9x-1.63-890b5d44-sram8k-rzip.state", "RetroArch state (Snes9x core), compressed"},
+        {"Snes9x core 1.63 (snapshot version 14), 2 KiB cartridge RAM",
+         "retroarch-snes9x-1.63-890b5d44-sram2k-plain.state", "RetroArch state (Snes9x core), uncompressed"},
     };
     for (const auto &state : bsnes) {
         QTest::newRow(qPrintable(QStringLiteral("RetroArch %1 (real)").arg(QLatin1StringView(state.row))))
@@ -305,7 +309,7 @@ void addFormatRows()
     QTest::newRow("Snes9x 99 with an unknown block before RAM, gzip")
         << gzip(snes9xWithUnknownBlock(99))
         << "Snes9x state, version 99 (newer than those tested), compressed"
-        << "Snes9x snapshot version 99 " + newer + " (1–12)";
+        << "Snes9x snapshot version 99 " + newer + " (1–14)";
     QTest::newRow("RetroArch RZIP, Snes9x core of version 99")
         << rzip(retroArchState(snes9xWithUnknownBlock(99)))
         << "RetroArch state (Snes9x core), version 99 (newer than those tested), compressed"

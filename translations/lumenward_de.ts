@@ -2993,11 +2993,6 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <translation>es ist ein Mednafen-Spielstand, aber er ist im Header abgeschnitten</translation>
     </message>
     <message>
-        <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein Mednafen-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt %2)</translation>
-    </message>
-    <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein Mednafen-Spielstand, aber sein Header gibt seine Länge mit %1 Bytes an, und er enthält %2</translation>
@@ -3138,11 +3133,6 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <translation>es ist ein Snes9x-Spielstand, aber seine Version lautet „%1“</translation>
     </message>
     <message>
-        <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es ist ein Snes9x-Spielstand der Version %1, die dieses Programm nicht kennt (es kennt die Versionen 1 bis %2)</translation>
-    </message>
-    <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein Snes9x-Spielstand, aber seine letzten %1 Bytes ab Byte %2, wo ein Block beginnen sollte, sind alle null</translation>
@@ -3253,16 +3243,6 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <translation>RetroArch 1.14 mit dem Kern snes9x2005</translation>
     </message>
     <message>
-        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
-        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den dieses Programm nicht kennt (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 bis v143)</translation>
-    </message>
-    <message>
-        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not read it yet (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
-        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den ares %2 schreibt, und dieses Programm liest ihn noch nicht (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 bis v143)</translation>
-    </message>
-    <message>
         <source>it is an ares state, but it was not saved at a point where the console can resume (its byte 4 is 0, as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein ares-Spielstand, aber er wurde nicht an einem Punkt gespeichert, an dem die Konsole fortfahren kann (sein Byte 4 ist 0, wie beim Zurückspulen), daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
@@ -3311,11 +3291,6 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <source>it is a Mesen 2 state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein Mesen-2-Spielstand, aber er ist im Header abgeschnitten</translation>
-    </message>
-    <message>
-        <source>it is a state of Mesen %1, which this program does not know (it reads those of Mesen 2.0.0 to 2.1.1)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;2.2.0&quot;)</extracomment>
-        <translation>es ist ein Spielstand von Mesen %1, das dieses Programm nicht kennt (es liest die von Mesen 2.0.0 bis 2.1.1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state of another console than the Super NES (console type %1)</source>
@@ -3471,6 +3446,177 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
         <source>it is a ZIP archive of several parts or in the ZIP64 form, which the bsnes program never writes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es ist ein ZIP-Archiv aus mehreren Teilen oder in der Form ZIP64, die das Programm bsnes nie schreibt</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den dieses Programm nicht kennt (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 und später)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not know its layout (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v127&quot;)</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den ares %2 schreibt, und dieses Programm kennt seinen Aufbau nicht (es liest die Versionstexte „125“ von ares v125 bis v126 und „v131“ von ares v132 und später)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version text</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version text, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
+        <translation>es ist ein ares-Spielstand mit dem Versionstext „%1“, den ares %2 schreibt</translation>
+    </message>
+    <message>
+        <source>its PPU mode reads %1, not 0 or 1</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause</extracomment>
+        <translation>sein PPU-Modus lautet %1, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>its length (%1 bytes) leaves no cartridge RAM size a cartridge has</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes</extracomment>
+        <translation>seine Länge (%1 Bytes) lässt keine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat</translation>
+    </message>
+    <message>
+        <source>its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes</extracomment>
+        <translation>seine Länge (%1 Bytes) lässt mehr als eine Größe des Cartridge-RAMs zu, die eine Cartridge tatsächlich hat</translation>
+    </message>
+    <message>
+        <source>where its length puts the processor&apos;s frequency (after %1 bytes of cartridge RAM) it holds %2</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes, %2 = a number</extracomment>
+        <translation>an der Stelle, an der laut seiner Länge die Frequenz des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2</translation>
+    </message>
+    <message>
+        <source>version text %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;ares state, version text v150 (newer than those tested)&quot;); %1 = the version text</extracomment>
+        <translation>Versionstext %1</translation>
+    </message>
+    <message>
+        <source>The ares version text &quot;%1&quot;</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the version text</extracomment>
+        <translation>Der ares-Versionstext „%1“</translation>
+    </message>
+    <message>
+        <source>it is a bsnes state of version &quot;%1&quot;</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version</extracomment>
+        <translation>es ist ein bsnes-Spielstand der Version „%1“</translation>
+    </message>
+    <message>
+        <source>where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes, %2 = a number</extracomment>
+        <translation>an der Stelle, an der laut seiner Länge die Taktrate des Prozessors steht (nach %1 Bytes Cartridge-RAM), enthält er %2</translation>
+    </message>
+    <message>
+        <source>serializer version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (bsnes core), serializer version 116 (newer than those tested)&quot;); %1 = the version</extracomment>
+        <translation>Serializer-Version %1</translation>
+    </message>
+    <message>
+        <source>The bsnes serializer version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the version</extracomment>
+        <translation>Die bsnes-Serializer-Version %1</translation>
+    </message>
+    <message>
+        <source>%1, which this program was not tested with; this program does not know its layout yet: %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the state and its version, a clause (&quot;it is an ares state with the version text &quot;v150&quot;&quot;), %2 = the check of the known layout that failed, a clause</extracomment>
+        <translation>%1, mit der dieses Programm nicht getestet wurde; dieses Programm kennt ihren Aufbau noch nicht: %2</translation>
+    </message>
+    <message>
+        <source>%1 is newer than the versions this program was tested with (%2). It found the work RAM by the state&apos;s own structure; a save is checked and read back as for any state.</source>
+        <extracomment>The format label&apos;s tooltip; %1 = the version (&quot;Snes9x snapshot version 14&quot;), %2 = the versions tested (&quot;1 to 12&quot;)</extracomment>
+        <translation>%1 ist neuer als die Versionen, mit denen dieses Programm getestet wurde (%2). Es hat das Arbeits-RAM anhand des eigenen Aufbaus des Spielstands gefunden; ein Speichern wird geprüft und zurückgelesen wie bei jedem Spielstand.</translation>
+    </message>
+    <message>
+        <source>%1 is not among the versions this program was tested with (%2). It found the work RAM by the state&apos;s own structure; a save is checked and read back as for any state.</source>
+        <extracomment>The format label&apos;s tooltip; %1 = the version (&quot;Mednafen 1.30.0&quot;), %2 = the versions tested (&quot;1.29.0, 1.32.0&quot;)</extracomment>
+        <translation>%1 gehört nicht zu den Versionen, mit denen dieses Programm getestet wurde (%2). Es hat das Arbeits-RAM anhand des eigenen Aufbaus des Spielstands gefunden; ein Speichern wird geprüft und zurückgelesen wie bei jedem Spielstand.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (newer than those tested)</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;), %2 = its version (&quot;version 14&quot;)</extracomment>
+        <translation>%1, %2 (neuer als die getesteten)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (not among those tested)</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Mednafen state&quot;), %2 = its version (&quot;version 1.30.0&quot;)</extracomment>
+        <translation>%1, %2 (nicht unter den getesteten)</translation>
+    </message>
+    <message>
+        <source>it is a Mednafen state, but it holds the console&apos;s work RAM twice, so where it lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Mednafen-Spielstand, aber er enthält das Arbeits-RAM der Konsole zweimal, daher lässt sich nicht sicher feststellen, wo es liegt</translation>
+    </message>
+    <message>
+        <source>it is a state of Mednafen %1, whose layout this program does not know (it reads those of Mednafen 1.26.0 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Spielstand von Mednafen %1, dessen Aufbau dieses Programm nicht kennt (es liest die von Mednafen 1.26.0 und später)</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;Mednafen state (snes module), version 1.32.1 (newer than those tested)&quot;); %1 = a version (&quot;1.32.1&quot;)
+----------
+A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Mednafen %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a version (&quot;1.32.1&quot;)</extracomment>
+        <translation>Mednafen %1</translation>
+    </message>
+    <message>
+        <source>it is a state of Mesen %1, whose layout this program does not know (it reads those of Mesen 2.0.0 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;0.4.0&quot;)</extracomment>
+        <translation>es ist ein Spielstand von Mesen %1, dessen Aufbau dieses Programm nicht kennt (es liest die von Mesen 2.0.0 und später)</translation>
+    </message>
+    <message>
+        <source>version %1, file format %2</source>
+        <translation>Version %1, Dateiformat %2</translation>
+    </message>
+    <message>
+        <source>Mesen %1 (file format %2)</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the release (&quot;2.2.0&quot;), %2 = the file format&apos;s number</extracomment>
+        <translation>Mesen %1 (Dateiformat %2)</translation>
+    </message>
+    <message>
+        <source>it is a RetroArch state, but it holds two core states (two MEM blocks)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein RetroArch-Spielstand, aber er enthält zwei Core-Zustände (zwei MEM-Blöcke)</translation>
+    </message>
+    <message>
+        <source>block list version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (Snes9x core), block list version 2 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>Blocklisten-Version %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s block list version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>Die RetroArch-Blocklisten-Version %1</translation>
+    </message>
+    <message>
+        <source>compressed format version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (Snes9x core), compressed format version 2 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>komprimiertes Format Version %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s compressed format version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>Die Version %1 des komprimierten RetroArch-Formats</translation>
+    </message>
+    <message>
+        <source>it is a Snes9x state of version %1, which no Snes9x writes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Snes9x-Spielstand der Version %1, die kein Snes9x schreibt</translation>
+    </message>
+    <message>
+        <source>it is a Snes9x state, but it holds two RAM blocks, so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es ist ein Snes9x-Spielstand, aber er enthält zwei RAM-Blöcke, daher lässt sich nicht sicher feststellen, wo sein Arbeits-RAM liegt</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshot version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>Die Snes9x-Snapshot-Version %1</translation>
     </message>
 </context>
 <context>

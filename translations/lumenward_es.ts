@@ -2993,11 +2993,6 @@ Save only the values you changed into the game as it is now, read the game again
         <translation>es un estado de Mednafen, pero está truncado en su cabecera</translation>
     </message>
     <message>
-        <source>it is a Mednafen state of version %1, which this program does not know (it knows %2)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado de Mednafen de la versión %1, que este programa no conoce (conoce %2)</translation>
-    </message>
-    <message>
         <source>it is a Mednafen state, but its header gives its length as %1 bytes, and it holds %2</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de Mednafen, pero su cabecera indica una longitud de %1 bytes, y contiene %2</translation>
@@ -3138,11 +3133,6 @@ Save only the values you changed into the game as it is now, read the game again
         <translation>es un estado de Snes9x, pero su versión indica &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>it is a Snes9x state of version %1, which this program does not know (it knows versions 1 to %2)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
-        <translation>es un estado de Snes9x de la versión %1, que este programa no conoce (conoce las versiones 1 a %2)</translation>
-    </message>
-    <message>
         <source>it is a Snes9x state, but its last %1 bytes, from byte %2 where a block should start, are all zeros</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de Snes9x, pero sus últimos %1 bytes, desde el byte %2, donde debería empezar un bloque, son todos ceros</translation>
@@ -3253,16 +3243,6 @@ Save only the values you changed into the game as it is now, read the game again
         <translation>RetroArch 1.14 con el núcleo snes9x2005</translation>
     </message>
     <message>
-        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
-        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que este programa no conoce (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 a v143)</translation>
-    </message>
-    <message>
-        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not read it yet (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 to v143)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
-        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que escribe ares %2, y este programa todavía no lo lee (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 a v143)</translation>
-    </message>
-    <message>
         <source>it is an ares state, but it was not saved at a point where the console can resume (its byte 4 is 0, as for rewinding), so where its work RAM lies cannot be known for sure</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de ares, pero no se guardó en un punto desde el que la consola pueda continuar (su byte 4 es 0, como al rebobinar), así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
@@ -3311,11 +3291,6 @@ Save only the values you changed into the game as it is now, read the game again
         <source>it is a Mesen 2 state, but it is cut off in its header</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un estado de Mesen 2, pero está truncado en su cabecera</translation>
-    </message>
-    <message>
-        <source>it is a state of Mesen %1, which this program does not know (it reads those of Mesen 2.0.0 to 2.1.1)</source>
-        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;2.2.0&quot;)</extracomment>
-        <translation>es un estado de Mesen %1, que este programa no conoce (lee los de Mesen 2.0.0 a 2.1.1)</translation>
     </message>
     <message>
         <source>it is a Mesen 2 state of another console than the Super NES (console type %1)</source>
@@ -3471,6 +3446,177 @@ Save only the values you changed into the game as it is now, read the game again
         <source>it is a ZIP archive of several parts or in the ZIP64 form, which the bsnes program never writes</source>
         <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
         <translation>es un archivo ZIP de varias partes o en la forma ZIP64, que el programa bsnes nunca escribe</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which this program does not know (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que este programa no conoce (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 y posteriores)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes, and this program does not know its layout (it reads the version texts &quot;125&quot; of ares v125 to v126 and &quot;v131&quot; of ares v132 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the version text the state holds, %2 = the ares releases that write it (&quot;v127&quot;)</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que escribe ares %2, y este programa no conoce su estructura (lee los textos de versión &quot;125&quot; de ares v125 a v126 y &quot;v131&quot; de ares v132 y posteriores)</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version text</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>it is an ares state with the version text &quot;%1&quot;, which ares %2 writes</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version text, %2 = the ares releases that write it (&quot;v145 to v147&quot;)</extracomment>
+        <translation>es un estado de ares con el texto de versión &quot;%1&quot;, que escribe ares %2</translation>
+    </message>
+    <message>
+        <source>its PPU mode reads %1, not 0 or 1</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause</extracomment>
+        <translation>su modo de PPU es %1, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>its length (%1 bytes) leaves no cartridge RAM size a cartridge has</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes</extracomment>
+        <translation>su longitud (%1 bytes) no deja para la RAM del cartucho ningún tamaño que tenga un cartucho</translation>
+    </message>
+    <message>
+        <source>its length (%1 bytes) leaves more than one cartridge RAM size a cartridge has</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes</extracomment>
+        <translation>su longitud (%1 bytes) deja para la RAM del cartucho más de un tamaño que tenga un cartucho</translation>
+    </message>
+    <message>
+        <source>where its length puts the processor&apos;s frequency (after %1 bytes of cartridge RAM) it holds %2</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes, %2 = a number</extracomment>
+        <translation>donde su longitud sitúa la frecuencia del procesador (tras %1 bytes de RAM del cartucho) contiene %2</translation>
+    </message>
+    <message>
+        <source>version text %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;ares state, version text v150 (newer than those tested)&quot;); %1 = the version text</extracomment>
+        <translation>texto de versión %1</translation>
+    </message>
+    <message>
+        <source>The ares version text &quot;%1&quot;</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the version text</extracomment>
+        <translation>El texto de versión de ares &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>it is a bsnes state of version &quot;%1&quot;</source>
+        <extracomment>Names the state in &quot;%1, which this program was not tested with; ...&quot;; %1 = the version</extracomment>
+        <translation>es un estado de bsnes de la versión &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>where its length puts the processor&apos;s clock rate (after %1 bytes of cartridge RAM) it holds %2</source>
+        <extracomment>Why a state&apos;s layout is not the one known: a clause; %1 = a number of bytes, %2 = a number</extracomment>
+        <translation>donde su longitud sitúa la frecuencia de reloj del procesador (tras %1 bytes de RAM del cartucho) contiene %2</translation>
+    </message>
+    <message>
+        <source>serializer version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (bsnes core), serializer version 116 (newer than those tested)&quot;); %1 = the version</extracomment>
+        <translation>versión del serializador %1</translation>
+    </message>
+    <message>
+        <source>The bsnes serializer version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the version</extracomment>
+        <translation>La versión del serializador de bsnes %1</translation>
+    </message>
+    <message>
+        <source>%1, which this program was not tested with; this program does not know its layout yet: %2</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the state and its version, a clause (&quot;it is an ares state with the version text &quot;v150&quot;&quot;), %2 = the check of the known layout that failed, a clause</extracomment>
+        <translation>%1, con la que este programa no se ha probado; este programa aún no conoce su estructura: %2</translation>
+    </message>
+    <message>
+        <source>%1 is newer than the versions this program was tested with (%2). It found the work RAM by the state&apos;s own structure; a save is checked and read back as for any state.</source>
+        <extracomment>The format label&apos;s tooltip; %1 = the version (&quot;Snes9x snapshot version 14&quot;), %2 = the versions tested (&quot;1 to 12&quot;)</extracomment>
+        <translation>%1 es más reciente que las versiones con las que se ha probado este programa (%2). Encontró la RAM de trabajo por la propia estructura del estado; al guardar se comprueba y se vuelve a leer como con cualquier estado.</translation>
+    </message>
+    <message>
+        <source>%1 is not among the versions this program was tested with (%2). It found the work RAM by the state&apos;s own structure; a save is checked and read back as for any state.</source>
+        <extracomment>The format label&apos;s tooltip; %1 = the version (&quot;Mednafen 1.30.0&quot;), %2 = the versions tested (&quot;1.29.0, 1.32.0&quot;)</extracomment>
+        <translation>%1 no está entre las versiones con las que se ha probado este programa (%2). Encontró la RAM de trabajo por la propia estructura del estado; al guardar se comprueba y se vuelve a leer como con cualquier estado.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (newer than those tested)</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Snes9x state&quot;), %2 = its version (&quot;version 14&quot;)</extracomment>
+        <translation>%1, %2 (más reciente que las probadas)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (not among those tested)</source>
+        <extracomment>A save state format&apos;s name, for the status bar; %1 = the format (&quot;Mednafen state&quot;), %2 = its version (&quot;version 1.30.0&quot;)</extracomment>
+        <translation>%1, %2 (no está entre las probadas)</translation>
+    </message>
+    <message>
+        <source>it is a Mednafen state, but it holds the console&apos;s work RAM twice, so where it lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mednafen, pero contiene dos veces la RAM de trabajo de la consola, así que no se puede saber con seguridad dónde está</translation>
+    </message>
+    <message>
+        <source>it is a state of Mednafen %1, whose layout this program does not know (it reads those of Mednafen 1.26.0 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Mednafen %1, cuya estructura este programa no conoce (lee los de Mednafen 1.26.0 y posteriores)</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;Mednafen state (snes module), version 1.32.1 (newer than those tested)&quot;); %1 = a version (&quot;1.32.1&quot;)
+----------
+A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Mednafen %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a version (&quot;1.32.1&quot;)</extracomment>
+        <translation>Mednafen %1</translation>
+    </message>
+    <message>
+        <source>it is a state of Mesen %1, whose layout this program does not know (it reads those of Mesen 2.0.0 and later)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;; %1 = the emulator&apos;s version (&quot;0.4.0&quot;)</extracomment>
+        <translation>es un estado de Mesen %1, cuya estructura este programa no conoce (lee los de Mesen 2.0.0 y posteriores)</translation>
+    </message>
+    <message>
+        <source>version %1, file format %2</source>
+        <translation>versión %1, formato de archivo %2</translation>
+    </message>
+    <message>
+        <source>Mesen %1 (file format %2)</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = the release (&quot;2.2.0&quot;), %2 = the file format&apos;s number</extracomment>
+        <translation>Mesen %1 (formato de archivo %2)</translation>
+    </message>
+    <message>
+        <source>it is a RetroArch state, but it holds two core states (two MEM blocks)</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de RetroArch, pero contiene dos estados del núcleo (dos bloques MEM)</translation>
+    </message>
+    <message>
+        <source>block list version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (Snes9x core), block list version 2 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>versión de la lista de bloques %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s block list version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>La versión de la lista de bloques de RetroArch %1</translation>
+    </message>
+    <message>
+        <source>compressed format version %1</source>
+        <extracomment>A version in a save state format&apos;s name (&quot;RetroArch state (Snes9x core), compressed format version 2 (newer than those tested)&quot;); %1 = a number</extracomment>
+        <translation>versión del formato comprimido %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s compressed format version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>La versión %1 del formato comprimido de RetroArch</translation>
+    </message>
+    <message>
+        <source>it is a Snes9x state of version %1, which no Snes9x writes</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Snes9x de la versión %1, que ningún Snes9x escribe</translation>
+    </message>
+    <message>
+        <source>it is a Snes9x state, but it holds two RAM blocks, so where its work RAM lies cannot be known for sure</source>
+        <extracomment>Why a state file cannot be used: a clause that ends &quot;The file &quot;x&quot; cannot be used: &lt;clause&gt;.&quot;</extracomment>
+        <translation>es un estado de Snes9x, pero contiene dos bloques RAM, así que no se puede saber con seguridad dónde está su RAM de trabajo</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshot version %1</source>
+        <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
+        <translation>La versión de instantánea de Snes9x %1</translation>
     </message>
 </context>
 <context>

@@ -15,10 +15,11 @@ namespace
 
 const QByteArray Snes9xMagic = QByteArrayLiteral("#!s9xsnp:");
 
-// The newest snapshot version of the states tested. A newer one is read when its blocks
-// run from the header to the end and hold one RAM block of the size of WRAM: Snes9x adds
-// blocks and fields from version to version, and never moved WRAM out of that block.
-constexpr int Snes9xNewestTested = 12;
+// The newest snapshot version of the states tested (RetroArch's Snes9x core of 2026-08
+// writes 14). A newer one is read when its blocks run from the header to the end and hold
+// one RAM block of the size of WRAM: Snes9x adds blocks and fields from version to
+// version, and never moved WRAM out of that block.
+constexpr int Snes9xNewestTested = 14;
 // The stream: "#!s9xsnp:NNNN\n" (14 bytes), then blocks "NAM:LLLLLL:" + data; a block of a
 // million bytes or more has "------" and its length in bytes 6 to 9, big-endian.
 constexpr qint64 Snes9xHeaderLength = 14;
