@@ -1098,42 +1098,49 @@ void TestStateFormats::refusals()
 
 // The emulators' own states: WRAM where it was measured in each (Mesen 2.1.1: byte 580 of
 // the body; ares: 651 or 652 bytes plus the cartridge RAM; the bsnes program: 644 bytes
-// plus the cartridge RAM in the unpacked state), holding the pattern. A round trip's
-// state is one the emulator saved after it loaded a state whose WRAM $0D10 was changed
-// to A5 (the pattern has 68 there).
+// plus the cartridge RAM in the unpacked state; Mednafen's snes_faust module: byte 249),
+// holding the pattern. A round trip's state is one the emulator saved after it loaded a
+// state whose WRAM $0D10 was changed to A5 (the pattern has 68 there), or, an editor
+// round trip, one this program had saved with character 1's level ($0DDB) set to 99 (63;
+// the pattern has C0 there).
 void TestStateFormats::wramOfEmulatorStates_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<qint64>("wram");
-    QTest::addColumn<int>("at0D10");
+    QTest::addColumn<qint64>("changed");
+    QTest::addColumn<int>("value");
     const struct {
         const char *file;
         qint64 wram;
-        int at0D10;
+        qint64 changed = 0x0D10;
+        int value = 0x68;
     } rows[] = {
-        {"mesen2-2.1.1-sram2k.mss", 580, 0x68},
-        {"mesen2-2.1.1-sram8k.mss", 580, 0x68},
-        {"mesen2-2.1.1-sram2k-roundtrip-0D10-A5.mss", 580, 0xA5},
-        {"ares-v126-sram0k.bs1", 651, 0x68},
-        {"ares-v126-sram8k.bs1", 651 + 8192, 0x68},
-        {"ares-v141-sram2k.bs1", 652 + 2048, 0x68},
-        {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
-        {"ares-v148-fc834543-sram2k.bs1", 652 + 2048, 0x68},
-        {"ares-v148-fc834543-accurateppu-sram2k.bs1", 652 + 2048, 0x68},
-        {"ares-v148-fc834543-sram8k.bs1", 652 + 8192, 0x68},
-        {"bsnes-115-sram8k.bst", 644 + 8192, 0x68},
-        {"bsnes-115-sram2k-roundtrip-0D10-A5.bst", 644 + 2048, 0xA5},
-        {"bsnes-115-sram2k.bsz", 644 + 2048, 0x68},
+        {"mesen2-2.1.1-sram2k.mss", 580},
+        {"mesen2-2.1.1-sram8k.mss", 580},
+        {"mesen2-2.1.1-sram2k-roundtrip-0D10-A5.mss", 580, 0x0D10, 0xA5},
+        {"ares-v126-sram0k.bs1", 651},
+        {"ares-v126-sram8k.bs1", 651 + 8192},
+        {"ares-v141-sram2k.bs1", 652 + 2048},
+        {"ares-v141-accurateppu-sram2k.bs1", 652 + 2048},
+        {"ares-v148-fc834543-sram2k.bs1", 652 + 2048},
+        {"ares-v148-fc834543-accurateppu-sram2k.bs1", 652 + 2048},
+        {"ares-v148-fc834543-sram8k.bs1", 652 + 8192},
+        {"ares-v148-fc834543-sram2k-editor-roundtrip-0DDB-63.bs1", 652 + 2048, 0x0DDB, 0x63},
+        {"mednafen-1.32.0-faust-raw-editor-roundtrip-0DDB-63.mca", 249, 0x0DDB, 0x63},
+        {"bsnes-115-sram8k.bst", 644 + 8192},
+        {"bsnes-115-sram2k-roundtrip-0D10-A5.bst", 644 + 2048, 0x0D10, 0xA5},
+        {"bsnes-115-sram2k.bsz", 644 + 2048},
     };
     for (const auto &row : rows)
-        QTest::newRow(row.file) << row.file << row.wram << row.at0D10;
+        QTest::newRow(row.file) << row.file << row.wram << row.changed << row.value;
 }
 
 void TestStateFormats::wramOfEmulatorStates()
 {
     QFETCH(QString, file);
     QFETCH(qint64, wram);
-    QFETCH(int, at0D10);
+    QFETCH(qint64, changed);
+    QFETCH(int, value);
     const QByteArray bytes = committedState(file);
     const StateFormats::DecodedState state = decoded(bytes);
     QCOMPARE(state.wram, wram);
@@ -1141,7 +1148,7 @@ void TestStateFormats::wramOfEmulatorStates()
     if (state.container == Container::BsnesProgram || state.container == Container::BsnesArchive)
         QVERIFY(StateFormats::encode(state) == bytes);
     for (qint64 a = PatternFirst; a < PatternEnd; ++a) {
-        const int expected = a == 0x0D10 ? at0D10 : pattern(a);
+        const int expected = a == changed ? value : pattern(a);
         QVERIFY2(uchar(state.stream[wram + a]) == expected,
                  qPrintable(QStringLiteral("WRAM $%1").arg(a, 4, 16)));
     }
