@@ -44,8 +44,9 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "Snes9x 1.6x"),
-        .versions = "no state of the program itself is committed. Every snapshot version from 1 up is read by its "
-                    "blocks: they must run from the header to the end and hold one `RAM` block of 131072 bytes",
+        .versions =
+            "no state of the program itself is committed. Every snapshot version from 1 up is read by its "
+            "blocks: they must run from the header to the end and hold one `RAM` block of 131072 bytes",
         .files = "`*.000`-`*.009`, `*.frz`, `*.oops`",
         .packedAs = "gzip, or not packed",
         .note = "states made by our test code; once by hand, Snes9x built from its public source loaded the "
@@ -68,11 +69,13 @@ constexpr std::array<Format, 11> Formats{{
                     "states the cores made. Any other version from 1 up is read by its blocks, as for Snes9x",
         .files = "`*.state`, `*.state1`..., `*.state.auto`",
         .packedAs = "RetroArch's compressed format (the default), or not packed",
-        .note = "states made by our test code; states the Snes9x core of 2026-08 (commit 890b5d44, snapshot "
-                "version 14) and the snes9x2010 core made (`tests/states/`); by hand, the 2026-08 core loaded "
-                "the editor's saves of its states, packed or not, and held the change",
-        .recognisedBy = "`#RZIPv` or `RASTATE` (its blocks walked to `END`, one `MEM`), then `#!s9xsnp:` in the "
-                        "core's block `MEM`",
+        .note =
+            "states made by our test code; states the Snes9x core of 2026-08 (commit 890b5d44, snapshot "
+            "version 14) and the snes9x2010 core made (`tests/states/`); by hand, the 2026-08 core loaded "
+            "the editor's saves of its states, packed or not, and held the change",
+        .recognisedBy =
+            "`#RZIPv` or `RASTATE` (its blocks walked to `END`, one `MEM`), then `#!s9xsnp:` in the "
+            "core's block `MEM`",
         .wramAt = "the snapshot's block `RAM`; zeros may follow the snapshot",
         .writtenBack =
             "RetroArch's format with the same chunk size, each chunk whose bytes did not change kept as "
@@ -88,9 +91,10 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with a bsnes-mercury core"),
-        .versions = "v094 (serializer version 27): Accuracy, Balanced or Performance, proven by states the cores "
-                    "made. No other version is read: the core is no longer developed, and its state has no "
-                    "structure that would prove another layout",
+        .versions =
+            "v094 (serializer version 27): Accuracy, Balanced or Performance, proven by states the cores "
+            "made. No other version is read: the core is no longer developed, and its state has no "
+            "structure that would prove another layout",
         .files = "the same",
         .packedAs = "the same",
         .note = "states RetroArch made (`tests/states/`), and a round trip through RetroArch in `./test`",
@@ -110,20 +114,23 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "ares"),
-        .versions = "SNES states of the version texts `125` (ares v126), `v131` (v141) and `v146` (v148), fast "
-                    "or accurate PPU, proven by states ares made. A later version text is read as the layout "
-                    "of `v131` or `v146` whose every check holds (the PPU byte, the length the cartridge RAM "
-                    "and the rest leave, the processor's frequency where that puts it)",
+        .versions =
+            "SNES states of the version texts `125` (ares v126), `v131` (v141) and `v146` (v148), fast "
+            "or accurate PPU, proven by states ares made. A later version text is read as the layout "
+            "of `v131` or `v146` whose every check holds (the PPU byte, the length the cartridge RAM "
+            "and the rest leave, the processor's frequency where that puts it)",
         .files = "`*.bs1`-`*.bs9`, `*.bsu`, `*.blu`",
         .packedAs = "not packed",
-        .note = "states ares made (`tests/states/`): v126 (Debian 12's package), v141 (it writes `v131`) and "
-                "v148 of 2026-08 (commit fc834543; it writes `v146`), built from its public source, with both "
-                "PPUs; each loaded states changed where the editor finds the work RAM (v148: the editor's own "
-                "saves), and held the change; and a round trip through ares v126 in `./test`",
+        .note =
+            "states ares made (`tests/states/`): v126 (Debian 12's package), v141 (it writes `v131`) and "
+            "v148 of 2026-08 (commit fc834543; it writes `v146`), built from its public source, with both "
+            "PPUs; each loaded states changed where the editor finds the work RAM (v148: the editor's own "
+            "saves), and held the change; and a round trip through ares v126 in `./test`",
         .recognisedBy = "`BST1`, 0 or 1 in byte 4 and a version text in bytes 5 to 20",
-        .wramAt = "98 bytes after the cartridge RAM, which starts at byte 553 (`125`) or 554 (`v131`, `v146`) "
-                  "and whose size is what the version's and PPU's fixed lengths leave of the state, confirmed "
-                  "by the processor's frequency after it",
+        .wramAt =
+            "98 bytes after the cartridge RAM, which starts at byte 553 (`125`) or 554 (`v131`, `v146`) "
+            "and whose size is what the version's and PPU's fixed lengths leave of the state, confirmed "
+            "by the processor's frequency after it",
         .writtenBack = "whole, not packed: every byte but those of the changed values as it was",
         .support = Support::Read,
         .places = PlainFile,
@@ -136,10 +143,11 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "RetroArch 1.14 with the bsnes or bsnes-hd core"),
-        .versions = "serializer versions 115 (bsnes v115, builds of 2024), 115.1 (2025) and bsnes-hd's 114.2 "
-                    "(beta 10.6), proven by states the cores made. A later version is read as the tested build "
-                    "whose length after the work RAM it has, when the processor's clock rate is where that "
-                    "puts it",
+        .versions =
+            "serializer versions 115 (bsnes v115, builds of 2024), 115.1 (2025) and bsnes-hd's 114.2 "
+            "(beta 10.6), proven by states the cores made. A later version is read as the tested build "
+            "whose length after the work RAM it has, when the processor's clock rate is where that "
+            "puts it",
         .files = "the same",
         .packedAs = "the same",
         .note = "states the cores made (`tests/states/`: v115, builds of 2024 and 2025, bsnes-hd beta 10.6); "
@@ -162,8 +170,9 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "bsnes and bsnes-hd, the programs: single states"),
-        .versions = "serializer version 115.1, proven by states of a build of 2025-09. Other versions are read "
-                    "as for the cores",
+        .versions =
+            "serializer version 115.1, proven by states of a build of 2025-09. Other versions are read "
+            "as for the cores",
         .files = "`*.bst`",
         .packedAs = "run-length packed",
         .note = "states bsnes built from its public source made (`tests/states/`: a build of 2025-09, which "
@@ -209,14 +218,16 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "Mednafen, `snes` and `snes_faust` modules"),
-        .versions = "1.29 and 1.32.0, proven by states Mednafen made. Any version from 1.26.0 up is read by its "
-                    "sections: they must add up to the state's length and hold the work RAM variable once, at "
-                    "its size",
+        .versions =
+            "1.29 and 1.32.0, proven by states Mednafen made. Any version from 1.26.0 up is read by its "
+            "sections: they must add up to the state's length and hold the work RAM variable once, at "
+            "its size",
         .files = "`*.mc0`-`*.mc9`, `*.mca`",
         .packedAs = "gzip (the default), or not packed",
-        .note = "states Mednafen 1.29 and 1.32.0 (built from its public source) made (`tests/states/`); "
-                "Mednafen 1.32.0 loaded the editor's saves of its states, both modules, packed or not, and held "
-                "the change; and a round trip through Mednafen 1.29 in `./test`",
+        .note =
+            "states Mednafen 1.29 and 1.32.0 (built from its public source) made (`tests/states/`); "
+            "Mednafen 1.32.0 loaded the editor's saves of its states, both modules, packed or not, and held "
+            "the change; and a round trip through Mednafen 1.29 in `./test`",
         .recognisedBy = "`MDFNSVST`, then the version in bytes 16 to 19",
         .wramAt = "`snes_faust`: the variable `WRAM` of the section `SNES`; `snes`: byte 524 of the variable "
                   "`OmniCat` of the section `DATA`",
@@ -233,9 +244,10 @@ constexpr std::array<Format, 11> Formats{{
     {
         //: An emulator, in the help's lists of the emulators whose states the program reads or refuses
         .emulator = QT_TRANSLATE_NOOP("StateFormats", "Mesen 2"),
-        .versions = "Super NES states of 2.1.1 (file format version 4), proven by states Mesen made. Every "
-                    "release from 2.0.0 up is read when its header leads to a body whose sizes and zlib check "
-                    "hold and whose records add up and hold `memoryManager.workRam` once",
+        .versions =
+            "Super NES states of 2.1.1 (file format version 4), proven by states Mesen made. Every "
+            "release from 2.0.0 up is read when its header leads to a body whose sizes and zlib check "
+            "hold and whose records add up and hold `memoryManager.workRam` once",
         .files = "`*.mss`",
         .packedAs = "zlib (the default), or not packed",
         .note = "states Mesen 2.1.1 made (`tests/states/`); Mesen 2.1.1 loaded states changed where the "
