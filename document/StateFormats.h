@@ -77,7 +77,7 @@ struct DecodedState {
     QByteArray bsnesHeader;             // bsnes program: the 12-byte header as read
     QByteArray bsnesPreview;            // bsnes program: every byte after the packed blob
     QByteArray archive;                 // ".bsz": the whole archive as read
-    QString archiveEntry;               // ".bsz": the name of the state in it ("Quick/Slot 1.bst")
+    QString archiveEntry;               // ".bsz": the entry that names the state in it (archiveEntry())
 };
 
 // Why decode() refused: the bytes are no state it knows at all, or they are one but
@@ -94,8 +94,8 @@ struct Problem {
 };
 
 // Decodes a whole state file. On a refusal, nullopt and the reason in *problem. A file
-// that holds several states (the bsnes program's ".bsz") gives the one named entry, or
-// its only one when entry is empty.
+// that holds several states (the bsnes program's ".bsz") gives the one entry names
+// (archiveEntry()), or its only one when entry is empty.
 std::optional<DecodedState> decode(const QByteArray &file, Problem *problem, const QString &entry = {});
 
 // The file bytes that hold state.stream, packed as decode() found it.
@@ -105,12 +105,23 @@ QByteArray encode(const DecodedState &state);
 // for a version that was.
 QString untestedNote(const DecodedState &state);
 
-// One of the states a file of several holds: its name in the file and when it was saved
-// (invalid when the file does not say).
+// One of the states a file of several holds.
 struct ArchivedState {
-    QString name;
-    QDateTime modified;
+    QString entry; // what names it in every pass (archiveEntry())
+    QString name;  // its name in the file
+    QString shown; // for the user: its name, with its place among the states of that name
+                   // when another one has it too ("Quick/Slot 1.bst (2nd)")
+    QDateTime modified; // when it was saved; invalid when the file does not say
 };
+
+// The entry that names one of the states of a file of several: the state's name for the
+// first state of that name, which is all that names it in the files and settings of
+// earlier versions, and the name with the state's place among those of that name, 2 or
+// more, for a later one ("Quick/Slot 1.bst#2"). Every state's name ends in ".bst", so
+// no name reads as the entry of another state.
+QString archiveEntry(const QString &name, int ordinal);
+// The entry as the user reads it: "Quick/Slot 1.bst", "Quick/Slot 1.bst (2nd)".
+QString shownArchiveEntry(const QString &entry);
 
 // Whether the bytes start as a file of several states may (a ZIP archive): such a file
 // is opened by choosing one of its states.

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::optional<std::vector<StateFormats::ArchivedState>> states =
             StateFormats::archivedStates(file, &problem);
         if (states)
-            entry = states->back().name;
+            entry = states->back().entry;
     }
     const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem, entry);
     if (!state) {

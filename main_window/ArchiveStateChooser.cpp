@@ -71,8 +71,8 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
         //: The Saved column of a state whose time the file does not give
         const QString saved =
             state.modified.isValid() ? locale.toString(state.modified, QLocale::ShortFormat) : tr("unknown");
-        auto *row = new QTreeWidgetItem(m_lstArchiveStates, {state.name, saved});
-        row->setData(0, Qt::UserRole, state.name);
+        auto *row = new QTreeWidgetItem(m_lstArchiveStates, {state.shown, saved});
+        row->setData(0, Qt::UserRole, state.entry);
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         // The state saved last is the likeliest one. The archive's times go by two
         // seconds; bsnes puts the state it saved last at the end, so a later entry wins a tie.

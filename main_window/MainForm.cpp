@@ -998,8 +998,8 @@ void MainForm::updateTitle()
     QString name = m_document.isLive() ? path : QFileInfo(path).fileName();
     if (!m_document.entry().isEmpty()) {
         //: The open state's name in the title, for a file of several states: %1 = the file's name,
-        //: %2 = the state's name within it ("Quick/Slot 1.bst")
-        name = tr("%1 (%2)").arg(name, m_document.entry());
+        //: %2 = the state's name within it ("Quick/Slot 1.bst", "Quick/Slot 1.bst (2nd)")
+        name = tr("%1 (%2)").arg(name, StateFormats::shownArchiveEntry(m_document.entry()));
     }
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     //: The main window's title with a state open: %1 is the file's name (with the mark of

@@ -8,8 +8,8 @@
 namespace StateFormats
 {
 
-// Unpacks the archive's state named entry (or its only state, when entry is empty) as
-// a ".bst" (BsnesProgram.h); nullopt and the reason in *problem.
+// Unpacks the archive's state that entry names (archiveEntry(); its only state, when
+// entry is empty) as a ".bst" (BsnesProgram.h); nullopt and the reason in *problem.
 std::optional<DecodedState> unpackBsnesArchive(const QByteArray &file, const QString &entry,
                                                Problem *problem);
 
