@@ -155,4 +155,108 @@ QByteArray committedState(const QString &name)
     return file.readAll();
 }
 
+namespace
+{
+
+void appendU16le(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value & 0xFF)).append(char(value >> 8));
+}
+
+quint32 crcOf(const QByteArray &bytes)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+}
+
+} // namespace
+
+QByteArray zipArchive(const std::vector<ZipMember> &members, const std::vector<int> &centralOrder,
+                      const QByteArray &comment)
+{
+    using Descriptor = ZipMember::Descriptor;
+    const auto flagsOf = [](const ZipMember &member) {
+        return quint16(member.descriptor == Descriptor::None ? 0 : 0x08);
+    };
+    // The fields from "version needed" to the sizes, the same in the local header and the
+    // central record but for zeros in a local header whose descriptor holds the values.
+    const auto common = [&](const ZipMember &member, bool local) {
+        QByteArray bytes;
+        appendU16le(bytes, member.descriptor == Descriptor::None ? 10 : 20);
+        appendU16le(bytes, flagsOf(member));
+        appendU16le(bytes, 0); // stored
+        appendU16le(bytes, member.dosTime);
+        appendU16le(bytes, member.dosDate);
+        const bool zeros = local && member.descriptor != Descriptor::None && !member.valuesInLocalHeader;
+        appendU32le(bytes, zeros ? 0 : crcOf(member.data));
+        appendU32le(bytes, zeros ? 0 : quint32(member.data.size()));
+        appendU32le(bytes, zeros ? 0 : quint32(member.data.size()));
+        appendU16le(bytes, quint16(member.name.size()));
+        return bytes;
+    };
+
+    QByteArray file;
+    std::vector<quint32> localAt;
+    for (const ZipMember &member : members) {
+        localAt.push_back(quint32(file.size()));
+        appendU32le(file, 0x04034B50);
+        file += common(member, true);
+        appendU16le(file, quint16(member.localExtra.size()));
+        file += member.name + member.localExtra + member.data;
+        if (member.descriptor == Descriptor::WithSignature)
+            appendU32le(file, 0x08074B50);
+        if (member.descriptor != Descriptor::None) {
+            appendU32le(file, crcOf(member.data));
+            appendU32le(file, quint32(member.data.size()));
+            appendU32le(file, quint32(member.data.size()));
+        }
+    }
+    std::vector<int> order = centralOrder;
+    for (int i = 0; order.empty() && i < int(members.size()); ++i)
+        order.push_back(i);
+    const auto centralAt = quint32(file.size());
+    for (const int i : order) {
+        const ZipMember &member = members[size_t(i)];
+        const bool folder = member.name.endsWith('/');
+        appendU32le(file, 0x02014B50);
+        appendU16le(file, 0x031E); // made by version 3.0 on Unix
+        file += common(member, false);
+        appendU16le(file, quint16(member.centralExtra.size()));
+        appendU16le(file, quint16(member.comment.size()));
+        appendU16le(file, 0); // disk
+        appendU16le(file, member.name.endsWith(".txt") ? 1 : 0);
+        appendU32le(file, folder ? (040755u << 16 | 0x10) : 0100644u << 16);
+        appendU32le(file, localAt[size_t(i)]);
+        file += member.name + member.centralExtra + member.comment;
+    }
+    const auto centralSize = quint32(file.size()) - centralAt;
+    appendU32le(file, 0x06054B50);
+    appendU16le(file, 0);
+    appendU16le(file, 0);
+    appendU16le(file, quint16(order.size()));
+    appendU16le(file, quint16(order.size()));
+    appendU32le(file, centralSize);
+    appendU32le(file, centralAt);
+    appendU16le(file, quint16(comment.size()));
+    return file + comment;
+}
+
+QByteArray unixExtraFields(quint32 time, bool central)
+{
+    QByteArray extra;
+    appendU16le(extra, 0x5455);
+    appendU16le(extra, central ? 5 : 9);
+    extra += char(0x03); // modification and access time
+    appendU32le(extra, time);
+    if (!central)
+        appendU32le(extra, time + 7);
+    appendU16le(extra, 0x7875);
+    appendU16le(extra, 11);
+    extra += char(1);
+    extra += char(4);
+    appendU32le(extra, 1000);
+    extra += char(4);
+    appendU32le(extra, 1000);
+    return extra;
+}
+
 } // namespace FormatFixtures

@@ -421,6 +421,54 @@ QString markdownTable(const QStringList &header, const QList<QStringList> &rows)
     return table;
 }
 
+// A ".bst" of the bsnes program whose character 1 has this level, the committed state
+// otherwise (packed again by the program), so that each state of an archive is told
+// from the others by what it holds.
+QByteArray bstOfLevel(int level)
+{
+    StateFormats::Problem problem;
+    std::optional<StateFormats::DecodedState> state =
+        StateFormats::decode(committedState(QStringLiteral("bsnes-115-sram8k.bst")), &problem);
+    if (!state)
+        qFatal("the committed .bst does not decode: %s", qPrintable(problem.text));
+    state->stream[state->wram + Region::characterBlockOffset(1) + 8 - StateFormats::ZsnesWram] = char(level);
+    return StateFormats::encode(*state);
+}
+
+// An archive of states laid out as another ZIP writer does, unlike bsnes: extra fields
+// in every local header and central record, data descriptors with and without their
+// signature, zeros in the local header beside a descriptor or the values there too, a
+// folder and a text beside the states, entry comments, a central directory in another
+// order than the entries, an archive comment; and two states of one name.
+struct OtherWritersArchive {
+    std::vector<ZipMember> members;
+    std::vector<int> centralOrder{3, 0, 5, 2, 1, 4};
+    QByteArray comment = "packed by hand";
+
+    OtherWritersArchive()
+    {
+        using Descriptor = ZipMember::Descriptor;
+        const auto member = [&](const char *name, const QByteArray &data, Descriptor descriptor,
+                                bool valuesInLocalHeader, const QByteArray &note) {
+            const auto time = quint32(1768475846 + 60 * members.size());
+            members.push_back({name, data, unixExtraFields(time, false), unixExtraFields(time, true), note,
+                               descriptor, valuesInLocalHeader, quint16(0x5A2D + 32 * members.size())});
+        };
+        member("Quick/", {}, Descriptor::None, true, {});
+        member("Quick/Slot 1.bst", bstOfLevel(11), Descriptor::WithSignature, false, {});
+        member("notes.txt", "kept as it is\n", Descriptor::WithoutSignature, true, "a note");
+        member("Quick/Slot 2.bst", bstOfLevel(22), Descriptor::None, true, "slot two");
+        member("Quick/Slot 3.bst", bstOfLevel(33), Descriptor::WithoutSignature, false, {});
+        member("Quick/Slot 1.bst", bstOfLevel(44), Descriptor::WithSignature, true, {});
+    }
+    QByteArray file() const { return zipArchive(members, centralOrder, comment); }
+    // Where a member's record stands in the central directory.
+    size_t recordOf(int member) const
+    {
+        return size_t(std::find(centralOrder.begin(), centralOrder.end(), member) - centralOrder.begin());
+    }
+};
+
 } // namespace
 
 class TestStateFormats final : public QObject
@@ -440,6 +488,11 @@ private slots:
     void statesOfABsnesArchive();
     void savingOneStateOfABsnesArchive_data();
     void savingOneStateOfABsnesArchive();
+    void statesOfOneNameAreListedApart();
+    void entriesOfAnotherWritersArchive_data();
+    void entriesOfAnotherWritersArchive();
+    void savingOneStateOfAnotherWritersArchive_data();
+    void savingOneStateOfAnotherWritersArchive();
 
     // Through the file passes the windows use.
     void passesReadAndSaveEveryFormat_data() { addFormatRows(); }
@@ -1076,6 +1129,15 @@ void TestStateFormats::refusals_data()
     damagedState.replace(listZip(damagedState).entries[0].dataAt + 4, 4, u32le(0xFFFFFF00));
     QTest::newRow("bsnes archive: its state is no .bst")
         << damagedState << true << "in the archive's state \"Quick/Slot 1.bst\", ";
+    // Another writer's archive: a data descriptor that does not hold the entry's CRC-32.
+    const OtherWritersArchive other;
+    QByteArray wrongDescriptor = other.file();
+    const ZipListing::Entry &described = listZip(wrongDescriptor).entries[other.recordOf(4)];
+    wrongDescriptor[described.dataAt + described.packedSize] ^= 1;
+    QTest::newRow("ZIP archive: a data descriptor without the entry's CRC-32")
+        << wrongDescriptor << true
+        << QStringLiteral("it is a ZIP archive, but its central directory is damaged at byte %1")
+               .arg(described.centralAt);
     QTest::newRow("RetroArch snes9x2005 core (real)")
         << committedState(QStringLiteral("retroarch-snes9x2005-sram32k-rzip.state")) << true
         << "it is a RetroArch state, but of a core this program does not read";
@@ -1280,6 +1342,144 @@ void TestStateFormats::savingOneStateOfABsnesArchive()
     QVERIFY(moved.size() != file.size());
     compareArchives(file, moved, entry, longer.stream);
     QVERIFY(StateFormats::decode(moved, &problem, entry));
+}
+
+// Every state is listed in the central directory's order; only a name that two states
+// have is shown with their places, and the first of them keeps its plain name as entry.
+void TestStateFormats::statesOfOneNameAreListedApart()
+{
+    StateFormats::Problem problem;
+    const auto states = StateFormats::archivedStates(OtherWritersArchive().file(), &problem);
+    QVERIFY2(states, qPrintable(problem.text));
+    QStringList entries;
+    QStringList shown;
+    QStringList names;
+    for (const StateFormats::ArchivedState &state : *states) {
+        entries << state.entry;
+        shown << state.shown;
+        names << state.name;
+        QVERIFY(state.modified.isValid());
+    }
+    QCOMPARE(entries, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst#2", "Quick/Slot 3.bst"}));
+    QCOMPARE(shown, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst (1st)", "Quick/Slot 1.bst (2nd)",
+                                 "Quick/Slot 3.bst"}));
+    QCOMPARE(names, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst", "Quick/Slot 3.bst"}));
+    QCOMPARE((*states)[2].modified.time(), QTime(11, 18, 26)); // member 1's own time
+    for (const auto &[ordinal, text] : {std::pair{3, "(3rd)"}, {4, "(4th)"}, {11, "(11th)"}, {12, "(12th)"},
+                                        {13, "(13th)"}, {21, "(21st)"}, {22, "(22nd)"}, {103, "(103rd)"}}) {
+        const QString entry = StateFormats::archiveEntry(QStringLiteral("A.bst"), ordinal);
+        QCOMPARE(StateFormats::shownArchiveEntry(entry), QStringLiteral("A.bst ") + text);
+    }
+}
+
+// An entry names one state: a plain name the first of that name in the central
+// directory (not in the order of the data), a later one its own entry; what no listing
+// gives names none.
+void TestStateFormats::entriesOfAnotherWritersArchive_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("member"); // -1: refused for the reason
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a name of one state") << "Quick/Slot 2.bst" << 3 << QString();
+    QTest::newRow("a repeated name: the first in the directory") << "Quick/Slot 1.bst" << 5 << QString();
+    QTest::newRow("a repeated name: the second") << "Quick/Slot 1.bst#2" << 1 << QString();
+    QTest::newRow("a repeated name: no third")
+        << "Quick/Slot 1.bst#3" << -1 << "no longer holds the state \"Quick/Slot 1.bst (3rd)\"";
+    QTest::newRow("the first is its plain name alone")
+        << "Quick/Slot 1.bst#1" << -1 << "no longer holds the state \"Quick/Slot 1.bst#1\"";
+    QTest::newRow("a place with a leading zero")
+        << "Quick/Slot 1.bst#02" << -1 << "no longer holds the state \"Quick/Slot 1.bst#02\"";
+    QTest::newRow("an entry that is no state") << "notes.txt" << -1 << "no longer holds the state \"notes.txt\"";
+}
+
+void TestStateFormats::entriesOfAnotherWritersArchive()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, member);
+    const OtherWritersArchive archive;
+    const QByteArray file = archive.file();
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> state = StateFormats::decode(file, &problem, entry);
+    if (member < 0) {
+        QFETCH(QString, reason);
+        QVERIFY(!state);
+        QVERIFY2(problem.text.contains(reason), qPrintable(problem.text));
+        return;
+    }
+    QVERIFY2(state, qPrintable(problem.text));
+    QCOMPARE(state->archiveEntry, entry);
+    const auto alone = StateFormats::decode(archive.members[size_t(member)].data, &problem);
+    QVERIFY(alone && state->stream == alone->stream);
+    QVERIFY(StateFormats::encode(*state) == file);
+}
+
+// A save of one state of another writer's archive changes that entry's data, its CRC-32
+// and sizes (in its record, its descriptor and, where the writer put them, its local
+// header) and the offsets after it: the file is the same archive made with the new data,
+// byte for byte, its central directory in the same order.
+void TestStateFormats::savingOneStateOfAnotherWritersArchive_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("member");
+    QTest::newRow("the first of a name; a descriptor with its signature, values in the local header")
+        << "Quick/Slot 1.bst" << 5;
+    QTest::newRow("the second of that name; a descriptor with its signature, zeros in the local header")
+        << "Quick/Slot 1.bst#2" << 1;
+    QTest::newRow("no descriptor; first in the directory, in the middle of the data") << "Quick/Slot 2.bst" << 3;
+    QTest::newRow("a descriptor without its signature") << "Quick/Slot 3.bst" << 4;
+}
+
+void TestStateFormats::savingOneStateOfAnotherWritersArchive()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, member);
+    const OtherWritersArchive archive;
+    const QByteArray file = archive.file();
+    QDir(Backups::folder()).removeRecursively();
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("test.bsz"), file);
+
+    const std::vector<FieldAt> fields = windowFields();
+    SaveStateFile pass(path, entry);
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    QVERIFY2(values, qPrintable(pass.errorString()));
+    const size_t index = levelOfCharacter3(fields);
+    const int newValue = (*values)[index] ^ 0x5A;
+    const FieldChange change{index, newValue};
+    QCOMPARE(pass.write(fields, *values, std::span(&change, 1)), SaveStateFile::WriteOutcome::Written);
+    QVERIFY(Fixture::read(pass.backupMade()) == file);
+
+    StateFormats::Problem problem;
+    const std::optional<StateFormats::DecodedState> before =
+        StateFormats::decode(archive.members[size_t(member)].data, &problem);
+    QVERIFY(before);
+    // The archive as the writer would have made it with the entry's new data, which
+    // holds the new level and nothing else new.
+    const auto expectedWith = [&](const QByteArray &written, const QByteArray &stream) {
+        const ZipListing listing = listZip(written);
+        QCOMPARE(listing.entries.size(), archive.centralOrder.size());
+        const ZipListing::Entry &record = listing.entries[archive.recordOf(member)];
+        const QByteArray data = written.mid(record.dataAt, record.packedSize);
+        const auto now = StateFormats::decode(data, &problem);
+        QVERIFY2(now, qPrintable(problem.text));
+        QVERIFY(now->stream == stream);
+        OtherWritersArchive remade = archive;
+        remade.members[size_t(member)].data = data;
+        COMPARE_BYTES(written, remade.file());
+    };
+    QByteArray stream = before->stream;
+    stream[before->wram + fields[index].offset - StateFormats::ZsnesWram] = char(newValue);
+    expectedWith(Fixture::read(path), stream);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A change that packs to another length moves every entry and record after it.
+    std::optional<StateFormats::DecodedState> longer = StateFormats::decode(file, &problem, entry);
+    QVERIFY(longer);
+    longer->stream.replace(longer->wram + 0x4000, 64, QByteArray(32, '\x12') + QByteArray(32, '\x34'));
+    const QByteArray moved = StateFormats::encode(*longer);
+    QVERIFY(moved.size() != file.size());
+    expectedWith(moved, longer->stream);
 }
 
 void TestStateFormats::passesReadAndSaveEveryFormat()

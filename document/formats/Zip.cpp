@@ -129,9 +129,20 @@ std::optional<ZipArchive> readZip(const QByteArray &file, Problem *problem)
             u16le(file, local + 26) != nameLength || file.mid(local + LocalLength, nameLength) != entry.name)
             return damaged(problem, at);
         entry.dataAt = local + LocalLength + nameLength + u16le(file, local + 28);
-        constexpr qint64 ShortestDescriptor = 12;
-        if (entry.dataAt + entry.packedSize + (entry.hasDescriptor() ? ShortestDescriptor : 0) > centralAt)
+        constexpr qint64 DescriptorLength = 12;
+        const qint64 dataEnd = entry.dataAt + entry.packedSize;
+        if (dataEnd + (entry.hasDescriptor() ? DescriptorLength : 0) > centralAt)
             return damaged(problem, at);
+        if (entry.hasDescriptor()) {
+            // Writers put a signature before the descriptor or leave it out; the CRC-32
+            // that follows tells which, whatever the data's own CRC-32 is.
+            const bool withSignature = u32le(file, dataEnd) == DescriptorSignature &&
+                                       u32le(file, dataEnd + 4) == entry.crc &&
+                                       dataEnd + 4 + DescriptorLength <= centralAt;
+            entry.descriptorAt = withSignature ? dataEnd + 4 : dataEnd;
+            if (u32le(file, entry.descriptorAt) != entry.crc)
+                return damaged(problem, at);
+        }
         archive.entries.push_back(std::move(entry));
         at += CentralLength + tail;
     }
@@ -150,17 +161,22 @@ QByteArray replaceZipEntry(const QByteArray &file, const ZipArchive &archive, co
     const auto moved = [&](qint64 at) { return at >= oldEnd ? at + delta : at; };
 
     QByteArray out = file.left(entry.dataAt) + data + file.mid(oldEnd);
+    const quint32 values[] = {crc, size, size};
     const auto setCrcAndSizes = [&](qint64 at) {
-        putU32At(out, at, crc);
-        putU32At(out, at + 4, size);
-        putU32At(out, at + 8, size);
+        for (int i = 0; i < 3; ++i)
+            putU32At(out, at + 4 * i, values[i]);
     };
+    // With a descriptor after the data, the local header may hold zeros in their place,
+    // which stay; a writer that put the values there too gets the new ones.
+    constexpr qint64 LocalCrc = 14;
     if (entry.hasDescriptor()) {
-        // The local header may hold zeros there; the descriptor after the data holds them.
-        const qint64 descriptor = oldEnd + delta;
-        setCrcAndSizes(descriptor + (u32le(out, descriptor) == DescriptorSignature ? 4 : 0));
+        setCrcAndSizes(moved(entry.descriptorAt));
+        for (int i = 0; i < 3; ++i) {
+            if (u32le(file, entry.localAt + LocalCrc + 4 * i) != 0)
+                putU32At(out, entry.localAt + LocalCrc + 4 * i, values[i]);
+        }
     } else {
-        setCrcAndSizes(entry.localAt + 14);
+        setCrcAndSizes(entry.localAt + LocalCrc);
     }
     for (const ZipEntry &other : archive.entries) {
         const qint64 record = moved(other.centralAt);

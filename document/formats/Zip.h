@@ -28,6 +28,7 @@ struct ZipEntry {
     qint64 localAt = 0;   // its local header
     qint64 dataAt = 0;    // its data
     qint64 centralAt = 0; // its record in the central directory
+    qint64 descriptorAt = -1; // the CRC-32 in its data descriptor, when it has one
 
     // The modification time in the archive (local time, to two seconds), or invalid.
     QDateTime modified() const;
@@ -51,8 +52,9 @@ bool isZip(const QByteArray &file);
 std::optional<ZipArchive> readZip(const QByteArray &file, Problem *problem);
 
 // The archive with the stored entry's data replaced by data: its CRC-32 and sizes set in
-// its local header, its data descriptor (if it has one) and its central record; the
-// offsets after it moved; every other byte as it was.
+// its central record, its data descriptor (if it has one) and its local header (unless
+// the descriptor holds them and the header its zeros); the offsets after it moved; every
+// other byte as it was.
 QByteArray replaceZipEntry(const QByteArray &file, const ZipArchive &archive, const ZipEntry &entry,
                            const QByteArray &data);
 
