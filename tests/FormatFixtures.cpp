@@ -1,6 +1,8 @@
 #include "FormatFixtures.h"
 
+#include "RegionIndex.h"
 #include "SaveStateFile.h"
+#include "StateFormats.h"
 
 #include <QFile>
 #include <QHash>
@@ -170,6 +172,18 @@ quint32 crcOf(const QByteArray &bytes)
 
 } // namespace
 
+QByteArray bsnesProgramStateOfLevel(int level)
+{
+    StateFormats::Problem problem;
+    std::optional<StateFormats::DecodedState> state =
+        StateFormats::decode(committedState(QStringLiteral("bsnes-115-sram8k.bst")), &problem);
+    if (!state)
+        qFatal("the committed .bst does not decode: %s", qPrintable(problem.text));
+    constexpr qint64 LevelOfCharacter1 = Region::characterBlockOffset(1) + 8 - StateFormats::ZsnesWram;
+    state->stream[state->wram + LevelOfCharacter1] = char(level);
+    return StateFormats::encode(*state);
+}
+
 QByteArray zipArchive(const std::vector<ZipMember> &members, const std::vector<int> &centralOrder,
                       const QByteArray &comment)
 {
@@ -211,8 +225,10 @@ QByteArray zipArchive(const std::vector<ZipMember> &members, const std::vector<i
         }
     }
     std::vector<int> order = centralOrder;
-    for (int i = 0; order.empty() && i < int(members.size()); ++i)
-        order.push_back(i);
+    if (order.empty()) {
+        for (int i = 0; i < int(members.size()); ++i)
+            order.push_back(i);
+    }
     const auto centralAt = quint32(file.size());
     for (const int i : order) {
         const ZipMember &member = members[size_t(i)];

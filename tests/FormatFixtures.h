@@ -38,14 +38,18 @@ QByteArray gunzip(const QByteArray &file);
 // A state the real emulator wrote, from tests/states.
 QByteArray committedState(const QString &name);
 
+// The bsnes program's committed ".bst" (bsnes-115-sram8k.bst) with character 1's level
+// set, packed again by the program: states that are told apart by what they hold.
+QByteArray bsnesProgramStateOfLevel(int level);
+
 // One entry of a ZIP archive made here (zipArchive), stored, laid out as the writer chose.
 struct ZipMember {
     enum class Descriptor : quint8 { None, WithSignature, WithoutSignature };
-    QByteArray name;
-    QByteArray data;
-    QByteArray localExtra;   // the extra field of its local header
-    QByteArray centralExtra; // and of its central record
-    QByteArray comment;      // in its central record
+    QByteArray name = {};
+    QByteArray data = {};
+    QByteArray localExtra = {};   // the extra field of its local header
+    QByteArray centralExtra = {}; // and of its central record
+    QByteArray comment = {};      // in its central record
     Descriptor descriptor = Descriptor::None; // a data descriptor after the data (flag bit 3)
     bool valuesInLocalHeader = true; // with a descriptor: CRC-32 and sizes in the local header
                                      // too, else zeros there

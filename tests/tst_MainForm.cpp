@@ -741,25 +741,54 @@ void TestMainForm::droppedFiles()
 }
 
 // A bsnes archive holds several states: the player chooses one, every window shows it,
-// and a save changes that one alone. Cancelling the choice loads nothing.
+// and a save changes that one alone. Two states of one name are both listed, each with
+// its place, and the one chosen is the one shown and saved. Cancelling the choice loads
+// nothing.
 void TestMainForm::oneStateOfAnArchive_data()
 {
-    QTest::addColumn<QString>("entry"); // empty: the choice is cancelled
-    QTest::newRow("the quick slot") << "Quick/Slot 1.bst";
-    QTest::newRow("the state before the last load") << "Quick/Undo.bst";
-    QTest::newRow("cancelled") << "";
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("chosen"); // -1: the choice is cancelled
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("levels"); // character 1's in each state listed
+
+    const QByteArray bsnes =
+        FormatFixtures::committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    const QStringList bsnesStates{QStringLiteral("Quick/Undo.bst"), QStringLiteral("Quick/Slot 1.bst")};
+    const int pattern = FormatFixtures::pattern(offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram);
+    // The state saved last (offered) is the first of the repeated name.
+    using FormatFixtures::bsnesProgramStateOfLevel;
+    const QByteArray twoOfOneName = FormatFixtures::zipArchive({
+        {.name = "Quick/Slot 1.bst", .data = bsnesProgramStateOfLevel(11), .dosTime = 0x5A40},
+        {.name = "Quick/Undo.bst", .data = bsnesProgramStateOfLevel(22)},
+        {.name = "Quick/Slot 1.bst", .data = bsnesProgramStateOfLevel(33)},
+    });
+    const QStringList twoListed{QStringLiteral("Quick/Slot 1.bst (1st)"), QStringLiteral("Quick/Undo.bst"),
+                                QStringLiteral("Quick/Slot 1.bst (2nd)")};
+
+    QTest::newRow("the quick slot") << bsnes << bsnesStates << 1 << 1 << "Quick/Slot 1.bst"
+                                    << QList<int>{pattern, pattern};
+    QTest::newRow("the state before the last load")
+        << bsnes << bsnesStates << 1 << 0 << "Quick/Undo.bst" << QList<int>{pattern, pattern};
+    QTest::newRow("cancelled") << bsnes << bsnesStates << 1 << -1 << QString() << QList<int>{};
+    QTest::newRow("the second of two states of one name")
+        << twoOfOneName << twoListed << 0 << 2 << "Quick/Slot 1.bst (2nd)" << QList<int>{11, 22, 33};
+    QTest::newRow("the first of two states of one name")
+        << twoOfOneName << twoListed << 0 << 0 << "Quick/Slot 1.bst" << QList<int>{11, 22, 33};
 }
 
 void TestMainForm::oneStateOfAnArchive()
 {
-    QFETCH(QString, entry);
-    const QByteArray archive =
-        FormatFixtures::committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, listed);
+    QFETCH(int, offered);
+    QFETCH(int, chosen);
     const QString path = write(*m_dir, QStringLiteral("test.bsz"), archive);
 
-    QStringList listed;
+    QStringList shown;
     QString accessibleName;
-    QString offered;
+    int current = -1;
     QTimer::singleShot(0, m_form.get(), [&] {
         auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!chooser || chooser->objectName() != QStringLiteral("ArchiveStateChooser"))
@@ -767,52 +796,63 @@ void TestMainForm::oneStateOfAnArchive()
         auto *list = chooser->findChild<QTreeWidget *>(QStringLiteral("lstArchiveStates"));
         accessibleName = list->accessibleName();
         for (int i = 0; i < list->topLevelItemCount(); ++i)
-            listed << list->topLevelItem(i)->text(0);
-        offered = list->currentItem()->text(0);
-        if (entry.isEmpty()) {
+            shown << list->topLevelItem(i)->text(0);
+        current = list->indexOfTopLevelItem(list->currentItem());
+        if (chosen < 0) {
             QTest::keyClick(list, Qt::Key_Escape);
             return;
         }
-        list->setCurrentItem(list->topLevelItem(int(listed.indexOf(entry))));
+        list->setCurrentItem(list->topLevelItem(chosen));
         chooser->findChild<QPushButton *>(QStringLiteral("cmdOpenState"))->click();
     });
     m_messages->answers = {0}; // the test program's RAM is no game's: "Open Anyway"
     load(path);
-    QCOMPARE(listed, QStringList({QStringLiteral("Quick/Undo.bst"), QStringLiteral("Quick/Slot 1.bst")}));
+    QCOMPARE(shown, listed);
     QCOMPARE(accessibleName, QStringLiteral("States in this file"));
-    QCOMPARE(offered, QStringLiteral("Quick/Slot 1.bst")); // saved last
-    if (entry.isEmpty()) {
+    QCOMPARE(current, offered); // saved last
+    if (chosen < 0) {
         QVERIFY(m_messages->messages.empty());
         QCOMPARE(m_form->fileChooser().fileName(), QString());
         QVERIFY(!action("mnuSave")->isEnabled());
         return;
     }
-    QCOMPARE(m_form->windowTitle(),
-             QStringLiteral("test.bsz (%1)[*] — Lumenward Save State Editor").arg(entry));
+    QFETCH(QString, title);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("test.bsz (%1)[*] — Lumenward Save State Editor").arg(title));
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
              QStringLiteral("bsnes v115.1 state in an archive, compressed"));
 
     // The box shows the chosen state's level; a save writes it into that state alone.
-    StateFormats::Problem problem;
-    const auto stateOf = [&](const QByteArray &file, const QString &name) {
-        return StateFormats::decode(file, &problem, name);
-    };
-    const std::optional<StateFormats::DecodedState> before = stateOf(archive, entry);
-    QVERIFY(before);
-    const qint64 level = before->wram + offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram;
-    QCOMPARE(box(QStringLiteral("LEVEL"))->text(), QString::number(uchar(before->stream[level])));
-    const int newLevel = uchar(before->stream[level]) == 42 ? 43 : 42;
+    QFETCH(QList<int>, levels);
+    QCOMPARE(box(QStringLiteral("LEVEL"))->text(), QString::number(levels[chosen]));
+    const int newLevel = levels[chosen] == 42 ? 43 : 42;
     box(QStringLiteral("LEVEL"))->setText(QString::number(newLevel));
     action("mnuSave")->trigger();
     const QByteArray saved = read(path);
-    const QString other = entry == QStringLiteral("Quick/Undo.bst") ? QStringLiteral("Quick/Slot 1.bst")
-                                                                    : QStringLiteral("Quick/Undo.bst");
-    const std::optional<StateFormats::DecodedState> after = stateOf(saved, entry);
-    QVERIFY2(after, qPrintable(problem.text));
-    QByteArray expected = before->stream;
-    expected[level] = char(newLevel);
-    QVERIFY(after->stream == expected);
-    QVERIFY(stateOf(saved, other)->stream == stateOf(archive, other)->stream);
+
+    // Each state as the file lists it, in its order: the chosen one changed in its level
+    // alone, every other one as it was.
+    StateFormats::Problem problem;
+    const auto statesOf = [&](const QByteArray &file) {
+        std::vector<QByteArray> streams;
+        std::vector<int> levelsIn;
+        const auto states = StateFormats::archivedStates(file, &problem);
+        for (const StateFormats::ArchivedState &state : states.value()) {
+            const std::optional<StateFormats::DecodedState> decoded =
+                StateFormats::decode(file, &problem, state.entry);
+            const qint64 level = decoded->wram + offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram;
+            levelsIn.push_back(uchar(decoded->stream[level]));
+            streams.push_back(decoded->stream);
+            streams.back()[level] = 0;
+        }
+        return std::pair{streams, levelsIn};
+    };
+    const auto [streamsBefore, levelsBefore] = statesOf(archive);
+    const auto [streamsAfter, levelsAfter] = statesOf(saved);
+    std::vector<int> expected(levels.begin(), levels.end());
+    QCOMPARE(levelsBefore, expected);
+    expected[size_t(chosen)] = newLevel;
+    QCOMPARE(levelsAfter, expected);
+    QVERIFY(streamsAfter == streamsBefore);
 }
 
 // A state of a version newer than those tested opens, and says so where the format is

@@ -421,20 +421,6 @@ QString markdownTable(const QStringList &header, const QList<QStringList> &rows)
     return table;
 }
 
-// A ".bst" of the bsnes program whose character 1 has this level, the committed state
-// otherwise (packed again by the program), so that each state of an archive is told
-// from the others by what it holds.
-QByteArray bstOfLevel(int level)
-{
-    StateFormats::Problem problem;
-    std::optional<StateFormats::DecodedState> state =
-        StateFormats::decode(committedState(QStringLiteral("bsnes-115-sram8k.bst")), &problem);
-    if (!state)
-        qFatal("the committed .bst does not decode: %s", qPrintable(problem.text));
-    state->stream[state->wram + Region::characterBlockOffset(1) + 8 - StateFormats::ZsnesWram] = char(level);
-    return StateFormats::encode(*state);
-}
-
 // An archive of states laid out as another ZIP writer does, unlike bsnes: extra fields
 // in every local header and central record, data descriptors with and without their
 // signature, zeros in the local header beside a descriptor or the values there too, a
@@ -455,11 +441,11 @@ struct OtherWritersArchive {
                                descriptor, valuesInLocalHeader, quint16(0x5A2D + 32 * members.size())});
         };
         member("Quick/", {}, Descriptor::None, true, {});
-        member("Quick/Slot 1.bst", bstOfLevel(11), Descriptor::WithSignature, false, {});
+        member("Quick/Slot 1.bst", bsnesProgramStateOfLevel(11), Descriptor::WithSignature, false, {});
         member("notes.txt", "kept as it is\n", Descriptor::WithoutSignature, true, "a note");
-        member("Quick/Slot 2.bst", bstOfLevel(22), Descriptor::None, true, "slot two");
-        member("Quick/Slot 3.bst", bstOfLevel(33), Descriptor::WithoutSignature, false, {});
-        member("Quick/Slot 1.bst", bstOfLevel(44), Descriptor::WithSignature, true, {});
+        member("Quick/Slot 2.bst", bsnesProgramStateOfLevel(22), Descriptor::None, true, "slot two");
+        member("Quick/Slot 3.bst", bsnesProgramStateOfLevel(33), Descriptor::WithoutSignature, false, {});
+        member("Quick/Slot 1.bst", bsnesProgramStateOfLevel(44), Descriptor::WithSignature, true, {});
     }
     QByteArray file() const { return zipArchive(members, centralOrder, comment); }
     // Where a member's record stands in the central directory.
@@ -1457,7 +1443,13 @@ void TestStateFormats::savingOneStateOfAnotherWritersArchive()
     // holds the new level and nothing else new.
     const auto expectedWith = [&](const QByteArray &written, const QByteArray &stream) {
         const ZipListing listing = listZip(written);
-        QCOMPARE(listing.entries.size(), archive.centralOrder.size());
+        QList<QByteArray> names;
+        for (const ZipListing::Entry &record : listing.entries)
+            names << record.name;
+        QList<QByteArray> expectedNames;
+        for (const int i : archive.centralOrder)
+            expectedNames << archive.members[size_t(i)].name;
+        QCOMPARE(names, expectedNames);
         const ZipListing::Entry &record = listing.entries[archive.recordOf(member)];
         const QByteArray data = written.mid(record.dataAt, record.packedSize);
         const auto now = StateFormats::decode(data, &problem);
