@@ -107,10 +107,10 @@ QString untestedNote(const DecodedState &state);
 
 // One of the states a file of several holds.
 struct ArchivedState {
-    QString entry; // what names it in every pass (archiveEntry())
-    QString name;  // its name in the file
-    QString shown; // for the user: its name, with its place among the states of that name
-                   // when another one has it too ("Quick/Slot 1.bst (2nd)")
+    QString entry;      // what names it in every pass (archiveEntry())
+    QString name;       // its name in the file
+    QString shown;      // for the user: its name, with its place among the states of that name
+                        // when another one has it too ("Quick/Slot 1.bst (2nd)")
     QDateTime modified; // when it was saved; invalid when the file does not say
 };
 

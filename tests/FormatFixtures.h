@@ -47,14 +47,14 @@ struct ZipMember {
     enum class Descriptor : quint8 { None, WithSignature, WithoutSignature };
     QByteArray name = {};
     QByteArray data = {};
-    QByteArray localExtra = {};   // the extra field of its local header
-    QByteArray centralExtra = {}; // and of its central record
-    QByteArray comment = {};      // in its central record
+    QByteArray localExtra = {};               // the extra field of its local header
+    QByteArray centralExtra = {};             // and of its central record
+    QByteArray comment = {};                  // in its central record
     Descriptor descriptor = Descriptor::None; // a data descriptor after the data (flag bit 3)
-    bool valuesInLocalHeader = true; // with a descriptor: CRC-32 and sizes in the local header
-                                     // too, else zeros there
-    quint16 dosTime = 0x5A2D;        // 11:17:26
-    quint16 dosDate = 0x5C2F;        // 2026-01-15
+    bool valuesInLocalHeader = true;          // with a descriptor: CRC-32 and sizes in the local header
+                                              // too, else zeros there
+    quint16 dosTime = 0x5A2D;                 // 11:17:26
+    quint16 dosDate = 0x5C2F;                 // 2026-01-15
 };
 
 // A ZIP archive of members in that order, its central directory in centralOrder (indices

@@ -756,7 +756,8 @@ void TestMainForm::oneStateOfAnArchive_data()
     const QByteArray bsnes =
         FormatFixtures::committedState(QStringLiteral("bsnes-115-sram2k-editor-roundtrip-0D11-5A.bsz"));
     const QStringList bsnesStates{QStringLiteral("Quick/Undo.bst"), QStringLiteral("Quick/Slot 1.bst")};
-    const int pattern = FormatFixtures::pattern(offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram);
+    const int pattern =
+        FormatFixtures::pattern(offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram);
     // The state saved last (offered) is the first of the repeated name.
     using FormatFixtures::bsnesProgramStateOfLevel;
     const QByteArray twoOfOneName = FormatFixtures::zipArchive({
@@ -817,7 +818,8 @@ void TestMainForm::oneStateOfAnArchive()
         return;
     }
     QFETCH(QString, title);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("test.bsz (%1)[*] — Lumenward Save State Editor").arg(title));
+    QCOMPARE(m_form->windowTitle(),
+             QStringLiteral("test.bsz (%1)[*] — Lumenward Save State Editor").arg(title));
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
              QStringLiteral("bsnes v115.1 state in an archive, compressed"));
 
@@ -839,7 +841,8 @@ void TestMainForm::oneStateOfAnArchive()
         for (const StateFormats::ArchivedState &state : states.value()) {
             const std::optional<StateFormats::DecodedState> decoded =
                 StateFormats::decode(file, &problem, state.entry);
-            const qint64 level = decoded->wram + offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram;
+            const qint64 level =
+                decoded->wram + offsetOf(1, QStringLiteral("LEVEL")) - StateFormats::ZsnesWram;
             levelsIn.push_back(uchar(decoded->stream[level]));
             streams.push_back(decoded->stream);
             streams.back()[level] = 0;

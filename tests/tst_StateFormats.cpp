@@ -1346,15 +1346,22 @@ void TestStateFormats::statesOfOneNameAreListedApart()
         names << state.name;
         QVERIFY(state.modified.isValid());
     }
-    QCOMPARE(entries, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst#2", "Quick/Slot 3.bst"}));
+    QCOMPARE(entries,
+             QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst#2", "Quick/Slot 3.bst"}));
     QCOMPARE(shown, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst (1st)", "Quick/Slot 1.bst (2nd)",
                                  "Quick/Slot 3.bst"}));
-    QCOMPARE(names, QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst", "Quick/Slot 3.bst"}));
+    QCOMPARE(names,
+             QStringList({"Quick/Slot 2.bst", "Quick/Slot 1.bst", "Quick/Slot 1.bst", "Quick/Slot 3.bst"}));
     QCOMPARE((*states)[2].modified.time(), QTime(11, 18, 26)); // member 1's own time
-    for (const auto &[ordinal, text] : {std::pair{3, "(3rd)"}, {4, "(4th)"}, {11, "(11th)"}, {12, "(12th)"},
-                                        {13, "(13th)"}, {21, "(21st)"}, {22, "(22nd)"}, {103, "(103rd)"}}) {
-        const QString entry = StateFormats::archiveEntry(QStringLiteral("A.bst"), ordinal);
-        QCOMPARE(StateFormats::shownArchiveEntry(entry), QStringLiteral("A.bst ") + text);
+    // The English endings of the places.
+    const struct {
+        int ordinal;
+        const char *shown;
+    } places[] = {{3, "A.bst (3rd)"},   {4, "A.bst (4th)"},   {11, "A.bst (11th)"}, {12, "A.bst (12th)"},
+                  {13, "A.bst (13th)"}, {21, "A.bst (21st)"}, {22, "A.bst (22nd)"}, {103, "A.bst (103rd)"}};
+    for (const auto &place : places) {
+        const QString entry = StateFormats::archiveEntry(QStringLiteral("A.bst"), place.ordinal);
+        QCOMPARE(StateFormats::shownArchiveEntry(entry), QLatin1StringView(place.shown));
     }
 }
 
@@ -1375,7 +1382,8 @@ void TestStateFormats::entriesOfAnotherWritersArchive_data()
         << "Quick/Slot 1.bst#1" << -1 << "no longer holds the state \"Quick/Slot 1.bst#1\"";
     QTest::newRow("a place with a leading zero")
         << "Quick/Slot 1.bst#02" << -1 << "no longer holds the state \"Quick/Slot 1.bst#02\"";
-    QTest::newRow("an entry that is no state") << "notes.txt" << -1 << "no longer holds the state \"notes.txt\"";
+    QTest::newRow("an entry that is no state")
+        << "notes.txt" << -1 << "no longer holds the state \"notes.txt\"";
 }
 
 void TestStateFormats::entriesOfAnotherWritersArchive()
@@ -1411,7 +1419,8 @@ void TestStateFormats::savingOneStateOfAnotherWritersArchive_data()
         << "Quick/Slot 1.bst" << 5;
     QTest::newRow("the second of that name; a descriptor with its signature, zeros in the local header")
         << "Quick/Slot 1.bst#2" << 1;
-    QTest::newRow("no descriptor; first in the directory, in the middle of the data") << "Quick/Slot 2.bst" << 3;
+    QTest::newRow("no descriptor; first in the directory, in the middle of the data")
+        << "Quick/Slot 2.bst" << 3;
     QTest::newRow("a descriptor without its signature") << "Quick/Slot 3.bst" << 4;
 }
 

@@ -25,9 +25,9 @@ struct ZipEntry {
     quint32 crc = 0;
     qint64 packedSize = 0;
     qint64 size = 0;
-    qint64 localAt = 0;   // its local header
-    qint64 dataAt = 0;    // its data
-    qint64 centralAt = 0; // its record in the central directory
+    qint64 localAt = 0;       // its local header
+    qint64 dataAt = 0;        // its data
+    qint64 centralAt = 0;     // its record in the central directory
     qint64 descriptorAt = -1; // the CRC-32 in its data descriptor, when it has one
 
     // The modification time in the archive (local time, to two seconds), or invalid.
