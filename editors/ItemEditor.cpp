@@ -95,8 +95,8 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
         fields.push_back(listBinding(m_itemLists[i], {Region::itemIdOffset(i), Width::Byte}));
-        fields.push_back(numberBinding(m_amountBoxes[i], {Region::itemAmountOffset(i), Width::Byte}, 0,
-                                       AmountMaximum));
+        fields.push_back(
+            numberBinding(m_amountBoxes[i], {Region::itemAmountOffset(i), Width::Byte}, 0, AmountMaximum));
     }
     setBindings(std::move(fields));
 }

@@ -115,7 +115,7 @@ SideEditor::SideEditor(StateDocument &document, QWidget *parent)
 {
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
     connect(&m_document, &StateDocument::changed, this, &SideEditor::followDocument);
 }
 
@@ -308,10 +308,10 @@ bool SideEditor::refuseTypedNumber(bool everyControlChanged)
         markNumber(binding);
         //: %1 is the window's title ("Item Editor"), %2 a box's name ("Slot 3 amount"), %3 the
         //: text in the box, %4 and %5 the lowest and highest number.
+        // One arg() for all, so that a "%1" typed into the box stays as typed.
         const QString text = tr("%1, %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
-                                 .arg(caption(), shownName(box), box->text())
-                                 .arg(range.minimum)
-                                 .arg(range.maximum);
+                                 .arg(caption(), shownName(box), box->text(), QString::number(range.minimum),
+                                      QString::number(range.maximum));
         Messages::warning(this, Messages::Topic::NotSaved, text);
         // The player goes straight to the box to mend.
         raise();

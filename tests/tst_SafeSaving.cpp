@@ -619,9 +619,11 @@ void TestSafeSaving::invalidTextStopsEverySave_data()
     }
     // The same texts in a statistic box, an item amount and an enemy's HP. The Battle
     // Editor's input rule makes -1 a 0 and 256 is an HP it takes, so they save there.
-    const QStringList texts{"", "ab", "4x", "x4", "-", ".", "256", "-1"};
+    // A "%1" shows as typed in the message.
+    const QStringList texts{"", "ab", "4x", "x4", "-", ".", "256", "-1", "%1"};
     const std::initializer_list<std::array<const char *, 3>> boxes{
-        {"main", "txtLevel", "Level of Corra: \"%1\" is not a whole number from 0 to 255. Nothing was saved."},
+        {"main", "txtLevel",
+         "Level of Corra: \"%1\" is not a whole number from 0 to 255. Nothing was saved."},
         {"item", "ItemAmmount2",
          "Item Editor, Slot 3 amount: \"%1\" is not a whole number from 0 to 255. Nothing was saved."},
         {"battle", "txtEnemyHP0",
@@ -629,9 +631,9 @@ void TestSafeSaving::invalidTextStopsEverySave_data()
     };
     for (const auto &[window, box, named] : boxes) {
         const bool main = window == std::string_view("main");
-        const QStringList routes = main ? QStringList{"File, Save", "File, Save All"}
-                                        : QStringList{"Save to State", "File, Save All",
-                                                      "closing the side editor, Save"};
+        const QStringList routes =
+            main ? QStringList{"File, Save", "File, Save All"}
+                 : QStringList{"Save to State", "File, Save All", "closing the side editor, Save"};
         for (const QString &route : routes) {
             for (const QString &text : texts) {
                 if (window == std::string_view("battle") && (text == u"256" || text == u"-1"))
