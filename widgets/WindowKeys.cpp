@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenu>
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
@@ -13,15 +12,6 @@ namespace
 
 // Marks a window whose stray Alt keys are dropped.
 const char *const DropsStrayAltKeys = "dropsStrayAltKeys";
-
-// The window whose keys a widget takes: a list's popup belongs to the window of its list.
-QWidget *owningWindow(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    while (window->windowType() == Qt::Popup && window->parentWidget())
-        window = window->parentWidget()->window();
-    return window;
-}
 
 // Drops the Alt keys that no mnemonic took. A mnemonic is a shortcut: Qt offers the key
 // to the window's shortcuts before the control with the focus sees it, and a key that
@@ -44,11 +34,9 @@ protected:
         if (!(key->modifiers() & Qt::AltModifier) ||
             (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || key->key() >= Qt::Key_Escape)
             return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        // A menu (a box's context menu) takes its items' letters with or without Alt.
-        if (qobject_cast<QMenu *>(widget->window()))
-            return false;
-        if (!owningWindow(widget)->property(DropsStrayAltKeys).toBool())
+        // A popup (a box's context menu, a list's rows) is a window of its own and
+        // handles its keys itself.
+        if (!static_cast<QWidget *>(watched)->window()->property(DropsStrayAltKeys).toBool())
             return false;
         event->accept();
         return true;
