@@ -33,7 +33,7 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("About"));
     // "Exit" discards the box; the next opening builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -61,7 +61,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // Closing discards the window; the next opening builds it afresh, in the language
     // and with the folders of that moment.
     setAttribute(Qt::WA_DeleteOnClose);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
 
     m_txtHelp = new QTextBrowser(this);
     m_txtHelp->setObjectName(QStringLiteral("txtHelp"));

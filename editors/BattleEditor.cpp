@@ -2,7 +2,6 @@
 
 #include "FieldInput.h"
 #include "NumberBox.h"
-#include "NumberRules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,21 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace
 {
 
 constexpr int MaxHp = 32767;
-
-// The value a box saves: its leading number, halves to the even neighbour. The input
-// rule already keeps the text within 0 to 32767; the clamp only guarantees that the
-// word written is never outside that range.
-int savedValue(const QString &text)
-{
-    const double value = std::clamp(leadingNumberValue(text), 0.0, double(MaxHp));
-    return roundHalfEven(value, 0, MaxHp).value_or(0);
-}
 
 } // namespace
 
@@ -56,17 +44,14 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
             //: %1 is the enemy's number, 1 to 3.
             tr("Enemy #%1's max HP").arg(i + 1));
 
-        const auto value = [](const QString &text) -> std::optional<int> { return savedValue(text); };
         NumberBox::install(
             m_txtEnemyHP[i],
             //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
-            tr("The current hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp,
-            value);
+            tr("The current hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp);
         NumberBox::install(
             m_txtEnemyMaxHP[i],
             //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
-            tr("The maximum hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp,
-            value);
+            tr("The maximum hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp);
 
         auto *line = new QLabel(QStringLiteral("/"), enemiesFrame);
         line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
@@ -103,10 +88,10 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
     // Current HP of enemies 1 to 3, then their maximum HP.
     std::vector<Binding> fields;
     for (int i = 0; i < Region::EnemyCount; ++i)
-        fields.push_back(numberBinding(m_txtEnemyHP[i], {Region::enemyHpOffset(i), Width::Word}, savedValue));
+        fields.push_back(numberBinding(m_txtEnemyHP[i], {Region::enemyHpOffset(i), Width::Word}, 0, MaxHp));
     for (int i = 0; i < Region::EnemyCount; ++i)
         fields.push_back(
-            numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, savedValue));
+            numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, 0, MaxHp));
     setBindings(std::move(fields));
 }
 

@@ -1,23 +1,18 @@
 #include "ItemEditor.h"
 
-#include "FieldInput.h"
 #include "FixedList.h"
 #include "LimitedLineEdit.h"
 #include "Lists.h"
-#include "Messages.h"
 #include "NumberBox.h"
-#include "NumberRules.h"
 #include "ScrollingPanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 namespace
@@ -69,7 +64,7 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
                                tr("Amount in slot %1: how many the party holds of the item chosen in the "
                                   "list beside this box.")
                                    .arg(slot),
-                               0, AmountMaximum, [](const QString &text) { return itemAmountValue(text); });
+                               0, AmountMaximum);
             m_amountBoxes[i] = amount;
 
             // Each row: even list, even amount, odd amount, odd list.
@@ -100,52 +95,8 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
         fields.push_back(listBinding(m_itemLists[i], {Region::itemIdOffset(i), Width::Byte}));
-        Binding amount{m_amountBoxes[i], {{Region::itemAmountOffset(i), Width::Byte}}, {}, {}};
-        amount.show = [box = m_amountBoxes[i]](std::span<const int> stored) {
-            box->setText(QString::number(stored[0]));
-            markInvalidInput(box, false);
-        };
-        // An amount outside 0 to 255 asks for nothing: checkBeforeSave refuses the save,
-        // and the values kept at the end of a session leave it out.
-        amount.store = [box = m_amountBoxes[i]](std::span<const int>) -> std::optional<std::vector<int>> {
-            const std::optional<int> value = itemAmountValue(box->text());
-            if (!value)
-                return std::nullopt;
-            return std::vector<int>{*value};
-        };
-        fields.push_back(std::move(amount));
+        fields.push_back(
+            numberBinding(m_amountBoxes[i], {Region::itemAmountOffset(i), Width::Byte}, 0, AmountMaximum));
     }
     setBindings(std::move(fields));
-}
-
-bool ItemEditor::checkBeforeSave()
-{
-    // An amount that fits no byte stops the whole save, so the slots are never
-    // written half. Only boxes the user changed can hold one.
-    QStringList outOfRange;
-    QLineEdit *first = nullptr;
-    for (int i = 0; i < Region::ItemSlotCount; ++i) {
-        const bool valid = itemAmountValue(m_amountBoxes[i]->text()).has_value();
-        markInvalidInput(m_amountBoxes[i], !valid, 0, AmountMaximum);
-        if (!valid && !first)
-            first = m_amountBoxes[i];
-        if (!valid)
-            //: One entry of the list in "Nothing was saved: %1 hold amounts..."; %1 is the slot's number.
-            outOfRange.append(tr("Slot %1").arg(i + 1));
-    }
-    if (outOfRange.isEmpty())
-        return true;
-    const QString message = outOfRange.size() == 1
-                                //: %1 names one item slot ("Slot 3"), %2 is the highest amount.
-                                ? tr("Nothing was saved: %1 holds an amount outside 0 to %2.")
-                                //: %1 is a list of item slots ("Slot 3, Slot 5"), %2 is the highest amount.
-                                : tr("Nothing was saved: %1 hold amounts outside 0 to %2.");
-    Messages::warning(this, Messages::Topic::NotSaved,
-                      message.arg(outOfRange.join(QStringLiteral(", "))).arg(AmountMaximum));
-    // The player goes straight to the first amount to mend.
-    raise();
-    activateWindow();
-    first->setFocus(Qt::OtherFocusReason);
-    first->selectAll();
-    return false;
 }

@@ -15,9 +15,6 @@ class ItemEditor final : public SideEditor
 public:
     ItemEditor(StateDocument &document, QWidget *parent);
 
-protected:
-    bool checkBeforeSave() override;
-
 private:
     std::array<QComboBox *, Region::ItemSlotCount> m_itemLists{};
     std::array<LimitedLineEdit *, Region::ItemSlotCount> m_amountBoxes{};

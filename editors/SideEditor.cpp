@@ -1,7 +1,9 @@
 #include "SideEditor.h"
 
+#include "FieldInput.h"
 #include "FixedList.h"
 #include "Messages.h"
+#include "NumberRules.h"
 #include "SaveFlow.h"
 #include "WindowKeys.h"
 
@@ -69,7 +71,8 @@ Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfBy
                 if (list->currentIndex() < 0 || unknownRowChosen(list))
                     return std::nullopt;
                 return std::vector<int>{byteOfRow(list->currentIndex())};
-            }};
+            },
+            std::nullopt};
 }
 
 Binding tickBinding(QCheckBox *box, std::vector<FieldAt> fields, int on, std::optional<int> off)
@@ -84,17 +87,27 @@ Binding tickBinding(QCheckBox *box, std::vector<FieldAt> fields, int on, std::op
                 if (off)
                     return std::vector<int>(stored.size(), *off);
                 return std::nullopt;
-            }};
+            },
+            std::nullopt};
 }
 
-Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QString &)> value)
+Binding numberBinding(QLineEdit *box, FieldAt at, int minimum, int maximum)
 {
     return {box,
             {at},
-            [box](std::span<const int> stored) { box->setText(QString::number(stored[0])); },
-            [box, value](std::span<const int>) -> std::optional<std::vector<int>> {
-                return std::vector<int>{value(box->text())};
-            }};
+            // A value shown from the file is no typing to mark, whatever it is: the box
+            // writes nothing unless the user changes it.
+            [box](std::span<const int> stored) {
+                box->setText(QString::number(stored[0]));
+                markInvalidInput(box, false);
+            },
+            [box, minimum, maximum](std::span<const int>) -> std::optional<std::vector<int>> {
+                const std::optional<int> value = wholeNumberValue(box->text(), minimum, maximum);
+                if (!value)
+                    return std::nullopt;
+                return std::vector<int>{*value};
+            },
+            NumberRange{minimum, maximum}};
 }
 
 SideEditor::SideEditor(StateDocument &document, QWidget *parent)
@@ -102,7 +115,7 @@ SideEditor::SideEditor(StateDocument &document, QWidget *parent)
 {
     // Closing the window discards it and its values; the next opening reads afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
     connect(&m_document, &StateDocument::changed, this, &SideEditor::followDocument);
 }
 
@@ -163,8 +176,19 @@ void SideEditor::setBindings(std::vector<Binding> bindings)
     }
 }
 
+void SideEditor::markNumber(const Binding &binding) const
+{
+    auto *box = qobject_cast<QLineEdit *>(binding.control);
+    if (!box || !binding.numbers)
+        return;
+    const NumberRange &range = *binding.numbers;
+    markInvalidInput(box, !wholeNumberValue(box->text(), range.minimum, range.maximum), range.minimum,
+                     range.maximum);
+}
+
 void SideEditor::controlChanged(size_t binding)
 {
+    markNumber(m_bindings[binding]);
     QWidget *control = m_bindings[binding].control;
     QVariant now = stateOf(control);
     QVariant before = std::exchange(m_lastState[binding], now);
@@ -269,8 +293,42 @@ bool SideEditor::saveChanges()
     return saveFields();
 }
 
+bool SideEditor::refuseTypedNumber(bool everyControlChanged)
+{
+    for (size_t b = 0; b < m_bindings.size(); ++b) {
+        const Binding &binding = m_bindings[b];
+        auto *box = qobject_cast<QLineEdit *>(binding.control);
+        if (!box || !binding.numbers)
+            continue;
+        if (!everyControlChanged && stateOf(box) == m_shownState[b])
+            continue;
+        const NumberRange &range = *binding.numbers;
+        if (wholeNumberValue(box->text(), range.minimum, range.maximum))
+            continue;
+        markNumber(binding);
+        //: %1 is the window's title ("Item Editor"), %2 a box's name ("Slot 3 amount"), %3 the
+        //: text in the box, %4 and %5 the lowest and highest number.
+        // One arg() for all, so that a "%1" typed into the box stays as typed.
+        const QString text = tr("%1, %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
+                                 .arg(caption(), shownName(box), box->text(), QString::number(range.minimum),
+                                      QString::number(range.maximum));
+        Messages::warning(this, Messages::Topic::NotSaved, text);
+        // The player goes straight to the box to mend.
+        raise();
+        activateWindow();
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return true;
+    }
+    return false;
+}
+
 std::optional<SideEditor::SavePlan> SideEditor::planFields(bool everyControlChanged)
 {
+    // Nothing at all is written while a box the user changed stands for no value: the
+    // save would write what the box no longer shows.
+    if (refuseTypedNumber(everyControlChanged))
+        return std::nullopt;
     if (!checkBeforeSave())
         return std::nullopt;
     SavePlan plan{allFields(), m_baseline, {}};

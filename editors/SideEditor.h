@@ -17,6 +17,12 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+// The whole numbers a number box accepts.
+struct NumberRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+
 // One control of a side editor and the fields of the file it shows: how stored values
 // appear in the control, and what the control asks to store.
 struct Binding {
@@ -27,6 +33,10 @@ struct Binding {
     // The values the control's state stands for, given what is stored; nullopt keeps
     // the stored values (a list with no row chosen, say).
     std::function<std::optional<std::vector<int>>(std::span<const int> stored)> store;
+    // For a number box, the whole numbers its text must read as. Text that reads as none
+    // is marked while it stands in the box, and a box the user changed to such text
+    // stops the window's save.
+    std::optional<NumberRange> numbers;
 };
 
 // A list whose row n stands for the byte byteOfRow(n); rowOfByte gives -1 for a byte
@@ -36,8 +46,9 @@ Binding listBinding(QComboBox *list, FieldAt at, std::function<int(int)> rowOfBy
 // A check box, ticked when every field holds on. Ticked it stores on into every
 // field; unticked it stores off, or keeps the fields when there is no off value.
 Binding tickBinding(QCheckBox *box, std::vector<FieldAt> fields, int on, std::optional<int> off);
-// A text box showing a number; value gives the number its text stands for.
-Binding numberBinding(QLineEdit *box, FieldAt at, std::function<int(const QString &)> value);
+// A text box showing a number: it stores the whole number from minimum to maximum its
+// text reads as (wholeNumberValue), and nothing for text that reads as none.
+Binding numberBinding(QLineEdit *box, FieldAt at, int minimum, int maximum);
 
 // A window beside the main window that edits one region of the state file. It reads
 // its fields when it is loaded and writes them on its "Save to State" button; every
@@ -154,6 +165,12 @@ private:
     void followDocument();
     // A control's state changed: a step of the history when the player changed it.
     void controlChanged(size_t binding);
+    // Marks a number box whose text reads as no number it accepts.
+    void markNumber(const Binding &binding) const;
+    // A number box the user changed to text that reads as no number it accepts stops a
+    // save: one message names the box and its text, and the box takes the focus. True
+    // when the save is refused.
+    bool refuseTypedNumber(bool everyControlChanged);
 
     StateDocument &m_document;
     QPushButton *m_saveButton = nullptr;

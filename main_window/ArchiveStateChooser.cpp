@@ -100,7 +100,7 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
     layout->addWidget(label);
     layout->addWidget(m_lstArchiveStates);
     layout->addWidget(buttons);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
     m_lstArchiveStates->setFocus();
 }
 

@@ -77,7 +77,7 @@ ConnectRetroArchDialog::ConnectRetroArchDialog(QWidget *parent) : QDialog(parent
     layout->addWidget(about);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
 }
 
 QString ConnectRetroArchDialog::host() const

@@ -731,11 +731,11 @@ bool MainForm::refuseInvalidBox()
         const int character = m_characterTabs->currentIndex();
         //: %1 is a statistic's label ("Level"), %2 a character's name, %3 the text in the box, %4 and
         //: %5 the lowest and highest number.
+        // One arg() for all, so that a "%1" typed into the box stays as typed.
         const QString text =
             tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
-                .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text())
-                .arg(acceptedMinimum(field))
-                .arg(acceptedMaximum(field));
+                .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text(),
+                     QString::number(acceptedMinimum(field)), QString::number(acceptedMaximum(field)));
         Messages::warning(this, Messages::Topic::NotSaved, text);
         raise();
         activateWindow();

@@ -49,7 +49,7 @@ RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<
     : QWidget(parent, Qt::Window), m_document(document), m_beforeRestore(std::move(beforeRestore))
 {
     setObjectName(QStringLiteral("RestoreBackupWindow"));
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
     setWindowTitle(tr("Restore from Backup"));
 
     m_lblState = namedLabel("lblState", this);

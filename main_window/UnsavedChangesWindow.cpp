@@ -36,7 +36,7 @@ UnsavedChangesWindow::UnsavedChangesWindow(std::function<Recovery::Record()> uns
 {
     setObjectName(QStringLiteral("UnsavedChangesWindow"));
     setWindowTitle(tr("Unsaved Changes"));
-    WindowKeys::closeWithEscape(this);
+    WindowKeys::install(this);
 
     m_lblUnsaved = new QLabel(this);
     m_lblUnsaved->setObjectName(QStringLiteral("lblUnsaved"));

@@ -165,18 +165,7 @@ private slots:
         QTest::newRow("half above maximum") << "txtEnemyMaxHP2"
                                             << "32767.5"
                                             << "32767" << 32767;
-        QTest::newRow("empty") << "txtEnemyHP0"
-                               << ""
-                               << "" << 0;
-        QTest::newRow("letters") << "txtEnemyMaxHP2"
-                                 << "abc"
-                                 << "abc" << 0;
-        QTest::newRow("lone minus") << "txtEnemyHP1"
-                                    << "-"
-                                    << "-" << 0;
-        QTest::newRow("leading number") << "txtEnemyHP2"
-                                        << "77hp"
-                                        << "77hp" << 77;
+        // Text that stands for no number is refused instead (see tst_SafeSaving).
     }
     void typedTextIsRuledAndSaved()
     {

@@ -4,6 +4,7 @@
 #include "RegionIndex.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -146,13 +147,11 @@ void TestItemEditor::amountRule_data()
 
     QTest::newRow("7") << QStringLiteral("7") << 7;
     QTest::newRow("42") << QStringLiteral("42") << 42;
-    QTest::newRow("4x") << QStringLiteral("4x") << 4;
-    QTest::newRow("x4") << QStringLiteral("x4") << 0;
     QTest::newRow("1.") << QStringLiteral("1.") << 1;
     QTest::newRow(".5") << QStringLiteral(".5") << 0;
     QTest::newRow(".6") << QStringLiteral(".6") << 1;
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("blank inside") << QStringLiteral("3 ") << 3;
+    QTest::newRow("blank after") << QStringLiteral("3 ") << 3;
+    QTest::newRow("plus sign") << QStringLiteral("+7") << 7;
     QTest::newRow("-0") << QStringLiteral("-0") << 0;
 }
 
@@ -265,7 +264,8 @@ void TestItemEditor::amountOutsideByteRefusesSave_data()
 
     QTest::newRow("negative in slot 5") << QList<int>{4} << QStringLiteral("Slot 5 ");
     QTest::newRow("shown 250 retyped to -9 in slot 20") << QList<int>{19} << QStringLiteral("Slot 20 ");
-    QTest::newRow("both") << QList<int>{4, 19} << QStringLiteral("Slot 5, Slot 20 ");
+    // One message, naming the first; both boxes are marked.
+    QTest::newRow("both") << QList<int>{4, 19} << QStringLiteral("Slot 5 ");
 }
 
 void TestItemEditor::amountOutsideByteRefusesSave()
@@ -302,6 +302,7 @@ void TestItemEditor::amountOutsideByteRefusesSave()
     QVERIFY2(text.contains(named) && text.contains(QStringLiteral("0 to 255")), qPrintable(text));
     for (int i = 0; i < 32; ++i)
         QCOMPARE(isMarkedInvalid(amount(i)), offending.contains(i));
+    QTRY_COMPARE(QApplication::focusWidget(), amount(offending.front()));
 
     // Once every amount fits, the save goes through and the marks go.
     for (int index : offending)
@@ -322,7 +323,7 @@ void TestItemEditor::fileFailure()
     QByteArray bytes = patterned();
     open(bytes);
     item(7)->setCurrentIndex(2);
-    typeInto(amount(7), QStringLiteral("4x"));
+    typeInto(amount(7), QStringLiteral("04"));
 
     {
         const ScopedFailingDevice refusing(true);
@@ -336,7 +337,7 @@ void TestItemEditor::fileFailure()
     QCOMPARE(differences(bytes, read(m_path)), std::vector<qint64>{});
     QVERIFY(m_editor->isVisible());
     QCOMPARE(item(7)->currentIndex(), 2);
-    QCOMPARE(amount(7)->text(), QStringLiteral("4x"));
+    QCOMPARE(amount(7)->text(), QStringLiteral("04"));
 
     // The window stays usable: the next save goes through.
     save();

@@ -1,8 +1,10 @@
 // Every menu title, menu item and push button has a mnemonic (Alt and a letter) in every
-// language the program speaks, and no two items of one menu, nor two buttons or
-// labelled boxes of one window (with the main window's menu titles), share one. The
-// menus and windows are walked as the program builds them, so whatever they hold is
-// checked; so are the questions' buttons.
+// language the program speaks (and in the pseudo-language the tests use), and no two
+// items of one menu, nor two buttons, labelled boxes or group boxes of one window, share
+// one. The main window and each side editor share none with the main window's menu
+// titles either, so that Alt with a menu's letter never does another thing in a side
+// editor. The menus and windows are walked as the program builds them, so whatever they
+// hold is checked; so are the questions' buttons.
 
 #include "Backups.h"
 #include "FormatFixtures.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,7 +53,8 @@ private:
 namespace
 {
 
-const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es")};
+const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                            QStringLiteral("en_XA")};
 
 // One text that needs a mnemonic, or may have one, and where it is.
 struct Item {
@@ -117,12 +121,13 @@ std::vector<Item> menuTitles(MainForm &form)
 }
 
 // What takes Alt and a letter in a window: its buttons (a push or tool button must have
-// a mnemonic, a check box may), its labels that name a box and, in the main window, the
-// menu titles. Hidden ones count: they show at times (the main window's Reload).
+// a mnemonic, a check box may), its labels that name a box, its group boxes and, in the
+// main window and the side editors, the main window's menu titles. Hidden ones count:
+// they show at times (the main window's Reload).
 std::vector<Item> altKeysOf(QWidget *window, MainForm &form)
 {
     std::vector<Item> items;
-    if (window == &form)
+    if (window == &form || qobject_cast<SideEditor *>(window))
         items = menuTitles(form);
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->window() != window || button->text().isEmpty())
@@ -133,6 +138,10 @@ std::vector<Item> altKeysOf(QWidget *window, MainForm &form)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->window() == window && label->buddy())
             items.push_back({QStringLiteral("label ") + label->objectName(), label->text(), false});
+    }
+    for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
+        if (group->window() == window)
+            items.push_back({QStringLiteral("group ") + group->objectName(), group->title(), false});
     }
     return items;
 }

@@ -179,20 +179,20 @@ void TestNumberBoxes::steps_data()
     row("EXP to go negative in the file steps to 0", "main", "txtEXPToNextLevel", -5, none, Action::Up, "0",
         true);
     row("wheel over a box without focus", "main", "txtHP", 41, none, Action::WheelUnfocused, "41", false);
-    // Item amounts: 0 to 255, two typed characters; a text the save reads as 0 steps from 0.
+    // Item amounts: 0 to 255, two typed characters; text that stands for no amount is left.
     row("amount up", "item", "ItemAmmount2", 5, none, Action::Up, "6", true);
     row("amount wheel up", "item", "ItemAmmount2", 5, none, Action::WheelUp, "6", true);
     row("amount at its typed maximum stays", "item", "ItemAmmount2", 99, none, Action::Up, "99", false);
     row("amount of 150 steps in", "item", "ItemAmmount2", 150, none, Action::Down, "149", true);
     row("amount at 0 stays", "item", "ItemAmmount31", 0, none, Action::Down, "0", false);
-    row("amount empty steps from 0", "item", "ItemAmmount2", 5, QStringLiteral(""), Action::Up, "1", true);
+    row("amount empty does nothing", "item", "ItemAmmount2", 5, QStringLiteral(""), Action::Up, "", true);
     row("amount outside a byte does nothing", "item", "ItemAmmount2", 5, QStringLiteral("-3"), Action::Up,
         "-3", true);
     // Enemy HP: 0 to 32767 through the input rule, no typing limit.
     row("enemy HP at its maximum stays", "battle", "txtEnemyHP0", 32767, none, Action::Up, "32767", false);
     row("enemy max HP at 0 stays", "battle", "txtEnemyMaxHP2", 0, none, Action::PageDown, "0", false);
     row("enemy HP page up", "battle", "txtEnemyHP1", 10, none, Action::PageUp, "20", true);
-    row("enemy HP letters step from 0", "battle", "txtEnemyHP1", 10, QStringLiteral("abc"), Action::Up, "1",
+    row("enemy HP letters do nothing", "battle", "txtEnemyHP1", 10, QStringLiteral("abc"), Action::Up, "abc",
         true);
 }
 

@@ -8,6 +8,7 @@
 #include "BattleEditor.h"
 #include "CharacterTable.h"
 #include "ExtraStuff.h"
+#include "FieldInput.h"
 #include "FormatFixtures.h"
 #include "ItemEditor.h"
 #include "LimitedLineEdit.h"
@@ -590,6 +591,15 @@ static void retype(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
+// Puts text into a box: typed, or, where the typing limit keeps it out (256 in a
+// two-character box), set as the program sets a box (undo does).
+static void enter(QLineEdit *box, const QString &text)
+{
+    retype(box, text);
+    if (box->text() != text)
+        box->setText(text);
+}
+
 void TestSafeSaving::invalidTextStopsEverySave_data()
 {
     QTest::addColumn<QString>("route");
@@ -603,23 +613,41 @@ void TestSafeSaving::invalidTextStopsEverySave_data()
         {"txtAg", "-", "Agility of Corra: \"-\""},
         {"txtHP", "1 2", "HP of Corra: \"1 2\" is not a whole number from -32768 to 32767"},
     };
-    for (const char *route : {"File, Save", "File, Exit, Save"}) {
+    for (const char *route : {"File, Save", "File, Save All", "File, Exit, Save"}) {
         for (const auto &[box, text, named] : mainWindowTexts)
             QTest::addRow("%s: %s \"%s\"", route, box, text) << route << box << text << named;
     }
-    // An item amount's text always stands for a number; outside 0 to 255 it stops the save.
-    for (const char *route : {"Save to State", "closing the side editor, Save"}) {
-        QTest::addRow("%s: amount -1", route) << route << "ItemAmmount2"
-                                              << "-1"
-                                              << "Slot 3 holds an amount";
-        QTest::addRow("%s: amount -9", route) << route << "ItemAmmount2"
-                                              << "-9"
-                                              << "Slot 3 holds an amount";
+    // The same texts in a statistic box, an item amount and an enemy's HP. The Battle
+    // Editor's input rule makes -1 a 0 and 256 is an HP it takes, so they save there.
+    // A "%1" shows as typed in the message.
+    const QStringList texts{"", "ab", "4x", "x4", "-", ".", "256", "-1", "%1"};
+    const std::initializer_list<std::array<const char *, 3>> boxes{
+        {"main", "txtLevel",
+         "Level of Corra: \"%1\" is not a whole number from 0 to 255. Nothing was saved."},
+        {"item", "ItemAmmount2",
+         "Item Editor, Slot 3 amount: \"%1\" is not a whole number from 0 to 255. Nothing was saved."},
+        {"battle", "txtEnemyHP0",
+         "Battle Editor, Enemy #1's HP: \"%1\" is not a whole number from 0 to 32767. Nothing was saved."},
+    };
+    for (const auto &[window, box, named] : boxes) {
+        const bool main = window == std::string_view("main");
+        const QStringList routes =
+            main ? QStringList{"File, Save", "File, Save All"}
+                 : QStringList{"Save to State", "File, Save All", "closing the side editor, Save"};
+        for (const QString &route : routes) {
+            for (const QString &text : texts) {
+                if (window == std::string_view("battle") && (text == u"256" || text == u"-1"))
+                    continue;
+                QTest::addRow("%s: %s \"%s\"", qPrintable(route), box, qPrintable(text))
+                    << route << box << text << QString::fromLatin1(named).arg(text);
+            }
+        }
     }
 }
 
-// Text that stands for no value is never stored: every way to save writes nothing, says
-// which box holds it, takes the player there, and the window stays unsaved.
+// Text that stands for no value is never stored: it is marked while it stands in the
+// box, every way to save writes nothing, says which box holds it, takes the player
+// there, and the window stays unsaved. The values kept for later leave it out.
 void TestSafeSaving::invalidTextStopsEverySave()
 {
     QFETCH(QString, route);
@@ -627,23 +655,41 @@ void TestSafeSaving::invalidTextStopsEverySave()
     QFETCH(QString, text);
     QFETCH(QString, named);
     loadThroughMenu(*m_form, m_path);
-    const bool inEditor = boxName.startsWith(QStringLiteral("ItemAmmount"));
+    const bool inItems = boxName.startsWith(QStringLiteral("ItemAmmount"));
+    const bool inBattle = boxName.startsWith(QStringLiteral("txtEnemy"));
     QPointer<QWidget> window = m_form.get();
-    if (inEditor)
-        window = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    QPointer<SideEditor> editor;
+    if (inItems)
+        window = editor = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+    else if (inBattle)
+        window = editor = openThroughMenu<BattleEditor>(*m_form, "mnuBattleEditor");
     auto *box = control<QLineEdit>(window, boxName);
     // A valid change beside it, which must not be written either.
-    if (inEditor)
+    if (inItems)
         control<QComboBox>(window, QStringLiteral("cmbItemEditor5"))->setCurrentIndex(7);
+    else if (inBattle)
+        retype(control<QLineEdit>(window, QStringLiteral("txtEnemyMaxHP1")), QStringLiteral("77"));
     else
         retype(statBox("txtPo"), QStringLiteral("77"));
-    retype(box, text);
+    enter(box, text);
     QCOMPARE(box->text(), text);
+    QVERIFY(isMarkedInvalid(box));
+    QVERIFY2(box->toolTip().contains(named.section(QStringLiteral("number "), 1).section(u'.', 0, 0)),
+             qPrintable(box->toolTip()));
     QVERIFY(window->isWindowModified());
+    if (editor) {
+        // What Edit, Unsaved Changes lists and what is kept when the session ends: the
+        // valid change alone.
+        const std::vector<Recovery::Value> unsaved = editor->unsavedValues();
+        QCOMPARE(unsaved.size(), size_t(1));
+        QVERIFY(unsaved.front().name != box->accessibleName());
+    }
 
     MessageRecorder recorder;
     if (route == u"File, Save") {
         action("mnuSave")->trigger();
+    } else if (route == u"File, Save All") {
+        action("mnuSaveAll")->trigger();
     } else if (route == u"File, Exit, Save") {
         recorder.answers = {0};
         action("mnuExit")->trigger();
@@ -665,6 +711,7 @@ void TestSafeSaving::invalidTextStopsEverySave()
     QVERIFY(window && window->isVisible());
     QVERIFY(window->isWindowModified());
     QCOMPARE(box->text(), text);
+    QVERIFY(isMarkedInvalid(box));
     QTRY_COMPARE(QApplication::focusWidget(), box);
 }
 
@@ -684,9 +731,15 @@ void TestSafeSaving::savedBoxesShowTheStoredValue_data()
     row("Attack +7", "", "txtAt", "+7", statOffset(1, "ATTACK"), 7);
     row("Will blank 9", "", "txtWill", " 9", statOffset(1, "WILL"), 9);
     row("Stamina 12.", "", "txtSt", "12.", statOffset(1, "STAMINA"), 12);
+    row("Wisdom .6", "", "txtWi", ".6", statOffset(1, "WISDOM"), 1);
     row("amount 05", "mnuItemEditor", "ItemAmmount2", "05", Region::itemAmountOffset(2), 5);
-    // The battle editor saves text that does not begin with a number as 0.
-    row("enemy HP abc", "mnuBattleEditor", "txtEnemyHP0", "abc", Region::enemyHpOffset(0), 0);
+    row("amount +7", "mnuItemEditor", "ItemAmmount2", "+7", Region::itemAmountOffset(2), 7);
+    row("amount .6", "mnuItemEditor", "ItemAmmount2", ".6", Region::itemAmountOffset(2), 1);
+    row("amount 9 after a blank", "mnuItemEditor", "ItemAmmount2", " 9", Region::itemAmountOffset(2), 9);
+    row("enemy HP 2.5", "mnuBattleEditor", "txtEnemyHP0", "2.5", Region::enemyHpOffset(0), 2);
+    row("enemy HP +7", "mnuBattleEditor", "txtEnemyHP0", "+7", Region::enemyHpOffset(0), 7);
+    row("enemy HP .6", "mnuBattleEditor", "txtEnemyHP0", ".6", Region::enemyHpOffset(0), 1);
+    row("enemy HP 256", "mnuBattleEditor", "txtEnemyHP0", "256", Region::enemyHpOffset(0), 256);
 }
 
 // After a save every box shows exactly the value stored.

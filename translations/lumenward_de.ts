@@ -2817,7 +2817,7 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
     </message>
     <message>
         <source>&amp;Save to State</source>
-        <translation>In Spielstand &amp;speichern</translation>
+        <translation>In Spielstand s&amp;peichern</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "NumberBox.h"
 
 #include "LimitedLineEdit.h"
+#include "NumberRules.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -39,6 +40,8 @@ NumberBox::NumberBox(QLineEdit *box, int minimum, int maximum, ValueOfText value
 
 void NumberBox::install(QLineEdit *box, const QString &meaning, int minimum, int maximum, ValueOfText value)
 {
+    if (!value)
+        value = [minimum, maximum](const QString &text) { return wholeNumberValue(text, minimum, maximum); };
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setToolTip(toolTip(meaning, minimum, maximum, typingLimitOf(box)));
     box->installEventFilter(new NumberBox(box, minimum, maximum, std::move(value)));

@@ -28,8 +28,10 @@ public:
 
     // Makes box a number box that accepts the whole numbers from minimum to maximum;
     // meaning says what the number is in the game. A LimitedLineEdit's typing limit is
-    // part of what the box accepts: set it first.
-    static void install(QLineEdit *box, const QString &meaning, int minimum, int maximum, ValueOfText value);
+    // part of what the box accepts: set it first. Without value, the box's text stands for
+    // the whole number from minimum to maximum it reads as (wholeNumberValue), if any.
+    static void install(QLineEdit *box, const QString &meaning, int minimum, int maximum,
+                        ValueOfText value = {});
 
     // The tooltip of a number box: what the number means, what the box accepts (its
     // range and, with a typing limit above 0, how many characters can be typed) and how
