@@ -1036,6 +1036,7 @@ void MainForm::showRestoreWindow()
             m_restoreWindow->setStatePath(QString());
             loadChosenFile(path, m_lastChosenEntry);
         });
+        m_restoreWindow->move(sideWindowPlace(m_restoreWindow, RestoreWindowPlace));
         Places::rememberGeometry(m_restoreWindow);
     }
     // A running game's snapshots, or the backups of the state file chosen last.
@@ -1295,6 +1296,7 @@ void MainForm::showUnsavedChanges()
         connect(&History::of(m_document).stack(), &QUndoStack::indexChanged, m_unsavedWindow,
                 &UnsavedChangesWindow::refresh);
         connect(&m_document, &StateDocument::changed, m_unsavedWindow, &UnsavedChangesWindow::refresh);
+        m_unsavedWindow->move(sideWindowPlace(m_unsavedWindow, UnsavedWindowPlace));
         Places::rememberGeometry(m_unsavedWindow);
     }
     m_unsavedWindow->refresh();
@@ -1354,15 +1356,15 @@ void MainForm::stepCharacter(int by)
     m_characterTabs->setCurrentIndex((m_characterTabs->currentIndex() + by + count) % count);
 }
 
-// Beside this window, never over it where the screen has room.
-QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
+// Beside this window, never over it where the screen has room, else where it covers the
+// least of it; place is the window's own in the cascade of side windows.
+QPoint MainForm::sideWindowPlace(const QWidget *window, int place) const
 {
     const QScreen *shownOn = screen();
-    Places::resizeWithinScreen(editor, editor->sizeHint());
-    // The editor has no frame before it is shown: this window's frame stands for it.
-    const QSize outer = editor->size() + (frameGeometry().size() - size());
+    // The window has no frame before it is shown: this window's frame stands for it.
+    const QSize outer = window->size() + (frameGeometry().size() - size());
     const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
-    return Places::besideMainWindow(frameGeometry(), outer, area, kind, EditorCount);
+    return Places::besideMainWindow(frameGeometry(), outer, area, place, SideWindowCount);
 }
 
 SideEditor *MainForm::showSideEditor(int kind)
@@ -1378,7 +1380,8 @@ SideEditor *MainForm::showSideEditor(int kind)
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         connect(editor, &SideEditor::fileWritten, this, &MainForm::markSavedIfNothingUnsaved);
-        editor->move(sideEditorPlace(editor, kind));
+        Places::resizeWithinScreen(editor, editor->sizeHint());
+        editor->move(sideWindowPlace(editor, kind));
         Places::rememberGeometry(editor);
     }
     editor->show();
@@ -1405,6 +1408,7 @@ void MainForm::showHelp()
 {
     if (!m_helpWindow) {
         m_helpWindow = new HelpWindow(this);
+        m_helpWindow->move(sideWindowPlace(m_helpWindow, HelpWindowPlace));
         Places::rememberGeometry(m_helpWindow);
     }
     m_helpWindow->show();

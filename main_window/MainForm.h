@@ -89,6 +89,12 @@ protected:
 
 private:
     static constexpr int EditorCount = int(SideEditors.size());
+    // The places of the windows opened beside this one, in their cascade: the side
+    // editors' (by kind), then these.
+    static constexpr int RestoreWindowPlace = EditorCount;
+    static constexpr int UnsavedWindowPlace = EditorCount + 1;
+    static constexpr int HelpWindowPlace = EditorCount + 2;
+    static constexpr int SideWindowCount = EditorCount + 3;
     class NoticeLabel;
 
     void createMenus();
@@ -142,7 +148,7 @@ private:
     void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
     SideEditor *showSideEditor(int kind);
-    QPoint sideEditorPlace(QWidget *editor, int kind) const;
+    QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
     void showHelp();
     void createRecentFilesMenu(QMenu *mnuFile);
