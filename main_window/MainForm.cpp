@@ -149,7 +149,8 @@ MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
       m_recovery({this, &m_document,
                   [this](const QString &text, const QString &backup) { showNotice(text, backup); },
-                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); }})
+                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); },
+                  [this](const Recovery::Record &values) { return putIntoWindows(values); }})
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
@@ -918,6 +919,7 @@ bool MainForm::saveAll()
 
 void MainForm::markSavedIfNothingUnsaved()
 {
+    m_recovery.stateWritten();
     if (windowsWithUnsavedValues().isEmpty())
         History::of(m_document).stack().setClean();
     if (m_unsavedWindow)
@@ -1497,6 +1499,47 @@ Recovery::Record MainForm::unsavedRecord() const
             record.windows.push_back({editor->objectName(), editor->caption(), std::move(values)});
     }
     return record;
+}
+
+// Kept values become the windows' unsaved values, each a step of the history as if the
+// player had typed or chosen it: the statistics here, the side editors' values in their
+// windows, opened where they are closed. Nothing is written.
+size_t MainForm::putIntoWindows(const Recovery::Record &values)
+{
+    History &history = History::of(m_document);
+    const auto &fields = characterPassFields();
+    size_t put = 0;
+    int firstCharacter = -1;
+    for (const Recovery::Window &window : values.windows) {
+        if (window.id == objectName()) {
+            for (const Recovery::Value &value : window.values) {
+                const auto place = std::find_if(fields.begin(), fields.end(), [&value](const FieldAt &at) {
+                    return at.offset == value.at.offset;
+                });
+                if (place == fields.end())
+                    continue;
+                const int index = int(place - fields.begin());
+                const int character = index / CharacterFieldCount;
+                m_characterTabs->setCurrentIndex(character);
+                m_boxes[index % CharacterFieldCount]->setText(QString::number(value.value));
+                history.seal();
+                if (firstCharacter < 0)
+                    firstCharacter = character;
+                ++put;
+            }
+            continue;
+        }
+        for (int kind = 0; kind < EditorCount; ++kind) {
+            if (window.id != QLatin1StringView(SideEditors[size_t(kind)].windowName))
+                continue;
+            if (SideEditor *editor = showSideEditor(kind))
+                put += editor->putValues(window.values);
+        }
+    }
+    if (firstCharacter >= 0)
+        m_characterTabs->setCurrentIndex(firstCharacter);
+    updateModified();
+    return put;
 }
 
 bool MainForm::keepUnsavedValues(QString *error)

@@ -74,6 +74,9 @@ public:
     // Offers the values that recovery files kept when copies of the program last ended,
     // one file at a time, but those the load of this run offered already.
     void offerRecoveredValues();
+    // Puts kept values into the windows that hold them as unsaved values, each a step of
+    // the history; writes nothing. Returns how many it put.
+    size_t putIntoWindows(const Recovery::Record &values);
 
     // File, Save All: every window's unsaved values in one pass over the file (one
     // question if another program changed them, one backup, one note). True when the
