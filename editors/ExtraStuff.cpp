@@ -4,6 +4,7 @@
 #include "Lists.h"
 #include "Pictures.h"
 #include "RegionIndex.h"
+#include "ScrollingPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,10 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     setObjectName(QStringLiteral("ExtraStuff"));
     setWindowTitle(tr("Extra Stuff[*]"));
 
+    auto *framesPanel = new QWidget(this);
+
     // Left: the gold and secret character switches and the sprite.
-    auto *miscFrame = new QGroupBox(tr("Misc Options"), this);
+    auto *miscFrame = new QGroupBox(tr("Misc Options"), framesPanel);
     miscFrame->setObjectName(QStringLiteral("frmMiscOptions0"));
     m_chkMaxGold = new QCheckBox(tr("Max Gold"), miscFrame);
     m_chkMaxGold->setObjectName(QStringLiteral("chkMaxGold"));
@@ -74,7 +77,7 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     miscLayout->addStretch();
 
     // Middle: the system settings.
-    auto *systemFrame = new QGroupBox(tr("System"), this);
+    auto *systemFrame = new QGroupBox(tr("System"), framesPanel);
     systemFrame->setObjectName(QStringLiteral("frmMiscOptions1"));
     m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), tr("Message Speed"),
                                         Lists::MessageSpeeds, systemFrame);
@@ -95,7 +98,7 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     systemLayout->addStretch();
 
     // Right: the four previews in one place, the list in front of their lower left.
-    auto *backgroundFrame = new QGroupBox(tr("Menu Background"), this);
+    auto *backgroundFrame = new QGroupBox(tr("Menu Background"), framesPanel);
     backgroundFrame->setObjectName(QStringLiteral("Frame31"));
     auto *previewLayout = new QGridLayout(backgroundFrame);
     for (int k = 0; k < BackgroundCount; ++k) {
@@ -123,11 +126,14 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     chooser->raise();
     backgroundFrame->setMinimumSize(PreviewSize + QSize(24, 36));
 
-    auto *frames = new QHBoxLayout;
+    // The three frames side by side are wider in some languages than a small or scaled
+    // screen: there they scroll, both ways, and the Save button stays in view.
+    auto *frames = new QHBoxLayout(framesPanel);
+    frames->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox *frame : {miscFrame, systemFrame, backgroundFrame})
         frames->addWidget(frame, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(frames);
+    layout->addWidget(new ScrollingPanel(framesPanel, this, Qt::Horizontal | Qt::Vertical));
     layout->addWidget(saveButton());
 
     // The preview follows the list: every change of its row, whether the user's or a

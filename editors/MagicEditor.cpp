@@ -129,6 +129,24 @@ std::vector<Recovery::Value> MagicEditor::unsavedValues() const
     return values;
 }
 
+size_t MagicEditor::putValues(std::span<const Recovery::Value> values)
+{
+    if (values.empty())
+        return 0;
+    for (int row = 0; row < int(Lists::Characters.size()); ++row) {
+        for (int slot = 0; slot < Region::MagicSlotCount; ++slot) {
+            if (Region::magicSlotOffset(row + 1, slot) != values.front().at.offset)
+                continue;
+            // That character's slots are read first, after the question about the slots'
+            // unsaved values, as for Read.
+            if (!showHistoryContext(row))
+                return 0;
+            return SideEditor::putValues(values);
+        }
+    }
+    return 0;
+}
+
 void MagicEditor::readChosenCharacter()
 {
     // Reading replaces the slots shown: changed ones are not given up without asking.

@@ -18,6 +18,8 @@ public:
 
     bool readFromState() override;
     std::vector<Recovery::Value> unsavedValues() const override;
+    // Shows the slots of the character whose slots values are first.
+    size_t putValues(std::span<const Recovery::Value> values) override;
     void readChosenCharacter();
 
     // Writes the slots shown into the spells of the character chosen in the list. When

@@ -436,6 +436,37 @@ std::vector<Recovery::Value> SideEditor::unsavedValuesAgainst(std::span<const Fi
     return values;
 }
 
+size_t SideEditor::putValues(std::span<const Recovery::Value> values)
+{
+    if (m_baseline.size() != allFields().size())
+        return 0; // nothing read yet
+    size_t put = 0;
+    size_t at = 0;
+    for (const Binding &binding : m_bindings) {
+        // What the control shows for the values stored, those kept in their places.
+        std::vector<int> wanted(m_baseline.begin() + qsizetype(at),
+                                m_baseline.begin() + qsizetype(at + binding.fields.size()));
+        at += binding.fields.size();
+        bool kept = false;
+        for (size_t i = 0; i < binding.fields.size(); ++i) {
+            for (const Recovery::Value &value : values) {
+                if (value.at.offset == binding.fields[i].offset) {
+                    wanted[i] = value.value;
+                    kept = true;
+                    ++put;
+                }
+            }
+        }
+        if (!kept)
+            continue;
+        // Not a fill: the change counts as the player's, unsaved, and is a step.
+        binding.show(wanted);
+        History::of(m_document).seal();
+    }
+    updateModified();
+    return put;
+}
+
 void SideEditor::closeDiscarding()
 {
     m_closeWithoutQuestion = true;

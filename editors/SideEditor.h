@@ -81,6 +81,11 @@ public:
     // value the field can hold gives none, as its Save writes nothing for it.
     virtual std::vector<Recovery::Value> unsavedValues() const;
 
+    // Shows values (kept when the program last ended) in the controls of their fields,
+    // as unsaved values, each control's change a step of the history as if the player had
+    // made it. Returns how many of them it shows.
+    virtual size_t putValues(std::span<const Recovery::Value> values);
+
     // Closes the window without asking about unsaved values.
     void closeDiscarding();
 

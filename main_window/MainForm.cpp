@@ -149,7 +149,8 @@ MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
       m_recovery({this, &m_document,
                   [this](const QString &text, const QString &backup) { showNotice(text, backup); },
-                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); }})
+                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); },
+                  [this](const Recovery::Record &values) { return putIntoWindows(values); }})
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
@@ -918,6 +919,7 @@ bool MainForm::saveAll()
 
 void MainForm::markSavedIfNothingUnsaved()
 {
+    m_recovery.stateWritten();
     if (windowsWithUnsavedValues().isEmpty())
         History::of(m_document).stack().setClean();
     if (m_unsavedWindow)
@@ -1036,6 +1038,7 @@ void MainForm::showRestoreWindow()
             m_restoreWindow->setStatePath(QString());
             loadChosenFile(path, m_lastChosenEntry);
         });
+        m_restoreWindow->move(sideWindowPlace(m_restoreWindow, RestoreWindowPlace));
         Places::rememberGeometry(m_restoreWindow);
     }
     // A running game's snapshots, or the backups of the state file chosen last.
@@ -1295,6 +1298,7 @@ void MainForm::showUnsavedChanges()
         connect(&History::of(m_document).stack(), &QUndoStack::indexChanged, m_unsavedWindow,
                 &UnsavedChangesWindow::refresh);
         connect(&m_document, &StateDocument::changed, m_unsavedWindow, &UnsavedChangesWindow::refresh);
+        m_unsavedWindow->move(sideWindowPlace(m_unsavedWindow, UnsavedWindowPlace));
         Places::rememberGeometry(m_unsavedWindow);
     }
     m_unsavedWindow->refresh();
@@ -1354,15 +1358,15 @@ void MainForm::stepCharacter(int by)
     m_characterTabs->setCurrentIndex((m_characterTabs->currentIndex() + by + count) % count);
 }
 
-// Beside this window, never over it where the screen has room.
-QPoint MainForm::sideEditorPlace(QWidget *editor, int kind) const
+// Beside this window, never over it where the screen has room, else where it covers the
+// least of it; place is the window's own in the cascade of side windows.
+QPoint MainForm::sideWindowPlace(const QWidget *window, int place) const
 {
     const QScreen *shownOn = screen();
-    Places::resizeWithinScreen(editor, editor->sizeHint());
-    // The editor has no frame before it is shown: this window's frame stands for it.
-    const QSize outer = editor->size() + (frameGeometry().size() - size());
+    // The window has no frame before it is shown: this window's frame stands for it.
+    const QSize outer = window->size() + (frameGeometry().size() - size());
     const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
-    return Places::besideMainWindow(frameGeometry(), outer, area, kind, EditorCount);
+    return Places::besideMainWindow(frameGeometry(), outer, area, place, SideWindowCount);
 }
 
 SideEditor *MainForm::showSideEditor(int kind)
@@ -1378,7 +1382,8 @@ SideEditor *MainForm::showSideEditor(int kind)
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         connect(editor, &SideEditor::fileWritten, this, &MainForm::markSavedIfNothingUnsaved);
-        editor->move(sideEditorPlace(editor, kind));
+        Places::resizeWithinScreen(editor, editor->sizeHint());
+        editor->move(sideWindowPlace(editor, kind));
         Places::rememberGeometry(editor);
     }
     editor->show();
@@ -1405,6 +1410,7 @@ void MainForm::showHelp()
 {
     if (!m_helpWindow) {
         m_helpWindow = new HelpWindow(this);
+        m_helpWindow->move(sideWindowPlace(m_helpWindow, HelpWindowPlace));
         Places::rememberGeometry(m_helpWindow);
     }
     m_helpWindow->show();
@@ -1493,6 +1499,47 @@ Recovery::Record MainForm::unsavedRecord() const
             record.windows.push_back({editor->objectName(), editor->caption(), std::move(values)});
     }
     return record;
+}
+
+// Kept values become the windows' unsaved values, each a step of the history as if the
+// player had typed or chosen it: the statistics here, the side editors' values in their
+// windows, opened where they are closed. Nothing is written.
+size_t MainForm::putIntoWindows(const Recovery::Record &values)
+{
+    History &history = History::of(m_document);
+    const auto &fields = characterPassFields();
+    size_t put = 0;
+    int firstCharacter = -1;
+    for (const Recovery::Window &window : values.windows) {
+        if (window.id == objectName()) {
+            for (const Recovery::Value &value : window.values) {
+                const auto place = std::find_if(fields.begin(), fields.end(), [&value](const FieldAt &at) {
+                    return at.offset == value.at.offset;
+                });
+                if (place == fields.end())
+                    continue;
+                const int index = int(place - fields.begin());
+                const int character = index / CharacterFieldCount;
+                m_characterTabs->setCurrentIndex(character);
+                m_boxes[index % CharacterFieldCount]->setText(QString::number(value.value));
+                history.seal();
+                if (firstCharacter < 0)
+                    firstCharacter = character;
+                ++put;
+            }
+            continue;
+        }
+        for (int kind = 0; kind < EditorCount; ++kind) {
+            if (window.id != QLatin1StringView(SideEditors[size_t(kind)].windowName))
+                continue;
+            if (SideEditor *editor = showSideEditor(kind))
+                put += editor->putValues(window.values);
+        }
+    }
+    if (firstCharacter >= 0)
+        m_characterTabs->setCurrentIndex(firstCharacter);
+    updateModified();
+    return put;
 }
 
 bool MainForm::keepUnsavedValues(QString *error)

@@ -74,6 +74,9 @@ public:
     // Offers the values that recovery files kept when copies of the program last ended,
     // one file at a time, but those the load of this run offered already.
     void offerRecoveredValues();
+    // Puts kept values into the windows that hold them as unsaved values, each a step of
+    // the history; writes nothing. Returns how many it put.
+    size_t putIntoWindows(const Recovery::Record &values);
 
     // File, Save All: every window's unsaved values in one pass over the file (one
     // question if another program changed them, one backup, one note). True when the
@@ -89,6 +92,12 @@ protected:
 
 private:
     static constexpr int EditorCount = int(SideEditors.size());
+    // The places of the windows opened beside this one, in their cascade: the side
+    // editors' (by kind), then these.
+    static constexpr int RestoreWindowPlace = EditorCount;
+    static constexpr int UnsavedWindowPlace = EditorCount + 1;
+    static constexpr int HelpWindowPlace = EditorCount + 2;
+    static constexpr int SideWindowCount = EditorCount + 3;
     class NoticeLabel;
 
     void createMenus();
@@ -142,7 +151,7 @@ private:
     void fillBoxes(int characterNumber);
     void onStatisticChanged(int field);
     SideEditor *showSideEditor(int kind);
-    QPoint sideEditorPlace(QWidget *editor, int kind) const;
+    QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
     void showHelp();
     void createRecentFilesMenu(QMenu *mnuFile);

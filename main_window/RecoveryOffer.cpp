@@ -106,20 +106,46 @@ void RecoveryOffer::offerAtStart()
 
 void RecoveryOffer::offerAtLoad(const QString &path, const QString &entry)
 {
-    std::optional<std::pair<QString, Recovery::Record>> chosen;
-    if (m_pending && sameStateFile(m_pending->second.statePath, path) &&
-        m_pending->second.stateEntry == entry) {
+    // The windows show the state just loaded: values put into them before are gone from
+    // them (their recovery files stay, and are offered again).
+    m_inWindows.clear();
+    std::optional<Chosen> chosen;
+    if (m_pending && sameStateFile(m_pending->record.statePath, path) &&
+        m_pending->record.stateEntry == entry) {
         // Chosen at the start: the user has answered already.
         chosen = std::move(m_pending);
         m_pending.reset();
-        apply(chosen->first, chosen->second);
+        if (chosen->intoWindows)
+            putIntoWindows(chosen->file, chosen->record);
+        else
+            apply(chosen->file, chosen->record);
     }
     // The values other copies of the program kept for this state, each on its own, weighed
     // against the file as it is now (after the chosen ones were written).
     for (const QString &file : Recovery::filesFor(path, entry)) {
-        if (!chosen || file != chosen->first)
+        if (!chosen || file != chosen->file)
             offerFile(file, true);
     }
+}
+
+void RecoveryOffer::stateWritten()
+{
+    const StateDocument &document = *m_window.document;
+    std::erase_if(m_inWindows, [this, &document](const std::pair<QString, Recovery::Record> &kept) {
+        const Recovery::Record &record = kept.second;
+        if (document.isLive() || !sameStateFile(document.path(), record.statePath) ||
+            document.entry() != record.stateEntry)
+            return false;
+        // A value whose place still holds what the window read there is not saved yet.
+        for (const Recovery::Window &window : record.windows) {
+            for (const Recovery::Value &value : window.values) {
+                if (document.storedValue(value.at).value_or(value.baseline) == value.baseline)
+                    return false;
+            }
+        }
+        removeFile(kept.first);
+        return true;
+    });
 }
 
 void RecoveryOffer::offerFile(const QString &file, bool loaded)
@@ -160,12 +186,12 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
             return;
         }
     }
-    // The buttons, in order; Apply only when some value can still be written, which a
-    // state that cannot be read now does not tell.
+    // The buttons, in order; Apply and Put Into the Windows only when some value can still
+    // be written, which a state that cannot be read now does not tell.
     using Answer = Messages::Answer;
     std::vector<Answer> offers;
     if (current && any(standings, Standing::Pending))
-        offers.push_back(Answer::Apply);
+        offers.insert(offers.end(), {Answer::Apply, Answer::PutIntoWindows});
     offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
     const Answer answer =
         Messages::ask(m_window.parent, QMessageBox::Question, Messages::Topic::KeptValues,
@@ -174,8 +200,10 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
         removeFile(file);
     else if (answer == Answer::Apply && loaded)
         apply(file, record);
-    else if (answer == Answer::Apply)
-        chooseForLoad(file, record);
+    else if (answer == Answer::PutIntoWindows && loaded)
+        putIntoWindows(file, record);
+    else if (answer == Answer::Apply || answer == Answer::PutIntoWindows)
+        chooseForLoad(file, record, answer == Answer::PutIntoWindows);
 }
 
 // The offer's text: when the values were kept, those that can be written, those the
@@ -222,18 +250,19 @@ QString RecoveryOffer::offerText(const Recovery::Record &record,
             tr("The state file cannot be read now, so they cannot be written into it: %1").arg(unreadable);
     }
     if (canApply)
-        text +=
-            QStringLiteral("\n\n") + tr("Write them into the state file now, discard them, or decide later?");
+        text += QStringLiteral("\n\n") + tr("Write them into the state file now, put them into the windows "
+                                            "to look at them before you save them, discard them, or decide "
+                                            "later?");
     else
         text += QStringLiteral("\n\n") + tr("Discard them, or decide later?");
     return text;
 }
 
 // Loads the state the values were kept for, through File, Load's own path and
-// questions; its end writes the values (offerAtLoad).
-void RecoveryOffer::chooseForLoad(const QString &file, const Recovery::Record &record)
+// questions; its end writes the values, or puts them into the windows (offerAtLoad).
+void RecoveryOffer::chooseForLoad(const QString &file, const Recovery::Record &record, bool intoWindows)
 {
-    m_pending.emplace(file, record);
+    m_pending.emplace(Chosen{file, record, intoWindows});
     m_window.load(record.statePath, record.stateEntry);
     if (!m_pending)
         return;
@@ -244,31 +273,47 @@ void RecoveryOffer::chooseForLoad(const QString &file, const Recovery::Record &r
                           .arg(shownPath(record.statePath), keptAgainNote(file)));
 }
 
+std::optional<Recovery::Record> RecoveryOffer::pendingValues(const QString &file,
+                                                             const Recovery::Record &record)
+{
+    StateDocument &document = *m_window.document;
+    const std::optional<std::vector<int>> current = document.read(Recovery::fields(record));
+    if (!current) {
+        Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
+                          document.lastPass().errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
+        return std::nullopt;
+    }
+    const std::vector<Recovery::Standing> standings = Recovery::assess(record, *current);
+    Recovery::Record pending = record;
+    pending.windows.clear();
+    size_t at = 0;
+    for (const Recovery::Window &window : record.windows) {
+        Recovery::Window values{window.id, window.caption, {}};
+        for (const Recovery::Value &value : window.values) {
+            if (standings[at++] == Recovery::Standing::Pending)
+                values.values.push_back(value);
+        }
+        if (!values.values.empty())
+            pending.windows.push_back(std::move(values));
+    }
+    return pending;
+}
+
 // Writes the values whose places still hold what the windows read there, through the
 // open state's document like any save: check before writing, backup, flush, read back.
 void RecoveryOffer::apply(const QString &file, const Recovery::Record &record)
 {
-    StateDocument &document = *m_window.document;
-    const std::vector<FieldAt> fields = Recovery::fields(record);
-    const std::optional<std::vector<int>> current = document.read(fields);
-    if (!current) {
-        Messages::warning(m_window.parent, Messages::Topic::KeptValuesNotWritten,
-                          document.lastPass().errorString() + QStringLiteral("\n\n") + keptAgainNote(file));
+    const std::optional<Recovery::Record> pending = pendingValues(file, record);
+    if (!pending)
         return;
-    }
-    const std::vector<Recovery::Standing> standings = Recovery::assess(record, *current);
     std::vector<FieldAt> places;
     std::vector<int> baseline;
     std::vector<FieldChange> changes;
-    size_t at = 0;
-    for (const Recovery::Window &window : record.windows) {
+    for (const Recovery::Window &window : pending->windows) {
         for (const Recovery::Value &value : window.values) {
-            if (standings[at] == Recovery::Standing::Pending) {
-                changes.push_back({places.size(), value.value});
-                places.push_back(value.at);
-                baseline.push_back((*current)[at]);
-            }
-            ++at;
+            changes.push_back({places.size(), value.value});
+            places.push_back(value.at);
+            baseline.push_back(value.baseline);
         }
     }
     if (changes.empty()) {
@@ -277,7 +322,44 @@ void RecoveryOffer::apply(const QString &file, const Recovery::Record &record)
                             QString());
         return;
     }
-    reportApplied(document.write(places, baseline, changes), file, record, changes.size());
+    reportApplied(m_window.document->write(places, baseline, changes), file, record, changes.size());
+}
+
+// Puts the values whose places still hold what the windows read there into their
+// windows, as unsaved values the player looks at before saving; nothing is written. The
+// recovery file stays until a save writes them (stateWritten), so that a program ended
+// again, or values discarded by mistake, lose nothing.
+void RecoveryOffer::putIntoWindows(const QString &file, const Recovery::Record &record)
+{
+    const std::optional<Recovery::Record> pending = pendingValues(file, record);
+    if (!pending)
+        return;
+    if (pending->isEmpty()) {
+        removeFile(file);
+        m_window.showNotice(
+            tr("No kept value was put into the windows: the file holds other values in their places now."),
+            QString());
+        return;
+    }
+    const size_t put = m_window.putIntoWindows(*pending);
+    if (put > 0)
+        m_inWindows.emplace_back(file, *pending);
+    if (put == 0)
+        //: %1 is the recovery file's path.
+        m_window.showNotice(
+            tr("No kept value could be put into the windows; the recovery file \"%1\" is kept.")
+                .arg(shownPath(file)),
+            QString());
+    else if (put == 1)
+        m_window.showNotice(tr("1 kept value is in its window now, not saved: File, Save All writes it. Its "
+                               "recovery file is kept until then."),
+                            QString());
+    else
+        //: %1 is a count of values, more than one.
+        m_window.showNotice(tr("%1 kept values are in their windows now, not saved: File, Save All writes "
+                               "them. Their recovery file is kept until then.")
+                                .arg(put),
+                            QString());
 }
 
 // Says how the write of changeCount kept values ended; the recovery file goes once they

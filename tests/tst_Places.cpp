@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <limits>
+
 using namespace Fixture;
 
 // File, Open Recent, the file dialog's folder and the windows' places, kept in the
@@ -32,6 +34,8 @@ private slots:
     void windowsComeBackWhereTheyWere();
     void sideWindowsOpenBesideTheMainWindow_data();
     void sideWindowsOpenBesideTheMainWindow();
+    void sideWindowsOverACentredMainWindow_data();
+    void sideWindowsOverACentredMainWindow();
 
 private:
     QString state(const QString &name) const { return write(*m_dir, name, patterned()); }
@@ -211,7 +215,7 @@ void TestPlaces::windowsComeBackWhereTheyWere()
     m_form->findChild<QAction *>(menuItem)->trigger();
     QWidget *side = m_form->findChild<QWidget *>(window);
     QVERIFY(side);
-    side->setGeometry(QRect(QPoint(700, 150), side->size() / 2));
+    side->setGeometry(QRect(QPoint(30, 150), side->size() / 2));
     const QRect formPlace = m_form->geometry();
     const QRect sidePlace = side->geometry();
     QVERIFY(formPlace.height() < m_form->sizeHint().height());
@@ -260,6 +264,68 @@ void TestPlaces::sideWindowsOpenBesideTheMainWindow()
         places.insert({placed.x(), placed.y()});
     }
     QCOMPARE(places.size(), Count);
+}
+
+void TestPlaces::sideWindowsOverACentredMainWindow_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QSize>("outer");
+    // The windows' sizes with their frames at 100 %: the Battle Editor, the Magic Editor,
+    // the Extra Stuff window in German, the restore window and the Item Editor.
+    const QSize windows[] = {{317, 257}, {306, 473}, {551, 257}, {644, 564}, {1096, 343}};
+    for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+        for (const int percent : {100, 150, 200}) {
+            const QRect area(QPoint(0, 0), screen * 100 / percent);
+            // Each window no larger than the screen leaves it, as it opens.
+            const QSize room = area.size() - QSize(8, 40);
+            QRect mainFrame(QPoint(0, 0), QSize(743, 507).boundedTo(room));
+            mainFrame.moveCenter(area.center());
+            for (const QSize outer : windows)
+                QTest::addRow("%dx%d at %d %%, window %dx%d", screen.width(), screen.height(), percent,
+                              outer.width(), outer.height())
+                    << area << mainFrame << outer.boundedTo(room);
+        }
+    }
+}
+
+// With the main window in the middle of the screen, as desktops place it: the first
+// window goes where it covers the least of the main window that any place on the screen
+// would (nothing where there is room beside it), and every window of the cascade is
+// wholly on the screen, each in its own place where the screen leaves room for that.
+void TestPlaces::sideWindowsOverACentredMainWindow()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QSize, outer);
+    constexpr int Count = 8;
+    constexpr int Cascade = 24;
+    const auto covered = [&mainFrame](const QRect &window) {
+        const QRect both = window & mainFrame;
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    int least = std::numeric_limits<int>::max();
+    for (int y = area.top(); y + outer.height() <= area.top() + area.height(); ++y) {
+        for (int x = area.left(); x + outer.width() <= area.left() + area.width(); ++x)
+            least = std::min(least, covered(QRect(QPoint(x, y), outer)));
+    }
+
+    QSet<std::pair<int, int>> places;
+    for (int i = 0; i < Count; ++i) {
+        const QRect placed(Places::besideMainWindow(mainFrame, outer, area, i, Count, Cascade), outer);
+        QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("window %1 at %2,%3 on %4 x %5")
+                                                       .arg(i)
+                                                       .arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(area.width())
+                                                       .arg(area.height())));
+        if (i == 0)
+            QCOMPARE(covered(placed), least);
+        places.insert({placed.x(), placed.y()});
+    }
+    const QSize spare = area.size() - outer;
+    if (std::max(spare.width(), spare.height()) >= Cascade * (Count - 1))
+        QCOMPARE(places.size(), Count);
 }
 
 QTEST_MAIN(TestPlaces)

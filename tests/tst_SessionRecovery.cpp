@@ -1,5 +1,6 @@
 #include "ApplicationNames.h"
 #include "ExtraStuff.h"
+#include "History.h"
 #include "ItemEditor.h"
 #include "Lists.h"
 #include "MagicEditor.h"
@@ -15,9 +16,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -51,6 +54,8 @@ private slots:
     void twoCopiesEndedTogether();
     void offeredAtLoad_data();
     void offeredAtLoad();
+    void putIntoTheWindows_data();
+    void putIntoTheWindows();
     void damagedRecoveryFile_data();
     void damagedRecoveryFile();
     void stateThatCannotBeRead_data();
@@ -228,7 +233,8 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     next.offerRecoveredValues();
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage &offer = messages.messages.front();
-    QCOMPARE(withoutMnemonics(offer.buttons), (QStringList{"Apply", "Discard", "Decide Later"}));
+    QCOMPARE(withoutMnemonics(offer.buttons),
+             (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
     QVERIFY2(offer.text.contains(QStringLiteral("unsaved values of \"%1\"").arg(path)),
              qPrintable(offer.text));
     const QString hp = QStringLiteral("- Main window, %1's HP: 321").arg(Lists::text(Lists::Characters[0]));
@@ -250,7 +256,7 @@ void TestSessionRecovery::twoCopiesEndedTogether_data()
     // The answers to the two offers, in the order they come.
     QTest::addColumn<QList<int>>("answers");
     QTest::newRow("Apply both") << QList<int>{0, 0};
-    QTest::newRow("Discard the first, apply the other") << QList<int>{1, 0};
+    QTest::newRow("Discard the first, apply the other") << QList<int>{2, 0};
 }
 
 // Two copies of the program on one state, each with unsaved values of its own, ended
@@ -341,7 +347,8 @@ void TestSessionRecovery::twoCopiesEndedTogether()
     std::vector<const Copy *> offered;
     for (size_t i = 0; i < messages.messages.size(); ++i) {
         const ShownMessage &offer = messages.messages[i];
-        QCOMPARE(withoutMnemonics(offer.buttons), (QStringList{"Apply", "Discard", "Decide Later"}));
+        QCOMPARE(withoutMnemonics(offer.buttons),
+                 (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
         QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(path)),
                  qPrintable(offer.text));
         const auto keeper = std::find_if(copies.begin(), copies.end(), [&](const Copy &copy) {
@@ -371,8 +378,8 @@ void TestSessionRecovery::offeredAtLoad_data()
     QTest::addColumn<bool>("kept");
 
     QTest::newRow("Apply") << 0 << false << false << true << false;
-    QTest::newRow("Discard") << 1 << false << false << false << false;
-    QTest::newRow("Decide Later") << 2 << false << false << false << true;
+    QTest::newRow("Discard") << 2 << false << false << false << false;
+    QTest::newRow("Decide Later") << 3 << false << false << false << true;
     QTest::newRow("Apply, writing refused") << 0 << true << false << false << true;
     QTest::newRow("in the file already") << -1 << false << true << true << false;
 }
@@ -421,7 +428,7 @@ void TestSessionRecovery::offeredAtLoad()
     if (answer >= 0) {
         QVERIFY(!messages.messages.empty());
         QCOMPARE(withoutMnemonics(messages.messages.front().buttons),
-                 (QStringList{"Apply", "Discard", "Decide Later"}));
+                 (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
         QVERIFY(messages.messages.front().text.contains(QStringLiteral("- Item Editor, Slot 1 amount: 77")));
     }
     if (refuseWriting) {
@@ -438,6 +445,155 @@ void TestSessionRecovery::offeredAtLoad()
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("txtHP"))->text(),
              written ? QStringLiteral("321") : QStringLiteral("100"));
     QCOMPARE(QFileInfo::exists(Recovery::fileFor(record)), kept);
+}
+
+void TestSessionRecovery::putIntoTheWindows_data()
+{
+    QTest::addColumn<bool>("atStart"); // else at the load of the state
+    QTest::addColumn<bool>("realBox"); // the offer's own message box, its button clicked
+    QTest::newRow("at the load of the state") << false << false;
+    QTest::newRow("at the start") << true << false;
+    QTest::newRow("at the load, in the message box") << false << true;
+}
+
+// Put Into the Windows writes nothing: the kept values become unsaved values of their
+// windows (the side editors that hold them open, the Magic Editor on the character whose
+// slots they are), each a step of the history. A value whose place the file changed
+// since is left out, as Apply leaves it. The recovery file stays until a save writes
+// every value put; Save All writes them.
+void TestSessionRecovery::putIntoTheWindows()
+{
+    QFETCH(bool, atStart);
+    QFETCH(bool, realBox);
+    QTemporaryDir dir;
+    QByteArray bytes = startingState();
+    const qint64 slotOfThird = Region::magicSlotOffset(3, 0);
+    putByte(bytes, Region::SecretCharacter, Region::SecretCharacterOff);
+    putByte(bytes, slotOfThird, 2);
+    const int secondAmount = quint8(bytes[AmountOfSecond]);
+    const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
+
+    Recovery::Record record;
+    record.statePath = path;
+    record.written = QDateTime::currentDateTimeUtc();
+    record.windows = {
+        {QStringLiteral("MainForm"),
+         QStringLiteral("Main window"),
+         {{{HpOfFirst, Width::Word}, QStringLiteral("Corra's HP"), QStringLiteral("321"), 100, 321}}},
+        {QStringLiteral("ItemEditor"),
+         QStringLiteral("Item Editor"),
+         {{{AmountOfFirst, Width::Byte}, QStringLiteral("Slot 1 amount"), QStringLiteral("77"), 5, 77},
+          // The file holds another value there now than the window read.
+          {{AmountOfSecond, Width::Byte},
+           QStringLiteral("Slot 2 amount"),
+           QStringLiteral("9"),
+           (secondAmount + 1) % 256,
+           9}}},
+        {QStringLiteral("ExtraStuff"),
+         QStringLiteral("Extra Stuff"),
+         {{{Region::SecretCharacter, Width::Byte},
+           QStringLiteral("Enable Secret/Pippin"),
+           QStringLiteral("ticked"),
+           Region::SecretCharacterOff,
+           Region::SecretCharacterOn}}},
+        {QStringLiteral("MagicEditor"),
+         QStringLiteral("Magic Editor"),
+         {{{slotOfThird, Width::Byte}, QStringLiteral("slot 1"), QStringLiteral("spell"), 2, 5}}},
+    };
+    QString error;
+    QVERIFY2(Recovery::write(record, &error), qPrintable(error));
+    const QString recoveryFile = Recovery::fileFor(record);
+
+    MainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (realBox) {
+        Messages::setUnexpectedHandler(nullptr);
+        const auto restore = qScopeGuard([] {
+            Messages::setUnexpectedHandler([](const ShownMessage &message) {
+                qFatal("unexpected message box: %s", qPrintable(message.text));
+            });
+        });
+        QString accessibleName;
+        QTimer::singleShot(0, this, [&accessibleName] {
+            QWidget *box = QApplication::activeModalWidget();
+            auto *button = box ? box->findChild<QPushButton *>(QStringLiteral("cmdPutIntoWindows")) : nullptr;
+            if (!button) {
+                if (box)
+                    box->close();
+                return;
+            }
+            accessibleName = button->accessibleName();
+            button->click();
+        });
+        FileChooser::setNextAnswer(path);
+        form.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+        QCOMPARE(accessibleName, QStringLiteral("Put Into the Windows"));
+    } else {
+        MessageRecorder messages;
+        messages.answers = {1};
+        if (atStart)
+            form.offerRecoveredValues();
+        else
+            loadThroughMenu(form, path);
+        QCOMPARE(messages.messages.size(), size_t(1));
+        const ShownMessage &offer = messages.messages.front();
+        QCOMPARE(withoutMnemonics(offer.buttons),
+                 (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
+    }
+    QCOMPARE(form.fileChooser().fileName(), path);
+
+    // Nothing written; every window shows its kept values as unsaved.
+    COMPARE_BYTES(read(path), bytes);
+    QVERIFY(QFileInfo::exists(recoveryFile));
+    auto *hp = form.findChild<QLineEdit *>(QStringLiteral("txtHP"));
+    QCOMPARE(form.findChild<QTabBar *>()->currentIndex(), 0);
+    QCOMPARE(hp->text(), QStringLiteral("321"));
+    QVERIFY(form.isWindowModified());
+    auto *items = form.findChild<ItemEditor *>();
+    QVERIFY(items && items->isVisible());
+    QCOMPARE(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0"))->text(), QStringLiteral("77"));
+    QCOMPARE(items->findChild<QLineEdit *>(QStringLiteral("ItemAmmount1"))->text(),
+             QString::number(secondAmount));
+    QVERIFY(items->isWindowModified());
+    auto *extra = form.findChild<ExtraStuff *>();
+    QVERIFY(extra && extra->isVisible());
+    QVERIFY(extra->findChild<QCheckBox *>(QStringLiteral("chkPippin"))->isChecked());
+    QVERIFY(extra->isWindowModified());
+    auto *magic = form.findChild<MagicEditor *>();
+    QVERIFY(magic && magic->isVisible());
+    QCOMPARE(magic->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit"))->currentIndex(), 2);
+    auto *firstSlot = magic->findChild<QComboBox *>(QStringLiteral("cmbMagic0"));
+    QCOMPARE(firstSlot->currentIndex(), 5);
+    QVERIFY(magic->isWindowModified());
+    QCOMPARE(History::of(form.document()).stack().count(), 4);
+
+    // Undo takes back one value, the last put; the others stay.
+    form.findChild<QAction *>(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(firstSlot->currentIndex(), 2);
+    QVERIFY(!magic->isWindowModified());
+    QCOMPARE(hp->text(), QStringLiteral("321"));
+    QVERIFY(extra->findChild<QCheckBox *>(QStringLiteral("chkPippin"))->isChecked());
+
+    // Save All writes what the windows hold; the value taken back is not saved, so the
+    // recovery file stays.
+    MessageRecorder messages;
+    QByteArray expected = bytes;
+    putWord(expected, HpOfFirst, 321);
+    putByte(expected, AmountOfFirst, 77);
+    putByte(expected, Region::SecretCharacter, Region::SecretCharacterOn);
+    QVERIFY(form.saveAll());
+    COMPARE_BYTES(read(path), expected);
+    QVERIFY(!form.isWindowModified());
+    QVERIFY(QFileInfo::exists(recoveryFile));
+    // Once it is saved too, the file holds every value put, and the recovery file goes.
+    form.findChild<QAction *>(QStringLiteral("mnuRedo"))->trigger();
+    QCOMPARE(firstSlot->currentIndex(), 5);
+    form.findChild<QAction *>(QStringLiteral("mnuSaveAll"))->trigger();
+    putByte(expected, slotOfThird, 5);
+    COMPARE_BYTES(read(path), expected);
+    QVERIFY(!QFileInfo::exists(recoveryFile));
+    QCOMPARE(messages.messages.size(), size_t(0));
 }
 
 void TestSessionRecovery::damagedRecoveryFile_data()

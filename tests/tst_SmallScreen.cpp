@@ -1,7 +1,7 @@
-// Every window fits a 1280 x 800 screen at 100 %, 150 % and 200 %, so that every control
-// can be reached. CTest runs this test three times (tst_SmallScreen, _150 and _200) with
-// QT_SCALE_FACTOR 1, 1.5 and 2, on an offscreen screen of 1280 x 800 device pixels that
-// tests/screens/1280x800.json describes to Qt's offscreen platform.
+// Every window fits a 1280 x 800 screen at 100 %, 150 % and 200 %, in every language, and
+// opens wholly on it, so that every control can be reached. CTest runs this test three times
+// (tst_SmallScreen, _150 and _200) with QT_SCALE_FACTOR 1, 1.5 and 2, on an offscreen screen of 1280 x 800
+// device pixels that tests/screens/1280x800.json describes to Qt's offscreen platform.
 
 #include "TestSupport.h"
 #include "Translations.h"
@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 #include <cmath>
@@ -20,14 +21,18 @@ class TestSmallScreen final : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void everyWindowFits_data();
     void everyWindowFits();
+    void rememberedPlaceStaysOnScreen_data();
+    void rememberedPlaceStaysOnScreen();
     void everyControlComesIntoView_data();
     void everyControlComesIntoView();
 
 private:
     QWidget *openWindow(MainForm &form, const QString &menuItem, const QString &window);
+    static bool installLanguage(const QString &language);
 
     QTemporaryDir m_dir;
 };
@@ -46,6 +51,11 @@ constexpr QSize Frame(4 + 4, 32 + 4);
 QString describe(const QSize &size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 // The room a window has on the screen: its available area less the panel and the frame.
@@ -85,9 +95,23 @@ void TestSmallScreen::initTestCase()
           qPrintable(describe(screen->availableGeometry().size())));
 }
 
+// Each case opens its windows where a first run would: no place remembered.
+void TestSmallScreen::init()
+{
+    QSettings().clear();
+}
+
 void TestSmallScreen::cleanup()
 {
     Translations::removeAll();
+    QSettings().clear();
+}
+
+bool TestSmallScreen::installLanguage(const QString &language)
+{
+    return language == u"en" ||
+           Translations::installFile(
+               QStringLiteral(LUMENWARD_TRANSLATIONS_DIR "/lumenward_%1.qm").arg(language), language);
 }
 
 void TestSmallScreen::everyWindowFits_data()
@@ -103,17 +127,15 @@ void TestSmallScreen::everyWindowFits_data()
 }
 
 // With a state loaded, each window's smallest size, with the desktop's frame around it,
-// fits the screen's area less the panel; and the window opens no larger than the screen.
+// fits the screen's area less the panel; and the window opens no larger than the screen,
+// with its frame wholly on the screen's available area, the main window in the middle of
+// the screen as desktops place it.
 void TestSmallScreen::everyWindowFits()
 {
     QFETCH(QString, language);
     QFETCH(QString, menuItem);
     QFETCH(QString, window);
-    if (language != u"en") {
-        QVERIFY2(Translations::installFile(
-                     QStringLiteral(LUMENWARD_TRANSLATIONS_DIR "/lumenward_%1.qm").arg(language), language),
-                 "the translation is not built");
-    }
+    QVERIFY2(installLanguage(language), "the translation is not built");
     MainForm form;
     QWidget *opened = openWindow(form, menuItem, window);
     QVERIFY2(opened, qPrintable(window));
@@ -134,6 +156,49 @@ void TestSmallScreen::everyWindowFits()
                  shown.height() <= available.height() - Frame.height(),
              qPrintable(QStringLiteral("%1 opens at %2 pixels on a screen of %3")
                             .arg(window, describe(shown), describe(available))));
+    QVERIFY2(screen->availableGeometry().contains(opened->frameGeometry()),
+             qPrintable(QStringLiteral("%1 opens at %2 with its frame, beside the main window at %3, on %4")
+                            .arg(window, describe(opened->frameGeometry()), describe(form.frameGeometry()),
+                                 describe(screen->availableGeometry()))));
+}
+
+void TestSmallScreen::rememberedPlaceStaysOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("window");
+    for (const char *language : {"de", "es"}) {
+        for (const ProgramWindow &window : everyWindow())
+            QTest::addRow("%s, %s", language, qPrintable(window.name))
+                << QString::fromLatin1(language) << window.menuItem << window.name;
+    }
+}
+
+// A window left in the lower right corner of the screen in English comes back there in
+// another language, where it may be larger: still wholly on the screen.
+void TestSmallScreen::rememberedPlaceStaysOnScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, window);
+    {
+        MainForm english;
+        QWidget *opened = openWindow(english, menuItem, window);
+        QVERIFY2(opened, qPrintable(window));
+        const QRect area = opened->screen()->availableGeometry();
+        const QRect frame = opened->frameGeometry();
+        opened->move(opened->pos() + (area.bottomRight() - frame.bottomRight()));
+        QTRY_COMPARE(opened->frameGeometry().bottomRight(), area.bottomRight());
+        english.close();
+    }
+    QVERIFY2(installLanguage(language), "the translation is not built");
+    MainForm form;
+    QWidget *opened = openWindow(form, menuItem, window);
+    QVERIFY2(opened, qPrintable(window));
+    const QRect area = opened->screen()->availableGeometry();
+    QVERIFY2(area.contains(opened->frameGeometry()),
+             qPrintable(QStringLiteral("%1 comes back at %2 with its frame, on %3")
+                            .arg(window, describe(opened->frameGeometry()), describe(area))));
 }
 
 // A state loaded, opens the window through its menu item, shown and active.
@@ -143,6 +208,9 @@ QWidget *TestSmallScreen::openWindow(MainForm &form, const QString &menuItem, co
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return nullptr;
+    // In the middle of the screen, as desktops place a new window.
+    const QRect area = form.screen()->availableGeometry();
+    form.move(form.pos() + (area.center() - form.frameGeometry().center()));
     loadThroughMenu(form, write(m_dir, QStringLiteral("small.zs1"), patterned()));
     if (!messages.messages.empty())
         return nullptr;

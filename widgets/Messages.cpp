@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace
 {
@@ -134,6 +135,9 @@ QString Messages::buttonText(Answer answer)
         return tr("&Open Anyway");
     case Answer::Apply:
         return tr("&Apply");
+    case Answer::PutIntoWindows:
+        //: Puts kept values into the windows as unsaved values, without writing them.
+        return tr("Put &Into the Windows");
     case Answer::DecideLater:
         return tr("Decide &Later");
     case Answer::Cancel:
@@ -142,18 +146,46 @@ QString Messages::buttonText(Answer answer)
     return tr("&Cancel");
 }
 
+QString Messages::buttonName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Save:
+        return QStringLiteral("cmdSave");
+    case Answer::SaveMyChanges:
+        return QStringLiteral("cmdSaveMyChanges");
+    case Answer::Reload:
+        return QStringLiteral("cmdReload");
+    case Answer::Discard:
+        return QStringLiteral("cmdDiscard");
+    case Answer::OpenAnyway:
+        return QStringLiteral("cmdOpenAnyway");
+    case Answer::Apply:
+        return QStringLiteral("cmdApply");
+    case Answer::PutIntoWindows:
+        return QStringLiteral("cmdPutIntoWindows");
+    case Answer::DecideLater:
+        return QStringLiteral("cmdDecideLater");
+    case Answer::Cancel:
+        break;
+    }
+    return QStringLiteral("cmdCancel");
+}
+
 Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
                                const std::vector<Answer> &answers)
 {
     Q_ASSERT(!answers.empty());
     QStringList buttons;
-    for (Answer answer : answers)
+    QStringList names;
+    for (Answer answer : answers) {
         buttons.append(buttonText(answer));
-    return answers[size_t(choose(parent, icon, topic, text, buttons))];
+        names.append(buttonName(answer));
+    }
+    return answers[size_t(choose(parent, icon, topic, text, buttons, names))];
 }
 
 qsizetype Messages::choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                           const QStringList &buttons)
+                           const QStringList &buttons, const QStringList &names)
 {
     Q_ASSERT(!buttons.isEmpty());
     const qsizetype last = buttons.size() - 1;
@@ -172,7 +204,12 @@ qsizetype Messages::choose(QWidget *parent, QMessageBox::Icon icon, Topic topic,
     std::vector<QPushButton *> pushButtons;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const auto role = i == last ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        pushButtons.push_back(box.addButton(buttons[i], role));
+        QPushButton *button = box.addButton(buttons[i], role);
+        if (i < names.size())
+            button->setObjectName(names[i]);
+        // Its text without the mnemonic's mark, as a screen reader says it.
+        button->setAccessibleName(QString(buttons[i]).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        pushButtons.push_back(button);
     }
     box.setDefaultButton(pushButtons.front());
     box.setEscapeButton(pushButtons.back());

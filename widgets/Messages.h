@@ -56,9 +56,21 @@ public:
     static void warning(QWidget *parent, Topic topic, const QString &text);
 
     // The answers a question can offer, each shown as its own button.
-    enum class Answer { Save, SaveMyChanges, Reload, Discard, OpenAnyway, Apply, DecideLater, Cancel };
+    enum class Answer {
+        Save,
+        SaveMyChanges,
+        Reload,
+        Discard,
+        OpenAnyway,
+        Apply,
+        PutIntoWindows,
+        DecideLater,
+        Cancel
+    };
     // The text of an answer's button, in the user's language.
     static QString buttonText(Answer answer);
+    // The objectName of an answer's button ("cmdPutIntoWindows").
+    static QString buttonName(Answer answer);
 
     // A question with the given answers as buttons, the first being the default;
     // returns the answer chosen. The last answer is what Escape or closing the box
@@ -67,9 +79,10 @@ public:
                       const std::vector<Answer> &answers);
     // A question whose buttons name what each answer does ("Write into Lisle's"); returns
     // the index of the button chosen. The last button is what Escape or closing the box
-    // chooses, so it must be the one that changes nothing.
+    // chooses, so it must be the one that changes nothing. names, when given, are the
+    // buttons' objectNames.
     static qsizetype choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                            const QStringList &buttons);
+                            const QStringList &buttons, const QStringList &names = {});
 
     // While a sink is set, messages are appended to it and not shown; questions take
     // the buttons to choose, by index, from the front of answers, and the last button

@@ -1,8 +1,12 @@
 #include "Places.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -19,8 +23,8 @@ QString geometryKey(const QWidget *window)
     return QStringLiteral("geometry/%1").arg(window->objectName());
 }
 
-// Saves the window's geometry whenever it is hidden: closing it, or ending the program
-// by closing the main window, hides it.
+// Saves the window's geometry whenever it is hidden (closing it, or ending the program
+// by closing the main window, hides it), and keeps it on the screen whenever it is shown.
 class GeometryKeeper final : public QObject
 {
 public:
@@ -29,14 +33,56 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Hide)
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Hide)
             QSettings().setValue(geometryKey(m_window), m_window->saveGeometry());
+        // A place remembered on another screen, or a window grown since (another
+        // language, a larger font), would reach off the screen.
+        else if (event->type() == QEvent::Show)
+            Places::keepOnScreen(m_window);
         return false;
     }
 
 private:
     QWidget *m_window;
 };
+
+// The title bar and borders the desktop put around window; none before it is shown.
+QMargins frameAround(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Where along one side of the screen a window of length covers the least of the main
+// window's [from, to): the first of the candidates that covers least, each kept within
+// [low, high].
+int leastCovering(std::initializer_list<int> candidates, int length, int from, int to, int low, int high)
+{
+    int best = low;
+    int covered = std::numeric_limits<int>::max();
+    for (int candidate : candidates) {
+        const int start = std::clamp(candidate, low, std::max(low, high));
+        const int covers = std::max(0, std::min(start + length, to) - std::max(start, from));
+        if (covers < covered) {
+            best = start;
+            covered = covers;
+        }
+    }
+    return best;
+}
+
+// The direction of the cascade along one side of the screen from a window at start:
+// away from the main window's middle where the cascade's reach has room, else towards it.
+int cascadeStep(int start, int length, int middle, int low, int high, int reach)
+{
+    const int away = start + length / 2 >= middle ? 1 : -1;
+    const int last = start + away * reach;
+    return last >= low && last <= high ? away : -away;
+}
 
 } // namespace
 
@@ -110,19 +156,59 @@ void resizeWithinScreen(QWidget *window, const QSize &preferred)
 QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
                         int cascade, int gap)
 {
+    const int areaRight = area.x() + area.width();
+    const int areaBottom = area.y() + area.height();
     const int later = count - 1 - index;
-    const int lowest = area.y() + area.height() - outer.height() - cascade * later;
+    const int lowest = areaBottom - outer.height() - cascade * later;
     const int top = std::max(area.y(), std::min(mainFrame.top() + cascade * index, lowest));
     // The cascade's widest reach, so that every window of the cascade fits on the side chosen.
     const int reach = outer.width() + cascade * (count - 1);
     const int right = mainFrame.right() + 1 + gap;
-    if (right + reach <= area.x() + area.width())
+    if (right >= area.x() && right + reach <= areaRight)
         return {right + cascade * index, top};
     const int left = mainFrame.left() - gap;
-    if (left - reach >= area.x())
+    if (left - reach >= area.x() && left <= areaRight)
         return {left - outer.width() - cascade * index, top};
-    const int rightmost = area.x() + area.width() - outer.width() - cascade * later;
-    return {std::max(area.x(), std::min(right + cascade * index, rightmost)), top};
+
+    // Neither side has room: the first window goes where it covers the least of the main
+    // window, and each later one a step further along, away from the main window where
+    // the whole cascade has room that way, else towards its middle.
+    const int highestX = std::max(area.x(), areaRight - outer.width());
+    const int highestY = std::max(area.y(), areaBottom - outer.height());
+    const int x = leastCovering({right, left - outer.width(), highestX, area.x()}, outer.width(),
+                                mainFrame.left(), mainFrame.right() + 1, area.x(), highestX);
+    const int y = leastCovering({mainFrame.top(), mainFrame.bottom() + 1 + gap,
+                                 mainFrame.top() - gap - outer.height(), highestY, area.y()},
+                                outer.height(), mainFrame.top(), mainFrame.bottom() + 1, area.y(), highestY);
+    const int stepX =
+        cascadeStep(x, outer.width(), mainFrame.center().x(), area.x(), highestX, cascade * (count - 1));
+    const int stepY =
+        cascadeStep(y, outer.height(), mainFrame.center().y(), area.y(), highestY, cascade * (count - 1));
+    return {std::clamp(x + stepX * cascade * index, area.x(), highestX),
+            std::clamp(y + stepY * cascade * index, area.y(), highestY)};
+}
+
+void keepOnScreen(QWidget *window)
+{
+    QMargins frame = frameAround(window);
+    // Before the desktop has framed it, the main window's frame stands for its own.
+    if (frame.isNull() && window->parentWidget())
+        frame = frameAround(window->parentWidget()->window());
+    const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize room = area.size().shrunkBy(frame);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QRect outer = window->geometry().marginsAdded(frame);
+    const QPoint inside(
+        std::clamp(outer.x(), area.x(), std::max(area.x(), area.x() + area.width() - outer.width())),
+        std::clamp(outer.y(), area.y(), std::max(area.y(), area.y() + area.height() - outer.height())));
+    if (inside != outer.topLeft())
+        window->move(window->pos() + (inside - outer.topLeft()));
 }
 
 } // namespace Places

@@ -27,8 +27,14 @@ QString lastFolder();
 void setLastFolder(const QString &folder);
 
 // Gives window the place and size it had when it was last hidden, if any, and
-// remembers them each time it is hidden again. The window's objectName is the key.
+// remembers them each time it is hidden again. The window's objectName is the key. Each
+// time it is shown it is kept on the screen (keepOnScreen).
 void rememberGeometry(QWidget *window);
+
+// Moves window, with its frame, wholly onto the available area of the screen it is on,
+// made smaller first where it is larger than that area (never below its minimum). Until
+// the desktop has framed it, its main window's frame stands for its own.
+void keepOnScreen(QWidget *window);
 
 // Gives window the size it would like, or less where the available area of its screen
 // is smaller (a small screen, or one scaled to 200 %), leaving room for the frame; never
@@ -40,8 +46,11 @@ void resizeWithinScreen(QWidget *window, const QSize &preferred);
 // Where the top left corner of window `index` of `count` windows opened beside a main
 // window goes: never over the main window where the screen's available area has room.
 // To its right, each window `cascade` pixels further down and right than the one
-// before; where that runs off the area, to its left, the cascade mirrored; where
-// neither side has room, as far right and down as the window fits, the cascade kept.
+// before; where that runs off the area, to its left, the cascade mirrored. Where neither
+// side has room, the first window goes where it covers the least of the main window
+// (above or below it where there is room there), and the cascade leads away from the
+// main window where it has room, else towards its middle. Always wholly within the area
+// where the window fits it.
 // outer is the window's size with its frame.
 QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
                         int cascade = 24, int gap = 16);
