@@ -381,9 +381,8 @@ std::vector<Recovery::Value> SideEditor::unsavedValuesAgainst(std::span<const Fi
     for (const Pending &pending : changesToSave(baseline, everyControlChanged)) {
         const QWidget *control = m_bindings[pending.binding].control;
         const size_t field = pending.change.field;
-        values.push_back(
-            {fields[field], fieldName(control, fields[field]), shownValue(control), baseline[field],
-             pending.change.value});
+        values.push_back({fields[field], fieldName(control, fields[field]), shownValue(control),
+                          baseline[field], pending.change.value});
     }
     return values;
 }

@@ -858,8 +858,9 @@ bool MainForm::saveAll()
     std::vector<NamedField> names;
     std::vector<int> baseline;
     std::vector<FieldChange> changes;
-    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields, std::span<const NamedField> partNames,
-                   std::span<const int> partBaseline, std::span<const FieldChange> partChanges) {
+    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields,
+                   std::span<const NamedField> partNames, std::span<const int> partBaseline,
+                   std::span<const FieldChange> partChanges) {
         parts.push_back({editor, fields.size(), partFields.size()});
         for (FieldChange change : partChanges) {
             change.field += fields.size();

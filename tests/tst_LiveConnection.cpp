@@ -231,10 +231,11 @@ void TestLiveConnection::restoreASnapshot()
     m_messages->answers = {0}; // Restore
     m_form->findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
     QCOMPARE(m_messages->messages.size(), size_t(1));
-    QCOMPARE(m_messages->messages[0].text,
-             QStringLiteral("Restore the values of the snapshot made %1 into the running game \"test\"? 1 value "
-                            "changes; the game's work RAM as it is now is kept as a snapshot first.")
-                 .arg(backups->topLevelItem(0)->text(0)));
+    QCOMPARE(
+        m_messages->messages[0].text,
+        QStringLiteral("Restore the values of the snapshot made %1 into the running game \"test\"? 1 value "
+                       "changes; the game's work RAM as it is now is kept as a snapshot first.")
+            .arg(backups->topLevelItem(0)->text(0)));
     QByteArray expected = beforeRestore;
     putHp(expected, 250);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());

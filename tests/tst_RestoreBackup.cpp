@@ -337,9 +337,10 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
         control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
         QVERIFY2(recorder.messages.size() == 2, firstOf(recorder).constData());
         // The file cannot be read to compare: the question says so.
-        QVERIFY2(recorder.messages.back().text.contains(QStringLiteral("cannot be read, so what changes is not "
-                                                                       "known")),
-                 qPrintable(recorder.messages.back().text));
+        QVERIFY2(
+            recorder.messages.back().text.contains(QStringLiteral("cannot be read, so what changes is not "
+                                                                  "known")),
+            qPrintable(recorder.messages.back().text));
     }
     // The backup is back and loaded; the damaged file is backed up in its turn.
     COMPARE_BYTES(read(path), state);

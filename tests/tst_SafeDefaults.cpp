@@ -120,8 +120,9 @@ void TestSafeDefaults::enterWritesNothing_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("clicks"); // the buttons of the questions before it
     QTest::addColumn<QString>("enterChooses");
-    QTest::newRow("whose spells") << "whose spells" << QStringList()
-                                  << QStringLiteral("Read %1's Instead").arg(Lists::text(Lists::Characters[1]));
+    QTest::newRow("whose spells")
+        << "whose spells" << QStringList()
+        << QStringLiteral("Read %1's Instead").arg(Lists::text(Lists::Characters[1]));
     QTest::newRow("unusual values at load") << "unusual values at load" << QStringList() << "Cancel";
     QTest::newRow("unusual values at connect") << "unusual values at connect" << QStringList() << "Cancel";
     QTest::newRow("restore a backup") << "restore a backup" << QStringList() << "Cancel";

@@ -276,8 +276,9 @@ void TestSafeSaving::conflictQuestionNamesTheValues_data()
     QTest::addColumn<QString>("lines"); // what the question lists, whole
     const auto item = [](int id) { return Lists::text(Lists::Items[size_t(id)]); };
     const auto spell = [](int id) { return Lists::text(Lists::Spells[size_t(id)]); };
-    QTest::newRow("main window") << "main window"
-                                 << "- Main window, Corra's HP: read here 300, yours 321, in the file now 4321\n";
+    QTest::newRow("main window")
+        << "main window"
+        << "- Main window, Corra's HP: read here 300, yours 321, in the file now 4321\n";
     QTest::newRow("item editor: items by name")
         << "item editor"
         << QStringLiteral("- Item Editor, Slot 1 item: read here %1, yours %2, in the file now %3\n")
@@ -349,11 +350,12 @@ void TestSafeSaving::conflictQuestionNamesTheValues()
         control<QAbstractButton>(window, QStringLiteral("Command1"))->click();
     QCOMPARE(recorder.messages.size(), size_t(1));
     const QString text = recorder.messages[0].text;
-    const QString what = save == u"save all"
-                             ? QStringLiteral("Another program changed %1 of the windows' values in \"%2\" since "
-                                              "they were read here, or put another file in its place:")
-                             : QStringLiteral("Another program changed %1 of this window's values in \"%2\" "
-                                              "since they were read here:");
+    const QString what =
+        save == u"save all"
+            ? QStringLiteral("Another program changed %1 of the windows' values in \"%2\" since "
+                             "they were read here, or put another file in its place:")
+            : QStringLiteral("Another program changed %1 of this window's values in \"%2\" "
+                             "since they were read here:");
     QVERIFY2(text.startsWith(what.arg(changed).arg(m_path) + QStringLiteral("\n\n") + lines + u'\n'),
              qPrintable(text));
     COMPARE_BYTES(read(m_path), theirs);
