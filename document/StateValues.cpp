@@ -120,6 +120,15 @@ const std::vector<FieldAt> &places()
     return fields;
 }
 
+const NamedValue *valueAt(const FieldAt &field)
+{
+    for (const NamedValue &value : all()) {
+        if (value.at.offset == field.offset && value.at.width == field.width)
+            return &value;
+    }
+    return nullptr;
+}
+
 QString shown(const NamedValue &value, int stored)
 {
     using Reading = NamedValue::Reading;

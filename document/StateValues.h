@@ -40,6 +40,9 @@ const std::vector<NamedValue> &all();
 // The places of all(), in the same order, for a pass.
 const std::vector<FieldAt> &places();
 
+// The value of all() stored at field; null when no window shows one there.
+const NamedValue *valueAt(const FieldAt &field);
+
 // A stored value as the user reads it: "Honey Bread", "Empty", "enabled", "512".
 QString shown(const NamedValue &value, int stored);
 

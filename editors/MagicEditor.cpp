@@ -96,36 +96,20 @@ bool MagicEditor::readFromState()
 std::vector<Recovery::Value> MagicEditor::unsavedValues() const
 {
     const int chosen = m_cmbMagicToEdit->currentIndex();
-    std::vector<Recovery::Value> values;
-    int character = m_shownCharacter;
-    if (chosen == m_shownCharacter || chosen < 0) {
-        values = SideEditor::unsavedValues();
-    } else {
-        // Saving now would write every slot showing a spell to the chosen character (see
-        // saveToState), measured against what the file held there when last read.
-        character = chosen;
-        std::vector<FieldAt> fields;
-        std::vector<int> baseline;
-        for (int i = 0; i < Region::MagicSlotCount; ++i) {
-            const FieldAt at{Region::magicSlotOffset(chosen + 1, i), Width::Byte};
-            fields.push_back(at);
-            baseline.push_back(document().storedValue(at).value_or(-1));
-        }
-        values = unsavedValuesAgainst(fields, baseline, true);
-        // A slot the program never read has no value to measure a change against.
-        std::erase_if(values, [](const Recovery::Value &value) { return value.baseline < 0; });
+    if (chosen == m_shownCharacter || chosen < 0)
+        return SideEditor::unsavedValues();
+    // Saving now would write every slot showing a spell to the chosen character (see
+    // saveToState), measured against what the file held there when last read.
+    std::vector<FieldAt> fields;
+    std::vector<int> baseline;
+    for (int i = 0; i < Region::MagicSlotCount; ++i) {
+        const FieldAt at{Region::magicSlotOffset(chosen + 1, i), Width::Byte};
+        fields.push_back(at);
+        baseline.push_back(document().storedValue(at).value_or(-1));
     }
-    // "Slot 3" alone does not say whose.
-    for (Recovery::Value &value : values) {
-        int slot = 0;
-        while (slot < Region::MagicSlotCount &&
-               Region::magicSlotOffset(character + 1, slot) != value.at.offset)
-            ++slot;
-        //: A magic slot in the list of values kept when the program ended: "Lisle's slot 3". %1 is a
-        //: character's name, %2 the slot's number, 1 to 12.
-        value.name = tr("%1's slot %2")
-                         .arg(Lists::text(Lists::Characters[size_t(character)]), QString::number(slot + 1));
-    }
+    std::vector<Recovery::Value> values = unsavedValuesAgainst(fields, baseline, true);
+    // A slot the program never read has no value to measure a change against.
+    std::erase_if(values, [](const Recovery::Value &value) { return value.baseline < 0; });
     return values;
 }
 
@@ -145,6 +129,21 @@ size_t MagicEditor::putValues(std::span<const Recovery::Value> values)
         }
     }
     return 0;
+}
+
+QString MagicEditor::fieldName(const QWidget *control, const FieldAt &field) const
+{
+    for (int character = 0; character < Region::CharacterCount; ++character) {
+        for (int slot = 0; slot < Region::MagicSlotCount; ++slot) {
+            if (Region::magicSlotOffset(character + 1, slot) != field.offset)
+                continue;
+            //: A magic slot in the list of values kept when the program ended: "Lisle's slot 3". %1 is a
+            //: character's name, %2 the slot's number, 1 to 12.
+            return tr("%1's slot %2")
+                .arg(Lists::text(Lists::Characters[size_t(character)]), QString::number(slot + 1));
+        }
+    }
+    return SideEditor::fieldName(control, field);
 }
 
 void MagicEditor::readChosenCharacter()
@@ -205,7 +204,10 @@ int MagicEditor::askWhoseSlots(int chosen)
                               //: A button; %1 is a character's name.
                               tr("&Read %1's Instead").arg(target),
                               Messages::buttonText(Messages::Answer::Cancel)};
-    return int(Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons));
+    // Enter reads: one key must not replace another character's spells.
+    constexpr qsizetype ReadInstead = 1;
+    return int(Messages::choose(this, QMessageBox::Question, Messages::Topic::WhoseSpells, text, buttons,
+                                ReadInstead));
 }
 
 bool MagicEditor::saveChanges()

@@ -34,6 +34,8 @@ protected:
     void saveToState() override { saveChanges(); }
     int historyContext() const override { return m_shownCharacter; }
     bool showHistoryContext(int context) override;
+    // "Lisle's slot 3": a slot's name alone does not say whose.
+    QString fieldName(const QWidget *control, const FieldAt &field) const override;
 
 private:
     // Reads character (row + 1)'s slots into the lists and names that character in

@@ -331,7 +331,11 @@ std::optional<SideEditor::SavePlan> SideEditor::planFields(bool everyControlChan
         return std::nullopt;
     if (!checkBeforeSave())
         return std::nullopt;
-    SavePlan plan{allFields(), m_baseline, {}};
+    SavePlan plan{allFields(), m_baseline, {}, {}};
+    for (const Binding &binding : m_bindings) {
+        for (const FieldAt &field : binding.fields)
+            plan.names.push_back({caption(), fieldName(binding.control, field)});
+    }
     if (everyControlChanged) {
         const QScopedValueRollback ownPass(m_inOwnPass, true);
         const std::optional<std::vector<int>> current = m_document.read(plan.fields);
@@ -376,7 +380,7 @@ bool SideEditor::saveFields(bool everyControlChanged)
     }
 
     const QScopedValueRollback ownPass(m_inOwnPass, true);
-    switch (saveWithQuestion(this, m_document, plan->fields, plan->baseline, plan->changes)) {
+    switch (saveWithQuestion(this, m_document, plan->fields, plan->names, plan->baseline, plan->changes)) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();
         showValues(valuesAfterSave(file.found(), plan->changes));
@@ -415,6 +419,11 @@ std::vector<SideEditor::Pending> SideEditor::changesToSave(std::span<const int> 
     return changes;
 }
 
+QString SideEditor::fieldName(const QWidget *control, const FieldAt &) const
+{
+    return shownName(control);
+}
+
 std::vector<Recovery::Value> SideEditor::unsavedValues() const
 {
     return unsavedValuesAgainst(allFields(), m_baseline, false);
@@ -430,8 +439,8 @@ std::vector<Recovery::Value> SideEditor::unsavedValuesAgainst(std::span<const Fi
     for (const Pending &pending : changesToSave(baseline, everyControlChanged)) {
         const QWidget *control = m_bindings[pending.binding].control;
         const size_t field = pending.change.field;
-        values.push_back(
-            {fields[field], shownName(control), shownValue(control), baseline[field], pending.change.value});
+        values.push_back({fields[field], fieldName(control, fields[field]), shownValue(control),
+                          baseline[field], pending.change.value});
     }
     return values;
 }

@@ -2,6 +2,7 @@
 
 #include "History.h"
 #include "Recovery.h"
+#include "SaveFlow.h"
 #include "StateDocument.h"
 
 #include <QVariant>
@@ -96,6 +97,7 @@ public:
         std::vector<FieldAt> fields;
         std::vector<int> baseline;
         std::vector<FieldChange> changes;
+        std::vector<NamedField> names; // how the window names each of fields
     };
     virtual std::optional<SavePlan> planSave();
     // Ends a save of the plan: stored holds the plan's fields as the file holds them now,
@@ -145,6 +147,9 @@ protected:
     virtual bool checkBeforeSave() { return true; }
     // What "Save to State" does: save the changed controls.
     virtual void saveToState() { saveFields(); }
+    // How the window names field, shown by control, in lists of its values ("Slot 3
+    // amount"): the control's accessible name unless the window says more.
+    virtual QString fieldName(const QWidget *control, const FieldAt &field) const;
     // What a save with these fields (every binding's, in order) and this baseline would
     // write; see saveFields.
     std::vector<Recovery::Value> unsavedValuesAgainst(std::span<const FieldAt> fields,

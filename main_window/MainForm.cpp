@@ -104,6 +104,24 @@ std::vector<FieldAt> loadFields()
     return fields;
 }
 
+// The main window's name for each field of characterPassFields(), as every list of
+// values names it.
+std::vector<NamedField> characterFieldNames()
+{
+    //: The main window's name in the list of values kept when the program ended.
+    const QString window = QCoreApplication::translate("MainForm", "Main window");
+    std::vector<NamedField> names;
+    for (size_t i = 0; i < characterPassFields().size(); ++i) {
+        const size_t character = i / CharacterFieldCount;
+        //: A character's value in the list of kept values: "Corra's HP". %1 is
+        //: the character's name, %2 the value's label.
+        names.push_back({window, QCoreApplication::translate("MainForm", "%1's %2")
+                                     .arg(Lists::text(Lists::Characters[character]),
+                                          fieldLabel(CharacterFields[i % CharacterFieldCount]))});
+    }
+    return names;
+}
+
 } // namespace
 
 // A status bar label whose text never runs past the window's edge: it shows as much as
@@ -541,7 +559,7 @@ bool MainForm::confirmUnusualValues(const QString &source, std::span<const int> 
     text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
     using Answer = Messages::Answer;
     return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text,
-                         {Answer::OpenAnyway, Answer::Cancel}) == Answer::OpenAnyway;
+                         {Answer::OpenAnyway, Answer::Cancel}, Answer::Cancel) == Answer::OpenAnyway;
 }
 
 void MainForm::showOpenedState(std::span<const int> all)
@@ -652,8 +670,9 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &en
                                 "parts of two versions. The backup \"%1\" holds the file as it was before "
                                 "that save.")
                                  .arg(QDir::toNativeSeparators(cutOff));
+        // Putting the backup back writes the file: Enter closes.
         if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
-                             {tr("&Put That Backup Back"), tr("&Close")}) != 0)
+                             {tr("&Put That Backup Back"), tr("&Close")}, 1) != 0)
             return;
         SaveStateFile file(chosen, entry);
         if (file.restore(cutOff, loadFields()) != SaveStateFile::WriteOutcome::Written) {
@@ -768,7 +787,8 @@ bool MainForm::saveFile()
         return true;
     }
     const auto &fields = characterPassFields();
-    switch (saveWithQuestion(this, m_document, fields, characterValuesOf(m_baseline), changes)) {
+    switch (saveWithQuestion(this, m_document, fields, characterFieldNames(), characterValuesOf(m_baseline),
+                             changes)) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();
         // Fields that only another program changed now show its values.
@@ -836,9 +856,11 @@ bool MainForm::saveAll()
     };
     std::vector<Part> parts;
     std::vector<FieldAt> fields;
+    std::vector<NamedField> names;
     std::vector<int> baseline;
     std::vector<FieldChange> changes;
-    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields, std::span<const int> partBaseline,
+    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields,
+                   std::span<const NamedField> partNames, std::span<const int> partBaseline,
                    std::span<const FieldChange> partChanges) {
         parts.push_back({editor, fields.size(), partFields.size()});
         for (FieldChange change : partChanges) {
@@ -846,6 +868,7 @@ bool MainForm::saveAll()
             changes.push_back(change);
         }
         fields.insert(fields.end(), partFields.begin(), partFields.end());
+        names.insert(names.end(), partNames.begin(), partNames.end());
         baseline.insert(baseline.end(), partBaseline.begin(), partBaseline.end());
     };
     // Windows that planned a save and wait for its end.
@@ -858,7 +881,8 @@ bool MainForm::saveAll()
 
     const std::vector<FieldChange> characterChangesNow = characterChanges(m_baseline, m_table);
     if (!characterChangesNow.empty())
-        add(nullptr, characterPassFields(), characterValuesOf(m_baseline), characterChangesNow);
+        add(nullptr, characterPassFields(), characterFieldNames(), characterValuesOf(m_baseline),
+            characterChangesNow);
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (!editor || !editor->hasUnsavedValues())
             continue;
@@ -873,7 +897,7 @@ bool MainForm::saveAll()
                 editor->finishSave(plan->baseline);
             continue;
         }
-        add(editor, plan->fields, plan->baseline, plan->changes);
+        add(editor, plan->fields, plan->names, plan->baseline, plan->changes);
     }
     if (changes.empty()) {
         m_allowStore = false;
@@ -884,7 +908,7 @@ bool MainForm::saveAll()
         return true;
     }
 
-    switch (saveWithQuestion(this, m_document, fields, baseline, changes, parts.size())) {
+    switch (saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size())) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();
         const std::vector<int> stored = valuesAfterSave(file.found(), changes);
@@ -1476,17 +1500,11 @@ Recovery::Record MainForm::unsavedRecord() const
 
     // The main window: the character fields its Save would write.
     const std::vector<int> baseline = characterValuesOf(m_baseline);
-    //: The main window's name in the list of values kept when the program ended.
-    Recovery::Window main{objectName(), tr("Main window"), {}};
+    const std::vector<NamedField> names = characterFieldNames();
+    Recovery::Window main{objectName(), names.front().window, {}};
     for (const FieldChange &change : characterChanges(m_baseline, m_table)) {
-        const size_t character = change.field / CharacterFieldCount;
-        const CharacterField &field = CharacterFields[change.field % CharacterFieldCount];
-        main.values.push_back(
-            {characterPassFields()[change.field],
-             //: A character's value in the list of kept values: "Corra's HP". %1 is
-             //: the character's name, %2 the value's label.
-             tr("%1's %2").arg(Lists::text(Lists::Characters[character]), fieldLabel(field)),
-             QString::number(change.value), baseline[change.field], change.value});
+        main.values.push_back({characterPassFields()[change.field], names[change.field].field,
+                               QString::number(change.value), baseline[change.field], change.value});
     }
     if (!main.values.empty())
         record.windows.push_back(std::move(main));

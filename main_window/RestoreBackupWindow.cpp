@@ -42,6 +42,12 @@ QTreeWidget *namedList(const char *name, const QString &accessibleName, const QS
     return list;
 }
 
+// When a backup was made, as the list shows it.
+QString madeAt(const Backups::Backup &backup)
+{
+    return backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 } // namespace
 
 RestoreBackupWindow::RestoreBackupWindow(StateDocument &document, std::function<bool()> beforeRestore,
@@ -154,7 +160,7 @@ void RestoreBackupWindow::refresh()
     const QLocale locale;
     for (const Backups::Backup &backup : Backups::backupsOf(path)) {
         auto *row = new QTreeWidgetItem(
-            m_lstBackups, {backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            m_lstBackups, {madeAt(backup),
                            //: A backup's size; %1 is the number of bytes, with the thousands separated.
                            tr("%1 bytes").arg(locale.toString(backup.size)), QString()});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -229,6 +235,7 @@ RestoreBackupWindow::Listed *RestoreBackupWindow::chosen()
 void RestoreBackupWindow::showDifferences()
 {
     m_lstDifferences->clear();
+    m_differencesShown.reset();
     const Listed *listed = chosen();
     m_cmdRestore->setEnabled(listed && listed->values);
     if (!listed) {
@@ -273,6 +280,7 @@ void RestoreBackupWindow::showDifferences()
         return;
     }
     const std::vector<StateValues::Difference> differences = StateValues::differences(*now, *listed->values);
+    m_differencesShown = differences.size();
     for (const StateValues::Difference &difference : differences) {
         new QTreeWidgetItem(m_lstDifferences, {difference.value->where, difference.value->what,
                                                StateValues::shown(*difference.value, difference.now),
@@ -295,6 +303,59 @@ void RestoreBackupWindow::showDifferences()
     }
 }
 
+// A restore replaces what the file (or the game) holds: it is done only once the user
+// agreed, told what changes. Enter cancels.
+bool RestoreBackupWindow::confirmRestore(const Listed &listed)
+{
+    const QString made = madeAt(listed.backup);
+    QString text;
+    if (listsSnapshots()) {
+        const QString game = m_document.game()->content().name;
+        if (m_differencesShown == size_t(1))
+            //: %1 is the snapshot's date and time, %2 the running game's name.
+            text = tr("Restore the values of the snapshot made %1 into the running game \"%2\"? 1 value "
+                      "changes; the game's work RAM as it is now is kept as a snapshot first.")
+                       .arg(made, game);
+        else if (m_differencesShown.value_or(0) > 1)
+            //: %1 is the snapshot's date and time, %2 the running game's name, %3 a count of values
+            //: (more than one).
+            text = tr("Restore the values of the snapshot made %1 into the running game \"%2\"? %3 values "
+                      "change; the game's work RAM as it is now is kept as a snapshot first.")
+                       .arg(made, game, QString::number(*m_differencesShown));
+        else
+            //: %1 is the snapshot's date and time, %2 the running game's name.
+            text = tr("Restore the values of the snapshot made %1 into the running game \"%2\"? The game "
+                      "holds the same values now; its work RAM as it is now is kept as a snapshot first.")
+                       .arg(made, game);
+    } else {
+        const QString file = QFileInfo(statePath()).fileName();
+        if (!m_differencesShown)
+            //: %1 is the backup's date and time, %2 the state file's name.
+            text = tr("Restore the backup made %1 over \"%2\"? The file as it is now cannot be read, so "
+                      "what changes is not known; it is backed up first.")
+                       .arg(made, file);
+        else if (*m_differencesShown == 0)
+            //: %1 is the backup's date and time, %2 the state file's name.
+            text = tr("Restore the backup made %1 over \"%2\"? No value this program shows changes, but "
+                      "other bytes of the state may; the file as it is now is backed up first.")
+                       .arg(made, file);
+        else if (*m_differencesShown == 1)
+            //: %1 is the backup's date and time, %2 the state file's name.
+            text = tr("Restore the backup made %1 over \"%2\"? 1 value changes; the file as it is now is "
+                      "backed up first.")
+                       .arg(made, file);
+        else
+            //: %1 is the backup's date and time, %2 the state file's name, %3 a count of values (more
+            //: than one).
+            text = tr("Restore the backup made %1 over \"%2\"? %3 values change; the file as it is now is "
+                      "backed up first.")
+                       .arg(made, file, QString::number(*m_differencesShown));
+    }
+    constexpr qsizetype Cancel = 1;
+    return Messages::choose(this, QMessageBox::Question, Messages::Topic::RestoreBackup, text,
+                            {tr("&Restore"), Messages::buttonText(Messages::Answer::Cancel)}, Cancel) == 0;
+}
+
 // A backup of another format than the file's is restored only when the user says so:
 // the emulator that wrote the state may not load it.
 bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
@@ -315,8 +376,10 @@ bool RestoreBackupWindow::confirmOtherFormat(const Listed &listed)
     const QString text = tr("This backup is a %1, and \"%3\" is a %2 now: the emulator that wrote the "
                             "state may not load a state of the other format. Restore it anyway?")
                              .arg(listed.formatName, now, QFileInfo(statePath()).fileName());
+    constexpr qsizetype Cancel = 1;
     return Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotRestored, text,
-                            {tr("&Restore Anyway"), Messages::buttonText(Messages::Answer::Cancel)}) == 0;
+                            {tr("&Restore Anyway"), Messages::buttonText(Messages::Answer::Cancel)},
+                            Cancel) == 0;
 }
 
 void RestoreBackupWindow::restoreChosen()
@@ -325,7 +388,7 @@ void RestoreBackupWindow::restoreChosen()
     if (!listed || !listed->values)
         return;
     const Backups::Backup backup = listed->backup;
-    if (!confirmOtherFormat(*listed) || (m_beforeRestore && !m_beforeRestore()))
+    if (!confirmRestore(*listed) || !confirmOtherFormat(*listed) || (m_beforeRestore && !m_beforeRestore()))
         return;
     const QString path = statePath();
     SaveStateFile elsewhere(path, stateEntry());
@@ -346,7 +409,7 @@ void RestoreBackupWindow::restoreChosen()
         emit restored();
     else
         emit restoredElsewhere(path);
-    const QString made = backup.made.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString made = madeAt(backup);
     if (listsSnapshots()) {
         emit notice(
             madeBackup.isEmpty()

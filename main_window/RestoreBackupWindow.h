@@ -60,6 +60,7 @@ private:
     void readMore();
     void showDifferences();
     void restoreChosen();
+    bool confirmRestore(const Listed &listed);
     bool confirmOtherFormat(const Listed &listed);
     Listed *chosen();
     // Whether the list holds the snapshots of the running game that is open.
@@ -77,5 +78,8 @@ private:
     QLabel *m_lblDifferences = nullptr;
     QLabel *m_lblRestoreHint = nullptr;
     QTreeWidget *m_lstDifferences = nullptr;
+    // How many values lstDifferences shows as changed by a restore of the chosen backup;
+    // nullopt when the file as it is now could not be read to compare.
+    std::optional<size_t> m_differencesShown;
     QPushButton *m_cmdRestore = nullptr;
 };

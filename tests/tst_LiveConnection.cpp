@@ -136,7 +136,9 @@ void TestLiveConnection::saveIntoTheGame_data()
     QTest::addColumn<QString>("message"); // empty: none
     QTest::newRow("saved") << "" << 321 << "";
     QTest::newRow("the game changed the field; cancelled")
-        << "game changes" << 777 << "The game changed 1 of this window's values";
+        << "game changes" << 777
+        << "The game changed 1 of this window's values since they were read here:\n\n"
+           "- Main window, Corra's HP: read here 250, yours 321, in the game now 777\n";
     QTest::newRow("RetroArch stopped") << "stopped" << 250 << "RetroArch does not answer at 127.0.0.1:";
 }
 
@@ -225,9 +227,15 @@ void TestLiveConnection::restoreASnapshot()
     QCOMPARE(differences->topLevelItem(0)->text(2), QStringLiteral("321"));
     QCOMPARE(differences->topLevelItem(0)->text(3), QStringLiteral("250"));
 
+    // Asked first, naming the snapshot as listed and the game.
+    m_messages->answers = {0}; // Restore
     m_form->findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
-    QVERIFY2(m_messages->messages.empty(),
-             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    QCOMPARE(
+        m_messages->messages[0].text,
+        QStringLiteral("Restore the values of the snapshot made %1 into the running game \"test\"? 1 value "
+                       "changes; the game's work RAM as it is now is kept as a snapshot first.")
+            .arg(backups->topLevelItem(0)->text(0)));
     QByteArray expected = beforeRestore;
     putHp(expected, 250);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());

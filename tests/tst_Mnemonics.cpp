@@ -333,7 +333,10 @@ void TestMnemonics::questions()
     form.findChild<QAction *>(QStringLiteral("mnuRestoreBackup"))->trigger();
     auto *restore = form.findChild<QWidget *>(QStringLiteral("RestoreBackupWindow"));
     QVERIFY(restore);
+    recorder.answers = {0}; // Restore, then the format's question
     restore->findChild<QAbstractButton *>(QStringLiteral("cmdRestore"))->click();
+    QCOMPARE(recorder.messages.size(), asked + 2);
+    problems += problemsIn(QStringLiteral("restore"), buttonsOf(recorder.messages[asked]));
     check("a backup of another format");
 
     // Unsaved values when the program is to end.

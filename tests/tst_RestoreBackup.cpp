@@ -159,13 +159,28 @@ void TestRestoreBackup::restoreThroughTheWindow()
                                                                             ? itemName((*old)[1])
                                                                             : QString::number((*old)[1]))}));
 
-    // A value typed but not saved is asked about first, and then replaced.
-    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("77"));
-    recorder.answers = {1}; // Discard
+    // Restore asks first, naming the backup as listed, the file and how many values change;
+    // Cancel keeps everything.
+    const QString question =
+        QStringLiteral("Restore the backup made %1 over \"%2\"? 2 values change; the file as it is now is "
+                       "backed up first.")
+            .arg(backups->topLevelItem(0)->text(0), name);
     control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
     QCOMPARE(recorder.messages.size(), size_t(1));
-    QVERIFY2(recorder.messages.front().text.contains(QStringLiteral("unsaved values")),
-             qPrintable(recorder.messages.front().text));
+    QCOMPARE(recorder.messages.front().text, question);
+    QCOMPARE(withoutMnemonics(recorder.messages.front().buttons),
+             (QStringList{QStringLiteral("Restore"), QStringLiteral("Cancel")}));
+    COMPARE_BYTES(read(path), edited);
+
+    // A value typed but not saved is asked about next, and then replaced.
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("77"));
+    recorder.messages.clear();
+    recorder.answers = {0, 1}; // Restore, Discard
+    control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+    QCOMPARE(recorder.messages.size(), size_t(2));
+    QCOMPARE(recorder.messages.front().text, question);
+    QVERIFY2(recorder.messages.back().text.contains(QStringLiteral("unsaved values")),
+             qPrintable(recorder.messages.back().text));
 
     COMPARE_BYTES(read(path), state);
     QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QString::number((*old)[0]));
@@ -188,7 +203,7 @@ void TestRestoreBackup::restoreThroughTheWindow()
     // The document knows the restored file: the next save asks nothing.
     control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QString::number(hp));
     form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
-    QCOMPARE(recorder.messages.size(), size_t(1));
+    QCOMPARE(recorder.messages.size(), size_t(2));
     SaveStateFile after(path);
     QCOMPARE(after.read(std::vector<FieldAt>{CorraHp}),
              std::optional<std::vector<int>>(std::vector<int>{hp}));
@@ -223,10 +238,11 @@ void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
     QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0,
              qPrintable(qt_error_string(errno)));
 
+    recorder.answers = {0}; // Restore
     control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
-    QCOMPARE(recorder.messages.size(), size_t(1));
-    const QString text = recorder.messages.front().text;
-    QCOMPARE(recorder.messages.front().icon, QMessageBox::Warning);
+    QCOMPARE(recorder.messages.size(), size_t(2));
+    const QString text = recorder.messages.back().text;
+    QCOMPARE(recorder.messages.back().icon, QMessageBox::Warning);
     QVERIFY2(
         text.startsWith(QStringLiteral("Nothing was restored into \"%1\": a backup of the file as it is now "
                                        "could not be made first")
@@ -317,8 +333,14 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
             control<QLabel>(window, QStringLiteral("lblState"))->text().contains(QStringLiteral("state.zs1")),
             qPrintable(control<QLabel>(window, QStringLiteral("lblState"))->text()));
         QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
+        recorder.answers = {0}; // Restore
         control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
-        QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
+        QVERIFY2(recorder.messages.size() == 2, firstOf(recorder).constData());
+        // The file cannot be read to compare: the question says so.
+        QVERIFY2(
+            recorder.messages.back().text.contains(QStringLiteral("cannot be read, so what changes is not "
+                                                                  "known")),
+            qPrintable(recorder.messages.back().text));
     }
     // The backup is back and loaded; the damaged file is backed up in its turn.
     COMPARE_BYTES(read(path), state);
@@ -364,12 +386,12 @@ void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()
     QCOMPARE(backups->topLevelItemCount(), 1);
     QVERIFY2(backups->topLevelItem(0)->text(2).endsWith(QStringLiteral("its state file is not recorded")),
              qPrintable(backups->topLevelItem(0)->text(2)));
-    recorder.answers = {1}; // Cancel
+    recorder.answers = {0, 1}; // Restore, then Cancel
     control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
-    QCOMPARE(recorder.messages.size(), size_t(1));
+    QCOMPARE(recorder.messages.size(), size_t(2));
     QVERIFY2(
-        recorder.messages.front().text.contains(QStringLiteral("may not load a state of the other format")),
-        qPrintable(recorder.messages.front().text));
+        recorder.messages.back().text.contains(QStringLiteral("may not load a state of the other format")),
+        qPrintable(recorder.messages.back().text));
     COMPARE_BYTES(read(a), retroArch);
 }
 

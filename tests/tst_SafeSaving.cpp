@@ -12,6 +12,7 @@
 #include "FormatFixtures.h"
 #include "ItemEditor.h"
 #include "LimitedLineEdit.h"
+#include "Lists.h"
 #include "MagicEditor.h"
 #include "PartyEditor.h"
 #include "RegionIndex.h"
@@ -91,6 +92,8 @@ private slots:
 
     void otherProgramChangedTheFile_data();
     void otherProgramChangedTheFile();
+    void conflictQuestionNamesTheValues_data();
+    void conflictQuestionNamesTheValues();
     void untouchedControlsWriteNothing();
     void refusedFiles_data();
     void refusedFiles();
@@ -266,6 +269,97 @@ void TestSafeSaving::otherProgramChangedTheFile()
         QCOMPARE(recorder.messages.size(), size_t(1));
         COMPARE_BYTES(read(m_path), expected);
     }
+}
+
+void TestSafeSaving::conflictQuestionNamesTheValues_data()
+{
+    QTest::addColumn<QString>("save");  // the window whose save meets the other program's change
+    QTest::addColumn<QString>("lines"); // what the question lists, whole
+    const auto item = [](int id) { return Lists::text(Lists::Items[size_t(id)]); };
+    const auto spell = [](int id) { return Lists::text(Lists::Spells[size_t(id)]); };
+    QTest::newRow("main window")
+        << "main window"
+        << "- Main window, Corra's HP: read here 300, yours 321, in the file now 4321\n";
+    QTest::newRow("item editor: items by name")
+        << "item editor"
+        << QStringLiteral("- Item Editor, Slot 1 item: read here %1, yours %2, in the file now %3\n")
+               .arg(item(4), item(6), item(9));
+    QTest::newRow("magic editor: whose slot")
+        << "magic editor"
+        << QStringLiteral("- Magic Editor, Corra's slot 1: read here %1, yours %2, in the file now %3\n")
+               .arg(spell(2), spell(3), spell(5));
+    // Eight fields listed in the windows' order, then how many more.
+    QString many;
+    for (int n = 1; n <= 7; ++n) {
+        many += QStringLiteral("- Main window, %1's HP: read here %2, yours %3, in the file now 4321\n")
+                    .arg(Lists::text(Lists::Characters[size_t(n - 1)]))
+                    .arg(n == 1 ? 300 : 100 + n)
+                    .arg(n == 1 ? 321 : 100 + n);
+    }
+    many += QStringLiteral("- Item Editor, Slot 1 item: read here %1, yours %2, in the file now %3\n")
+                .arg(item(4), item(6), item(9));
+    many += QStringLiteral("- and 2 more\n");
+    QTest::newRow("save all: eight, and more") << "save all" << many;
+}
+
+void TestSafeSaving::conflictQuestionNamesTheValues()
+{
+    // The question names each field the other program changed, with the value read
+    // here, the one the save would write, and the one the file holds now.
+    QFETCH(QString, save);
+    QFETCH(QString, lines);
+    putByte(m_bytes, Region::magicSlotOffset(1, 0), 2);
+    for (int n = 2; n <= 7; ++n)
+        putWord(m_bytes, statOffset(n, "HP"), 100 + n);
+    write(*m_dir, QStringLiteral("state.zs1"), m_bytes);
+    loadThroughMenu(*m_form, m_path);
+    QByteArray theirs = m_bytes;
+    size_t changed = 1;
+    QWidget *window = nullptr;
+    if (save == u"main window" || save == u"save all") {
+        statBox("txtHP")->setText(QStringLiteral("321"));
+        putWord(theirs, statOffset(1, "HP"), 4321);
+        window = m_form.get();
+    }
+    if (save == u"item editor" || save == u"save all") {
+        auto *items = openThroughMenu<ItemEditor>(*m_form, "mnuItemEditor");
+        control<QComboBox>(items, QStringLiteral("cmbItemEditor0"))->setCurrentIndex(6);
+        putByte(theirs, Region::itemIdOffset(0), 9);
+        window = items;
+    }
+    if (save == u"magic editor") {
+        auto *magic = openThroughMenu<MagicEditor>(*m_form, "mnuMagicEditor");
+        control<QComboBox>(magic, QStringLiteral("cmbMagic0"))->setCurrentIndex(3);
+        putByte(theirs, Region::magicSlotOffset(1, 0), 5);
+        window = magic;
+    }
+    if (save == u"save all") {
+        for (int n = 2; n <= 7; ++n)
+            putWord(theirs, statOffset(n, "HP"), 4321);
+        putByte(theirs, Region::itemAmountOffset(0), 99);
+        putByte(theirs, Region::itemAmountOffset(1), 98);
+        changed = 10;
+    }
+    write(*m_dir, QStringLiteral("state.zs1"), theirs);
+
+    MessageRecorder recorder; // cancelled
+    if (save == u"save all")
+        action("mnuSaveAll")->trigger();
+    else if (window == m_form.get())
+        action("mnuSave")->trigger();
+    else
+        control<QAbstractButton>(window, QStringLiteral("Command1"))->click();
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    const QString text = recorder.messages[0].text;
+    const QString what =
+        save == u"save all"
+            ? QStringLiteral("Another program changed %1 of the windows' values in \"%2\" since "
+                             "they were read here, or put another file in its place:")
+            : QStringLiteral("Another program changed %1 of this window's values in \"%2\" "
+                             "since they were read here:");
+    QVERIFY2(text.startsWith(what.arg(changed).arg(m_path) + QStringLiteral("\n\n") + lines + u'\n'),
+             qPrintable(text));
+    COMPARE_BYTES(read(m_path), theirs);
 }
 
 void TestSafeSaving::untouchedControlsWriteNothing()

@@ -33,6 +33,10 @@ QString Messages::title(Topic topic)
         //: A message box's title: a backup was not put back.
         what = tr("Not Restored");
         break;
+    case Topic::RestoreBackup:
+        //: A message box's title: the program asks before it puts a backup back.
+        what = tr("Restore from Backup");
+        break;
     case Topic::SavedWithNote:
         //: A message box's title: the values were saved, but there is more to know.
         what = tr("Saved, with a Note");
@@ -172,22 +176,27 @@ QString Messages::buttonName(Answer answer)
 }
 
 Messages::Answer Messages::ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                               const std::vector<Answer> &answers)
+                               const std::vector<Answer> &answers, std::optional<Answer> byDefault)
 {
     Q_ASSERT(!answers.empty());
     QStringList buttons;
     QStringList names;
+    qsizetype defaultButton = 0;
     for (Answer answer : answers) {
+        if (answer == byDefault)
+            defaultButton = buttons.size();
         buttons.append(buttonText(answer));
         names.append(buttonName(answer));
     }
-    return answers[size_t(choose(parent, icon, topic, text, buttons, names))];
+    Q_ASSERT(!byDefault || answers[size_t(defaultButton)] == *byDefault);
+    return answers[size_t(choose(parent, icon, topic, text, buttons, defaultButton, names))];
 }
 
 qsizetype Messages::choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                           const QStringList &buttons, const QStringList &names)
+                           const QStringList &buttons, qsizetype defaultButton, const QStringList &names)
 {
     Q_ASSERT(!buttons.isEmpty());
+    Q_ASSERT(defaultButton >= 0 && defaultButton < buttons.size());
     const qsizetype last = buttons.size() - 1;
     if (recorder) {
         recorder->push_back({icon, title(topic), text, buttons});
@@ -211,7 +220,7 @@ qsizetype Messages::choose(QWidget *parent, QMessageBox::Icon icon, Topic topic,
         button->setAccessibleName(QString(buttons[i]).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
         pushButtons.push_back(button);
     }
-    box.setDefaultButton(pushButtons.front());
+    box.setDefaultButton(pushButtons[size_t(defaultButton)]);
     box.setEscapeButton(pushButtons.back());
     box.exec();
     for (size_t i = 0; i < pushButtons.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -34,6 +35,7 @@ public:
         NotRead,
         NotSaved,
         NotRestored,
+        RestoreBackup,
         SavedWithNote,
         RestoredWithNote,
         ChangedByAnotherProgram,
@@ -72,17 +74,19 @@ public:
     // The objectName of an answer's button ("cmdPutIntoWindows").
     static QString buttonName(Answer answer);
 
-    // A question with the given answers as buttons, the first being the default;
-    // returns the answer chosen. The last answer is what Escape or closing the box
-    // chooses, so it must be the one that changes nothing.
+    // A question with the given answers as buttons; returns the answer chosen. byDefault
+    // is what Enter chooses (the first answer when it is not given): a question that can
+    // write or take a risk names one that writes nothing. The last answer is what Escape
+    // or closing the box chooses, so it must be the one that changes nothing.
     static Answer ask(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                      const std::vector<Answer> &answers);
+                      const std::vector<Answer> &answers, std::optional<Answer> byDefault = std::nullopt);
     // A question whose buttons name what each answer does ("Write into Lisle's"); returns
-    // the index of the button chosen. The last button is what Escape or closing the box
-    // chooses, so it must be the one that changes nothing. names, when given, are the
-    // buttons' objectNames.
+    // the index of the button chosen. defaultButton is the index of what Enter chooses.
+    // The last button is what Escape or closing the box chooses, so it must be the one
+    // that changes nothing. names, when given, are the buttons' objectNames.
     static qsizetype choose(QWidget *parent, QMessageBox::Icon icon, Topic topic, const QString &text,
-                            const QStringList &buttons, const QStringList &names = {});
+                            const QStringList &buttons, qsizetype defaultButton = 0,
+                            const QStringList &names = {});
 
     // While a sink is set, messages are appended to it and not shown; questions take
     // the buttons to choose, by index, from the front of answers, and the last button

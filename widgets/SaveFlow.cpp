@@ -1,66 +1,128 @@
 #include "SaveFlow.h"
 
 #include "Messages.h"
+#include "StateValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes,
-                            size_t windowCount)
+namespace
 {
+
+// The fields another program (or the game) changed since they were read here, each with
+// the value read here, the one this save would write and the one there now; the first
+// few, then how many more.
+QString changedFieldsList(bool live, std::span<const FieldAt> fields, std::span<const NamedField> names,
+                          std::span<const int> baseline, std::span<const int> found,
+                          std::span<const FieldChange> changes)
+{
+    constexpr size_t Listed = 8;
+    std::vector<int> yours(baseline.begin(), baseline.end());
+    for (const FieldChange &change : changes)
+        yours[change.field] = change.value;
+    QString list;
+    size_t changed = 0;
+    for (size_t i = 0; i < baseline.size(); ++i) {
+        if (found[i] == baseline[i] || ++changed > Listed)
+            continue;
+        // A list's value reads as its row ("Potion"), any other as its number.
+        const NamedValue *named = StateValues::valueAt(fields[i]);
+        const auto shown = [named](int value) {
+            return named ? StateValues::shown(*named, value) : QString::number(value);
+        };
+        const QString row = live
+                                //: A line of the list of values the game changed: %1 = a window ("Main
+                                //: window"), %2 = a field ("Corra's HP"), %3 = the value read here, %4 = the
+                                //: value the save would write, %5 = the value the game holds now.
+                                ? QCoreApplication::translate(
+                                      "SaveFlow", "- %1, %2: read here %3, yours %4, in the game now %5")
+                                //: A line of the list of values another program changed: %1 = a window ("Main
+                                //: window"), %2 = a field ("Corra's HP"), %3 = the value read here, %4 = the
+                                //: value the save would write, %5 = the value the file holds now.
+                                : QCoreApplication::translate(
+                                      "SaveFlow", "- %1, %2: read here %3, yours %4, in the file now %5");
+        list +=
+            row.arg(names[i].window, names[i].field, shown(baseline[i]), shown(yours[i]), shown(found[i])) +
+            QLatin1Char('\n');
+    }
+    if (changed > Listed)
+        //: The last line of the list of changed values; %1 is how many more there are.
+        list += QCoreApplication::translate("SaveFlow", "- and %1 more").arg(changed - Listed) +
+                QLatin1Char('\n');
+    return list;
+}
+
+// The conflict question: what changed, the fields, and the choice.
+QString conflictText(const StateDocument &document, const StatePass &file, std::span<const FieldAt> fields,
+                     std::span<const NamedField> names, std::span<const int> baseline,
+                     std::span<const FieldChange> changes, size_t windowCount)
+{
+    size_t differing = 0;
+    for (size_t i = 0; i < baseline.size(); ++i)
+        differing += file.found()[i] != baseline[i] ? 1 : 0;
+    const QString count = QString::number(differing);
+    const QString name = QDir::toNativeSeparators(file.path());
+    const bool live = document.isLive();
+    QString what;
+    QString choice;
+    if (live && windowCount > 1) {
+        //: Save All into a running game; %1 is a count of values. The list of values follows.
+        what = QCoreApplication::translate(
+                   "SaveFlow", "The game changed %1 of the windows' values since they were read here:")
+                   .arg(count);
+        choice = QCoreApplication::translate(
+            "SaveFlow", "Save only the values you changed into the game as it is now, read the game "
+                        "again (the unsaved values of every window are lost), or cancel?");
+    } else if (live) {
+        //: A save into a running game; %1 is a count of values. The list of values follows.
+        what = QCoreApplication::translate(
+                   "SaveFlow", "The game changed %1 of this window's values since they were read here:")
+                   .arg(count);
+        choice = QCoreApplication::translate(
+            "SaveFlow", "Save only the values you changed into the game as it is now, read the game "
+                        "again (the unsaved values of this window are lost), or cancel?");
+    } else if (windowCount > 1) {
+        //: Save All; %1 is a count of values, %2 the path of the state file. The list of values follows.
+        what = QCoreApplication::translate(
+                   "SaveFlow",
+                   "Another program changed %1 of the windows' values in \"%2\" since they were read "
+                   "here, or put another file in its place:")
+                   .arg(count, name);
+        choice = QCoreApplication::translate(
+            "SaveFlow", "Save only the values you changed into the file as it is now, reload the file "
+                        "(the unsaved values of every window are lost), or cancel?");
+    } else {
+        what =
+            file.replaced()
+                //: %1 is the path of the state file, %2 a count of values. The list of values follows.
+                ? QCoreApplication::translate(
+                      "SaveFlow", "\"%1\" is no longer the file this window read: another file was put in "
+                                  "its place, and %2 of this window's values differ in it:")
+                      .arg(name, count)
+                //: %1 is a count of values, %2 the path of the state file. The list of values follows.
+                : QCoreApplication::translate(
+                      "SaveFlow", "Another program changed %1 of this window's values in \"%2\" since they "
+                                  "were read here:")
+                      .arg(count, name);
+        choice = QCoreApplication::translate(
+            "SaveFlow", "Save only the values you changed into the file as it is now, reload the file "
+                        "(the unsaved values of this window are lost), or cancel?");
+    }
+    const QString list = changedFieldsList(live, fields, names, baseline, file.found(), changes);
+    return what + QStringLiteral("\n\n") + (list.isEmpty() ? QString() : list + QLatin1Char('\n')) + choice;
+}
+
+} // namespace
+
+SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
+                            std::span<const NamedField> names, std::span<const int> baseline,
+                            std::span<const FieldChange> changes, size_t windowCount)
+{
+    Q_ASSERT(names.size() == fields.size());
     SaveStateFile::WriteOutcome outcome = document.write(fields, baseline, changes);
     const StatePass &file = document.lastPass();
     if (outcome == SaveStateFile::WriteOutcome::Conflict) {
-        size_t differing = 0;
-        for (size_t i = 0; i < baseline.size(); ++i)
-            differing += file.found()[i] != baseline[i] ? 1 : 0;
-        const QString name = QDir::toNativeSeparators(file.path());
-        //: %1 is the path of the state file, %2 a count of values.
-        const QString text =
-            document.isLive()
-                ? (windowCount > 1
-                       //: Save All into a running game; %1 is a count of values.
-                       ? QCoreApplication::translate(
-                             "SaveFlow",
-                             "The game changed %1 of the windows' values since they were read here."
-                             "\n\nSave only the values you changed into the game as it is now, read "
-                             "the game again (the unsaved values of every window are lost), or "
-                             "cancel?")
-                             .arg(differing)
-                       //: A save into a running game; %1 is a count of values.
-                       : QCoreApplication::translate(
-                             "SaveFlow",
-                             "The game changed %1 of this window's values since they were read here."
-                             "\n\nSave only the values you changed into the game as it is now, read "
-                             "the game again (the unsaved values of this window are lost), or cancel?")
-                             .arg(differing))
-            : windowCount > 1
-                //: Save All; %1 is a count of values, %2 the path of the state file.
-                ? QCoreApplication::translate("SaveFlow",
-                                              "Another program changed %1 of the windows' values in \"%2\" "
-                                              "since they were read here, or put another file in its place."
-                                              "\n\nSave only the values you changed into the file as it is "
-                                              "now, reload the file (the unsaved values of every window are "
-                                              "lost), or cancel?")
-                      .arg(differing)
-                      .arg(name)
-                : file.replaced()
-                      ? QCoreApplication::translate(
-                            "SaveFlow", "\"%1\" is no longer the file this window read: another file "
-                                        "was put in its place (%2 of this window's values differ in "
-                                        "it).\n\nSave only the values you changed into the file as it "
-                                        "is now, reload the file (the unsaved values of this window are "
-                                        "lost), or cancel?")
-                            .arg(name, QString::number(differing))
-                      //: %1 is a count of values, %2 the path of the state file.
-                      : QCoreApplication::translate(
-                            "SaveFlow", "Another program changed %1 of this window's values in \"%2\" "
-                                        "since they were read here.\n\nSave only the values you "
-                                        "changed into the file as it is now, reload the file (the "
-                                        "unsaved values of this window are lost), or cancel?")
-                            .arg(differing)
-                            .arg(name);
+        const QString text = conflictText(document, file, fields, names, baseline, changes, windowCount);
         using Answer = Messages::Answer;
         const Answer answer =
             Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,

@@ -17,15 +17,21 @@ enum class SaveResult {
     Failed,    // the message has been shown; the window keeps its values
 };
 
+// How a window names one of the fields it saves, for a question that lists them.
+struct NamedField {
+    QString window; // "Main window", "Item Editor"
+    QString field;  // "Corra's HP", "Slot 3 amount"
+};
+
 // Writes changes of a window into the open state. When another program changed the
 // window's fields since baseline was read, asks once whether to save only the changed
-// values into the file as it is now, to reload, or to cancel; nothing is written before
-// the answer. When another program saved the file at the same moment, says what the
-// file holds now.
+// values into the file as it is now, to reload, or to cancel, listing the fields it
+// changed (names holds one for each of fields); nothing is written before the answer.
+// When another program saved the file at the same moment, says what the file holds now.
 // windowCount is how many windows' values the save writes (Save All), 1 for a window's own.
 SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<const FieldAt> fields,
-                            std::span<const int> baseline, std::span<const FieldChange> changes,
-                            size_t windowCount = 1);
+                            std::span<const NamedField> names, std::span<const int> baseline,
+                            std::span<const FieldChange> changes, size_t windowCount = 1);
 
 // The values the file holds after a save: found, with the changes made.
 std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldChange> changes);
