@@ -117,7 +117,7 @@ private:
     quint16 m_port = DefaultPort;
     QUdpSocket m_socket;
     bool m_waiting = false;
-    QElapsedTimer m_call; // since the public call began
+    QElapsedTimer m_call;   // since the public call began
     QDateTime m_lastAnswer; // invalid until RetroArch first answered
     bool m_unanswered = false;
     QString m_error;

@@ -41,7 +41,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -796,15 +795,16 @@ bool MainForm::saveFile()
         if (elsewhere.size() == 1)
             //: File, Save with no statistic changed; %1 names a window ("Item Editor"), %2 is Save All's
             //: keys ("Ctrl+S").
-            showNotice(tr("No character statistics changed. Unsaved values are in the %1: File, Save All (%2) "
-                          "saves them.")
-                           .arg(elsewhere.front(), saveAllKeys));
+            showNotice(
+                tr("No character statistics changed. Unsaved values are in the %1: File, Save All (%2) "
+                   "saves them.")
+                    .arg(elsewhere.front(), saveAllKeys));
         else if (!elsewhere.isEmpty())
-            //: File, Save with no statistic changed; %1 is a list of windows' names ("Item Editor and
-            //: Battle Editor"), %2 is Save All's keys ("Ctrl+S").
+            //: File, Save with no statistic changed; %1 is a list of windows' names, separated by
+            //: commas, %2 is Save All's keys ("Ctrl+S").
             showNotice(tr("No character statistics changed. Unsaved values are in these windows: %1. File, "
                           "Save All (%2) saves them.")
-                           .arg(QLocale().createSeparatedList(elsewhere), saveAllKeys));
+                           .arg(elsewhere.join(QStringLiteral(", ")), saveAllKeys));
         else
             //: Put into "Nothing to save: no value was changed in %1."
             showNotice(nothingToSaveNotice(tr("the character statistics")));

@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QLocale>
-#include <QStringList>
 #include <QObject>
+#include <QStringList>
 #include <QUdpSocket>
 
 #include <functional>

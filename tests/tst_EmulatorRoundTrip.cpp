@@ -947,9 +947,10 @@ void TestEmulatorRoundTrip::retroArchLive()
     QCOMPARE(recorder.messages.size(), asked + 1);
     const QString &message = recorder.messages.back().text;
     const QString where = QStringLiteral("RetroArch at 127.0.0.1:%1").arg(retroarch.port());
-    QVERIFY2(message.startsWith(where + QStringLiteral(" stopped answering (it answered until ")) &&
-                 message.endsWith(QStringLiteral("): nothing was saved; your values are still in the windows.")),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith(where + QStringLiteral(" stopped answering (it answered until ")) &&
+            message.endsWith(QStringLiteral("): nothing was saved; your values are still in the windows.")),
+        qPrintable(message));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
              where + QStringLiteral(": connection lost"));
     QVERIFY(form.isWindowModified());

@@ -12,8 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -222,13 +222,19 @@ void TestLiveConnection::aGameThatStopsAnswering_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("ending");
     const QString saved = QStringLiteral("): nothing was saved; your values are still in the windows.");
-    QTest::newRow("hangs, File, Save") << "silent" << "File, Save" << "Not Saved — Lumenward" << saved;
-    QTest::newRow("quits, File, Save") << "quit" << "File, Save" << "Not Saved — Lumenward" << saved;
-    QTest::newRow("hangs, the Item Editor's Save to State")
-        << "silent" << "Save to State" << "Not Saved — Lumenward" << saved;
-    QTest::newRow("hangs, File, Read from Game")
-        << "silent" << "Read from Game" << "Not Read — Lumenward"
-        << "): nothing was read; the windows keep their values.";
+    QTest::newRow("hangs, File, Save") << "silent"
+                                       << "File, Save"
+                                       << "Not Saved — Lumenward" << saved;
+    QTest::newRow("quits, File, Save") << "quit"
+                                       << "File, Save"
+                                       << "Not Saved — Lumenward" << saved;
+    QTest::newRow("hangs, the Item Editor's Save to State") << "silent"
+                                                            << "Save to State"
+                                                            << "Not Saved — Lumenward" << saved;
+    QTest::newRow("hangs, File, Read from Game") << "silent"
+                                                 << "Read from Game"
+                                                 << "Not Read — Lumenward"
+                                                 << "): nothing was read; the windows keep their values.";
 }
 
 void TestLiveConnection::aGameThatStopsAnswering()
@@ -303,11 +309,12 @@ void TestLiveConnection::exitWhileTheGameDoesNotAnswer_data()
     QTest::addColumn<int>("lastAnswer"); // after Save failed: 0 Discard, 1 Cancel
     QTest::addColumn<QString>("question");
     QTest::newRow("Save fails, Discard")
-        << false << 0 << "The main window holds unsaved values. Save them into the running game test (RetroArch) first?";
-    QTest::newRow("two windows, Save fails, Cancel")
-        << true << 1
-        << "These windows hold unsaved values: main window, Item Editor. Save them into the running game test "
-           "(RetroArch) first?";
+        << false << 0
+        << "The main window holds unsaved values. Save them into the running game test (RetroArch) first?";
+    QTest::newRow("two windows, Save fails, Cancel") << true << 1
+                                                     << "These windows hold unsaved values: main window, "
+                                                        "Item Editor. Save them into the running game test "
+                                                        "(RetroArch) first?";
 }
 
 void TestLiveConnection::exitWhileTheGameDoesNotAnswer()
@@ -334,12 +341,12 @@ void TestLiveConnection::exitWhileTheGameDoesNotAnswer()
     action("mnuExit")->trigger();
     QCOMPARE(m_messages->messages.size(), size_t(3));
     QCOMPARE(m_messages->messages[0].text, question);
-    QCOMPARE(withoutMnemonics(m_messages->messages[0].buttons),
-             (QStringList{"Save", "Discard", "Cancel"}));
+    QCOMPARE(withoutMnemonics(m_messages->messages[0].buttons), (QStringList{"Save", "Discard", "Cancel"}));
     QCOMPARE(m_messages->messages[1].title, QStringLiteral("Not Saved — Lumenward"));
-    QVERIFY2(m_messages->messages[1].text.contains(QStringLiteral("nothing was saved; your values are still in "
-                                                                  "the windows.")),
-             qPrintable(m_messages->messages[1].text));
+    QVERIFY2(
+        m_messages->messages[1].text.contains(QStringLiteral("nothing was saved; your values are still in "
+                                                             "the windows.")),
+        qPrintable(m_messages->messages[1].text));
     QCOMPARE(m_messages->messages[2].text,
              QStringLiteral("The unsaved values could not be saved into the running game test (RetroArch). "
                             "Discard them, or cancel and keep them in the windows?"));

@@ -433,8 +433,8 @@ void TestLiveGame::stopsAnswering()
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
     const QString error = document.lastPass().errorString();
-    const QString start = QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ")
-                              .arg(m_game->port());
+    const QString start =
+        QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(m_game->port());
     QVERIFY2(error.startsWith(start), qPrintable(error));
     const QString time = error.mid(start.size()).section(u')', 0, 0);
     QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(error));

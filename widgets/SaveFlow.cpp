@@ -147,13 +147,15 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows, const
             ? (windows.size() == 1
                    //: %1 names one window: "Battle Editor", "main window"; %2 the running game
                    //: ("test (RetroArch)").
-                   ? QCoreApplication::translate("SaveFlow", "The %1 holds unsaved values. Save them into the "
-                                                             "running game %2 first?")
+                   ? QCoreApplication::translate("SaveFlow",
+                                                 "The %1 holds unsaved values. Save them into the "
+                                                 "running game %2 first?")
                          .arg(windows.front(), game)
                    //: %1 is a list of windows' names, separated by commas; %2 the running game
                    //: ("test (RetroArch)").
-                   : QCoreApplication::translate("SaveFlow", "These windows hold unsaved values: %1. Save them "
-                                                             "into the running game %2 first?")
+                   : QCoreApplication::translate("SaveFlow",
+                                                 "These windows hold unsaved values: %1. Save them "
+                                                 "into the running game %2 first?")
                          .arg(list, game))
         : windows.size() == 1
             //: %1 names one window: "Battle Editor", "main window".
