@@ -203,10 +203,10 @@ private:
     // A bar above the tabs says when another program (the emulator, say) wrote the file
     // after this program last read or wrote it, until the program reads or writes it.
     QFrame *m_fileChangedBar = nullptr;
-    // With nothing open, a line says how to open a state or a game.
-    QLabel *m_lblFirstStep = nullptr;
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
+    // With nothing open, a line says how to open a state or a game.
+    QLabel *m_lblFirstStep = nullptr;
 
     // Values kept when the program was ended, and the offer of them.
     RecoveryOffer m_recovery;
