@@ -46,6 +46,11 @@ public:
     // Pauses or resumes the game.
     virtual bool setPaused(bool paused) = 0;
     virtual QString errorString() const = 0;
+    // Where the port reaches the emulator, for the user: "127.0.0.1:55355".
+    virtual QString address() const = 0;
+    // Whether the last call failed because the emulator gave no answer at all (it quit,
+    // or stopped listening), rather than an answer that refused.
+    virtual bool unanswered() const = 0;
 
 protected:
     GameMemory() = default;

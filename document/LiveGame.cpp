@@ -5,6 +5,7 @@
 #include "StateFormats.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <QtEndian>
 
@@ -42,7 +43,7 @@ QByteArray bytesOf(int value, Width width)
 } // namespace
 
 LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content)
-    : m_port(std::move(port)), m_content(std::move(content))
+    : m_port(std::move(port)), m_content(std::move(content)), m_lastAnswer(QDateTime::currentDateTime())
 {
     //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
     m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
@@ -87,6 +88,38 @@ bool LiveGame::fail(const QString &message)
     return false;
 }
 
+void LiveGame::noteAnswer(bool answered)
+{
+    m_lost = !answered && m_port->unanswered();
+    if (answered)
+        m_lastAnswer = QDateTime::currentDateTime();
+}
+
+QString LiveGame::stoppedAnswering(LostAt at) const
+{
+    const QString until = QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat);
+    switch (at) {
+    case LostAt::Read:
+        //: %1 = the emulator, %2 = its host and port, %3 = the time of its last answer ("14:02")
+        return tr("%1 at %2 stopped answering (it answered until %3): nothing was read; the windows keep "
+                  "their values.")
+            .arg(emulator(), address(), until);
+    case LostAt::BeforeWrites:
+        //: %1 = the emulator, %2 = its host and port, %3 = the time of its last answer ("14:02")
+        return tr("%1 at %2 stopped answering (it answered until %3): nothing was saved; your values are "
+                  "still in the windows.")
+            .arg(emulator(), address(), until);
+    case LostAt::AmongWrites:
+        break;
+    }
+    //: %1 = the emulator, %2 = its host and port, %3 = the time of its last answer ("14:02"),
+    //: %4 = the snapshot kept before the first write
+    return tr("%1 at %2 stopped answering (it answered until %3) while the values were written: some of "
+              "them may be in the game, others not; your values are still in the windows. The snapshot "
+              "\"%4\" holds its work RAM as it was before this program first wrote into it.")
+        .arg(emulator(), address(), until, m_snapshotFile);
+}
+
 // Whether now is the game connected to; nothing is taken from or written to another.
 bool LiveGame::isTheGame(const GameMemory::Content &now)
 {
@@ -106,6 +139,7 @@ std::optional<std::vector<int>> LiveGame::readFields(std::span<const FieldAt> fi
     const std::vector<Span> spans = spansOf(fields);
     GameMemory::Content now;
     const std::optional<std::vector<QByteArray>> bytes = m_port->read(spans, checked ? &now : nullptr);
+    noteAnswer(bytes.has_value());
     if (!bytes) {
         fail(m_port->errorString());
         return std::nullopt;
@@ -126,7 +160,10 @@ std::optional<std::vector<int>> LiveGame::read(std::span<const FieldAt> fields)
 {
     m_error.clear();
     m_note.clear();
-    return readFields(fields, true);
+    std::optional<std::vector<int>> values = readFields(fields, true);
+    if (!values && m_lost)
+        fail(stoppedAnswering(LostAt::Read));
+    return values;
 }
 
 bool LiveGame::keepSnapshot(bool always)
@@ -135,6 +172,9 @@ bool LiveGame::keepSnapshot(bool always)
         return true;
     const Span whole{0, StateFormats::WramSize};
     const std::optional<std::vector<QByteArray>> read = m_port->read({&whole, 1}, nullptr);
+    noteAnswer(read.has_value());
+    if (!read && m_lost)
+        return fail(stoppedAnswering(LostAt::BeforeWrites));
     if (!read)
         //: %1 = why the game's memory could not be read
         return fail(tr("Nothing was saved into the running game: its work RAM could not be read for a "
@@ -164,8 +204,11 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     m_found.clear();
     // The game runs on while the window is open: its values may have moved since.
     std::optional<std::vector<int>> now = readFields(fields, true);
-    if (!now)
+    if (!now) {
+        if (m_lost)
+            fail(stoppedAnswering(LostAt::BeforeWrites));
         return WriteOutcome::Failed;
+    }
     m_found = *now;
     if (!std::equal(m_found.begin(), m_found.end(), baseline.begin()) && !overrideOtherChanges)
         return WriteOutcome::Conflict;
@@ -183,15 +226,22 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     // A running game is held still while its values change, and let go afterwards
     // whatever happened.
     const bool pausedHere = !m_content.paused;
-    if (pausedHere && !m_port->setPaused(true)) {
-        fail(tr("Nothing was saved into the running game: it could not be paused: %1")
-                 .arg(m_port->errorString()));
-        return WriteOutcome::Failed;
+    if (pausedHere) {
+        const bool paused = m_port->setPaused(true);
+        noteAnswer(paused);
+        if (!paused) {
+            fail(m_lost ? stoppedAnswering(LostAt::BeforeWrites)
+                        : tr("Nothing was saved into the running game: it could not be paused: %1")
+                              .arg(m_port->errorString()));
+            return WriteOutcome::Failed;
+        }
     }
     QStringList unwritten;
     for (const FieldChange &change : toWrite) {
         const FieldAt &field = fields[change.field];
-        if (!m_port->write(addressOf(field), bytesOf(change.value, field.width))) {
+        const bool written = m_port->write(addressOf(field), bytesOf(change.value, field.width));
+        noteAnswer(written);
+        if (!written) {
             unwritten << m_port->errorString();
             break;
         }
@@ -209,7 +259,14 @@ StatePass::WriteOutcome LiveGame::write(std::span<const FieldAt> fields, std::sp
     } else if (unwritten.isEmpty()) {
         unwritten << m_error;
     }
+    const bool lostAmongWrites = m_lost;
     const bool resumed = !pausedHere || m_port->setPaused(false);
+    if (pausedHere)
+        noteAnswer(resumed);
+    if (lostAmongWrites) {
+        fail(stoppedAnswering(LostAt::AmongWrites));
+        return WriteOutcome::Failed;
+    }
     if (!unwritten.isEmpty() || held != toWrite.size()) {
         const QString why = unwritten.isEmpty()
                                 //: Why a save into a running game failed; %1 and %2 = counts of values

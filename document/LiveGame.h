@@ -4,6 +4,7 @@
 #include "StatePass.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <memory>
 
@@ -55,6 +56,12 @@ public:
     static std::vector<Span> spansOf(std::span<const FieldAt> fields);
 
     const GameMemory::Content &content() const { return m_content; }
+    // The emulator and where its port is, for the user: "RetroArch", "127.0.0.1:55355".
+    QString emulator() const { return m_port->emulator(); }
+    QString address() const { return m_port->address(); }
+    // Whether the game, which answered when connected, gave no answer to the last pass:
+    // the emulator quit or stopped listening. The next pass that gets an answer ends it.
+    bool connectionLost() const { return m_lost; }
     // Where the snapshots of this content's work RAM are kept (Backups::snapshotPath).
     const QString &snapshotPath() const { return m_snapshotPath; }
 
@@ -67,6 +74,12 @@ private:
     // Before the first write of a connection (or before every restore, when always is set).
     bool keepSnapshot(bool always = false);
     bool fail(const QString &message);
+    // After a call to the port: whether it answered, and when it last did.
+    void noteAnswer(bool answered);
+    // The sentence that says the game stopped answering, and what became of a pass:
+    // nothing read, nothing saved, or values written in part.
+    enum class LostAt { Read, BeforeWrites, AmongWrites };
+    QString stoppedAnswering(LostAt at) const;
 
     std::unique_ptr<GameMemory> m_port;
     GameMemory::Content m_content;
@@ -80,4 +93,6 @@ private:
     QString m_backupMade;
     QString m_note;
     QString m_error;
+    QDateTime m_lastAnswer; // the game answered at least until then
+    bool m_lost = false;
 };

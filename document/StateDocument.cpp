@@ -81,12 +81,20 @@ void StateDocument::remember(const StatePass &pass, std::span<const FieldAt> fie
     emit changed();
 }
 
+void StateDocument::followConnection(bool wasLost)
+{
+    if (m_game && m_game->connectionLost() != wasLost)
+        emit connectionChanged();
+}
+
 std::optional<std::vector<int>> StateDocument::read(std::span<const FieldAt> fields)
 {
     if (m_game) {
+        const bool wasLost = m_game->connectionLost();
         std::optional<std::vector<int>> values = m_game->read(fields);
         if (values)
             remember(*m_game, fields, *values);
+        followConnection(wasLost);
         return values;
     }
     m_lastPass = SaveStateFile(m_path, m_entry);
@@ -102,10 +110,12 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
                                                  bool overrideOtherChanges)
 {
     if (m_game) {
+        const bool wasLost = m_game->connectionLost();
         const SaveStateFile::WriteOutcome outcome =
             m_game->write(fields, baseline, changes, overrideOtherChanges);
         if (outcome == SaveStateFile::WriteOutcome::Written)
             remember(*m_game, fields, valuesWritten(m_game->found(), changes));
+        followConnection(wasLost);
         return outcome;
     }
     m_lastPass = SaveStateFile(m_path, m_entry);
@@ -121,12 +131,14 @@ SaveStateFile::WriteOutcome StateDocument::write(std::span<const FieldAt> fields
 SaveStateFile::WriteOutcome StateDocument::restore(const QString &backupPath, std::span<const FieldAt> fields)
 {
     if (m_game) {
+        const bool wasLost = m_game->connectionLost();
         const SaveStateFile::WriteOutcome outcome = m_game->restore(backupPath, fields);
         if (outcome == SaveStateFile::WriteOutcome::Written) {
             m_stored.clear();
             emit changed();
             emit replaced();
         }
+        followConnection(wasLost);
         return outcome;
     }
     m_lastPass = SaveStateFile(m_path, m_entry);

@@ -81,9 +81,14 @@ signals:
     // The open state's values were taken afresh as a whole (another file was opened, or
     // a backup put back): what windows showed before no longer applies.
     void replaced();
+    // A pass found that the running game stopped answering, or that it answers again
+    // (LiveGame::connectionLost).
+    void connectionChanged();
 
 private:
     void remember(const StatePass &pass, std::span<const FieldAt> fields, std::span<const int> values);
+    // Tells the windows when the game's pass changed whether it answers.
+    void followConnection(bool wasLost);
 
     QString m_path;
     QString m_entry;

@@ -155,7 +155,7 @@ void MagicEditor::readChosenCharacter()
         //: The window named in "The %1 holds unsaved values. ..."; %1 is a character's name.
         const QString window =
             tr("Magic Editor (%1's spells)").arg(Lists::text(Lists::Characters[size_t(m_shownCharacter)]));
-        switch (askAboutUnsaved(this, {window})) {
+        switch (askAboutUnsaved(this, {window}, document())) {
         case UnsavedAnswer::Save:
             if (!saveFields())
                 return;

@@ -486,7 +486,7 @@ void SideEditor::closeEvent(QCloseEvent *event)
 {
     if (!m_closeWithoutQuestion && hasUnsavedValues()) {
         const QString title = caption();
-        switch (askAboutUnsaved(this, {title})) {
+        switch (askAboutUnsaved(this, {title}, m_document)) {
         case UnsavedAnswer::Save:
             if (!saveChanges()) {
                 event->ignore();

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -87,6 +88,12 @@ bool RetroArchPort::fail(const QString &message)
 
 QString RetroArchPort::silence() const
 {
+    // The advice on the setting helps a first connection; a RetroArch that answered
+    // before has it on, and has quit or stopped.
+    if (m_lastAnswer.isValid())
+        //: %1 = the host and port asked ("127.0.0.1:55355"), %2 = the time of its last answer ("14:02")
+        return tr("RetroArch at %1 stopped answering (it answered until %2).")
+            .arg(where(), QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat));
     //: %1 = the host and port asked ("127.0.0.1:55355")
     return tr("RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands "
               "(network_cmd_enable = \"true\" in retroarch.cfg) with the port %2, start the game, and try "
@@ -97,6 +104,7 @@ QString RetroArchPort::silence() const
 
 RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int window)
 {
+    m_unanswered = false;
     if (m_host.isNull()) {
         //: %1 = what the user gave as RetroArch's host
         fail(tr("\"%1\" is no address this program can send to: give RetroArch's host as an address such as "
@@ -140,6 +148,7 @@ RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int w
                 continue;
             if (request.due.hasExpired()) {
                 if (request.sent >= request.tries || call.hasExpired()) {
+                    m_unanswered = true;
                     fail(silence());
                     return Answer::Silent;
                 }
@@ -161,6 +170,7 @@ RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int w
                 if (!request.answered && request.matches(datagram.data())) {
                     request.reply = datagram.data().trimmed();
                     request.answered = true;
+                    m_lastAnswer = QDateTime::currentDateTime();
                     ++answered;
                     --unanswered;
                     // A long read takes as long as it needs, each request within its own time.

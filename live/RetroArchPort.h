@@ -3,6 +3,7 @@
 #include "GameMemory.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -64,6 +65,8 @@ public:
     bool write(qint64 address, const QByteArray &bytes) override;
     bool setPaused(bool paused) override;
     QString errorString() const override { return m_error; }
+    QString address() const override { return where(); }
+    bool unanswered() const override { return m_unanswered; }
 
 private:
     enum class Answer { Replied, Silent, Failed };
@@ -114,6 +117,8 @@ private:
     quint16 m_port = DefaultPort;
     QUdpSocket m_socket;
     bool m_waiting = false;
-    QElapsedTimer m_call; // since the public call began
+    QElapsedTimer m_call;   // since the public call began
+    QDateTime m_lastAnswer; // invalid until RetroArch first answered
+    bool m_unanswered = false;
     QString m_error;
 };

@@ -122,6 +122,16 @@ std::vector<NamedField> characterFieldNames()
     return names;
 }
 
+// The line that shows the way in while nothing is open. It asks for no room of its own:
+// showing or hiding it never changes the smallest size of the window, so that opening
+// a state leaves the window's size alone.
+class FirstStepLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 } // namespace
 
 // A status bar label whose text never runs past the window's edge: it shows as much as
@@ -200,6 +210,7 @@ MainForm::MainForm(QWidget *parent)
     // While the file is gone its folder is watched, to notice it coming back.
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainForm::onFileChangedOnDisk);
     connect(&m_document, &StateDocument::changed, this, &MainForm::followDocument);
+    connect(&m_document, &StateDocument::connectionChanged, this, &MainForm::showConnection);
     setAcceptDrops(true);
 
     // Nothing that touches the file can be used before a file is loaded.
@@ -346,6 +357,21 @@ void MainForm::createCharacterView()
     centralLayout->addWidget(m_fileChangedBar);
     // Reading or writing the file again puts the bar's news in the past.
     connect(&m_document, &StateDocument::changed, m_fileChangedBar, &QWidget::hide);
+
+    // The first start shows the way in; an open state or game takes its place.
+    //: The line the main window shows while no state is open.
+    const QString firstStep = tr("Open a save state with File, Load (Ctrl+O), drop one here, or connect to a "
+                                 "running game with File, Connect to RetroArch.");
+    m_lblFirstStep = new FirstStepLabel(firstStep, central);
+    m_lblFirstStep->setObjectName(QStringLiteral("lblFirstStep"));
+    m_lblFirstStep->setAccessibleName(firstStep);
+    m_lblFirstStep->setTextFormat(Qt::PlainText);
+    m_lblFirstStep->setWordWrap(true);
+    m_lblFirstStep->setAlignment(Qt::AlignCenter);
+    m_lblFirstStep->setMargin(6);
+    centralLayout->addWidget(m_lblFirstStep);
+    connect(&m_document, &StateDocument::replaced, m_lblFirstStep,
+            [this] { m_lblFirstStep->setVisible(!m_document.isOpen()); });
 
     // The tabs and the character's boxes scroll where the screen is too small for them;
     // the bar above stays in view.
@@ -646,6 +672,7 @@ void MainForm::disconnectFromGame()
     const QString name = m_document.path();
     m_document.close();
     showTable(CharacterTable());
+    clearBoxes();
     m_fileFormat.clear();
     setFileDependentEnabled(false);
     watchCurrentFile();
@@ -782,8 +809,25 @@ bool MainForm::saveFile()
     if (changes.empty()) {
         showStoredValues();
         updateModified();
-        //: Put into "Nothing to save: no value was changed in %1."
-        showNotice(nothingToSaveNotice(tr("the character statistics")));
+        // Unsaved values elsewhere are Save All's: say where they are.
+        const QStringList elsewhere = windowsWithUnsavedValues();
+        const QString saveAllKeys = m_mnuSaveAll->shortcut().toString(QKeySequence::NativeText);
+        if (elsewhere.size() == 1)
+            //: File, Save with no statistic changed; %1 names a window ("Item Editor"), %2 is Save All's
+            //: keys ("Ctrl+S").
+            showNotice(
+                tr("No character statistics changed. Unsaved values are in the %1: File, Save All (%2) "
+                   "saves them.")
+                    .arg(elsewhere.front(), saveAllKeys));
+        else if (!elsewhere.isEmpty())
+            //: File, Save with no statistic changed; %1 is a list of windows' names, separated by
+            //: commas, %2 is Save All's keys ("Ctrl+S").
+            showNotice(tr("No character statistics changed. Unsaved values are in these windows: %1. File, "
+                          "Save All (%2) saves them.")
+                           .arg(elsewhere.join(QStringLiteral(", ")), saveAllKeys));
+        else
+            //: Put into "Nothing to save: no value was changed in %1."
+            showNotice(nothingToSaveNotice(tr("the character statistics")));
         return true;
     }
     const auto &fields = characterPassFields();
@@ -816,9 +860,27 @@ bool MainForm::settleUnsavedValues()
     const QStringList holders = windowsWithUnsavedValues();
     if (holders.isEmpty())
         return true;
-    switch (askAboutUnsaved(this, holders)) {
-    case UnsavedAnswer::Save:
-        return saveAll();
+    switch (askAboutUnsaved(this, holders, m_document)) {
+    case UnsavedAnswer::Save: {
+        const SaveResult saved = saveEveryWindow();
+        if (saved != SaveResult::Failed)
+            return saved == SaveResult::Saved;
+        // The file or game did not take them (its message said why): Save was tried
+        // once; asking it again would go round in circles.
+        const QString text =
+            m_document.isLive()
+                //: After a failed save; %1 is the running game ("test (RetroArch)").
+                ? tr("The unsaved values could not be saved into the running game %1. Discard them, or "
+                     "cancel and keep them in the windows?")
+                      .arg(m_document.path())
+                //: After a failed save; %1 is the state file's path.
+                : tr("The unsaved values could not be saved into \"%1\". Discard them, or cancel and keep "
+                     "them in the windows?")
+                      .arg(QDir::toNativeSeparators(m_document.path()));
+        using Answer = Messages::Answer;
+        return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnsavedValues, text,
+                             {Answer::Discard, Answer::Cancel}) == Answer::Discard;
+    }
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Cancel:
@@ -842,10 +904,15 @@ QStringList MainForm::windowsWithUnsavedValues() const
 
 bool MainForm::saveAll()
 {
+    return saveEveryWindow() == SaveResult::Saved;
+}
+
+SaveResult MainForm::saveEveryWindow()
+{
     if (!m_document.isOpen())
-        return true;
+        return SaveResult::Saved;
     if (refuseInvalidBox())
-        return false;
+        return SaveResult::Cancelled;
 
     // Every window's part of the one pass: its fields, the values it last read there and
     // its changes, one after the other.
@@ -889,7 +956,7 @@ bool MainForm::saveAll()
         const std::optional<SideEditor::SavePlan> plan = editor->planSave();
         if (!plan) {
             abandon();
-            return false;
+            return SaveResult::Cancelled;
         }
         if (plan->changes.empty()) {
             // Changed only in form ("05" for 5): the window shows the values stored.
@@ -905,10 +972,11 @@ bool MainForm::saveAll()
         m_allowStore = true;
         updateModified();
         showNotice(tr("Nothing to save: no window holds a changed value."));
-        return true;
+        return SaveResult::Saved;
     }
 
-    switch (saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size())) {
+    const SaveResult result = saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size());
+    switch (result) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();
         const std::vector<int> stored = valuesAfterSave(file.found(), changes);
@@ -927,18 +995,18 @@ bool MainForm::saveAll()
         }
         showNotice(savedNotice(file, changes.size(), parts.size()), file.backupMade());
         markSavedIfNothingUnsaved();
-        return true;
+        return SaveResult::Saved;
     }
     case SaveResult::Reload:
         abandon();
         readEveryWindowAgain();
-        return false;
+        return SaveResult::Reload;
     case SaveResult::Cancelled:
     case SaveResult::Failed:
         break;
     }
     abandon();
-    return false;
+    return result;
 }
 
 void MainForm::markSavedIfNothingUnsaved()
@@ -988,7 +1056,30 @@ bool MainForm::showStoredValuesAgain()
 
 void MainForm::updateModified()
 {
-    setWindowModified(hasUnsavedValues());
+    setWindowModified(!windowsWithUnsavedValues().isEmpty());
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ModifiedChange && qobject_cast<SideEditor *>(watched))
+        updateModified();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::showConnection()
+{
+    const LiveGame *game = m_document.game();
+    if (!game || !game->connectionLost()) {
+        m_lblFileFormat->setText(m_fileFormat);
+        m_lblFileFormat->setToolTip(m_fileFormat);
+        return;
+    }
+    //: The status bar while the running game does not answer; %1 is the emulator ("RetroArch"), %2 its
+    //: host and port ("127.0.0.1:55355").
+    const QString lost = tr("%1 at %2: connection lost").arg(game->emulator(), game->address());
+    m_lblFileFormat->setText(lost);
+    m_lblFileFormat->setToolTip(lost);
+    showNotice(lost);
 }
 
 void MainForm::showNotice(const QString &text, const QString &backupPath)
@@ -1258,6 +1349,16 @@ void MainForm::fillBoxes(int characterNumber)
     }
 }
 
+void MainForm::clearBoxes()
+{
+    m_allowStore = false;
+    for (LimitedLineEdit *box : m_boxes) {
+        box->clear();
+        markInvalidInput(box, false);
+    }
+    m_allowStore = true;
+}
+
 void MainForm::onStatisticChanged(int field)
 {
     QString before = std::exchange(m_shownTexts[size_t(field)], m_boxes[field]->text());
@@ -1406,6 +1507,9 @@ SideEditor *MainForm::showSideEditor(int kind)
         editor = created;
         connect(editor, &SideEditor::notice, this, &MainForm::showNotice);
         connect(editor, &SideEditor::fileWritten, this, &MainForm::markSavedIfNothingUnsaved);
+        // Its mark of unsaved values is part of the title's here; a closed one holds none.
+        editor->installEventFilter(this);
+        connect(editor, &QObject::destroyed, this, &MainForm::updateModified, Qt::QueuedConnection);
         Places::resizeWithinScreen(editor, editor->sizeHint());
         editor->move(sideWindowPlace(editor, kind));
         Places::rememberGeometry(editor);

@@ -5,6 +5,7 @@
 #include "History.h"
 #include "Recovery.h"
 #include "RecoveryOffer.h"
+#include "SaveFlow.h"
 #include "SideEditors.h"
 #include "StateDocument.h"
 
@@ -87,6 +88,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Follows the side editors' marks of unsaved values into this window's title.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -118,7 +121,15 @@ private:
     void offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal);
     void showTable(const CharacterTable &table);
     bool settleUnsavedValues();
+    // Save All's pass; Cancelled also when a window refused it first (its message named
+    // the box), Failed when the file or game did not take the values.
+    SaveResult saveEveryWindow();
+    // The title's mark: set while any window holds unsaved values.
     void updateModified();
+    // The status bar names a running game that stopped answering as lost.
+    void showConnection();
+    // Nothing open: the boxes show no number.
+    void clearBoxes();
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
     void updateTitle();
@@ -203,6 +214,8 @@ private:
     QFrame *m_fileChangedBar = nullptr;
     QLabel *m_lblFileNotice = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
+    // With nothing open, a line says how to open a state or a game.
+    QLabel *m_lblFirstStep = nullptr;
 
     // Values kept when the program was ended, and the offer of them.
     RecoveryOffer m_recovery;

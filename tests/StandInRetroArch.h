@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHostAddress>
+#include <QLocale>
 #include <QObject>
+#include <QStringList>
 #include <QUdpSocket>
 
 #include <functional>
@@ -70,3 +73,13 @@ private:
     std::vector<Planned> m_plan;
     std::optional<std::pair<QByteArray, std::pair<QHostAddress, quint16>>> m_held;
 };
+
+// Every time of day from first to last, second by second, as the program shows the time
+// of an answer: what a message may name for an answer that came between the two.
+inline QStringList timesShownBetween(const QDateTime &first, const QDateTime &last)
+{
+    QStringList times;
+    for (QDateTime at = first.addMSecs(-first.time().msec()); at <= last; at = at.addSecs(1))
+        times << QLocale().toString(at.time(), QLocale::ShortFormat);
+    return times;
+}

@@ -936,16 +936,23 @@ void TestEmulatorRoundTrip::retroArchLive()
     QVERIFY2(changed.empty(), Fixture::describeDifferences(*after, expected).constData());
     QVERIFY(!form.isWindowModified());
 
-    // RetroArch quits: the next save ends with one message, and the window keeps its value.
+    // RetroArch quits: the next save ends with one message that says it stopped answering
+    // and the values are still in the window, which keeps its value; the status bar names
+    // the connection as lost.
     retroarch.send("QUIT");
     QVERIFY(waitFor([&] { return !port.content(); }, 30000));
     box->selectAll();
     QTest::keyClicks(box, QString::number(level == 77 ? 78 : 77));
     form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(recorder.messages.size(), asked + 1);
+    const QString &message = recorder.messages.back().text;
+    const QString where = QStringLiteral("RetroArch at 127.0.0.1:%1").arg(retroarch.port());
     QVERIFY2(
-        recorder.messages.back().text.contains(QStringLiteral("RetroArch does not answer at 127.0.0.1:")),
-        qPrintable(recorder.messages.back().text));
+        message.startsWith(where + QStringLiteral(" stopped answering (it answered until ")) &&
+            message.endsWith(QStringLiteral("): nothing was saved; your values are still in the windows.")),
+        qPrintable(message));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lblFileFormat"))->text(),
+             where + QStringLiteral(": connection lost"));
     QVERIFY(form.isWindowModified());
     QVERIFY(form.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
 }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -167,20 +168,25 @@ void TestHistory::undoAndRedo()
     QCOMPARE(shown(target), before);
     QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuUndo"))->isEnabled());
 
+    // The main window's title marks every window's unsaved values, a side editor's too.
+    const auto marked = [&form] { return shownTitle(&form).contains(QLatin1Char('*')); };
+    QVERIFY(!marked());
     change(target, after);
     QCOMPARE(shown(target), after);
     QVERIFY(window->isWindowModified());
+    QVERIFY(marked());
     QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuUndo"))->text(), undoText);
 
     trigger(form, "mnuUndo");
     QCOMPARE(shown(target), before);
     QVERIFY(!window->isWindowModified());
-    QVERIFY(!shownTitle(&form).contains(QLatin1Char('*')));
+    QVERIFY(!marked());
     COMPARE_BYTES(read(path), original);
 
     trigger(form, "mnuRedo");
     QCOMPARE(shown(target), after);
     QVERIFY(window->isWindowModified());
+    QVERIFY(marked());
     COMPARE_BYTES(read(path), original);
 
     // A save is the clean point: undo after it is unsaved again, and changes no byte.
@@ -188,15 +194,35 @@ void TestHistory::undoAndRedo()
     trigger(form, "mnuSaveAll");
     QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
     QVERIFY(!window->isWindowModified());
+    QVERIFY(!marked());
     const QByteArray saved = read(path);
     QVERIFY(saved != original);
     QVERIFY(History::of(form.document()).stack().isClean());
     trigger(form, "mnuUndo");
     QCOMPARE(shown(target), before);
     QVERIFY(window->isWindowModified());
+    QVERIFY(marked());
     COMPARE_BYTES(read(path), saved);
     trigger(form, "mnuRedo");
     QVERIFY(!window->isWindowModified());
+    QVERIFY(!marked());
+    if (window == &form)
+        return;
+
+    // A side editor's own Save to State clears the mark; closing it with its values
+    // discarded leaves none behind either.
+    change(target, before);
+    QVERIFY(marked());
+    window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    QVERIFY(!marked());
+    change(target, after);
+    QVERIFY(marked());
+    recorder.answers = {1}; // Discard
+    QPointer<QWidget> closing = window;
+    window->close();
+    QTRY_VERIFY(closing.isNull());
+    QTRY_VERIFY(!marked());
 }
 
 void TestHistory::undoAcrossWindowsInOrder()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +55,10 @@ private slots:
     void saveIntoTheGame_data();
     void saveIntoTheGame();
     void readFromGameAndDisconnect();
+    void aGameThatStopsAnswering_data();
+    void aGameThatStopsAnswering();
+    void exitWhileTheGameDoesNotAnswer_data();
+    void exitWhileTheGameDoesNotAnswer();
     void restoreASnapshot();
     void undoReviewAndSaveAll();
     void connectsAtStart();
@@ -61,6 +66,7 @@ private slots:
 private:
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
     QLineEdit *hpBox() const { return m_form->findChild<QLineEdit *>(QStringLiteral("txtHP")); }
+    QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1StringView(name)); }
     void connectDirectly();
 
     std::unique_ptr<StandInRetroArch> m_game;
@@ -139,7 +145,7 @@ void TestLiveConnection::saveIntoTheGame_data()
         << "game changes" << 777
         << "The game changed 1 of this window's values since they were read here:\n\n"
            "- Main window, Corra's HP: read here 250, yours 321, in the game now 777\n";
-    QTest::newRow("RetroArch stopped") << "stopped" << 250 << "RetroArch does not answer at 127.0.0.1:";
+    QTest::newRow("RetroArch stopped") << "stopped" << 250 << "stopped answering (it answered until ";
 }
 
 void TestLiveConnection::saveIntoTheGame()
@@ -181,9 +187,11 @@ void TestLiveConnection::saveIntoTheGame()
 
 void TestLiveConnection::readFromGameAndDisconnect()
 {
+    QVERIFY(label("lblFirstStep")->isVisible());
     connectDirectly();
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(!label("lblFirstStep")->isVisible());
     putHp(m_game->wram, 640);
     action("mnuReadFromGame")->trigger();
     QCOMPARE(hpBox()->text(), QStringLiteral("640"));
@@ -196,6 +204,168 @@ void TestLiveConnection::readFromGameAndDisconnect()
     QVERIFY(!action("mnuSave")->isEnabled());
     QVERIFY(!action("mnuDisconnect")->isEnabled());
     QCOMPARE(m_game->writesDone, 0);
+    // Nothing is open: the way in shows again, and no box shows a number.
+    QVERIFY(label("lblFirstStep")->isVisible());
+    const QList<QLineEdit *> boxes =
+        m_form->findChild<QWidget *>(QStringLiteral("Picture1"))->findChildren<QLineEdit *>();
+    QCOMPARE(boxes.size(), 15);
+    for (const QLineEdit *box : boxes)
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName() + QStringLiteral(": ") + box->text()));
+    QVERIFY(!m_form->isWindowModified());
+}
+
+// RetroArch quits or hangs mid-session: a pass says so, with the time of its last answer,
+// and that the values are still in the windows; the status bar names the connection as
+// lost until the game answers again.
+void TestLiveConnection::aGameThatStopsAnswering_data()
+{
+    QTest::addColumn<QString>("fault");  // "silent": it hangs; "quit": its port is gone
+    QTest::addColumn<QString>("action"); // the pass that finds it
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("ending");
+    const QString saved = QStringLiteral("): nothing was saved; your values are still in the windows.");
+    QTest::newRow("hangs, File, Save") << "silent"
+                                       << "File, Save"
+                                       << "Not Saved — Lumenward" << saved;
+    QTest::newRow("quits, File, Save") << "quit"
+                                       << "File, Save"
+                                       << "Not Saved — Lumenward" << saved;
+    QTest::newRow("hangs, the Item Editor's Save to State") << "silent"
+                                                            << "Save to State"
+                                                            << "Not Saved — Lumenward" << saved;
+    QTest::newRow("hangs, File, Read from Game") << "silent"
+                                                 << "Read from Game"
+                                                 << "Not Read — Lumenward"
+                                                 << "): nothing was read; the windows keep their values.";
+}
+
+void TestLiveConnection::aGameThatStopsAnswering()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(QString, ending);
+    const QDateTime connected = QDateTime::currentDateTime();
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    QLineEdit *edited = hpBox();
+    if (action == u"Save to State") {
+        this->action("mnuItemEditor")->trigger();
+        edited = m_form->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0"));
+        QVERIFY(edited);
+    }
+    if (action != u"Read from Game")
+        edited->setText(QStringLiteral("77"));
+    const QDateTime answered = QDateTime::currentDateTime();
+    const quint16 port = m_game->port();
+    const QByteArray wram = m_game->wram;
+    if (fault == u"quit")
+        m_game.reset();
+    else
+        m_game->silent = true;
+
+    if (action == u"File, Save")
+        this->action("mnuSave")->trigger();
+    else if (action == u"Save to State")
+        edited->window()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    else
+        this->action("mnuReadFromGame")->trigger();
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    const ShownMessage &message = m_messages->messages[0];
+    QCOMPARE(message.title, title);
+    const QString start =
+        QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(port);
+    QVERIFY2(message.text.startsWith(start), qPrintable(message.text));
+    const QString time = message.text.mid(start.size()).section(u')', 0, 0);
+    QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(message.text));
+    QCOMPARE(message.text.mid(start.size() + time.size()), ending);
+    const QString lost = QStringLiteral("RetroArch at 127.0.0.1:%1: connection lost").arg(port);
+    QCOMPARE(label("lblFileFormat")->text(), lost);
+    QCOMPARE(statusMessage(*m_form), lost);
+    // The values stay where they were typed, unsaved.
+    QCOMPARE(edited->text(), action == u"Read from Game" ? QStringLiteral("250") : QStringLiteral("77"));
+    QCOMPARE(m_form->isWindowModified(), action != u"Read from Game");
+    if (!m_game)
+        return;
+    COMPARE_BYTES(m_game->wram, wram);
+
+    // It answers again: the next pass goes through, and the status bar says what runs.
+    m_game->silent = false;
+    m_messages->messages.clear();
+    if (action == u"Read from Game")
+        this->action("mnuReadFromGame")->trigger();
+    else
+        this->action("mnuSaveAll")->trigger();
+    QVERIFY2(m_messages->messages.empty(), firstOf(*m_messages).constData());
+    QCOMPARE(label("lblFileFormat")->text(), QStringLiteral("RetroArch, running test (CRC-32 48f51227)"));
+    QVERIFY(!m_form->isWindowModified());
+}
+
+// File, Exit while the game does not answer: the question speaks of the running game;
+// its Save tries once, and when that fails the player discards the values or cancels,
+// never asked to save again.
+void TestLiveConnection::exitWhileTheGameDoesNotAnswer_data()
+{
+    QTest::addColumn<bool>("alsoInItemEditor");
+    QTest::addColumn<int>("lastAnswer"); // after Save failed: 0 Discard, 1 Cancel
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Save fails, Discard")
+        << false << 0
+        << "The main window holds unsaved values. Save them into the running game test (RetroArch) first?";
+    QTest::newRow("two windows, Save fails, Cancel") << true << 1
+                                                     << "These windows hold unsaved values: main window, "
+                                                        "Item Editor. Save them into the running game test "
+                                                        "(RetroArch) first?";
+}
+
+void TestLiveConnection::exitWhileTheGameDoesNotAnswer()
+{
+    QFETCH(bool, alsoInItemEditor);
+    QFETCH(int, lastAnswer);
+    QFETCH(QString, question);
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    hpBox()->setText(QStringLiteral("321"));
+    QLineEdit *amount = nullptr;
+    if (alsoInItemEditor) {
+        action("mnuItemEditor")->trigger();
+        amount = m_form->findChild<QLineEdit *>(QStringLiteral("ItemAmmount0"));
+        QVERIFY(amount);
+        amount->setText(QStringLiteral("99"));
+    }
+    const QByteArray wram = m_game->wram;
+    m_game->silent = true;
+    m_game->requests.clear();
+
+    m_messages->answers = {0, lastAnswer}; // Save, then what the player chose
+    action("mnuExit")->trigger();
+    QCOMPARE(m_messages->messages.size(), size_t(3));
+    QCOMPARE(m_messages->messages[0].text, question);
+    QCOMPARE(withoutMnemonics(m_messages->messages[0].buttons), (QStringList{"Save", "Discard", "Cancel"}));
+    QCOMPARE(m_messages->messages[1].title, QStringLiteral("Not Saved — Lumenward"));
+    QVERIFY2(
+        m_messages->messages[1].text.contains(QStringLiteral("nothing was saved; your values are still in "
+                                                             "the windows.")),
+        qPrintable(m_messages->messages[1].text));
+    QCOMPARE(m_messages->messages[2].text,
+             QStringLiteral("The unsaved values could not be saved into the running game test (RetroArch). "
+                            "Discard them, or cancel and keep them in the windows?"));
+    QCOMPARE(withoutMnemonics(m_messages->messages[2].buttons), (QStringList{"Discard", "Cancel"}));
+    // One try: the pass asked what runs and no write went out.
+    QVERIFY(std::none_of(m_game->requests.begin(), m_game->requests.end(),
+                         [](const QByteArray &request) { return request.startsWith("WRITE"); }));
+    COMPARE_BYTES(m_game->wram, wram);
+
+    const bool discarded = lastAnswer == 0;
+    QCOMPARE(m_form->isVisible(), !discarded);
+    if (discarded)
+        return;
+    QCOMPARE(hpBox()->text(), QStringLiteral("321"));
+    QCOMPARE(amount->text(), QStringLiteral("99"));
+    QVERIFY(amount->window()->isVisible());
+    QVERIFY(m_form->isWindowModified());
 }
 
 // File, Restore from Backup while connected: the snapshots of the game's work RAM that

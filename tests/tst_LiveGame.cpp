@@ -12,6 +12,7 @@
 #include "StateFormats.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -87,6 +88,8 @@ private slots:
     void savesThroughFaults();
     void aSaveIsOneTransaction();
     void readsGoOutTogether();
+    void stopsAnswering_data();
+    void stopsAnswering();
 
 private:
     std::unique_ptr<LiveGame> connect(QString *error = nullptr);
@@ -190,6 +193,8 @@ void TestLiveGame::readsThroughFaults()
         QVERIFY(!values);
         QVERIFY2(game->errorString().contains(message), qPrintable(game->errorString()));
     }
+    // A refusal or a garbled reply is an answer all the same.
+    QVERIFY(!game->connectionLost());
     QCOMPARE(m_game->writesDone, 0);
 }
 
@@ -382,6 +387,76 @@ void TestLiveGame::readsGoOutTogether()
     QCOMPARE(qint64(m_game->requests.size()), StateFormats::WramSize / RetroArchPort::LongestRead);
     QCOMPARE(*std::max_element(m_game->together.begin(), m_game->together.end()),
              size_t(RetroArchPort::ReadsAtOnce));
+}
+
+// A game that answered and then stops answering (RetroArch quit or hangs) is named as
+// lost, with the time of its last answer and what became of the pass; the first pass
+// that gets an answer again ends that.
+void TestLiveGame::stopsAnswering_data()
+{
+    QTest::addColumn<QString>("pass");
+    QTest::addColumn<QString>("ending"); // what the message says after the time
+    QTest::newRow("a read") << "read"
+                            << "): nothing was read; the windows keep their values.";
+    QTest::newRow("a save") << "save"
+                            << "): nothing was saved; your values are still in the windows.";
+    QTest::newRow("a save, silent from its first write")
+        << "among the writes"
+        << ") while the values were written: some of them may be in the game, others not; your values are "
+           "still in the windows. The snapshot \"";
+}
+
+void TestLiveGame::stopsAnswering()
+{
+    QFETCH(QString, pass);
+    QFETCH(QString, ending);
+    const QDateTime connected = QDateTime::currentDateTime();
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    const std::optional<std::vector<int>> baseline = game->read(Fields);
+    QVERIFY(baseline);
+    StateDocument document;
+    document.openGame(std::move(game), Fields, *baseline);
+    const QDateTime answered = QDateTime::currentDateTime();
+    QSignalSpy connection(&document, &StateDocument::connectionChanged);
+    const QByteArray before = m_game->wram;
+
+    const FieldChange change{0, 321};
+    if (pass == u"read") {
+        m_game->silent = true;
+        QVERIFY(!document.read(Fields));
+    } else {
+        if (pass == u"save")
+            m_game->silent = true;
+        else
+            m_game->before("WRITE", [this] { m_game->silent = true; });
+        QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
+    }
+    const QString error = document.lastPass().errorString();
+    const QString start =
+        QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(m_game->port());
+    QVERIFY2(error.startsWith(start), qPrintable(error));
+    const QString time = error.mid(start.size()).section(u')', 0, 0);
+    QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(error));
+    QVERIFY2(error.mid(start.size() + time.size()).startsWith(ending), qPrintable(error));
+    QVERIFY(document.game()->connectionLost());
+    QCOMPARE(connection.count(), 1);
+    COMPARE_BYTES(m_game->wram, before);
+    QCOMPARE(m_game->writesDone, 0);
+    // The first save of the connection kept its snapshot before it wrote.
+    if (pass == u"among the writes")
+        QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
+                 qPrintable(error));
+
+    // Silent again: still lost, nothing new to tell.
+    QVERIFY(!document.read(Fields));
+    QCOMPARE(connection.count(), 1);
+    // It answers again: connected as before.
+    m_game->silent = false;
+    m_game->paused = false;
+    QVERIFY2(document.read(Fields), qPrintable(document.lastPass().errorString()));
+    QVERIFY(!document.game()->connectionLost());
+    QCOMPARE(connection.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestLiveGame)

@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <map>
 
 using namespace Fixture;
 
@@ -106,10 +107,13 @@ private slots:
     void oneStateOfAnArchive();
     void fileNoticeSaysWhatHappened_data();
     void fileNoticeSaysWhatHappened();
+    void fileSaveSaysWhereUnsavedValuesAre_data();
+    void fileSaveSaysWhereUnsavedValuesAre();
 
 private:
     QLineEdit *box(const QString &key) const { return m_form->findChild<QLineEdit *>(boxName(key)); }
     QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1StringView(name)); }
+    QLabel *firstStep() const { return m_form->findChild<QLabel *>(QStringLiteral("lblFirstStep")); }
     CharacterTabBar *tabs() const
     {
         return m_form->findChild<CharacterTabBar *>(QStringLiteral("tbsOptions"));
@@ -224,6 +228,16 @@ void TestMainForm::startState()
     QCOMPARE(visibleElement("lblCharaName"), 0);
     QVERIFY(!m_form->allowStore());
     QVERIFY(m_form->characterTable() == CharacterTable());
+    for (const CharacterField &field : CharacterFields)
+        QVERIFY2(box(QString::fromLatin1(field.key))->text().isEmpty(), field.box.data());
+
+    // With nothing open, one line shows the way in.
+    const QString way =
+        QStringLiteral("Open a save state with File, Load (Ctrl+O), drop one here, or connect to a "
+                       "running game with File, Connect to RetroArch.");
+    QVERIFY(firstStep()->isVisible());
+    QCOMPARE(firstStep()->text(), way);
+    QCOMPARE(firstStep()->accessibleName(), way);
 
     // The boxes carry their labels as accessible names.
     QCOMPARE(box(QStringLiteral("WEAPONLEVEL"))->accessibleName(), QStringLiteral("W. Level"));
@@ -246,8 +260,12 @@ void TestMainForm::cancelledFirstLoad()
 
 void TestMainForm::loadShowsCharacterOne()
 {
+    const QSize before = m_form->size();
     load(m_path);
     QVERIFY(m_messages->messages.empty());
+    // The open state takes the place of the first step's line; the window keeps its size.
+    QVERIFY(!firstStep()->isVisible());
+    QCOMPARE(m_form->size(), before);
     QCOMPARE(m_form->fileChooser().fileName(), m_path);
     for (const char *name :
          {"mnuSave", "mnuBattleEditor", "mnuItemEditor", "mnuPartyEditor", "mnuMagicEditor", "mnuExtraStuff"})
@@ -336,6 +354,7 @@ void TestMainForm::loadOfFileThatCannotServe()
     QCOMPARE(tabs()->currentIndex(), tabBefore);
     QCOMPARE(action("mnuSave")->isEnabled(), loadedBefore);
     QCOMPARE(tabs()->isEnabled(), loadedBefore);
+    QCOMPARE(firstStep()->isVisible(), !loadedBefore);
 
     // The window stays usable: the next load works.
     if (loadedBefore)
@@ -1006,6 +1025,46 @@ void TestMainForm::fileNoticeSaysWhatHappened()
     QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
     const QRect inWindow(bar->mapTo(m_form.get(), QPoint(0, 0)), bar->size());
     QVERIFY(m_form->rect().contains(inWindow));
+}
+
+// File, Save writes the statistics alone: with none changed, it says which windows hold
+// unsaved values and that Save All writes them; the title marks them meanwhile.
+void TestMainForm::fileSaveSaysWhereUnsavedValuesAre_data()
+{
+    QTest::addColumn<QStringList>("editors"); // the Misc menu items of the windows changed
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no window") << QStringList()
+                               << "Nothing to save: no value was changed in the character statistics.";
+    QTest::newRow("the Item Editor")
+        << QStringList{"mnuItemEditor"}
+        << "No character statistics changed. Unsaved values are in the Item Editor: File, Save All (Ctrl+S) "
+           "saves them.";
+    QTest::newRow("the Item Editor and the Battle Editor")
+        << QStringList{"mnuItemEditor", "mnuBattleEditor"}
+        << "No character statistics changed. Unsaved values are in these windows: Battle Editor, Item "
+           "Editor. File, Save All (Ctrl+S) saves them.";
+}
+
+void TestMainForm::fileSaveSaysWhereUnsavedValuesAre()
+{
+    QFETCH(QStringList, editors);
+    QFETCH(QString, notice);
+    load(m_path);
+    const std::map<QString, QString> firstBox{{"mnuItemEditor", "ItemAmmount0"},
+                                              {"mnuBattleEditor", "txtEnemyHP0"}};
+    for (const QString &editor : editors) {
+        m_form->findChild<QAction *>(editor)->trigger();
+        auto *edit = m_form->findChild<QLineEdit *>(firstBox.at(editor));
+        QVERIFY(edit);
+        typeInto(edit, edit->text() == u"7" ? QStringLiteral("8") : QStringLiteral("7"), false);
+    }
+    QCOMPARE(shownTitle(m_form.get()).contains(u'*'), !editors.isEmpty());
+
+    action("mnuSave")->trigger();
+    QVERIFY2(m_messages->messages.empty(), firstOf(*m_messages).constData());
+    QCOMPARE(statusMessage(*m_form), notice);
+    COMPARE_BYTES(read(m_path), m_bytes);
+    QCOMPARE(shownTitle(m_form.get()).contains(u'*'), !editors.isEmpty());
 }
 
 QTEST_MAIN(TestMainForm)

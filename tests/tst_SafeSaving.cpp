@@ -100,6 +100,8 @@ private slots:
     void unusualValuesAreNamedAtLoad();
     void unsavedValuesAreAskedAbout_data();
     void unsavedValuesAreAskedAbout();
+    void failedSaveAtExitAsksOnce_data();
+    void failedSaveAtExitAsksOnce();
     void typingLimitHoldsForEveryEdit_data();
     void typingLimitHoldsForEveryEdit();
     void invalidTextStopsEverySave_data();
@@ -614,6 +616,40 @@ void TestSafeSaving::unsavedValuesAreAskedAbout()
         QVERIFY(inEditor ? party->isWindowModified() : m_form->isWindowModified());
         if (!inEditor)
             QCOMPARE(statBox("txtWill")->text(), QStringLiteral("9"));
+    }
+}
+
+// File, Exit's Save that the file cannot take is tried once: then the player discards the
+// values or cancels, and is not asked to save again.
+void TestSafeSaving::failedSaveAtExitAsksOnce_data()
+{
+    QTest::addColumn<int>("answer"); // after the failed save: 0 Discard, 1 Cancel
+    QTest::newRow("Discard") << 0;
+    QTest::newRow("Cancel") << 1;
+}
+
+void TestSafeSaving::failedSaveAtExitAsksOnce()
+{
+    QFETCH(int, answer);
+    loadThroughMenu(*m_form, m_path);
+    statBox("txtWill")->setText(QStringLiteral("9"));
+    QVERIFY(QFile::remove(m_path));
+
+    MessageRecorder recorder;
+    recorder.answers = {0, answer}; // Save, then the answer after its failure
+    action("mnuExit")->trigger();
+    QCOMPARE(recorder.messages.size(), size_t(3));
+    QCOMPARE(recorder.messages[1].title, QStringLiteral("Not Saved — Lumenward"));
+    QCOMPARE(recorder.messages[2].text,
+             QStringLiteral("The unsaved values could not be saved into \"%1\". Discard them, or cancel and "
+                            "keep them in the windows?")
+                 .arg(QDir::toNativeSeparators(m_path)));
+    QCOMPARE(withoutMnemonics(recorder.messages[2].buttons), (QStringList{"Discard", "Cancel"}));
+    QVERIFY(!QFile::exists(m_path));
+    QCOMPARE(m_form->isVisible(), answer == 1);
+    if (answer == 1) {
+        QCOMPARE(statBox("txtWill")->text(), QStringLiteral("9"));
+        QVERIFY(m_form->isWindowModified());
     }
 }
 

@@ -200,10 +200,26 @@ QString nothingToSaveNotice(const QString &windowName)
         .arg(windowName);
 }
 
-UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
+UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows, const StateDocument &document)
 {
+    const QString list = windows.join(QStringLiteral(", "));
+    const QString &game = document.path();
     const QString text =
-        windows.size() == 1
+        document.isLive()
+            ? (windows.size() == 1
+                   //: %1 names one window: "Battle Editor", "main window"; %2 the running game
+                   //: ("test (RetroArch)").
+                   ? QCoreApplication::translate("SaveFlow",
+                                                 "The %1 holds unsaved values. Save them into the "
+                                                 "running game %2 first?")
+                         .arg(windows.front(), game)
+                   //: %1 is a list of windows' names, separated by commas; %2 the running game
+                   //: ("test (RetroArch)").
+                   : QCoreApplication::translate("SaveFlow",
+                                                 "These windows hold unsaved values: %1. Save them "
+                                                 "into the running game %2 first?")
+                         .arg(list, game))
+        : windows.size() == 1
             //: %1 names one window: "Battle Editor", "main window".
             ? QCoreApplication::translate("SaveFlow", "The %1 holds unsaved values. Save them into the state "
                                                       "file first?")
@@ -211,7 +227,7 @@ UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows)
             //: %1 is a list of windows' names, separated by commas.
             : QCoreApplication::translate("SaveFlow", "These windows hold unsaved values: %1. Save them into "
                                                       "the state file first?")
-                  .arg(windows.join(QStringLiteral(", ")));
+                  .arg(list);
     using Answer = Messages::Answer;
     switch (Messages::ask(parent, QMessageBox::Warning, Messages::Topic::UnsavedValues, text,
                           {Answer::Save, Answer::Discard, Answer::Cancel})) {

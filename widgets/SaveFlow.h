@@ -43,5 +43,6 @@ QString nothingToSaveNotice(const QString &windowName);
 
 // What a window does with unsaved values it is about to lose.
 enum class UnsavedAnswer { Save, Discard, Cancel };
-// Asks once about the unsaved values of the windows named.
-UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows);
+// Asks once about the unsaved values of the windows named, which a Save would write into
+// the open state of document: its file, or the running game.
+UnsavedAnswer askAboutUnsaved(QWidget *parent, const QStringList &windows, const StateDocument &document);
