@@ -740,20 +740,6 @@
         <translation>Anzahl auf Platz %1</translation>
     </message>
     <message>
-        <source>Slot %1</source>
-        <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation>Platz %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
-        <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation>Nichts wurde gespeichert: %1 enthält eine Anzahl außerhalb von 0 bis %2.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation>Nichts wurde gespeichert: %1 enthalten Anzahlen außerhalb von 0 bis %2.</translation>
-    </message>
-    <message>
         <source>Item slot %1: the item the party holds in this slot; its amount is in the box beside this list.</source>
         <extracomment>The first line of an item list&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
         <translation>Gegenstandsplatz %1: der Gegenstand, den die Gruppe auf diesem Platz hat; seine Anzahl steht im Feld neben dieser Liste.</translation>
@@ -1410,6 +1396,21 @@
         <extracomment>%1 = the snapshot&apos;s path, %2 and %3 = sizes in bytes</extracomment>
         <translation>Der Schnappschuss „%1“ enthält %2 Bytes, nicht die %3 des Arbeitsspeichers eines Spiels.</translation>
     </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): nothing was read; the windows keep their values.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 unter %2 antwortet nicht mehr (es antwortete bis %3): Es wurde nichts gelesen; die Fenster behalten ihre Werte.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): nothing was saved; your values are still in the windows.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 unter %2 antwortet nicht mehr (es antwortete bis %3): Es wurde nichts gespeichert; Ihre Werte stehen weiter in den Fenstern.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3) while the values were written: some of them may be in the game, others not; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 unter %2 antwortete nicht mehr (es antwortete bis %3), während die Werte geschrieben wurden: Einige davon sind vielleicht im Spiel, andere nicht; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%4“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
 </context>
 <context>
     <name>MagicEditor</name>
@@ -1737,7 +1738,7 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;, &quot;Quick/Slot 1.bst (2nd)&quot;)</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -1766,6 +1767,36 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>Co&amp;nnect to RetroArch…</source>
         <translation>Mit RetroArch &amp;verbinden…</translation>
+    </message>
+    <message>
+        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to RetroArch.</source>
+        <extracomment>The line the main window shows while no state is open.</extracomment>
+        <translation>Öffnen Sie einen Spielstand mit Datei, Laden (Strg+O), legen Sie einen hier ab, oder verbinden Sie sich mit Datei, Mit RetroArch verbinden mit einem laufenden Spiel.</translation>
+    </message>
+    <message>
+        <source>No character statistics changed. Unsaved values are in the %1: File, Save All (%2) saves them.</source>
+        <extracomment>File, Save with no statistic changed; %1 names a window (&quot;Item Editor&quot;), %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>Keine Figurenwerte geändert. Ungespeicherte Werte gibt es in „%1“: Datei, Alle speichern (%2) speichert sie.</translation>
+    </message>
+    <message>
+        <source>No character statistics changed. Unsaved values are in these windows: %1. File, Save All (%2) saves them.</source>
+        <extracomment>File, Save with no statistic changed; %1 is a list of windows&apos; names, separated by commas, %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>Keine Figurenwerte geändert. Ungespeicherte Werte gibt es in diesen Fenstern: %1. Datei, Alle speichern (%2) speichert sie.</translation>
+    </message>
+    <message>
+        <source>The unsaved values could not be saved into the running game %1. Discard them, or cancel and keep them in the windows?</source>
+        <extracomment>After a failed save; %1 is the running game (&quot;test (RetroArch)&quot;).</extracomment>
+        <translation>Die ungespeicherten Werte konnten nicht im laufenden Spiel %1 gespeichert werden. Verwerfen, oder abbrechen und sie in den Fenstern behalten?</translation>
+    </message>
+    <message>
+        <source>The unsaved values could not be saved into &quot;%1&quot;. Discard them, or cancel and keep them in the windows?</source>
+        <extracomment>After a failed save; %1 is the state file&apos;s path.</extracomment>
+        <translation>Die ungespeicherten Werte konnten nicht in „%1“ gespeichert werden. Verwerfen, oder abbrechen und sie in den Fenstern behalten?</translation>
+    </message>
+    <message>
+        <source>%1 at %2: connection lost</source>
+        <extracomment>The status bar while the running game does not answer; %1 is the emulator (&quot;RetroArch&quot;), %2 its host and port (&quot;127.0.0.1:55355&quot;).</extracomment>
+        <translation>%1 unter %2: Verbindung verloren</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1922,16 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Not Connected</source>
         <extracomment>A message box&apos;s title: the running game could not be reached.</extracomment>
         <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <extracomment>A message box&apos;s title: the program asks before it puts a backup back.</extracomment>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put &amp;Into the Windows</source>
+        <extracomment>Puts kept values into the windows as unsaved values, without writing them.</extracomment>
+        <translation>&amp;In die Fenster übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2154,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Die Datei enthält an diesen Stellen inzwischen andere Werte; diese Stellen werden nicht überschrieben und bleiben, wie sie in der Datei stehen:</translation>
     </message>
     <message>
-        <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation>Jetzt in die Spielstanddatei schreiben, verwerfen oder später entscheiden?</translation>
-    </message>
-    <message>
         <source>Discard them, or decide later?</source>
         <translation>Verwerfen oder später entscheiden?</translation>
     </message>
@@ -2160,6 +2197,28 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>The state file cannot be read now, so they cannot be written into it: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.</extracomment>
         <translation>Die Spielstanddatei kann derzeit nicht gelesen werden, daher können sie nicht hineingeschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Write them into the state file now, put them into the windows to look at them before you save them, discard them, or decide later?</source>
+        <translation>Jetzt in die Spielstanddatei schreiben, in die Fenster übernehmen, um sie vor dem Speichern anzusehen, verwerfen oder später entscheiden?</translation>
+    </message>
+    <message>
+        <source>No kept value was put into the windows: the file holds other values in their places now.</source>
+        <translation>Kein aufbewahrter Wert wurde in die Fenster übernommen: Die Datei enthält an ihren Stellen inzwischen andere Werte.</translation>
+    </message>
+    <message>
+        <source>No kept value could be put into the windows; the recovery file &quot;%1&quot; is kept.</source>
+        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
+        <translation>Kein aufbewahrter Wert konnte in die Fenster übernommen werden; die Wiederherstellungsdatei „%1“ bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>1 kept value is in its window now, not saved: File, Save All writes it. Its recovery file is kept until then.</source>
+        <translation>1 aufbewahrter Wert steht jetzt in seinem Fenster, nicht gespeichert: Datei, Alle speichern schreibt ihn. Seine Wiederherstellungsdatei bleibt bis dahin erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 kept values are in their windows now, not saved: File, Save All writes them. Their recovery file is kept until then.</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 aufbewahrte Werte stehen jetzt in ihren Fenstern, nicht gespeichert: Datei, Alle speichern schreibt sie. Ihre Wiederherstellungsdatei bleibt bis dahin erhalten.</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2394,41 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>Restored the values of the snapshot made %1 into the running game; its work RAM as it was is kept as a snapshot.</source>
         <translation>Die Werte des Schnappschusses vom %1 sind im laufenden Spiel wiederhergestellt; sein Arbeitsspeicher, wie er war, ist als Schnappschuss abgelegt.</translation>
     </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? 1 value changes; the game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name.</extracomment>
+        <translation>Die Werte des Schnappschusses vom %1 im laufenden Spiel „%2“ wiederherstellen? 1 Wert ändert sich; der Arbeitsspeicher des Spiels, wie er jetzt ist, wird zuvor als Schnappschuss abgelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? %3 values change; the game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name, %3 a count of values (more than one).</extracomment>
+        <translation>Die Werte des Schnappschusses vom %1 im laufenden Spiel „%2“ wiederherstellen? %3 Werte ändern sich; der Arbeitsspeicher des Spiels, wie er jetzt ist, wird zuvor als Schnappschuss abgelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? The game holds the same values now; its work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name.</extracomment>
+        <translation>Die Werte des Schnappschusses vom %1 im laufenden Spiel „%2“ wiederherstellen? Das Spiel enthält jetzt dieselben Werte; sein Arbeitsspeicher, wie er jetzt ist, wird zuvor als Schnappschuss abgelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? The file as it is now cannot be read, so what changes is not known; it is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>Die Sicherung vom %1 über „%2“ wiederherstellen? Die Datei kann in ihrem jetzigen Zustand nicht gelesen werden, daher ist nicht bekannt, was sich ändert; von ihr wird zuvor eine Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? No value this program shows changes, but other bytes of the state may; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>Die Sicherung vom %1 über „%2“ wiederherstellen? Kein Wert, den dieses Programm zeigt, ändert sich, andere Bytes des Spielstands aber womöglich; von der Datei in ihrem jetzigen Zustand wird zuvor eine Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? 1 value changes; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>Die Sicherung vom %1 über „%2“ wiederherstellen? 1 Wert ändert sich; von der Datei in ihrem jetzigen Zustand wird zuvor eine Sicherung angelegt.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? %3 values change; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name, %3 a count of values (more than one).</extracomment>
+        <translation>Die Sicherung vom %1 über „%2“ wiederherstellen? %3 Werte ändern sich; von der Datei in ihrem jetzigen Zustand wird zuvor eine Sicherung angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>RetroArchPort</name>
@@ -2394,26 +2488,14 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>RetroArch did not resume the game when asked.</source>
         <translation>RetroArch hat das Spiel auf Anfrage nicht fortgesetzt.</translation>
     </message>
+    <message>
+        <source>RetroArch at %1 stopped answering (it answered until %2).</source>
+        <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;), %2 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>RetroArch unter %1 antwortet nicht mehr (es antwortete bis %2).</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
-    <message>
-        <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt (%2 der Werte dieses Fensters weichen darin ab).
-
-Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
-    </message>
-    <message>
-        <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation>Ein anderes Programm hat %1 der Werte dieses Fensters in „%2“ geändert, seit sie hier gelesen wurden.
-
-Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
-    </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
         <translation>1 geänderter Wert geschrieben; ein anderes Programm hat die Datei im selben Moment gespeichert (siehe Meldung).</translation>
@@ -2459,14 +2541,6 @@ Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speic
         <translation>%1 Werte gespeichert.</translation>
     </message>
     <message>
-        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
-        <translation>Ein anderes Programm hat %1 der Werte der Fenster in „%2“ geändert, seit sie hier gelesen wurden, oder eine andere Datei an ihre Stelle gesetzt.
-
-Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, die Datei neu laden (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
-    </message>
-    <message>
         <source>1 value</source>
         <translation>1 Wert</translation>
     </message>
@@ -2495,21 +2569,68 @@ Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, 
         <translation>%1 aus %2 gespeichert.</translation>
     </message>
     <message>
-        <source>The game changed %1 of the windows&apos; values since they were read here.
-
-Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation>Das Spiel hat %1 der Werte der Fenster geändert, seit sie hier gelesen wurden.
-
-Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+        <source>- %1, %2: read here %3, yours %4, in the game now %5</source>
+        <extracomment>A line of the list of values the game changed: %1 = a window (&quot;Main window&quot;), %2 = a field (&quot;Corra&apos;s HP&quot;), %3 = the value read here, %4 = the value the save would write, %5 = the value the game holds now.</extracomment>
+        <translation>- %1, %2: hier gelesen %3, Ihr Wert %4, jetzt im Spiel %5</translation>
     </message>
     <message>
-        <source>The game changed %1 of this window&apos;s values since they were read here.
-
-Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
-        <translation>Das Spiel hat %1 der Werte dieses Fensters geändert, seit sie hier gelesen wurden.
-
-Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
+        <source>- %1, %2: read here %3, yours %4, in the file now %5</source>
+        <translation>- %1, %2: hier gelesen %3, Ihr Wert %4, jetzt in der Datei %5</translation>
+    </message>
+    <message>
+        <source>- and %1 more</source>
+        <extracomment>The last line of the list of changed values; %1 is how many more there are.</extracomment>
+        <translation>- und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of the windows&apos; values since they were read here:</source>
+        <extracomment>Save All into a running game; %1 is a count of values. The list of values follows.</extracomment>
+        <translation>Das Spiel hat %1 der Werte der Fenster geändert, seit sie hier gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
+        <translation>Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of this window&apos;s values since they were read here:</source>
+        <extracomment>A save into a running game; %1 is a count of values. The list of values follows.</extracomment>
+        <translation>Das Spiel hat %1 der Werte dieses Fensters geändert, seit sie hier gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
+        <translation>Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, das Spiel erneut lesen (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place:</source>
+        <extracomment>Save All; %1 is a count of values, %2 the path of the state file. The list of values follows.</extracomment>
+        <translation>Ein anderes Programm hat %1 der Werte der Fenster in „%2“ geändert, seit sie hier gelesen wurden, oder eine andere Datei an ihre Stelle gesetzt:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <translation>Nur die von Ihnen geänderten Werte in die Datei, wie sie jetzt ist, speichern, die Datei neu laden (die ungespeicherten Werte aller Fenster gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place, and %2 of this window&apos;s values differ in it:</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values. The list of values follows.</extracomment>
+        <translation>„%1“ ist nicht mehr die Datei, die dieses Fenster gelesen hat: Eine andere Datei wurde an ihre Stelle gesetzt, und %2 der Werte dieses Fensters weichen darin ab:</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here:</source>
+        <extracomment>%1 is a count of values, %2 the path of the state file. The list of values follows.</extracomment>
+        <translation>Ein anderes Programm hat %1 der Werte dieses Fensters in „%2“ geändert, seit sie hier gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
+        <translation>Nur die von Ihnen geänderten Werte in die Datei in ihrem jetzigen Zustand speichern, die Datei neu laden (die ungespeicherten Werte dieses Fensters gehen verloren) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The %1 holds unsaved values. Save them into the running game %2 first?</source>
+        <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;; %2 the running game (&quot;test (RetroArch)&quot;).</extracomment>
+        <translation>In „%1“ gibt es ungespeicherte Werte. Zuerst in das laufende Spiel %2 speichern?</translation>
+    </message>
+    <message>
+        <source>These windows hold unsaved values: %1. Save them into the running game %2 first?</source>
+        <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in das laufende Spiel %2 speichern?</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2939,11 @@ Nur die von Ihnen geänderten Werte in das Spiel speichern, wie es jetzt ist, da
     <message>
         <source>&amp;Save to State</source>
         <translation>In Spielstand s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>%1, %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
+        <extracomment>%1 is the window&apos;s title (&quot;Item Editor&quot;), %2 a box&apos;s name (&quot;Slot 3 amount&quot;), %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
+        <translation>%1, %2: „%3“ ist keine ganze Zahl von %4 bis %5. Nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +3743,26 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
         <source>Snes9x snapshot version %1</source>
         <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
         <translation>Die Snes9x-Snapshot-Version %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2st)</source>
+        <extracomment>A state of a file of several, when the file holds more than one state of its name: %1 = the state&apos;s name (&quot;Quick/Slot 1.bst&quot;), %2 = its place among the states of that name, a number; this form is for numbers that end in 1, other than those ending in 11 (&quot;Quick/Slot 1.bst (21st)&quot;)</extracomment>
+        <translation>%1 (%2.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2nd)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for numbers that end in 2, other than those ending in 12 (&quot;Quick/Slot 1.bst (2nd)&quot;)</extracomment>
+        <translation>%1 (%2.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2rd)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for numbers that end in 3, other than those ending in 13 (&quot;Quick/Slot 1.bst (3rd)&quot;)</extracomment>
+        <translation>%1 (%2.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2th)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for every other number (&quot;Quick/Slot 1.bst (4th)&quot;, &quot;(11th)&quot;)</extracomment>
+        <translation>%1 (%2.)</translation>
     </message>
 </context>
 <context>

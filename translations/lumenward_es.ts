@@ -740,20 +740,6 @@
         <translation>Cantidad de la casilla %1</translation>
     </message>
     <message>
-        <source>Slot %1</source>
-        <extracomment>One entry of the list in &quot;Nothing was saved: %1 hold amounts...&quot;; %1 is the slot&apos;s number.</extracomment>
-        <translation>Casilla %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 holds an amount outside 0 to %2.</source>
-        <extracomment>%1 names one item slot (&quot;Slot 3&quot;), %2 is the highest amount.</extracomment>
-        <translation>No se guardó nada: %1 contiene una cantidad fuera del rango de 0 a %2.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 hold amounts outside 0 to %2.</source>
-        <translation>No se guardó nada: %1 contienen cantidades fuera del rango de 0 a %2.</translation>
-    </message>
-    <message>
         <source>Item slot %1: the item the party holds in this slot; its amount is in the box beside this list.</source>
         <extracomment>The first line of an item list&apos;s tooltip; %1 is the item slot&apos;s number, 1 to 32.</extracomment>
         <translation>Casilla de objeto %1: el objeto que el grupo tiene en esta casilla; su cantidad está en el cuadro junto a esta lista.</translation>
@@ -1410,6 +1396,21 @@
         <extracomment>%1 = the snapshot&apos;s path, %2 and %3 = sizes in bytes</extracomment>
         <translation>La instantánea &quot;%1&quot; tiene %2 bytes, no los %3 de la RAM de trabajo de un juego.</translation>
     </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): nothing was read; the windows keep their values.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3): no se leyó nada; las ventanas conservan sus valores.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): nothing was saved; your values are still in the windows.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3): no se guardó nada; sus valores siguen en las ventanas.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3) while the values were written: some of them may be in the game, others not; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3) mientras se escribían los valores: puede que algunos estén en el juego y otros no; sus valores siguen en las ventanas. La instantánea «%4» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
 </context>
 <context>
     <name>MagicEditor</name>
@@ -1737,7 +1738,7 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;)</extracomment>
+        <extracomment>The open state&apos;s name in the title, for a file of several states: %1 = the file&apos;s name, %2 = the state&apos;s name within it (&quot;Quick/Slot 1.bst&quot;, &quot;Quick/Slot 1.bst (2nd)&quot;)</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -1766,6 +1767,36 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>Co&amp;nnect to RetroArch…</source>
         <translation>Co&amp;nectar con RetroArch…</translation>
+    </message>
+    <message>
+        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to RetroArch.</source>
+        <extracomment>The line the main window shows while no state is open.</extracomment>
+        <translation>Abra un estado guardado con Archivo, Cargar (Ctrl+O), suelte uno aquí o conéctese a un juego en marcha con Archivo, Conectar con RetroArch.</translation>
+    </message>
+    <message>
+        <source>No character statistics changed. Unsaved values are in the %1: File, Save All (%2) saves them.</source>
+        <extracomment>File, Save with no statistic changed; %1 names a window (&quot;Item Editor&quot;), %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>No se cambió ninguna estadística de personaje. Hay valores sin guardar en %1: Archivo, Guardar todo (%2) los guarda.</translation>
+    </message>
+    <message>
+        <source>No character statistics changed. Unsaved values are in these windows: %1. File, Save All (%2) saves them.</source>
+        <extracomment>File, Save with no statistic changed; %1 is a list of windows&apos; names, separated by commas, %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>No se cambió ninguna estadística de personaje. Hay valores sin guardar en estas ventanas: %1. Archivo, Guardar todo (%2) los guarda.</translation>
+    </message>
+    <message>
+        <source>The unsaved values could not be saved into the running game %1. Discard them, or cancel and keep them in the windows?</source>
+        <extracomment>After a failed save; %1 is the running game (&quot;test (RetroArch)&quot;).</extracomment>
+        <translation>Los valores pendientes no se pudieron guardar en el juego en marcha %1. ¿Descartarlos, o cancelar y conservarlos en las ventanas?</translation>
+    </message>
+    <message>
+        <source>The unsaved values could not be saved into &quot;%1&quot;. Discard them, or cancel and keep them in the windows?</source>
+        <extracomment>After a failed save; %1 is the state file&apos;s path.</extracomment>
+        <translation>Los valores pendientes no se pudieron guardar en «%1». ¿Descartarlos, o cancelar y conservarlos en las ventanas?</translation>
+    </message>
+    <message>
+        <source>%1 at %2: connection lost</source>
+        <extracomment>The status bar while the running game does not answer; %1 is the emulator (&quot;RetroArch&quot;), %2 its host and port (&quot;127.0.0.1:55355&quot;).</extracomment>
+        <translation>%1 en %2: conexión perdida</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1922,16 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Not Connected</source>
         <extracomment>A message box&apos;s title: the running game could not be reached.</extracomment>
         <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <extracomment>A message box&apos;s title: the program asks before it puts a backup back.</extracomment>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Put &amp;Into the Windows</source>
+        <extracomment>Puts kept values into the windows as unsaved values, without writing them.</extracomment>
+        <translation>Poner en las &amp;ventanas</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2154,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>Ahora el archivo tiene otros valores en estas posiciones; no se escriben y se quedan como están en el archivo:</translation>
     </message>
     <message>
-        <source>Write them into the state file now, discard them, or decide later?</source>
-        <translation>¿Escribirlos ahora en el archivo de estado, descartarlos o decidir más tarde?</translation>
-    </message>
-    <message>
         <source>Discard them, or decide later?</source>
         <translation>¿Descartarlos o decidir más tarde?</translation>
     </message>
@@ -2160,6 +2197,28 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>The state file cannot be read now, so they cannot be written into it: %1</source>
         <extracomment>A paragraph of the offer of kept values; %1 is the reason, a sentence naming the state file.</extracomment>
         <translation>El archivo de estado no se puede leer ahora, así que no se pueden escribir en él: %1</translation>
+    </message>
+    <message>
+        <source>Write them into the state file now, put them into the windows to look at them before you save them, discard them, or decide later?</source>
+        <translation>¿Escribirlos ahora en el archivo de estado, ponerlos en las ventanas para verlos antes de guardarlos, descartarlos o decidir más tarde?</translation>
+    </message>
+    <message>
+        <source>No kept value was put into the windows: the file holds other values in their places now.</source>
+        <translation>No se puso ningún valor conservado en las ventanas: ahora el archivo tiene otros valores en esas posiciones.</translation>
+    </message>
+    <message>
+        <source>No kept value could be put into the windows; the recovery file &quot;%1&quot; is kept.</source>
+        <extracomment>%1 is the recovery file&apos;s path.</extracomment>
+        <translation>No se pudo poner ningún valor conservado en las ventanas; se conserva el archivo de recuperación &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>1 kept value is in its window now, not saved: File, Save All writes it. Its recovery file is kept until then.</source>
+        <translation>1 valor conservado está ahora en su ventana, sin guardar: Archivo, Guardar todo lo escribe. Su archivo de recuperación se conserva hasta entonces.</translation>
+    </message>
+    <message>
+        <source>%1 kept values are in their windows now, not saved: File, Save All writes them. Their recovery file is kept until then.</source>
+        <extracomment>%1 is a count of values, more than one.</extracomment>
+        <translation>%1 valores conservados están ahora en sus ventanas, sin guardar: Archivo, Guardar todo los escribe. Su archivo de recuperación se conserva hasta entonces.</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2394,41 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>Restored the values of the snapshot made %1 into the running game; its work RAM as it was is kept as a snapshot.</source>
         <translation>Se restauraron en el juego en marcha los valores de la instantánea del %1; su RAM de trabajo tal como estaba se guardó como instantánea.</translation>
     </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? 1 value changes; the game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name.</extracomment>
+        <translation>¿Restaurar en el juego en marcha &quot;%2&quot; los valores de la instantánea del %1? Cambia 1 valor; antes se guarda como instantánea la RAM de trabajo del juego tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? %3 values change; the game&apos;s work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name, %3 a count of values (more than one).</extracomment>
+        <translation>¿Restaurar en el juego en marcha &quot;%2&quot; los valores de la instantánea del %1? Cambian %3 valores; antes se guarda como instantánea la RAM de trabajo del juego tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore the values of the snapshot made %1 into the running game &quot;%2&quot;? The game holds the same values now; its work RAM as it is now is kept as a snapshot first.</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the running game&apos;s name.</extracomment>
+        <translation>¿Restaurar en el juego en marcha &quot;%2&quot; los valores de la instantánea del %1? El juego tiene ahora los mismos valores; antes se guarda como instantánea su RAM de trabajo tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? The file as it is now cannot be read, so what changes is not known; it is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>¿Restaurar la copia de seguridad creada el %1 sobre &quot;%2&quot;? No se puede leer el archivo tal como está ahora, así que no se sabe qué cambia; antes se hace una copia de seguridad de él.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? No value this program shows changes, but other bytes of the state may; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>¿Restaurar la copia de seguridad creada el %1 sobre &quot;%2&quot;? No cambia ninguno de los valores que muestra este programa, pero puede que sí otros bytes del estado; antes se hace una copia de seguridad del archivo tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? 1 value changes; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name.</extracomment>
+        <translation>¿Restaurar la copia de seguridad creada el %1 sobre &quot;%2&quot;? Cambia 1 valor; antes se hace una copia de seguridad del archivo tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>Restore the backup made %1 over &quot;%2&quot;? %3 values change; the file as it is now is backed up first.</source>
+        <extracomment>%1 is the backup&apos;s date and time, %2 the state file&apos;s name, %3 a count of values (more than one).</extracomment>
+        <translation>¿Restaurar la copia de seguridad creada el %1 sobre &quot;%2&quot;? Cambian %3 valores; antes se hace una copia de seguridad del archivo tal como está ahora.</translation>
+    </message>
 </context>
 <context>
     <name>RetroArchPort</name>
@@ -2394,26 +2488,14 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>RetroArch did not resume the game when asked.</source>
         <translation>RetroArch no reanudó el juego cuando se le pidió.</translation>
     </message>
+    <message>
+        <source>RetroArch at %1 stopped answering (it answered until %2).</source>
+        <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;), %2 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>RetroArch en %1 dejó de responder (respondió hasta las %2).</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
-    <message>
-        <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place (%2 of this window&apos;s values differ in it).
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar (en él difieren %2 de los valores de esta ventana).
-
-¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
-    </message>
-    <message>
-        <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here.
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
-        <extracomment>%1 is a count of values, %2 the path of the state file.</extracomment>
-        <translation>Otro programa cambió %1 de los valores de esta ventana en &quot;%2&quot; desde que se leyeron aquí.
-
-¿Guardar solo los valores que cambiaste en el archivo tal como está ahora, recargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
-    </message>
     <message>
         <source>1 changed value written; another program saved the file at the same moment (see the message).</source>
         <translation>Se escribió 1 valor cambiado; otro programa guardó el archivo en el mismo momento (consulta el mensaje).</translation>
@@ -2459,14 +2541,6 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>Se guardaron %1 valores.</translation>
     </message>
     <message>
-        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place.
-
-Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
-        <translation>Otro programa cambió %1 de los valores de las ventanas en «%2» desde que se leyeron aquí, o puso otro archivo en su lugar.
-
-¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
-    </message>
-    <message>
         <source>1 value</source>
         <translation>1 valor</translation>
     </message>
@@ -2495,21 +2569,68 @@ Save only the values you changed into the file as it is now, reload the file (th
         <translation>Guardados %1 de %2.</translation>
     </message>
     <message>
-        <source>The game changed %1 of the windows&apos; values since they were read here.
-
-Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
-        <extracomment>%1 is the path of the state file, %2 a count of values.</extracomment>
-        <translation>El juego cambió %1 de los valores de las ventanas desde que se leyeron aquí.
-
-¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+        <source>- %1, %2: read here %3, yours %4, in the game now %5</source>
+        <extracomment>A line of the list of values the game changed: %1 = a window (&quot;Main window&quot;), %2 = a field (&quot;Corra&apos;s HP&quot;), %3 = the value read here, %4 = the value the save would write, %5 = the value the game holds now.</extracomment>
+        <translation>- %1, %2: leído aquí %3, su valor %4, ahora en el juego %5</translation>
     </message>
     <message>
-        <source>The game changed %1 of this window&apos;s values since they were read here.
-
-Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
-        <translation>El juego cambió %1 de los valores de esta ventana desde que se leyeron aquí.
-
-¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
+        <source>- %1, %2: read here %3, yours %4, in the file now %5</source>
+        <translation>- %1, %2: leído aquí %3, su valor %4, ahora en el archivo %5</translation>
+    </message>
+    <message>
+        <source>- and %1 more</source>
+        <extracomment>The last line of the list of changed values; %1 is how many more there are.</extracomment>
+        <translation>- y %1 más</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of the windows&apos; values since they were read here:</source>
+        <extracomment>Save All into a running game; %1 is a count of values. The list of values follows.</extracomment>
+        <translation>El juego cambió %1 de los valores de las ventanas desde que se leyeron aquí:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the game as it is now, read the game again (the unsaved values of every window are lost), or cancel?</source>
+        <translation>¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+    </message>
+    <message>
+        <source>The game changed %1 of this window&apos;s values since they were read here:</source>
+        <extracomment>A save into a running game; %1 is a count of values. The list of values follows.</extracomment>
+        <translation>El juego cambió %1 de los valores de esta ventana desde que se leyeron aquí:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the game as it is now, read the game again (the unsaved values of this window are lost), or cancel?</source>
+        <translation>¿Guardar solo los valores que usted cambió en el juego tal como está ahora, volver a leer el juego (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of the windows&apos; values in &quot;%2&quot; since they were read here, or put another file in its place:</source>
+        <extracomment>Save All; %1 is a count of values, %2 the path of the state file. The list of values follows.</extracomment>
+        <translation>Otro programa cambió %1 de los valores de las ventanas en «%2» desde que se leyeron aquí, o puso otro archivo en su lugar:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the file as it is now, reload the file (the unsaved values of every window are lost), or cancel?</source>
+        <translation>¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de todas las ventanas) o cancelar?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer the file this window read: another file was put in its place, and %2 of this window&apos;s values differ in it:</source>
+        <extracomment>%1 is the path of the state file, %2 a count of values. The list of values follows.</extracomment>
+        <translation>&quot;%1&quot; ya no es el archivo que leyó esta ventana: se puso otro archivo en su lugar, y en él difieren %2 de los valores de esta ventana:</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 of this window&apos;s values in &quot;%2&quot; since they were read here:</source>
+        <extracomment>%1 is a count of values, %2 the path of the state file. The list of values follows.</extracomment>
+        <translation>Otro programa cambió %1 de los valores de esta ventana en &quot;%2&quot; desde que se leyeron aquí:</translation>
+    </message>
+    <message>
+        <source>Save only the values you changed into the file as it is now, reload the file (the unsaved values of this window are lost), or cancel?</source>
+        <translation>¿Guardar solo los valores que usted cambió en el archivo tal como está ahora, volver a cargar el archivo (se pierden los valores sin guardar de esta ventana) o cancelar?</translation>
+    </message>
+    <message>
+        <source>The %1 holds unsaved values. Save them into the running game %2 first?</source>
+        <extracomment>%1 names one window: &quot;Battle Editor&quot;, &quot;main window&quot;; %2 the running game (&quot;test (RetroArch)&quot;).</extracomment>
+        <translation>Hay valores sin guardar en %1. ¿Guardarlos antes en el juego en marcha %2?</translation>
+    </message>
+    <message>
+        <source>These windows hold unsaved values: %1. Save them into the running game %2 first?</source>
+        <translation>Estas ventanas tienen valores sin guardar: %1. ¿Guardarlos antes en el juego en marcha %2?</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2939,11 @@ Save only the values you changed into the game as it is now, read the game again
     <message>
         <source>&amp;Save to State</source>
         <translation>&amp;Guardar en el estado</translation>
+    </message>
+    <message>
+        <source>%1, %2: &quot;%3&quot; is not a whole number from %4 to %5. Nothing was saved.</source>
+        <extracomment>%1 is the window&apos;s title (&quot;Item Editor&quot;), %2 a box&apos;s name (&quot;Slot 3 amount&quot;), %3 the text in the box, %4 and %5 the lowest and highest number.</extracomment>
+        <translation>%1, %2: &quot;%3&quot; no es un número entero de %4 a %5. No se guardó nada.</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +3743,26 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
         <source>Snes9x snapshot version %1</source>
         <extracomment>Starts the format label&apos;s tooltip &quot;%1 is newer than the versions this program was tested with&quot;; %1 = a number</extracomment>
         <translation>La versión de instantánea de Snes9x %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2st)</source>
+        <extracomment>A state of a file of several, when the file holds more than one state of its name: %1 = the state&apos;s name (&quot;Quick/Slot 1.bst&quot;), %2 = its place among the states of that name, a number; this form is for numbers that end in 1, other than those ending in 11 (&quot;Quick/Slot 1.bst (21st)&quot;)</extracomment>
+        <translation>%1 (%2.º)</translation>
+    </message>
+    <message>
+        <source>%1 (%2nd)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for numbers that end in 2, other than those ending in 12 (&quot;Quick/Slot 1.bst (2nd)&quot;)</extracomment>
+        <translation>%1 (%2.º)</translation>
+    </message>
+    <message>
+        <source>%1 (%2rd)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for numbers that end in 3, other than those ending in 13 (&quot;Quick/Slot 1.bst (3rd)&quot;)</extracomment>
+        <translation>%1 (%2.º)</translation>
+    </message>
+    <message>
+        <source>%1 (%2th)</source>
+        <extracomment>As &quot;%1 (%2st)&quot;, for every other number (&quot;Quick/Slot 1.bst (4th)&quot;, &quot;(11th)&quot;)</extracomment>
+        <translation>%1 (%2.º)</translation>
     </message>
 </context>
 <context>
