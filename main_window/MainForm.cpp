@@ -879,7 +879,7 @@ bool MainForm::settleUnsavedValues()
                       .arg(QDir::toNativeSeparators(m_document.path()));
         using Answer = Messages::Answer;
         return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnsavedValues, text,
-                             {Answer::Discard, Answer::Cancel}) == Answer::Discard;
+                             {Answer::Discard, Answer::Cancel}, Answer::Cancel) == Answer::Discard;
     }
     case UnsavedAnswer::Discard:
         return true;

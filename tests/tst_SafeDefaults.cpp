@@ -132,6 +132,7 @@ void TestSafeDefaults::enterWritesNothing_data()
     QTest::newRow("put back a backup at a refused load") << "put back at load" << QStringList() << "Close";
     // Revert writes nothing at all: its default may revert.
     QTest::newRow("revert") << "revert" << QStringList() << "Revert";
+    QTest::newRow("another program changed the value") << "conflict" << QStringList() << "Cancel";
 }
 
 void TestSafeDefaults::enterWritesNothing()
@@ -212,6 +213,13 @@ void TestSafeDefaults::enterWritesNothing()
         write(*m_dir, QStringLiteral("state.zs1"), QByteArray(100, 'x'));
         loadOpeningAnyway(form, write(*m_dir, QStringLiteral("other.zs1"), patterned()));
         ask = [&] { loadThroughMenu(form, path); };
+    } else if (question == u"conflict") {
+        loadOpeningAnyway(form, path);
+        hpBox()->setText(QStringLiteral("321"));
+        // The emulator saves its own HP meanwhile.
+        putWord(state, HpAt, 777);
+        write(*m_dir, QStringLiteral("state.zs1"), state);
+        ask = [&form] { form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger(); };
     } else if (question == u"revert") {
         loadOpeningAnyway(form, path);
         hpBox()->setText(QStringLiteral("321"));

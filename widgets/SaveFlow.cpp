@@ -126,7 +126,7 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
         using Answer = Messages::Answer;
         const Answer answer =
             Messages::ask(window, QMessageBox::Question, Messages::Topic::ChangedByAnotherProgram, text,
-                          {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel});
+                          {Answer::SaveMyChanges, Answer::Reload, Answer::Cancel}, Answer::Cancel);
         if (answer == Answer::Reload)
             return SaveResult::Reload;
         if (answer != Answer::SaveMyChanges)
