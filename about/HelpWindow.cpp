@@ -133,9 +133,9 @@ QString HelpWindow::guide()
     guide.heading(tr("Restoring a backup"));
     guide.paragraph(
         tr("File, Restore from Backup… lists the loaded state's backups, newest first, and for the "
-           "chosen one every value that differs from the file as it is now. Restore backs up the "
-           "file as it is, then puts the backup back whole; load the state in the emulator "
-           "afterwards. When a state does not load, its message offers the restore as well."));
+           "chosen one every value that differs from the file as it is now. Restore asks first, then "
+           "backs up the file as it is and puts the backup back whole; load the state in the "
+           "emulator afterwards. When a state does not load, its message offers the restore as well."));
 
     guide.heading(tr("Values kept when the program is ended"));
     //: %1 is the path of the folder of recovery files.
@@ -143,7 +143,8 @@ QString HelpWindow::guide()
         tr("When the program is ended while a window holds unsaved values (at logout or shutdown, "
            "or when its terminal is closed), it keeps them in a recovery file in %1. The next "
            "start, or the next load of that state, lists them and offers to write them into the "
-           "state, to discard them or to decide later.")
+           "state, to put them into the windows as unsaved values, to discard them or to decide "
+           "later.")
             .arg(QDir::toNativeSeparators(Recovery::folder())));
 
     guide.heading(tr("Emulators"));

@@ -975,7 +975,8 @@ SaveResult MainForm::saveEveryWindow()
         return SaveResult::Saved;
     }
 
-    const SaveResult result = saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size());
+    const SaveResult result =
+        saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size());
     switch (result) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();

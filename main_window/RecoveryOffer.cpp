@@ -194,9 +194,9 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
         offers.insert(offers.end(), {Answer::Apply, Answer::PutIntoWindows});
     offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
     // Enter decides later: it writes nothing and keeps the values for the next offer.
-    const Answer answer =
-        Messages::ask(m_window.parent, QMessageBox::Question, Messages::Topic::KeptValues,
-                      offerText(record, standings, unreadable, current.has_value()), offers, Answer::DecideLater);
+    const Answer answer = Messages::ask(m_window.parent, QMessageBox::Question, Messages::Topic::KeptValues,
+                                        offerText(record, standings, unreadable, current.has_value()), offers,
+                                        Answer::DecideLater);
     if (answer == Answer::Discard)
         removeFile(file);
     else if (answer == Answer::Apply && loaded)

@@ -623,17 +623,8 @@
         <translation>Eine Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore backs up the file as it is, then puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
-        <translation>Datei, Aus Sicherung wiederherstellen… listet die Sicherungen des geladenen Spielstands auf, die neueste zuerst, und für die gewählte jeden Wert, der sich von der Datei in ihrem jetzigen Zustand unterscheidet. Wiederherstellen sichert die Datei, wie sie ist, und legt dann die Sicherung vollständig zurück; laden Sie den Spielstand danach im Emulator. Lässt sich ein Spielstand nicht laden, bietet seine Meldung das Wiederherstellen ebenfalls an.</translation>
-    </message>
-    <message>
         <source>Values kept when the program is ended</source>
         <translation>Beim Beenden aufbewahrte Werte</translation>
-    </message>
-    <message>
-        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to discard them or to decide later.</source>
-        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
-        <translation>Wird das Programm beendet, während ein Fenster ungespeicherte Werte enthält (beim Abmelden oder Herunterfahren oder wenn sein Terminal geschlossen wird), bewahrt es sie in einer Wiederherstellungsdatei in %1 auf. Der nächste Start oder das nächste Laden dieses Spielstands listet sie auf und bietet an, sie in den Spielstand zu schreiben, sie zu verwerfen oder später zu entscheiden.</translation>
     </message>
     <message>
         <source>Emulators</source>
@@ -690,6 +681,15 @@
     <message>
         <source>Read every window&apos;s values again from the running game (File, Read from Game)</source>
         <translation>Die Werte aller Fenster erneut aus dem laufenden Spiel lesen (Datei, Vom Spiel einlesen)</translation>
+    </message>
+    <message>
+        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore asks first, then backs up the file as it is and puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
+        <translation>Datei, Aus Sicherung wiederherstellen… listet die Sicherungen des geladenen Spielstands auf, die neueste zuerst, und für die gewählte jeden Wert, der sich von der Datei in ihrem jetzigen Zustand unterscheidet. Wiederherstellen fragt zuerst, sichert dann die Datei, wie sie ist, und legt die Sicherung vollständig zurück; laden Sie den Spielstand danach im Emulator. Lässt sich ein Spielstand nicht laden, bietet seine Meldung das Wiederherstellen ebenfalls an.</translation>
+    </message>
+    <message>
+        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to put them into the windows as unsaved values, to discard them or to decide later.</source>
+        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
+        <translation>Wird das Programm beendet, während ein Fenster ungespeicherte Werte enthält (beim Abmelden oder Herunterfahren oder wenn sein Terminal geschlossen wird), bewahrt es sie in einer Wiederherstellungsdatei in %1 auf. Der nächste Start oder das nächste Laden dieses Spielstands listet sie auf und bietet an, sie in den Spielstand zu schreiben, sie als ungespeicherte Werte in die Fenster zu übernehmen, sie zu verwerfen oder später zu entscheiden.</translation>
     </message>
 </context>
 <context>

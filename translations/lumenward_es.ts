@@ -623,17 +623,8 @@
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
-        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore backs up the file as it is, then puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
-        <translation>Archivo, Restaurar desde copia de seguridad… enumera las copias del estado cargado, la más reciente primero, y para la elegida cada valor que difiere del archivo tal como está ahora. Restaurar hace una copia del archivo tal como está y luego devuelve la copia entera a su sitio; después cargue el estado en el emulador. Cuando un estado no se carga, su mensaje también ofrece restaurarlo.</translation>
-    </message>
-    <message>
         <source>Values kept when the program is ended</source>
         <translation>Valores conservados al terminar el programa</translation>
-    </message>
-    <message>
-        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to discard them or to decide later.</source>
-        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
-        <translation>Si se termina el programa mientras una ventana tiene valores sin guardar (al cerrar la sesión o apagar el equipo, o al cerrar su terminal), los conserva en un archivo de recuperación en %1. El siguiente inicio, o la siguiente carga de ese estado, los enumera y ofrece escribirlos en el estado, descartarlos o decidir más tarde.</translation>
     </message>
     <message>
         <source>Emulators</source>
@@ -690,6 +681,15 @@
     <message>
         <source>Read every window&apos;s values again from the running game (File, Read from Game)</source>
         <translation>Volver a leer los valores de todas las ventanas del juego en marcha (Archivo, Leer del juego)</translation>
+    </message>
+    <message>
+        <source>File, Restore from Backup… lists the loaded state&apos;s backups, newest first, and for the chosen one every value that differs from the file as it is now. Restore asks first, then backs up the file as it is and puts the backup back whole; load the state in the emulator afterwards. When a state does not load, its message offers the restore as well.</source>
+        <translation>Archivo, Restaurar desde copia de seguridad… enumera las copias del estado cargado, la más reciente primero, y para la elegida cada valor que difiere del archivo tal como está ahora. Restaurar pregunta primero, luego hace una copia del archivo tal como está y devuelve la copia entera a su sitio; después cargue el estado en el emulador. Cuando un estado no se carga, su mensaje también ofrece restaurarlo.</translation>
+    </message>
+    <message>
+        <source>When the program is ended while a window holds unsaved values (at logout or shutdown, or when its terminal is closed), it keeps them in a recovery file in %1. The next start, or the next load of that state, lists them and offers to write them into the state, to put them into the windows as unsaved values, to discard them or to decide later.</source>
+        <extracomment>%1 is the path of the folder of recovery files.</extracomment>
+        <translation>Si se termina el programa mientras una ventana tiene valores sin guardar (al cerrar la sesión o apagar el equipo, o al cerrar su terminal), los conserva en un archivo de recuperación en %1. El siguiente inicio, o la siguiente carga de ese estado, los enumera y ofrece escribirlos en el estado, ponerlos en las ventanas como valores sin guardar, descartarlos o decidir más tarde.</translation>
     </message>
 </context>
 <context>
