@@ -432,12 +432,16 @@ void TestLiveGame::stopsAnswering()
             m_game->before("WRITE", [this] { m_game->silent = true; });
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
+    // The last answer came before the pass failed: at the connection, or during the save's
+    // own reads before its writes.
+    const QDateTime failed = QDateTime::currentDateTime();
     const QString error = document.lastPass().errorString();
     const QString start =
         QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(m_game->port());
     QVERIFY2(error.startsWith(start), qPrintable(error));
     const QString time = error.mid(start.size()).section(u')', 0, 0);
-    QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(error));
+    QVERIFY2(timesShownBetween(connected, pass == u"among the writes" ? failed : answered).contains(time),
+             qPrintable(error));
     QVERIFY2(error.mid(start.size() + time.size()).startsWith(ending), qPrintable(error));
     QVERIFY(document.game()->connectionLost());
     QCOMPARE(connection.count(), 1);

@@ -1118,7 +1118,7 @@ void TestStateFormats::refusals_data()
     // Another writer's archive: a data descriptor that does not hold the entry's CRC-32.
     const OtherWritersArchive other;
     QByteArray wrongDescriptor = other.file();
-    const ZipListing::Entry &described = listZip(wrongDescriptor).entries[other.recordOf(4)];
+    const ZipListing::Entry described = listZip(wrongDescriptor).entries[other.recordOf(4)];
     wrongDescriptor[described.dataAt + described.packedSize] ^= 1;
     QTest::newRow("ZIP archive: a data descriptor without the entry's CRC-32")
         << wrongDescriptor << true
