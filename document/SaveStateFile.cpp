@@ -1266,8 +1266,10 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
                           .arg(m_keptOtherSave);
     }
     // A copy that another program's save began to overwrite, and that holds neither whole.
-    if (m_placedByCopy && seen.stamp.size >= 0 && !isWholeState(seen.bytes)) {
-        const QString size = QString::number(seen.stamp.size);
+    const Snapshot whole =
+        m_placedByCopy ? FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1) : Snapshot();
+    if (m_placedByCopy && whole.stamp.size >= 0 && !isWholeState(whole.bytes)) {
+        const QString size = QString::number(whole.stamp.size);
         if (m_restoring) {
             //: %1 = the file's path, %2 = its length in bytes, %3 = nothing, or a space and a sentence
             //: saying where another program's save is kept
