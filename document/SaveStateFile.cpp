@@ -152,8 +152,8 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     }
     const QByteArray name = QFile::encodeName(m_path);
     // A restore writes only in the place of the state file itself, never through a link.
-    const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
-                      (m_restoring ? O_NOFOLLOW : 0);
+    const int flags =
+        (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (m_restoring ? O_NOFOLLOW : 0);
     int fd = fileSystemCalls().open(name.constData(), flags);
     if (fd < 0 && errno == ENOENT) {
         if (putBackMovedAside())
@@ -693,7 +693,8 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
 // go into a new file that takes the backup's mode (the state's, as it was backed up) and
 // the path only if nothing took it meanwhile: a file another program made there in the
 // meantime is backed up and restored over by the next attempt.
-SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &bytes, const QString &backupPath)
+SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &bytes,
+                                                            const QString &backupPath)
 {
     m_error.clear();
     Opened pass; // nothing is open: the steps below close what a pass holds
@@ -709,8 +710,9 @@ SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &by
         calls.close(backup);
     if (made != TwinFile::Made::Ready) {
         //: %1 = the file's path, %2 = the system's reason
-        return failReplacing(pass, tr("Nothing was restored into \"%1\": a new file could not be made in its "
-                                      "folder: %2. The backup is kept."),
+        return failReplacing(pass,
+                             tr("Nothing was restored into \"%1\": a new file could not be made in its "
+                                "folder: %2. The backup is kept."),
                              error);
     }
     if (!fillTwin(pass, twin, bytes))
@@ -721,8 +723,9 @@ SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &by
         return Attempt::Moved;
     if (placed == TwinFile::Swapped::Failed) {
         //: %1 = the file's path, %2 = the system's reason
-        return failReplacing(pass, tr("Nothing was restored into \"%1\": the backup could not take its "
-                                      "place: %2. The file is as it was."),
+        return failReplacing(pass,
+                             tr("Nothing was restored into \"%1\": the backup could not take its "
+                                "place: %2. The file is as it was."),
                              twin.error());
     }
     FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));

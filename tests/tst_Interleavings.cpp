@@ -241,7 +241,8 @@ bool inCopyOnlyFolder(const char *path)
 
 int renameNoReplaceRefusedThere(const char *from, const char *to)
 {
-    return inCopyOnlyFolder(to) ? renameNoReplaceRefused(from, to) : systemFileCalls().renameNoReplace(from, to);
+    return inCopyOnlyFolder(to) ? renameNoReplaceRefused(from, to)
+                                : systemFileCalls().renameNoReplace(from, to);
 }
 
 int noLinksThere(const char *from, const char *to)
@@ -847,8 +848,16 @@ void TestInterleavings::inPlaceWriterDuringTheCopy_data()
     // Once it is made, the emulator's save stays whole at its start whatever the moment, and
     // the end of the pass's copy after it (when it is there) is cut off.
     const Row rows[] = {
-        {"moved aside, whole save", false, false, M::AfterMoveAside, Writer::AtOnce, true, Outcome::Conflict,
-         Ends::Theirs, false, {}},
+        {"moved aside, whole save",
+         false,
+         false,
+         M::AfterMoveAside,
+         Writer::AtOnce,
+         true,
+         Outcome::Conflict,
+         Ends::Theirs,
+         false,
+         {}},
         {"made, whole save, shorter", false, false, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
          Ends::Theirs, true, theirs},
         {"made, whole save, longer", false, false, M::CopyMade, Writer::AtOnce, false, Outcome::Failed,
@@ -861,14 +870,14 @@ void TestInterleavings::inPlaceWriterDuringTheCopy_data()
          Outcome::Failed, Ends::Theirs, true, theirs},
         {"made, half after the copy, never finished", false, false, M::CopyMade, Writer::HalfOnly, true,
          Outcome::Failed, Ends::TheirHalf, false, neither},
-        {"filled, whole save", false, false, M::CopyFilled, Writer::AtOnce, true, Outcome::Failed, Ends::Theirs,
-         false, theirs},
+        {"filled, whole save", false, false, M::CopyFilled, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, false, theirs},
         {"after the copy, whole save", false, false, M::AfterSwap, Writer::AtOnce, true, Outcome::Failed,
          Ends::Theirs, false, theirs},
         {"restore, made, whole save", false, true, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
          Ends::Theirs, true, notRestored},
-        {"restore, made, half after the copy, never finished", false, true, M::CopyMade, Writer::HalfOnly, true,
-         Outcome::Failed, Ends::TheirHalf, false, QStringLiteral("holds neither whole")},
+        {"restore, made, half after the copy, never finished", false, true, M::CopyMade, Writer::HalfOnly,
+         true, Outcome::Failed, Ends::TheirHalf, false, QStringLiteral("holds neither whole")},
         {"real exFAT, made, whole save", true, false, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
          Ends::Theirs, true, theirs},
         {"real exFAT, made, its save after the copy's", true, false, M::CopyMade, Writer::AfterOurs, true,
@@ -911,8 +920,8 @@ void TestInterleavings::inPlaceWriterDuringTheCopy()
     const QString path = Fixture::write(dir, QStringLiteral("game.state"),
                                         stateOf(Way::PackedSwapped, noisyWram(patternedWram(), Noise)));
     const QByteArray ours = stateOf(Way::PackedSwapped, noisyWram(wramWith({{HpOfCorra, OurHp}}), Noise));
-    const QByteArray theirs =
-        stateOf(Way::PackedSwapped, noisyWram(wramWith({{Neighbour, TheirNeighbour}}), shorter ? 0 : 2 * Noise));
+    const QByteArray theirs = stateOf(
+        Way::PackedSwapped, noisyWram(wramWith({{Neighbour, TheirNeighbour}}), shorter ? 0 : 2 * Noise));
     QVERIFY2(shorter ? theirs.size() < ours.size() : theirs.size() > ours.size(),
              qPrintable(QStringLiteral("%1 bytes against %2").arg(theirs.size()).arg(ours.size())));
     const QString backup = Fixture::write(dir, QStringLiteral("chosen.state"), ours);
@@ -1001,8 +1010,7 @@ void TestInterleavings::unreadableFileSetAside()
     QFETCH(Way, way);
     QFETCH(bool, rewritten);
     QTemporaryDir dir;
-    const QString path =
-        Fixture::write(dir, QStringLiteral("game.state"), stateOf(way, patternedWram()));
+    const QString path = Fixture::write(dir, QStringLiteral("game.state"), stateOf(way, patternedWram()));
     const QByteArray theirs = stateOf(way, wramWith({{Neighbour, TheirNeighbour}}));
     StateDocument document;
     QVERIFY(openDocument(document, path));

@@ -385,9 +385,9 @@ void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
         control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
         QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
         COMPARE_BYTES(read(path), state);
-        QCOMPARE(QFileInfo(path).permissions(),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                     QFileDevice::WriteUser | QFileDevice::ReadGroup);
+        QCOMPARE(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                    QFileDevice::ReadGroup);
         QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QStringLiteral("300"));
     } else {
         // Told why, with no button that would lead to a restore that cannot act.

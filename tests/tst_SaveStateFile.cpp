@@ -357,7 +357,8 @@ void TestSaveStateFile::badFiles()
         QVERIFY(!readCharacterTable(file));
         QVERIFY(file.errorString().contains(problem));
         if (special)
-            QVERIFY2(!file.errorString().contains(QStringLiteral("moment ago")), qPrintable(file.errorString()));
+            QVERIFY2(!file.errorString().contains(QStringLiteral("moment ago")),
+                     qPrintable(file.errorString()));
     } else {
         // A file that cannot be written can still be read.
         QVERIFY(readCharacterTable(file));
