@@ -1278,8 +1278,9 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
             //: saying where another program's save is kept
             fail(tr("The backup was not restored: another program (the emulator, say) began to save "
                     "\"%1\" while this program was copying the backup into its place, and the file now "
-                    "holds neither whole (%2 bytes); what that program wrote is at its start. Restore "
-                    "again once that program has finished writing it.%3")
+                    "holds neither whole (%2 bytes): what that program wrote is at its start, with the "
+                    "end of the backup after it. Let that program save the state again, or restore "
+                    "again once it has finished.%3")
                      .arg(m_path, size, kept));
         } else {
             //: %1 = the file's path, %2 = its length in bytes, %3 = a sentence saying the values are still
@@ -1287,8 +1288,9 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
             //: is kept
             fail(tr("Your changes were not saved: another program (the emulator, say) began to save "
                     "\"%1\" while this program was copying its save into its place, and the file now "
-                    "holds neither save whole (%2 bytes); what that program wrote is at its start. Load "
-                    "it again once that program has finished writing it. %3%4")
+                    "holds neither save whole (%2 bytes): what that program wrote is at its start, with "
+                    "the end of this program's save after it. Let that program save the state again, "
+                    "then load it. %3%4")
                      .arg(m_path, size, stillInWindow(), kept));
         }
         return Attempt::Failed;
