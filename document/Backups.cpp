@@ -706,7 +706,8 @@ namespace
 {
 
 // Puts bytes into the backups folder under a backup's name for the state at path.
-Copy keep(const QString &path, const QByteArray &bytes, const QString &format, bool otherProgram)
+Copy keep(const QString &path, const QByteArray &bytes, const QString &format, bool otherProgram,
+          Pruning pruning)
 {
     Copy copy;
     QString *error = &copy.error;
@@ -729,15 +730,16 @@ Copy keep(const QString &path, const QByteArray &bytes, const QString &format, b
     if (!placed)
         return copy;
     writeOrigin(*placed, path, format);
-    ::prune(where, parts, path, {*placed});
+    if (pruning == Pruning::Now)
+        ::prune(where, parts, path, {*placed});
     return {Copy::Outcome::Made, *placed, QString()};
 }
 
 } // namespace
 
-Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format)
+Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format, Pruning pruning)
 {
-    return keep(path, bytes, format, true);
+    return keep(path, bytes, format, true, pruning);
 }
 
 QString snapshotPath(const QString &contentName, const QString &checksum)
@@ -750,7 +752,7 @@ QString snapshotPath(const QString &contentName, const QString &checksum)
 
 Copy keepSnapshot(const QString &snapshotPath, const QByteArray &wram, const QString &format)
 {
-    return keep(snapshotPath, wram, format, false);
+    return keep(snapshotPath, wram, format, false, Pruning::Now);
 }
 
 namespace

@@ -95,8 +95,10 @@ Copy ensureBackup(int fd, const QString &path, const QString &format = QString()
 
 // Keeps bytes, a save of the state file at path that another program made while this
 // program saved it and that this program's save displaced, in the backups folder,
-// named like a backup with "-other-program" before the suffix.
-Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format = QString());
+// named like a backup with "-other-program" before the suffix. A restore keeps them with
+// Pruning::Later: it prunes once, when it has held.
+Copy keepOtherSave(const QString &path, const QByteArray &bytes, const QString &format = QString(),
+                   Pruning pruning = Pruning::Now);
 
 // A running game has no file: the copy of its work RAM that a save makes before its
 // first write into it is a snapshot, kept under a name made of the content's name and

@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -116,6 +117,7 @@ FileSystemCalls systemFileCalls()
     calls.fremovexattr = ::fremovexattr;
     calls.listFolder = systemListFolder;
     calls.flock = ::flock;
+    calls.fstatfs = ::fstatfs;
     return calls;
 }
 
@@ -239,7 +241,7 @@ bool cannotDo(int error)
 
 // Copies the file named from into a new file at to that is made only when nothing is
 // named to; see placeWithoutReplacing.
-int copyWithoutReplacing(const QByteArray &from, const QByteArray &to)
+int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement *placement)
 {
     FileSystemCalls &calls = fileSystemCalls();
     const int in = calls.open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -252,28 +254,51 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to)
         calls.close(in);
         return error;
     }
-    const int out = calls.create(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Appended, so that another program's bytes written in place meanwhile stay whole at
+    // the start (on Linux, pwrite on a file opened with O_APPEND writes at the end,
+    // whatever the offset). Open for reading too, to tell this copy's bytes from theirs.
+    const int out =
+        calls.create(to.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (out < 0) {
         const int error = errno;
         calls.close(in);
         return error;
     }
+    struct stat made {
+    };
+    if (placement && calls.fstat(out, &made) == 0)
+        placement->copy = stampOf(made).identity;
+    reached(PassMoment::CopyMade);
     const QByteArray bytes = readUpTo(in, qint64(info.st_size));
-    bool copied = bytes.size() == qint64(info.st_size) &&
-                  writeFully(out, bytes.constData(), bytes.size(), 0) == bytes.size();
+    const qint64 written =
+        bytes.size() == qint64(info.st_size) ? writeFully(out, bytes.constData(), bytes.size(), 0) : 0;
+    int error =
+        bytes.size() == qint64(info.st_size) && written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
+    reached(PassMoment::CopyFilled);
     // The owner first: a change of owner clears the set-user-ID bits the mode sets. A
     // file system that keeps no owners (FAT) refuses a change to the owner it shows.
-    copied = copied && (calls.fchown(out, info.st_uid, info.st_gid) == 0 || errno == EPERM) &&
-             calls.fchmod(out, info.st_mode & 07777) == 0 && copyAttributes(in, out) && flushData(out);
-    int error = copied ? 0 : (errno != 0 ? errno : EIO);
+    const bool finished =
+        error == 0 && (calls.fchown(out, info.st_uid, info.st_gid) == 0 || errno == EPERM) &&
+        calls.fchmod(out, info.st_mode & 07777) == 0 && copyAttributes(in, out) && flushData(out);
+    if (error == 0 && !finished)
+        error = errno != 0 ? errno : EIO;
     calls.close(in);
+    // Only this copy's own file goes: one another program wrote its save into stays.
+    struct stat named {
+    };
+    const bool onlyOurs = error != 0 && snapshotOf(out).bytes == bytes.left(written) &&
+                          calls.lstat(to.constData(), &named) == 0 &&
+                          stampOf(named).identity == snapshotOf(out).stamp.identity;
     if (calls.close(out) != 0 && error == 0)
         error = errno;
     if (error != 0) {
-        calls.unlink(to.constData());
+        if (onlyOurs)
+            calls.unlink(to.constData());
         return error;
     }
     calls.unlink(from.constData());
+    if (placement)
+        placement->copied = true;
     return 0;
 }
 
@@ -281,6 +306,13 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to)
 
 int placeWithoutReplacing(const QByteArray &from, const QByteArray &to)
 {
+    return placeWithoutReplacing(from, to, nullptr);
+}
+
+int placeWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement *placement)
+{
+    if (placement)
+        *placement = Placement();
     FileSystemCalls &calls = fileSystemCalls();
     if (calls.renameNoReplace(from.constData(), to.constData()) == 0)
         return 0;
@@ -292,7 +324,7 @@ int placeWithoutReplacing(const QByteArray &from, const QByteArray &to)
     }
     if (!cannotDo(errno))
         return errno;
-    return copyWithoutReplacing(from, to);
+    return copyWithoutReplacing(from, to, placement);
 }
 
 namespace
@@ -398,21 +430,60 @@ bool copyAttributes(int from, int to)
     return true;
 }
 
-Snapshot snapshotOf(const QByteArray &path, qint64 length)
+Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
 {
     Snapshot seen;
+    int failed = 0;
     FileSystemCalls &calls = fileSystemCalls();
     const int fd = calls.open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return seen;
+    }
     struct stat info {
     };
-    if (calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (calls.fstat(fd, &info) != 0) {
+        failed = errno;
+    } else if (S_ISREG(info.st_mode)) {
         seen.stamp = stampOf(info);
-        seen.bytes = readUpTo(fd, length < 0 ? qint64(info.st_size) : std::min(length, qint64(info.st_size)));
+        const qint64 wanted = length < 0 ? qint64(info.st_size) : std::min(length, qint64(info.st_size));
+        seen.bytes = QByteArray(wanted, Qt::Uninitialized);
+        seen.bytes.truncate(readFully(fd, seen.bytes.data(), wanted, 0));
+        // A read that stopped short with a reason failed; one that met the end did not.
+        if (seen.bytes.size() < wanted)
+            failed = errno;
     }
     calls.close(fd);
+    if (error)
+        *error = failed;
     return seen;
+}
+
+bool isMadeUpBySystem(int fd)
+{
+    struct statfs info {
+    };
+    if (fileSystemCalls().fstatfs(fd, &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case BINFMTFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Snapshot snapshotOf(int fd)

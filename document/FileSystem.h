@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 #include <time.h>
 
@@ -24,6 +25,9 @@ enum class PassMoment {
     BeforeSwap,       // that check held; the new version is about to take the path
     AfterMoveAside,   // where the file system has no exchange: the file was moved aside, and the new
                       // version is about to take the path
+    CopyMade,         // where the file system can only copy: the new file at the path is made, empty,
+                      // and the new version is about to be copied into it
+    CopyFilled,       // ... the new version's bytes are in it, not yet flushed or closed
     AfterSwap,        // the new version has the path; what it displaced is not yet looked at
     AfterLastWrite,   // the last byte is written into the file in place, not yet flushed
     BeforeReadBack,   // the file is flushed and closed; the pass is about to read it back
@@ -67,6 +71,7 @@ struct FileSystemCalls {
     bool (*listFolder)(const char *path, QList<QByteArray> *names) = nullptr;
     // flock(2): a lock on an open file that lasts as long as any descriptor of it.
     int (*flock)(int fd, int operation) = nullptr;
+    int (*fstatfs)(int fd, struct statfs *info) = nullptr;
 
     // Called at each moment of a pass; empty in the program itself.
     std::function<void(PassMoment)> interleave;
@@ -122,12 +127,19 @@ void discard(int fd, const QByteArray &path);
 // refuses one of them.
 bool copyAttributes(int from, int to);
 
+// Whether the file open on fd is one the system makes up as it is read (in /proc, /sys
+// and the like), which no program stores: its size and times say nothing of what it holds.
+bool isMadeUpBySystem(int fd);
+
 // Gives the file named from the name to, never replacing a file that to names already,
 // even one that arrives at that very moment: a rename that does not replace where the
 // file system has one, else a new link (and from unlinked), else a new file made at to
 // only if none is there, which takes from's owner, mode, attributes and data (and from
 // removed). 0, EEXIST when something is named to, or the errno that stopped it; from is
-// left as it was unless the answer is 0.
+// left as it was unless the answer is 0. The copy is appended to the new file: a program
+// that rewrites the file at to in place meanwhile (truncating it, as emulators save)
+// keeps its own bytes whole at the start of the file, and the copy's bytes can only come
+// after them, never into their middle.
 int placeWithoutReplacing(const QByteArray &from, const QByteArray &to);
 
 } // namespace FileSystem
@@ -169,8 +181,16 @@ struct Snapshot {
     friend bool operator==(const Snapshot &, const Snapshot &) = default;
 };
 // What path holds now: up to length of its bytes, all of them when length is negative.
-Snapshot snapshotOf(const QByteArray &path, qint64 length);
+// *error, when given, is the errno of an open, examination or read that failed, or 0.
+Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error = nullptr);
 // What the file open on fd holds now, all of it.
 Snapshot snapshotOf(int fd);
+
+// How placeWithoutReplacing gave a file its name.
+struct Placement {
+    bool copied = false; // the file system could only copy: the name is a new file's
+    FileIdentity copy;   // that new file, as the copy made it
+};
+int placeWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement *placement);
 
 } // namespace FileSystem

@@ -145,17 +145,15 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
         fail(tr("No save state file is chosen."));
         return -1;
     }
+    m_openError = 0;
     if (const QString inexact = FileSystem::inexactPart(m_path); !inexact.isEmpty()) {
-        //: %1 = the file's path, %2 = the file or folder whose name is the problem
-        fail(tr("The file \"%1\" cannot be opened safely: the name \"%2\" holds bytes that are not "
-                "text in this system's encoding (shown as \uFFFD), so this program cannot be sure to "
-                "open that very file and not another whose name reads alike. Give it (or its "
-                "folder) a name without them and open it again.")
-                 .arg(m_path, inexact));
+        fail(inexactNameProblem(inexact));
         return -1;
     }
     const QByteArray name = QFile::encodeName(m_path);
-    const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    // A restore writes only in the place of the state file itself, never through a link.
+    const int flags =
+        (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (m_restoring ? O_NOFOLLOW : 0);
     int fd = fileSystemCalls().open(name.constData(), flags);
     if (fd < 0 && errno == ENOENT) {
         if (putBackMovedAside())
@@ -165,6 +163,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
     }
     if (fd < 0) {
         const int error = errno;
+        m_openError = error;
         if (error == ENOENT)
             fail(tr("The file \"%1\" does not exist.").arg(m_path));
         else if (error == EISDIR)
@@ -181,14 +180,31 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
         fileSystemCalls().fstat(fd, &info) != 0
             ? tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno))
             : kindProblem(info);
-    if (!problem.isEmpty()) {
+    const QString madeUp =
+        problem.isEmpty() && FileSystem::isMadeUpBySystem(fd)
+            //: %1 = the file's path
+            ? tr("\"%1\" is no file stored on a disk: the system makes up what it holds as it is read "
+                 "(as in /proc and /sys), so it cannot be a save state.")
+                  .arg(m_path)
+            : QString();
+    if (!problem.isEmpty() || !madeUp.isEmpty()) {
         fileSystemCalls().close(fd);
-        fail(problem);
+        fail(problem.isEmpty() ? madeUp : problem);
         return -1;
     }
     *stamp = stampOf(info);
     *size = qint64(info.st_size);
     return fd;
+}
+
+QString SaveStateFile::inexactNameProblem(const QString &inexact) const
+{
+    //: %1 = the file's path, %2 = the file or folder whose name is the problem
+    return tr("The file \"%1\" cannot be opened safely: the name \"%2\" holds bytes that are not "
+              "text in this system's encoding (shown as \uFFFD), so this program cannot be sure to "
+              "open that very file and not another whose name reads alike. Give it (or its "
+              "folder) a name without them and open it again.")
+        .arg(m_path, inexact);
 }
 
 // A save on a file system without an exchange of names moves the file aside for a
@@ -375,8 +391,10 @@ bool SaveStateFile::unmoved(int fd, const FileStamp &read) const
     struct stat named {
     };
     FileSystemCalls &calls = fileSystemCalls();
+    // A restore follows no link at the path: a link put there since is another file.
+    const auto examine = m_restoring ? calls.lstat : calls.stat;
     return calls.fstat(fd, &open) == 0 && stampOf(open) == read &&
-           calls.stat(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
+           examine(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
 }
 
 std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fields)
@@ -415,6 +433,8 @@ SaveStateFile::WriteOutcome SaveStateFile::write(std::span<const FieldAt> fields
     m_note.clear();
     m_keptOtherSave.clear();
     m_keptUnfinished = false;
+    m_displacedReadError = 0;
+    m_placedByCopy = false;
     for (int attempt = 1;; ++attempt) {
         const Attempt ended = attemptWrite(fields, baseline, changes, overrideOtherChanges);
         if (ended != Attempt::Moved)
@@ -523,6 +543,9 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     m_note.clear();
     m_keptOtherSave.clear();
     m_keptUnfinished = false;
+    m_displacedReadError = 0;
+    m_placedByCopy = false;
+    m_keptByRestore.clear();
     m_found.clear();
     m_replaced = false;
     m_restoring = true;
@@ -536,11 +559,14 @@ SaveStateFile::WriteOutcome SaveStateFile::restore(const QString &backupPath, st
     if (!bytes)
         return WriteOutcome::Failed;
     for (int attempt = 1; attempt <= MaximumAttempts; ++attempt) {
-        const Attempt ended = attemptRestore(*bytes, formatName, formatNote);
+        const Attempt ended = attemptRestore(*bytes, backupPath, formatName, formatNote);
         if (ended == Attempt::Written) {
-            // Only now may older backups go, and never the one restored; a save cut off
-            // while it wrote the file over is over.
-            Backups::prune(m_path, {m_backupMade, backupPath});
+            // Only now may older backups go: one pruning that keeps every file this
+            // restore kept (the newest first) and the one restored; a save cut off while
+            // it wrote the file over is over.
+            QStringList keep(m_keptByRestore.rbegin(), m_keptByRestore.rend());
+            keep << backupPath;
+            Backups::prune(m_path, keep);
             Backups::endOverwrite(m_path);
         }
         if (ended != Attempt::Moved)
@@ -581,15 +607,55 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
     return bytes;
 }
 
-// One attempt of a restore: read the file as it is now, back it up once, replace it.
-SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, const QString &formatName,
-                                                     const QString &formatNote)
+QString SaveStateFile::restoreProblem() const
+{
+    if (const QString inexact = FileSystem::inexactPart(m_path); !inexact.isEmpty())
+        return inexactNameProblem(inexact);
+    FileSystemCalls &calls = fileSystemCalls();
+    struct stat info {
+    };
+    if (calls.lstat(QFile::encodeName(m_path).constData(), &info) == 0) {
+        if (S_ISLNK(info.st_mode)) {
+            //: %1 = the state file's path, %2 = the path the link leads to
+            return tr("\"%1\" is a symbolic link to \"%2\": a backup is put back only in the place of the "
+                      "state file itself, never into the file a link leads to.")
+                .arg(m_path, QFile::symLinkTarget(m_path));
+        }
+        return kindProblem(info);
+    }
+    const int error = errno;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    struct stat above {
+    };
+    if (error != ENOENT) {
+        //: %1 = the file's path, %2 = the system's reason
+        return tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(error));
+    }
+    // Nothing is there: a deleted state is made anew in its folder.
+    if (calls.stat(QFile::encodeName(folder).constData(), &above) != 0 || !S_ISDIR(above.st_mode)) {
+        //: %1 = the state file's path, %2 = the folder it was in
+        return tr("The file \"%1\" does not exist, and neither does its folder \"%2\".").arg(m_path, folder);
+    }
+    return QString();
+}
+
+// One attempt of a restore: read the file as it is now, back it up once, replace it; or,
+// where nothing is, put the backup there.
+SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, const QString &backupPath,
+                                                     const QString &formatName, const QString &formatNote)
 {
     Opened pass;
-    pass.fd = openChecked(true, &pass.size, &pass.stamp);
+    const QString refusal = restoreProblem();
+    if (refusal.isEmpty())
+        pass.fd = openChecked(true, &pass.size, &pass.stamp);
+    if (pass.fd < 0 && refusal.isEmpty() && m_openError == ENOENT) {
+        m_formatName = formatName;
+        m_formatNote = formatNote;
+        return restoreWhereNothingIs(bytes, backupPath);
+    }
     if (pass.fd < 0) {
         //: %1 = a message saying why the state file cannot be opened
-        fail(tr("Nothing was restored: %1").arg(m_error));
+        fail(tr("Nothing was restored: %1").arg(refusal.isEmpty() ? m_error : refusal));
         return Attempt::Failed;
     }
     // The file as it is now may hold anything, even what no emulator reads, of any size:
@@ -612,6 +678,7 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
         }
         m_backupMade = backup.path;
         m_backedUp = pass.stamp;
+        m_keptByRestore << backup.path;
     }
     m_formatName = formatName;
     m_formatNote = formatNote;
@@ -620,6 +687,54 @@ SaveStateFile::Attempt SaveStateFile::attemptRestore(const QByteArray &bytes, co
         return Attempt::Written;
     }
     return writeReplacement(pass, bytes);
+}
+
+// Restores into a path where nothing is: the state file was deleted. The backup's bytes
+// go into a new file that takes the backup's mode (the state's, as it was backed up) and
+// the path only if nothing took it meanwhile: a file another program made there in the
+// meantime is backed up and restored over by the next attempt.
+SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &bytes,
+                                                            const QString &backupPath)
+{
+    m_error.clear();
+    Opened pass; // nothing is open: the steps below close what a pass holds
+    const QString target = replacedTarget();
+    FileSystemCalls &calls = fileSystemCalls();
+    const int backup = calls.open(QFile::encodeName(backupPath).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int openError = errno;
+    TwinFile twin(target);
+    const TwinFile::Made made = backup < 0 || target.isEmpty() ? TwinFile::Made::Failed : twin.make(backup);
+    const int error = backup < 0 ? openError : twin.error();
+    if (backup >= 0)
+        calls.close(backup);
+    if (made != TwinFile::Made::Ready) {
+        //: %1 = the file's path, %2 = the system's reason
+        return failReplacing(pass,
+                             tr("Nothing was restored into \"%1\": a new file could not be made in its "
+                                "folder: %2. The backup is kept."),
+                             error);
+    }
+    if (!fillTwin(pass, twin, bytes))
+        return Attempt::Failed;
+    reached(PassMoment::BeforeSwap);
+    const TwinFile::Swapped placed = twin.placeNew();
+    if (placed == TwinFile::Swapped::Overtaken)
+        return Attempt::Moved;
+    if (placed == TwinFile::Swapped::Failed) {
+        //: %1 = the file's path, %2 = the system's reason
+        return failReplacing(pass,
+                             tr("Nothing was restored into \"%1\": the backup could not take its "
+                                "place: %2. The file is as it was."),
+                             twin.error());
+    }
+    FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    Backups::rememberOwnReplacement(m_path, twin.identity());
+    reached(PassMoment::AfterSwap);
+    if (twin.copied())
+        settleCopy(twin, bytes);
+    reached(PassMoment::BeforeReadBack);
+    return verifyPacked(bytes);
 }
 
 // ---- Writing a ZSNES state in place --------------------------------------------------
@@ -749,11 +864,22 @@ QString SaveStateFile::inPlaceLoss(const Snapshot &seen, const FileIdentity &our
 // whole, so a failure or a crash at any moment leaves one of the two. A path that is a
 // symbolic link keeps the link; the file it names is replaced. Where a new file cannot
 // carry what the original does, file is written over the original in place instead.
+// The path a new version takes: the state file's real path. A restore follows no link at
+// the path itself (only those of the folders above it).
+QString SaveStateFile::replacedTarget() const
+{
+    if (!m_restoring)
+        return QFileInfo(m_path).canonicalFilePath();
+    const QFileInfo state(m_path);
+    const QString folder = QFileInfo(state.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(state.fileName());
+}
+
 SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByteArray &file)
 {
     struct stat original {
     };
-    const QString target = QFileInfo(m_path).canonicalFilePath();
+    const QString target = replacedTarget();
     if (fileSystemCalls().fstat(pass.fd, &original) != 0 || target.isEmpty()) {
         const QString reason = qt_error_string(errno);
         pass.close();
@@ -868,6 +994,8 @@ SaveStateFile::Attempt SaveStateFile::swapTwinIn(Opened &pass, TwinFile &twin, c
     reached(PassMoment::AfterSwap);
     keepDisplacedSave(pass, twin);
     pass.close();
+    if (twin.copied())
+        settleCopy(twin, file);
     reached(PassMoment::BeforeReadBack);
     return verifyPacked(file);
 }
@@ -915,7 +1043,8 @@ bool SaveStateFile::isWholeState(const QByteArray &bytes) const
 // or another program's save: a file renamed in at the last moment, or the file itself
 // written into after it was read (emulators save in place). That save is copied into
 // the backups folder once it is whole; one that never becomes whole, or that cannot
-// be copied, stays as it is beside the state under a name that says what it is.
+// be copied, stays as it is beside the state under a name that says what it is. A file
+// that cannot be read is told by its stamp: unchanged since it was read, it goes.
 void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
 {
     const QByteArray name = twin.displacedName();
@@ -924,14 +1053,27 @@ void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
     if (name.isEmpty() || fileSystemCalls().lstat(name.constData(), &displaced) != 0)
         return;
     const FileStamp now = stampOf(displaced);
+    const bool stampAsRead = now.identity == pass.stamp.identity && now.size == pass.stamp.size &&
+                             now.modifiedSeconds == pass.stamp.modifiedSeconds &&
+                             now.modifiedNanoseconds == pass.stamp.modifiedNanoseconds;
     const auto take = [&] { return FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1); };
     // A file too large to be a state was not read: its stamp tells whether it changed.
-    const bool asRead = pass.size > StateFormats::MaximumFileSize
-                            ? now.size == pass.stamp.size &&
-                                  now.modifiedSeconds == pass.stamp.modifiedSeconds &&
-                                  now.modifiedNanoseconds == pass.stamp.modifiedNanoseconds
-                            : take().bytes == pass.contents.file;
-    if (now.identity == pass.stamp.identity && asRead) {
+    int readError = 0;
+    const bool asRead =
+        pass.size > StateFormats::MaximumFileSize
+            ? stampAsRead
+            : now.identity == pass.stamp.identity &&
+                  FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1, &readError).bytes ==
+                      pass.contents.file;
+    if (readError != 0) {
+        m_displacedReadError = readError;
+        if (stampAsRead)
+            twin.removeDisplaced();
+        else
+            keepBesideState(twin, false);
+        return;
+    }
+    if (asRead) {
         twin.removeDisplaced();
         return;
     }
@@ -974,6 +1116,69 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
     m_keptUnfinished = !whole;
 }
 
+// Where the new version went in as a copy (TwinFile::copied), another program that
+// rewrote the state in place at that moment, truncating it, left its save whole at the
+// start of the file: the copy is appended, so its bytes can only follow that save
+// (FileSystem::placeWithoutReplacing). What the path holds is decoded: this program's
+// save, or the other program's whole, or the other program's followed by the end of this
+// program's, which is cut off once a copy of the other program's save is kept in the
+// backups folder. A file that holds neither whole is left as it is, for that program to
+// finish; verifyPacked says which it is.
+void SaveStateFile::settleCopy(const TwinFile &twin, const QByteArray &file)
+{
+    m_placedByCopy = true;
+    const QByteArray name = QFile::encodeName(m_path);
+    const auto take = [&] { return FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1); };
+    qint64 theirs = 0;
+    const auto known = [&](const Snapshot &seen) {
+        theirs = 0;
+        if (seen.stamp.identity != twin.identity() || seen.bytes == file || isWholeState(seen.bytes))
+            return true;
+        theirs = otherSaveBefore(seen.bytes, file);
+        return theirs > 0;
+    };
+    const Snapshot seen = Settling::awaited(take, known);
+    if (theirs <= 0)
+        return;
+    keepOtherSave(seen.bytes.left(theirs));
+    // Cut only while the file is exactly as decoded.
+    FileSystemCalls &calls = fileSystemCalls();
+    const int fd = calls.open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info {
+    };
+    if (fd >= 0 && calls.fstat(fd, &info) == 0 && stampOf(info) == seen.stamp &&
+        calls.ftruncate(fd, off_t(theirs)) == 0)
+        FileSystem::flushData(fd);
+    if (fd >= 0)
+        calls.close(fd);
+}
+
+// The length of another program's whole save at the start of bytes, when what follows it
+// is the end of file (the copy appended after it, or written over by it); otherwise 0.
+qint64 SaveStateFile::otherSaveBefore(const QByteArray &bytes, const QByteArray &file) const
+{
+    // The end of the copy is the end of the file: the copy's bytes began at start.
+    const qint64 start = bytes.size() - file.size();
+    // A ZSNES state has no end of its own to tell its last byte by.
+    if (start < 0 || StateFormats::isZsnes(bytes))
+        return 0;
+    // The other program's save ends after the last byte that is not the copy's, or a few
+    // bytes later, where its own last bytes are the copy's by chance.
+    constexpr qint64 EndsTried = 64;
+    qint64 end = start;
+    for (qint64 i = file.size() - 1; i >= 0; --i) {
+        if (bytes[start + i] != file[i]) {
+            end = start + i + 1;
+            break;
+        }
+    }
+    for (const qint64 last = std::min(bytes.size(), end + EndsTried); end < last; ++end) {
+        if (end > 0 && isWholeState(bytes.left(end)))
+            return end;
+    }
+    return 0;
+}
+
 // Writes a packed state's new contents over the original, for a file that a new file
 // could not stand in for (another owner's, or one with several names). The backup
 // holds the file as it was.
@@ -999,6 +1204,8 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
             return Attempt::Failed;
         }
         m_backupMade = backup.path;
+        if (m_restoring)
+            m_keptByRestore << backup.path;
     }
     QString noteProblem;
     if (!Backups::noteOverwrite(m_path, m_backupMade, &noteProblem)) {
@@ -1061,6 +1268,33 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
         kept = u' ' + tr("A save another program made of the file during this save is kept in \"%1\".")
                           .arg(m_keptOtherSave);
     }
+    // A copy that another program's save began to overwrite, and that holds neither whole.
+    const Snapshot whole =
+        m_placedByCopy ? FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1) : Snapshot();
+    if (m_placedByCopy && whole.stamp.size >= 0 && !isWholeState(whole.bytes)) {
+        const QString size = QString::number(whole.stamp.size);
+        if (m_restoring) {
+            //: %1 = the file's path, %2 = its length in bytes, %3 = nothing, or a space and a sentence
+            //: saying where another program's save is kept
+            fail(tr("The backup was not restored: another program (the emulator, say) began to save "
+                    "\"%1\" while this program was copying the backup into its place, and the file now "
+                    "holds neither whole (%2 bytes): what that program wrote is at its start, with the "
+                    "end of the backup after it. Let that program save the state again, or restore "
+                    "again once it has finished.%3")
+                     .arg(m_path, size, kept));
+        } else {
+            //: %1 = the file's path, %2 = its length in bytes, %3 = a sentence saying the values are still
+            //: in the window, %4 = nothing, or a space and a sentence saying where another program's save
+            //: is kept
+            fail(tr("Your changes were not saved: another program (the emulator, say) began to save "
+                    "\"%1\" while this program was copying its save into its place, and the file now "
+                    "holds neither save whole (%2 bytes): what that program wrote is at its start, with "
+                    "the end of this program's save after it. Let that program save the state again, "
+                    "then load it. %3%4")
+                     .arg(m_path, size, stillInWindow(), kept));
+        }
+        return Attempt::Failed;
+    }
     if (m_restoring) {
         //: %1 = the file's path, %2 = nothing, or a space and a sentence saying where another program's
         //: save is kept
@@ -1084,6 +1318,24 @@ SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
 // it displaced is kept, if one was.
 void SaveStateFile::noteKeptSave()
 {
+    if (m_displacedReadError != 0 && m_keptOtherSave.isEmpty()) {
+        //: %1 = the state file's path, %2 = the system's reason
+        m_note = tr("The file \"%1\" as it was before this program wrote it, which was set aside while "
+                    "the new version took its place, could not be read: %2. Its size and modification "
+                    "time were as this program had read it, so it held no other program's save; it was "
+                    "removed.")
+                     .arg(m_path, qt_error_string(m_displacedReadError));
+        return;
+    }
+    if (m_displacedReadError != 0) {
+        //: %1 = the state file's path, %2 = the path what another program wrote is kept at, %3 = the
+        //: system's reason
+        m_note = tr("Another program (the emulator, say) wrote \"%1\" while this program was writing it, "
+                    "and the new version took the place of what that program wrote. That could not be "
+                    "read (%3), so it is kept as it is in \"%2\".")
+                     .arg(m_path, m_keptOtherSave, qt_error_string(m_displacedReadError));
+        return;
+    }
     if (m_keptOtherSave.isEmpty())
         return;
     if (m_keptUnfinished) {
@@ -1131,10 +1383,13 @@ bool SaveStateFile::keepOtherSave(const QByteArray &bytes)
     const std::optional<StateFormats::DecodedState> state =
         StateFormats::isZsnes(bytes) ? std::nullopt : StateFormats::decode(bytes, &problem, m_entry);
     const QString format = state ? state->name : QCoreApplication::translate("StateFormats", "ZSNES state");
-    const Backups::Copy kept = Backups::keepOtherSave(m_path, bytes, format);
+    const Backups::Copy kept = Backups::keepOtherSave(
+        m_path, bytes, format, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now);
     if (kept.outcome == Backups::Copy::Outcome::Made) {
         m_keptOtherSave = kept.path;
         m_keptUnfinished = false;
+        if (m_restoring)
+            m_keptByRestore << kept.path;
         return true;
     }
     return false;

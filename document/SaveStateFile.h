@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -69,6 +70,11 @@ public:
     // place the way a packed state's save does: a new file that keeps the file's owner,
     // mode and attributes, swapped in, flushed and read back. Answers Written or Failed.
     WriteOutcome restore(const QString &backupPath, std::span<const FieldAt> fields);
+    // Why restore() cannot put a backup at this path, or empty when it can: only a regular
+    // file there, or nothing at all (a deleted state, made anew with the backup's mode),
+    // is replaced. A symbolic link (a restore never writes into the file a link leads
+    // to), a folder, a pipe or a device is refused as it is.
+    QString restoreProblem() const;
 
     // Makes the next write pass answer Conflict, too, when the path no longer leads to
     // this file (another file was renamed over it, or a link planted there).
@@ -116,6 +122,7 @@ private:
     static WriteOutcome outcomeOf(Attempt attempt);
 
     int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
+    QString inexactNameProblem(const QString &inexact) const;
     QString kindProblem(const struct stat &info) const;
     bool putBackMovedAside() const;
     bool readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly = nullptr);
@@ -134,7 +141,9 @@ private:
 
     std::optional<QByteArray> servingBackup(const QString &backupPath, std::span<const FieldAt> fields,
                                             QString *formatName, QString *formatNote);
-    Attempt attemptRestore(const QByteArray &bytes, const QString &formatName, const QString &formatNote);
+    Attempt attemptRestore(const QByteArray &bytes, const QString &backupPath, const QString &formatName,
+                           const QString &formatNote);
+    Attempt restoreWhereNothingIs(const QByteArray &bytes, const QString &backupPath);
 
     Attempt writeInPlace(Opened &pass, std::span<const FieldAt> fields, const QByteArray &after,
                          std::span<const FieldAt> changed);
@@ -142,6 +151,7 @@ private:
                             std::span<const FieldAt> changed);
     QString inPlaceLoss(const FileSystem::Snapshot &seen, const FileIdentity &ours, qint64 length) const;
 
+    QString replacedTarget() const;
     Attempt writeReplacement(Opened &pass, const QByteArray &file);
     Attempt failReplacing(Opened &pass, const QString &message, int error);
     bool fillTwin(Opened &pass, TwinFile &twin, const QByteArray &file);
@@ -150,6 +160,8 @@ private:
     bool isWholeState(const QByteArray &bytes) const;
     void keepDisplacedSave(const Opened &pass, TwinFile &twin);
     void keepBesideState(TwinFile &twin, bool whole);
+    void settleCopy(const TwinFile &twin, const QByteArray &file);
+    qint64 otherSaveBefore(const QByteArray &bytes, const QByteArray &file) const;
     Attempt overwriteWhole(Opened &pass, const QByteArray &file);
     Attempt verifyPacked(const QByteArray &file);
     void noteKeptSave();
@@ -165,6 +177,10 @@ private:
     QString m_note;
     QString m_keptOtherSave;
     bool m_keptUnfinished = false; // what is kept is another program's save it had not finished
+    int m_displacedReadError = 0;  // the errno of a read of what the swap set aside, or 0
+    bool m_placedByCopy = false;   // the last replacement went in as a copy (TwinFile::copied)
+    int m_openError = 0;           // the errno of the last open that failed
+    QStringList m_keptByRestore;   // what a restore put into the backups folder, oldest first
     qint64 m_requiredLength = 0;   // of the pass's fields
     FileStamp m_backedUp;          // the file as a restore last backed it up
     std::vector<int> m_found;

@@ -155,23 +155,28 @@ TwinFile::Swapped TwinFile::swapIn()
 // m_displaced, and the twin takes the path unless another file took it first.
 TwinFile::Swapped TwinFile::placeTwin()
 {
-    struct stat placed {
-    };
-    const int error = FileSystem::placeWithoutReplacing(m_name, m_target);
+    FileSystem::Placement placement;
+    const int error = FileSystem::placeWithoutReplacing(m_name, m_target, &placement);
     if (error == 0) {
         m_swapped = true;
         // A copy made where the file system has neither kind of rename is a new file.
-        if (fileSystemCalls().lstat(m_target.constData(), &placed) == 0)
-            m_identity = stampOf(placed).identity;
+        m_copied = placement.copied;
+        if (m_copied)
+            m_identity = placement.copy;
         return Swapped::MovedAside;
     }
     if (error == EEXIST)
         return Swapped::Overtaken;
     m_error = error;
     // The file goes back to the path, unless another file took it meanwhile.
-    if (FileSystem::placeWithoutReplacing(m_displaced, m_target) == 0)
+    if (!m_displaced.isEmpty() && FileSystem::placeWithoutReplacing(m_displaced, m_target) == 0)
         m_displaced.clear();
     return Swapped::Failed;
+}
+
+TwinFile::Swapped TwinFile::placeNew()
+{
+    return placeTwin();
 }
 
 void TwinFile::removeDisplaced()

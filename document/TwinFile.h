@@ -48,6 +48,13 @@ public:
     // path only if nothing else took it meanwhile (FileSystem::placeWithoutReplacing), so
     // that another program's save is never replaced unseen.
     Swapped swapIn();
+    // Gives the twin the path where nothing is (a state file that was deleted): MovedAside
+    // when it took the path, Overtaken when another file took it first, or Failed.
+    Swapped placeNew();
+    // Whether the twin went in as a copy (a file system that can neither rename without
+    // replacing nor link): the path then names a new file, identity(), into which another
+    // program may have written at the same moment.
+    bool copied() const { return m_copied; }
 
     // The twin's identity, known once it is filled and kept when it goes in.
     FileIdentity identity() const { return m_identity; }
@@ -67,5 +74,6 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_swapped = false;
+    bool m_copied = false;
     FileIdentity m_identity;
 };

@@ -682,13 +682,24 @@ void MainForm::disconnectFromGame()
 }
 
 // A state that cannot be loaded may be the one that most needs a backup put back: the
-// refusal says which backup, or that there are backups, and offers to restore.
+// refusal says which backup, or that there are backups, and offers to restore where a
+// restore can put one at that path.
 void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal)
 {
     m_lastChosen = chosen;
     m_lastChosenEntry = entry;
     const std::vector<Backups::Backup> backups = Backups::backupsOf(chosen);
-    m_mnuRestoreBackup->setEnabled(m_document.isOpen() || !backups.empty());
+    const QString cannotRestore = SaveStateFile(chosen, entry).restoreProblem();
+    m_mnuRestoreBackup->setEnabled(m_document.isOpen() || (!backups.empty() && cannotRestore.isEmpty()));
+    if (!cannotRestore.isEmpty() && (!backups.empty() || !Backups::cutOffOverwrite(chosen).isEmpty())) {
+        //: Follows a message saying why a state cannot be opened; %1 = why no backup can be put there
+        Messages::warning(this, Messages::Topic::NotOpened,
+                          refusal + QStringLiteral("\n\n") +
+                              tr("This state has backups, but Restore from Backup cannot put one in its "
+                                 "place: %1")
+                                  .arg(cannotRestore));
+        return;
+    }
     const QString cutOff = Backups::cutOffOverwrite(chosen);
     if (!cutOff.isEmpty() && QFileInfo::exists(cutOff)) {
         //: Follows a message saying why a state cannot be opened; %1 = a backup's path

@@ -230,6 +230,112 @@ QStringList keptSaves(const QString &statePath)
     return kept;
 }
 
+// The folder that renames without replacing and links as exFAT through FUSE does (not at
+// all), while every other folder, the backups folder among them, does as the system does.
+QByteArray copyOnlyFolder;
+
+bool inCopyOnlyFolder(const char *path)
+{
+    return QByteArray(path).startsWith(copyOnlyFolder + '/');
+}
+
+int renameNoReplaceRefusedThere(const char *from, const char *to)
+{
+    return inCopyOnlyFolder(to) ? renameNoReplaceRefused(from, to)
+                                : systemFileCalls().renameNoReplace(from, to);
+}
+
+int noLinksThere(const char *from, const char *to)
+{
+    return inCopyOnlyFolder(to) ? noLinks(from, to) : systemFileCalls().link(from, to);
+}
+
+// How an emulator that saves in place (opening the state with O_TRUNC, as RetroArch and
+// Mednafen do) meets the copy where the file system can only copy.
+enum class Writer {
+    AtOnce,     // at the row's moment: opens the file, truncating it, and writes its whole save
+    AfterOurs,  // opens it, truncating it, at the moment; writes its whole save at the next one
+    HalfAround, // opens it and writes half its save at the moment; the rest at the next one
+    HalfOnly,   // opens it at the moment; writes half its save at the next one, and no more
+};
+
+// What the path holds at the end of such a row.
+enum class Ends {
+    Theirs,    // the emulator's save, whole and alone
+    TheirHalf, // the half the emulator wrote, at the start, and the end of the pass's copy after it
+};
+
+class InPlaceWriter final
+{
+public:
+    InPlaceWriter(PassMoment moment, Writer writer, QString path, QByteArray theirs)
+        : m_moment(moment), m_writer(writer), m_path(std::move(path)), m_theirs(std::move(theirs))
+    {
+        fileSystemCalls().interleave = [this](PassMoment reached) { onMoment(reached); };
+    }
+    ~InPlaceWriter()
+    {
+        fileSystemCalls().interleave = nullptr;
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InPlaceWriter(const InPlaceWriter &) = delete;
+    InPlaceWriter &operator=(const InPlaceWriter &) = delete;
+
+    // Whether it wrote all it was to write.
+    bool wroteItsSave() const { return m_steps == (m_writer == Writer::AtOnce ? 1 : 2); }
+
+private:
+    // Writes the emulator's bytes from..to at its own file position, as write(2) does.
+    void put(qint64 from, qint64 to)
+    {
+        QCOMPARE(::write(m_fd, m_theirs.constData() + from, size_t(to - from)), ssize_t(to - from));
+    }
+
+    void onMoment(PassMoment reached)
+    {
+        const qint64 half = m_theirs.size() / 2;
+        if (m_steps == 1 && m_writer != Writer::AtOnce) {
+            ++m_steps;
+            if (m_writer == Writer::AfterOurs)
+                put(0, m_theirs.size());
+            else if (m_writer == Writer::HalfAround)
+                put(half, m_theirs.size());
+            else
+                put(0, half);
+            return;
+        }
+        if (m_steps > 0 || reached != m_moment)
+            return;
+        ++m_steps;
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(m_fd >= 0);
+        if (m_writer == Writer::AtOnce)
+            put(0, m_theirs.size());
+        else if (m_writer == Writer::HalfAround)
+            put(0, half);
+    }
+
+    PassMoment m_moment;
+    Writer m_writer;
+    QString m_path;
+    QByteArray m_theirs;
+    int m_steps = 0;
+    int m_fd = -1;
+};
+
+// Work RAM with noise in 0x10000 and the noise bytes after it, where no field of the
+// editor lies: the more noise, the longer the packed state.
+QByteArray noisyWram(QByteArray wram, qint64 noise)
+{
+    quint32 seed = 2024;
+    for (qint64 i = 0x10000; i < 0x10000 + noise; ++i) {
+        seed = seed * 1103515245 + 12345;
+        wram[i] = char(seed >> 24);
+    }
+    return wram;
+}
+
 } // namespace
 
 // Set when this test could not make its own mount namespace, with the reason.
@@ -267,6 +373,10 @@ private slots:
     void anotherProgramsStepAtEachMoment();
     void recoveryFileFaults_data();
     void recoveryFileFaults();
+    void inPlaceWriterDuringTheCopy_data();
+    void inPlaceWriterDuringTheCopy();
+    void unreadableFileSetAside_data();
+    void unreadableFileSetAside();
     void restoreKeepsTheBackupItRestores_data();
     void restoreKeepsTheBackupItRestores();
     void bsnesSavesItsArchiveDuringOurSave_data();
@@ -706,6 +816,236 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
         QVERIFY2(!entry.startsWith(u'.'), qPrintable(entry));
 }
 
+void TestInterleavings::inPlaceWriterDuringTheCopy_data()
+{
+    QTest::addColumn<bool>("realExfat");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<PassMoment>("moment");
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<bool>("shorter"); // the emulator's save is shorter than the pass's
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<Ends>("ends");
+    QTest::addColumn<bool>("keptInBackups"); // the emulator's save, copied there
+    QTest::addColumn<QString>("message");    // in the error (Failed); empty: none
+
+    using M = PassMoment;
+    const QString theirs = QStringLiteral("The file holds that program's save.");
+    const QString notRestored = QStringLiteral("The backup was not restored");
+    const QString neither = QStringLiteral("holds neither save whole");
+    struct Row {
+        const char *name;
+        bool realExfat;
+        bool restore;
+        M moment;
+        Writer writer;
+        bool shorter;
+        Outcome outcome;
+        Ends ends;
+        bool kept;
+        QString message;
+    };
+    // Before the copy's file is made, the emulator's file takes the path: the pass reads again.
+    // Once it is made, the emulator's save stays whole at its start whatever the moment, and
+    // the end of the pass's copy after it (when it is there) is cut off.
+    const Row rows[] = {
+        {"moved aside, whole save",
+         false,
+         false,
+         M::AfterMoveAside,
+         Writer::AtOnce,
+         true,
+         Outcome::Conflict,
+         Ends::Theirs,
+         false,
+         {}},
+        {"made, whole save, shorter", false, false, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, true, theirs},
+        {"made, whole save, longer", false, false, M::CopyMade, Writer::AtOnce, false, Outcome::Failed,
+         Ends::Theirs, true, theirs},
+        {"made, its save after the copy's, shorter", false, false, M::CopyMade, Writer::AfterOurs, true,
+         Outcome::Failed, Ends::Theirs, true, theirs},
+        {"made, its save after the copy's, longer", false, false, M::CopyMade, Writer::AfterOurs, false,
+         Outcome::Failed, Ends::Theirs, false, theirs},
+        {"made, half before the copy, half after", false, false, M::CopyMade, Writer::HalfAround, true,
+         Outcome::Failed, Ends::Theirs, true, theirs},
+        {"made, half after the copy, never finished", false, false, M::CopyMade, Writer::HalfOnly, true,
+         Outcome::Failed, Ends::TheirHalf, false, neither},
+        {"filled, whole save", false, false, M::CopyFilled, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, false, theirs},
+        {"after the copy, whole save", false, false, M::AfterSwap, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, false, theirs},
+        {"restore, made, whole save", false, true, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, true, notRestored},
+        {"restore, made, half after the copy, never finished", false, true, M::CopyMade, Writer::HalfOnly,
+         true, Outcome::Failed, Ends::TheirHalf, false, QStringLiteral("holds neither whole")},
+        {"real exFAT, made, whole save", true, false, M::CopyMade, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, true, theirs},
+        {"real exFAT, made, its save after the copy's", true, false, M::CopyMade, Writer::AfterOurs, true,
+         Outcome::Failed, Ends::Theirs, true, theirs},
+        {"real exFAT, filled, whole save", true, false, M::CopyFilled, Writer::AtOnce, true, Outcome::Failed,
+         Ends::Theirs, false, theirs},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << row.realExfat << row.restore << row.moment << row.writer << row.shorter
+                                << row.outcome << row.ends << row.kept << row.message;
+    }
+}
+
+void TestInterleavings::inPlaceWriterDuringTheCopy()
+{
+    // Where names cannot be exchanged nor given without replacing, nor linked, the new
+    // version is copied into a new file at the path; an emulator that saves in place at any
+    // moment of that copy ends with its whole save at the path, or with the half it wrote
+    // and a message that says so, never with a file of both that decodes as neither.
+    QFETCH(bool, realExfat);
+    QFETCH(bool, restore);
+    QFETCH(PassMoment, moment);
+    QFETCH(Writer, writer);
+    QFETCH(bool, shorter);
+    QFETCH(Outcome, outcome);
+    QFETCH(Ends, ends);
+    QFETCH(bool, keptInBackups);
+    QFETCH(QString, message);
+
+    if (realExfat) {
+        if (!m_exfatSkipped.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no real exFAT: ") + m_exfatSkipped));
+        QVERIFY2(m_exfatProblem.isEmpty(), qPrintable(m_exfatProblem));
+    }
+    QTemporaryDir dir(realExfat ? m_exfatMount + QStringLiteral("/XXXXXX")
+                                : QDir::tempPath() + QStringLiteral("/tst_Interleavings-XXXXXX"));
+    QVERIFY(dir.isValid());
+    // The pass's state packs to about 20 KiB, the emulator's to about 5 or 37 KiB.
+    constexpr qint64 Noise = 16 * 1024;
+    const QString path = Fixture::write(dir, QStringLiteral("game.state"),
+                                        stateOf(Way::PackedSwapped, noisyWram(patternedWram(), Noise)));
+    const QByteArray ours = stateOf(Way::PackedSwapped, noisyWram(wramWith({{HpOfCorra, OurHp}}), Noise));
+    const QByteArray theirs = stateOf(
+        Way::PackedSwapped, noisyWram(wramWith({{Neighbour, TheirNeighbour}}), shorter ? 0 : 2 * Noise));
+    QVERIFY2(shorter ? theirs.size() < ours.size() : theirs.size() > ours.size(),
+             qPrintable(QStringLiteral("%1 bytes against %2").arg(theirs.size()).arg(ours.size())));
+    const QString backup = Fixture::write(dir, QStringLiteral("chosen.state"), ours);
+
+    StateDocument document;
+    QVERIFY(openDocument(document, path));
+    const std::array<FieldAt, 1> fields{HpOfCorra};
+    const std::optional<std::vector<int>> baseline = document.read(fields);
+    QVERIFY(baseline);
+    const FieldChange change{0, OurHp};
+    Outcome ended;
+    {
+        InPlaceWriter other(moment, writer, path, theirs);
+        if (!realExfat) {
+            copyOnlyFolder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
+            fileSystemCalls().exchange = noExchange;
+            fileSystemCalls().renameNoReplace = renameNoReplaceRefusedThere;
+            fileSystemCalls().link = noLinksThere;
+        }
+        ended = restore ? document.restore(backup, fields) : document.write(fields, *baseline, {&change, 1});
+        fileSystemCalls() = systemFileCalls();
+        copyOnlyFolder.clear();
+        QVERIFY2(other.wroteItsSave(), "the pass never reached the row's moments");
+    }
+    const StatePass &pass = document.lastPass();
+    QVERIFY2(ended == outcome, qPrintable(QStringLiteral("outcome %1, expected %2: %3")
+                                              .arg(int(ended))
+                                              .arg(int(outcome))
+                                              .arg(pass.errorString())));
+    const QString said = ended == Outcome::Failed ? pass.errorString() : pass.note();
+    if (message.isEmpty())
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    else
+        QVERIFY2(said.contains(message), qPrintable(said));
+
+    const QByteArray now = Fixture::read(path);
+    switch (ends) {
+    case Ends::Theirs:
+        COMPARE_BYTES(now, theirs);
+        break;
+    case Ends::TheirHalf:
+        COMPARE_BYTES(now.left(theirs.size() / 2), theirs.left(theirs.size() / 2));
+        COMPARE_BYTES(now.mid(theirs.size() / 2), ours.mid(theirs.size() / 2));
+        break;
+    }
+    const QStringList kept = keptSaves(path);
+    QCOMPARE(kept.size(), keptInBackups ? 1 : 0);
+    if (keptInBackups) {
+        COMPARE_BYTES(Fixture::read(kept.front()), theirs);
+        QVERIFY2(said.contains(kept.front()), qPrintable(said));
+    }
+    for (const QString &entry : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(entry == u"game.state" || entry == u"chosen.state", qPrintable(entry));
+}
+
+namespace
+{
+
+// Reads of the file a swap set aside (named ".game.state.…" beside the state) fail.
+ssize_t failingReadOfSetAside(int fd, void *buffer, size_t length, off_t offset)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    if (QFileInfo(opened).fileName().startsWith(QStringLiteral(".game.state."))) {
+        errno = EIO;
+        return -1;
+    }
+    return systemFileCalls().pread(fd, buffer, length, offset);
+}
+
+} // namespace
+
+void TestInterleavings::unreadableFileSetAside_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("rewritten"); // the emulator rewrote the file just before the swap
+    QTest::newRow("exchanged") << Way::PackedSwapped << false;
+    QTest::newRow("moved aside") << Way::NoExchange << false;
+    QTest::newRow("exchanged, rewritten before the swap") << Way::PackedSwapped << true;
+}
+
+void TestInterleavings::unreadableFileSetAside()
+{
+    // What the swap set aside cannot be read back: an I/O error, said with the system's
+    // reason. Unchanged by its stamp, it is the file as read, which goes, and no copy of it is
+    // kept as another program's; changed, it is kept as it is beside the state.
+    QFETCH(Way, way);
+    QFETCH(bool, rewritten);
+    QTemporaryDir dir;
+    const QString path = Fixture::write(dir, QStringLiteral("game.state"), stateOf(way, patternedWram()));
+    const QByteArray theirs = stateOf(way, wramWith({{Neighbour, TheirNeighbour}}));
+    StateDocument document;
+    QVERIFY(openDocument(document, path));
+    const std::array<FieldAt, 1> fields{HpOfCorra};
+    const std::optional<std::vector<int>> baseline = document.read(fields);
+    QVERIFY(baseline);
+    const FieldChange change{0, OurHp};
+    Outcome ended;
+    {
+        std::optional<OtherProgram> other;
+        if (rewritten)
+            other.emplace(PassMoment::BeforeSwap, Step::RewriteInPlace, path, theirs);
+        if (way == Way::NoExchange)
+            fileSystemCalls().exchange = noExchange;
+        fileSystemCalls().pread = failingReadOfSetAside;
+        ended = document.write(fields, *baseline, {&change, 1});
+        fileSystemCalls() = systemFileCalls();
+    }
+    QVERIFY2(ended == Outcome::Written, qPrintable(document.lastPass().errorString()));
+    COMPARE_BYTES(wramOf(Fixture::read(path)), wramWith({{HpOfCorra, OurHp}}));
+    const QString note = document.lastPass().note();
+    QVERIFY2(note.contains(qt_error_string(EIO)), qPrintable(note));
+    QCOMPARE(keptSaves(path), QStringList());
+    QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    beside.removeOne(QStringLiteral("game.state"));
+    if (!rewritten) {
+        QVERIFY2(note.contains(QStringLiteral("held no other program's save")), qPrintable(note));
+        QCOMPARE(beside, QStringList());
+    } else {
+        QCOMPARE(beside.size(), 1);
+        COMPARE_BYTES(Fixture::read(dir.filePath(beside.front())), theirs);
+        QVERIFY2(note.contains(dir.filePath(beside.front())), qPrintable(note));
+    }
+}
+
 namespace
 {
 
@@ -800,6 +1140,7 @@ void TestInterleavings::restoreKeepsTheBackupItRestores_data()
     QTest::newRow("an emulator renames a save in after the swap")
         << "emulator"
         << QStringLiteral("The backup was not restored: another program (the emulator, say) saved \"%1\"");
+    QTest::newRow("an emulator renames a save in before the swap") << "emulator before the swap" << QString();
 }
 
 void TestInterleavings::restoreKeepsTheBackupItRestores()
@@ -825,6 +1166,7 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     QCOMPARE(before.size(), size_t(Backups::KeptPerName));
     const QString oldest = before.back().path;
     const QByteArray now = Fixture::read(path);
+    const QByteArray theirs = stateOf(Way::PackedSwapped, wramWith({{HpOfCorra, TheirHp}}));
 
     StateDocument document;
     QVERIFY(openDocument(document, path));
@@ -835,6 +1177,8 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     std::optional<OtherProgram> other;
     if (fault == u"emulator")
         other.emplace(PassMoment::AfterSwap, Step::RenameIn, path, now);
+    if (fault == u"emulator before the swap")
+        other.emplace(PassMoment::BeforeSwap, Step::RenameIn, path, theirs);
     const Outcome ended = document.restore(oldest, fields);
     other.reset();
     fileSystemCalls() = systemFileCalls();
@@ -844,11 +1188,18 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     if (message.isEmpty()) {
         QVERIFY2(ended == Outcome::Written, qPrintable(document.lastPass().errorString()));
         COMPARE_BYTES(wramOf(Fixture::read(path)), wramWith({{HpOfCorra, 0}}));
-        // The one just made is the newest; the oldest but the one restored went.
+        // What the restore kept is the newest: the emulator's save it displaced, if any, then
+        // the backup of the file as it was. One pruning took the oldest but the one restored.
+        const size_t made = fault.isEmpty() ? 1 : 2;
         QCOMPARE(after.size(), size_t(Backups::KeptPerName));
-        COMPARE_BYTES(Fixture::read(after.front().path), now);
+        if (made == 2) {
+            QVERIFY(after.front().otherProgram);
+            COMPARE_BYTES(Fixture::read(after.front().path), theirs);
+        }
+        COMPARE_BYTES(Fixture::read(after[made - 1].path), now);
         QCOMPARE(after.back().path, oldest);
-        QVERIFY(!QFileInfo::exists(before[before.size() - 2].path));
+        for (size_t i = 0; i < made; ++i)
+            QVERIFY(!QFileInfo::exists(before[before.size() - 2 - i].path));
     } else {
         QCOMPARE(ended, Outcome::Failed);
         const QString said = document.lastPass().errorString();

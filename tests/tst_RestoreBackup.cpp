@@ -25,6 +25,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace Fixture;
 
@@ -81,6 +82,8 @@ private slots:
     void aBackupThatIsNoStateCannotBeRestored();
     void aStateThatDoesNotLoadCanBeRestored_data();
     void aStateThatDoesNotLoadCanBeRestored();
+    void theRefusalOffersRestoreOnlyWhereItCanAct_data();
+    void theRefusalOffersRestoreOnlyWhereItCanAct();
     void twoStatesOfOneNameInTwoFolders();
     void thousandsOfBackups();
 
@@ -348,6 +351,76 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
     QVERIFY(shownTitle(&form).startsWith(QStringLiteral("state.zs1")));
     QVERIFY(Backups::cutOffOverwrite(path).isEmpty());
     COMPARE_BYTES(read(Backups::backupsOf(path).front().path), QByteArray(100, 'x'));
+}
+
+void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct_data()
+{
+    QTest::addColumn<QString>("kind"); // what is at the state's path when it is loaded again
+    QTest::addColumn<QString>("said"); // in the refusal
+    QTest::newRow("deleted") << "deleted"
+                             << "There is a backup of this state: Restore from Backup can put it back.";
+    QTest::newRow("a symbolic link to the player's notes") << "link"
+                                                           << "is a symbolic link to";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+}
+
+void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
+{
+    // A state that does not load is offered Restore from Backup only where a restore can put
+    // a backup at its path: in place of nothing (made anew with the mode the backup kept),
+    // never through a link, into a pipe or over a folder.
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QByteArray state = patterned();
+    putWord(state, CorraHp.offset, 300);
+    const QString path = write(*m_dir, QStringLiteral("state.zs1"), state);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QString notes = write(*m_dir, QStringLiteral("notes.txt"), QByteArray("the player's own notes\n"));
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    MessageRecorder recorder;
+    control<QLineEdit>(&form, QStringLiteral("txtHP"))->setText(QStringLiteral("123"));
+    form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
+    QCOMPARE(Backups::backupsOf(path).size(), size_t(1));
+
+    QVERIFY(QFile::remove(path));
+    if (kind == u"link")
+        QVERIFY(QFile::link(notes, path));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("state.zs1")));
+    recorder.answers = {0};
+    loadThroughMenu(form, path);
+    QVERIFY(!recorder.messages.empty());
+    const ShownMessage &refusal = recorder.messages.front();
+    QVERIFY2(refusal.text.contains(said), qPrintable(refusal.text));
+    auto *window = form.findChild<RestoreBackupWindow *>();
+    if (kind == u"deleted") {
+        QCOMPARE(refusal.buttons.size(), 2);
+        QVERIFY(window && window->isVisible());
+        control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
+        QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
+        COMPARE_BYTES(read(path), state);
+        QCOMPARE(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                    QFileDevice::ReadGroup);
+        QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QStringLiteral("300"));
+    } else {
+        // Told why, with no button that would lead to a restore that cannot act.
+        QVERIFY2(refusal.text.contains(QStringLiteral("Restore from Backup cannot put one in its place")),
+                 qPrintable(refusal.text));
+        QVERIFY(refusal.buttons.isEmpty());
+        QCOMPARE(recorder.messages.size(), size_t(1));
+        QVERIFY(!window || !window->isVisible());
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == u"link");
+    }
+    COMPARE_BYTES(read(notes), QByteArray("the player's own notes\n"));
 }
 
 void TestRestoreBackup::twoStatesOfOneNameInTwoFolders()

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,8 @@ private slots:
     void killedWhileOverwritingInPlace_data();
     void killedWhileOverwritingInPlace();
     void leftoversOfKilledSaves();
+    void restoreOnlyInPlaceOfTheState_data();
+    void restoreOnlyInPlaceOfTheState();
 
 private:
     QTemporaryDir m_dir;
@@ -281,6 +284,9 @@ void TestSaveStateFile::badFiles_data()
                                 << "is not a regular file";
     QTest::newRow("link to /dev/zero") << "device"
                                        << "is not a regular file";
+    // Made up as it is read, with a size of 0 and a time of now: no emulator is writing it.
+    QTest::newRow("link to /proc/self/status") << "made up"
+                                               << "is no file stored on a disk";
     QTest::newRow("symbolic link loop") << "loop"
                                         << "Too many levels of symbolic links";
     QTest::newRow("name longer than the system allows") << "long"
@@ -319,12 +325,15 @@ void TestSaveStateFile::badFiles()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"device")
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == u"made up")
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/status"), path));
     else if (kind == u"loop") {
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2")), path));
         QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("loop2"))));
     } else if (kind == u"long")
         path = dir.filePath(QString(300, u'x'));
-    const QByteArray before = kind == u"fifo" || kind == u"device" ? QByteArray() : read(path);
+    const bool special = kind == u"fifo" || kind == u"device" || kind == u"made up";
+    const QByteArray before = special ? QByteArray() : read(path);
     // A pass that blocked on a named pipe would hang here for good: end the test instead.
     ::alarm(20);
     const auto noAlarm = qScopeGuard([] { ::alarm(0); });
@@ -340,13 +349,16 @@ void TestSaveStateFile::badFiles()
     QCOMPARE(writeCharacterTable(file, table, changed), Outcome::Failed);
     QVERIFY2(file.errorString().contains(problem), qPrintable(file.errorString()));
     QVERIFY(file.errorString().contains(path));
-    if (kind != u"fifo" && kind != u"device")
+    if (!special)
         QCOMPARE(read(path), before);
     QCOMPARE(QFileInfo::exists(path), kind != u"missing" && kind != u"loop" && kind != u"long");
 
     if (kind != u"unwritable") {
         QVERIFY(!readCharacterTable(file));
         QVERIFY(file.errorString().contains(problem));
+        if (special)
+            QVERIFY2(!file.errorString().contains(QStringLiteral("moment ago")),
+                     qPrintable(file.errorString()));
     } else {
         // A file that cannot be written can still be read.
         QVERIFY(readCharacterTable(file));
@@ -900,6 +912,100 @@ void TestSaveStateFile::leftoversOfKilledSaves()
     QVERIFY(!QFileInfo::exists(copy));
     FileSystem::letGo(QFile::encodeName(held));
     ::close(holder);
+}
+
+void TestSaveStateFile::restoreOnlyInPlaceOfTheState_data()
+{
+    QTest::addColumn<QString>("kind");    // what is at the state's path
+    QTest::addColumn<QString>("problem"); // why nothing is restored; empty: it is
+    QTest::newRow("a symbolic link to another file") << "link"
+                                                     << "is a symbolic link to \"%1\"";
+    QTest::newRow("a symbolic link to nothing") << "dangling"
+                                                << "is a symbolic link to \"%1\"";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "is not a regular file";
+    QTest::newRow("a device") << "device"
+                              << "is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+    QTest::newRow("nothing: the state was deleted") << "deleted" << QString();
+    QTest::newRow("nothing, nor its folder") << "no folder"
+                                             << "neither does its folder";
+}
+
+void TestSaveStateFile::restoreOnlyInPlaceOfTheState()
+{
+    // A restore writes only in the place of the state file itself: never into the file a
+    // link at its path leads to, never into a pipe, a device or a folder; where nothing is,
+    // the backup is put back with the mode the backups folder kept of the state.
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    clearBackups();
+    QTemporaryDir dir;
+    const QByteArray state = patterned();
+    QString path = write(dir, QStringLiteral("state.zst"), state);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    QByteArray changed = state;
+    putWord(changed, fieldOffset(1, "HP"), 4321);
+    write(dir, QStringLiteral("state.zst"), changed);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const Backups::Copy backup = Backups::makeBackup(fd, path);
+    ::close(fd);
+    QVERIFY2(backup.outcome == Backups::Copy::Outcome::Made, qPrintable(backup.error));
+    QVERIFY(QFile::remove(path));
+
+    const QString notes = write(dir, QStringLiteral("notes.txt"), QByteArray("the player's own notes\n"));
+    const QByteArray name = QFile::encodeName(path);
+    QString target;
+    if (kind == u"link") {
+        target = notes;
+    } else if (kind == u"dangling") {
+        target = dir.filePath(QStringLiteral("gone.zst"));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY2(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0,
+                 qPrintable(QStringLiteral("a device node (the null device) cannot be made: ") +
+                            qt_error_string(errno)));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("state.zst")));
+    } else if (kind == u"no folder") {
+        path = dir.filePath(QStringLiteral("gone/state.zst"));
+    }
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(target, path));
+    // A pass that blocked on the pipe would hang here for good: end the test instead.
+    ::alarm(20);
+    const auto noAlarm = qScopeGuard([] { ::alarm(0); });
+
+    SaveStateFile file(path);
+    QCOMPARE(file.restoreProblem().isEmpty(), problem.isEmpty());
+    const Outcome ended = file.restore(backup.path, characterPassFields());
+    if (problem.isEmpty()) {
+        QVERIFY2(ended == Outcome::Written, qPrintable(file.errorString()));
+        COMPARE_BYTES(read(path), changed);
+        const auto modeOf = [](const QString &named) {
+            struct stat info {
+            };
+            return ::stat(QFile::encodeName(named).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        QCOMPARE(modeOf(backup.path), 0644);
+        QCOMPARE(modeOf(path), 0644);
+    } else {
+        QCOMPARE(ended, Outcome::Failed);
+        const QString expected = problem.arg(target);
+        QVERIFY2(file.errorString().startsWith(QStringLiteral("Nothing was restored: ")) &&
+                     file.errorString().contains(path) && file.errorString().contains(expected),
+                 qPrintable(file.errorString()));
+        QVERIFY2(file.restoreProblem().contains(expected), qPrintable(file.restoreProblem()));
+        QCOMPARE(QFileInfo(path).isSymLink(), !target.isEmpty());
+        QVERIFY(!QFileInfo::exists(target) || target == notes);
+    }
+    COMPARE_BYTES(read(notes), QByteArray("the player's own notes\n"));
+    // Nothing was backed up but the one backup: there was no state file to back up.
+    QCOMPARE(Backups::backupsOf(dir.filePath(QStringLiteral("state.zst"))).size(), size_t(1));
+    clearBackups();
 }
 
 QTEST_GUILESS_MAIN(TestSaveStateFile)
