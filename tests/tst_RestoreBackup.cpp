@@ -320,10 +320,11 @@ void TestRestoreBackup::aStateThatDoesNotLoadCanBeRestored()
     // Another state is open when the damaged one is chosen.
     const QString other = write(*m_dir, QStringLiteral("other.zs1"), patterned());
     loadOpeningAnyway(form, other);
-    recorder.answers = {0};
+    // Restore from Backup at the refusal, then Restore at the restore's own question.
+    recorder.answers = {0, 0};
     loadThroughMenu(form, path);
     QVERIFY(!recorder.messages.empty());
-    const ShownMessage &refusal = recorder.messages.front();
+    const ShownMessage refusal = recorder.messages.front();
     QVERIFY2(refusal.text.contains(QStringLiteral("cut short")) && refusal.text.contains(offer),
              qPrintable(refusal.text));
     if (cutOff) {
@@ -395,17 +396,20 @@ void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"folder")
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("state.zs1")));
-    recorder.answers = {0};
+    // Restore from Backup at the refusal, then Restore at the restore's own question.
+    recorder.answers = {0, 0};
     loadThroughMenu(form, path);
     QVERIFY(!recorder.messages.empty());
-    const ShownMessage &refusal = recorder.messages.front();
+    const ShownMessage refusal = recorder.messages.front();
     QVERIFY2(refusal.text.contains(said), qPrintable(refusal.text));
     auto *window = form.findChild<RestoreBackupWindow *>();
     if (kind == u"deleted") {
         QCOMPARE(refusal.buttons.size(), 2);
         QVERIFY(window && window->isVisible());
         control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
-        QVERIFY2(recorder.messages.size() == 1, firstOf(recorder).constData());
+        QVERIFY2(recorder.messages.size() == 2, firstOf(recorder).constData());
+        QVERIFY2(recorder.messages.back().text.startsWith(QStringLiteral("Restore the backup made ")),
+                 qPrintable(recorder.messages.back().text));
         COMPARE_BYTES(read(path), state);
         QCOMPARE(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ReadUser | QFileDevice::WriteUser |

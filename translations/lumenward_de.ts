@@ -1798,6 +1798,11 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <extracomment>The status bar while the running game does not answer; %1 is the emulator (&quot;RetroArch&quot;), %2 its host and port (&quot;127.0.0.1:55355&quot;).</extracomment>
         <translation>%1 unter %2: Verbindung verloren</translation>
     </message>
+    <message>
+        <source>This state has backups, but Restore from Backup cannot put one in its place: %1</source>
+        <extracomment>Follows a message saying why a state cannot be opened; %1 = why no backup can be put there</extracomment>
+        <translation>Von diesem Spielstand gibt es Sicherungen, aber „Aus Sicherung wiederherstellen“ kann keine an seine Stelle zurücklegen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2657,6 +2662,7 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>Die Datei „%1“ kann nicht geprüft werden: %2.</translation>
     </message>
     <message>
@@ -2906,6 +2912,46 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2, ares or bsnes that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
         <translation>Die Datei „%1“ ist weder ein ZSNES-Spielstand noch ein Spielstand von Snes9x, RetroArch, Mednafen, Mesen 2, ares oder bsnes, den dieses Programm liest: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file stored on a disk: the system makes up what it holds as it is read (as in /proc and /sys), so it cannot be a save state.</source>
+        <extracomment>%1 = the file&apos;s path</extracomment>
+        <translation>„%1“ ist keine auf einem Datenträger gespeicherte Datei: Das System erzeugt ihren Inhalt erst beim Lesen (wie in /proc und /sys), daher kann sie kein Spielstand sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to &quot;%2&quot;: a backup is put back only in the place of the state file itself, never into the file a link leads to.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the link leads to</extracomment>
+        <translation>„%1“ ist eine symbolische Verknüpfung auf „%2“: Eine Sicherung wird nur an die Stelle der Spielstanddatei selbst zurückgelegt, nie in die Datei, auf die eine Verknüpfung verweist.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist, and neither does its folder &quot;%2&quot;.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the folder it was in</extracomment>
+        <translation>Die Datei „%1“ existiert nicht, und ihr Ordner „%2“ ebenso wenig.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: a new file could not be made in its folder: %2. The backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>In „%1“ wurde nichts wiederhergestellt: In seinem Ordner konnte keine neue Datei angelegt werden: %2. Die Sicherung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: another program (the emulator, say) began to save &quot;%1&quot; while this program was copying the backup into its place, and the file now holds neither whole (%2 bytes): what that program wrote is at its start, with the end of the backup after it. Let that program save the state again, or restore again once it has finished.%3</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Ein anderes Programm (etwa der Emulator) hat begonnen, „%1“ zu speichern, während dieses Programm die Sicherung an ihre Stelle kopierte, und die Datei enthält jetzt keines von beiden vollständig (%2 Bytes): Was jenes Programm geschrieben hat, steht an ihrem Anfang, dahinter das Ende der Sicherung. Lassen Sie jenes Programm den Spielstand erneut speichern, oder stellen Sie erneut wieder her, sobald es fertig ist.%3</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: another program (the emulator, say) began to save &quot;%1&quot; while this program was copying its save into its place, and the file now holds neither save whole (%2 bytes): what that program wrote is at its start, with the end of this program&apos;s save after it. Let that program save the state again, then load it. %3%4</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = a sentence saying the values are still in the window, %4 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Ein anderes Programm (etwa der Emulator) hat begonnen, „%1“ zu speichern, während dieses Programm seinen Spielstand an ihre Stelle kopierte, und die Datei enthält jetzt keinen der beiden Spielstände vollständig (%2 Bytes): Was jenes Programm geschrieben hat, steht an ihrem Anfang, dahinter das Ende des Spielstands dieses Programms. Lassen Sie jenes Programm den Spielstand erneut speichern, und laden Sie ihn dann. %3%4</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; as it was before this program wrote it, which was set aside while the new version took its place, could not be read: %2. Its size and modification time were as this program had read it, so it held no other program&apos;s save; it was removed.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>Die Datei „%1“, wie sie war, bevor dieses Programm sie schrieb, und die beiseitegelegt wurde, während die neue Fassung ihren Platz einnahm, konnte nicht gelesen werden: %2. Ihre Größe und Änderungszeit waren so, wie dieses Programm sie gelesen hatte, also enthielt sie keinen Spielstand eines anderen Programms; sie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) wrote &quot;%1&quot; while this program was writing it, and the new version took the place of what that program wrote. That could not be read (%3), so it is kept as it is in &quot;%2&quot;.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path what another program wrote is kept at, %3 = the system&apos;s reason</extracomment>
+        <translation>Ein anderes Programm (etwa der Emulator) hat „%1“ geschrieben, während dieses Programm die Datei schrieb, und die neue Fassung hat den Platz dessen eingenommen, was jenes Programm geschrieben hat. Das konnte nicht gelesen werden (%3), daher bleibt es unverändert in „%2“ erhalten.</translation>
     </message>
 </context>
 <context>

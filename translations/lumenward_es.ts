@@ -1798,6 +1798,11 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <extracomment>The status bar while the running game does not answer; %1 is the emulator (&quot;RetroArch&quot;), %2 its host and port (&quot;127.0.0.1:55355&quot;).</extracomment>
         <translation>%1 en %2: conexión perdida</translation>
     </message>
+    <message>
+        <source>This state has backups, but Restore from Backup cannot put one in its place: %1</source>
+        <extracomment>Follows a message saying why a state cannot be opened; %1 = why no backup can be put there</extracomment>
+        <translation>Este estado tiene copias de seguridad, pero «Restaurar desde copia de seguridad» no puede poner ninguna en su lugar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2657,6 +2662,7 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be examined: %2.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
         <translation>No se puede examinar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
@@ -2906,6 +2912,46 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>The file &quot;%1&quot; is not a ZSNES save state, nor a state of Snes9x, RetroArch, Mednafen, Mesen 2, ares or bsnes that this program reads: %2.</source>
         <extracomment>%1 = the file&apos;s path, %2 = what it holds, a clause (&quot;it starts with the bytes 00 01 02&quot;)</extracomment>
         <translation>El archivo &quot;%1&quot; no es un estado guardado de ZSNES, ni un estado de Snes9x, RetroArch, Mednafen, Mesen 2, ares o bsnes que este programa lea: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file stored on a disk: the system makes up what it holds as it is read (as in /proc and /sys), so it cannot be a save state.</source>
+        <extracomment>%1 = the file&apos;s path</extracomment>
+        <translation>&quot;%1&quot; no es un archivo guardado en un disco: el sistema inventa su contenido a medida que se lee (como en /proc y /sys), así que no puede ser un estado guardado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to &quot;%2&quot;: a backup is put back only in the place of the state file itself, never into the file a link leads to.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path the link leads to</extracomment>
+        <translation>&quot;%1&quot; es un enlace simbólico a &quot;%2&quot;: una copia de seguridad solo se devuelve al lugar del propio archivo de estado, nunca al archivo al que lleva un enlace.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist, and neither does its folder &quot;%2&quot;.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the folder it was in</extracomment>
+        <translation>El archivo &quot;%1&quot; no existe, y tampoco su carpeta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored into &quot;%1&quot;: a new file could not be made in its folder: %2. The backup is kept.</source>
+        <extracomment>%1 = the file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>No se restauró nada en &quot;%1&quot;: no se pudo crear un archivo nuevo en su carpeta: %2. La copia de seguridad se conserva.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: another program (the emulator, say) began to save &quot;%1&quot; while this program was copying the backup into its place, and the file now holds neither whole (%2 bytes): what that program wrote is at its start, with the end of the backup after it. Let that program save the state again, or restore again once it has finished.%3</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
+        <translation>La copia de seguridad no se restauró: otro programa (por ejemplo, el emulador) empezó a guardar &quot;%1&quot; mientras este programa copiaba la copia de seguridad en su lugar, y ahora el archivo no contiene ninguno de los dos completo (%2 bytes): lo que escribió ese programa está al principio, seguido del final de la copia de seguridad. Deja que ese programa vuelva a guardar el estado, o vuelve a restaurar cuando haya terminado.%3</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: another program (the emulator, say) began to save &quot;%1&quot; while this program was copying its save into its place, and the file now holds neither save whole (%2 bytes): what that program wrote is at its start, with the end of this program&apos;s save after it. Let that program save the state again, then load it. %3%4</source>
+        <extracomment>%1 = the file&apos;s path, %2 = its length in bytes, %3 = a sentence saying the values are still in the window, %4 = nothing, or a space and a sentence saying where another program&apos;s save is kept</extracomment>
+        <translation>Tus cambios no se guardaron: otro programa (por ejemplo, el emulador) empezó a guardar &quot;%1&quot; mientras este programa copiaba su guardado en su lugar, y ahora el archivo no contiene ninguno de los dos guardados completo (%2 bytes): lo que escribió ese programa está al principio, seguido del final del guardado de este programa. Deja que ese programa vuelva a guardar el estado y luego cárgalo. %3%4</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; as it was before this program wrote it, which was set aside while the new version took its place, could not be read: %2. Its size and modification time were as this program had read it, so it held no other program&apos;s save; it was removed.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the system&apos;s reason</extracomment>
+        <translation>El archivo &quot;%1&quot; tal como era antes de que este programa lo escribiera, que se apartó mientras la nueva versión ocupaba su lugar, no se pudo leer: %2. Su tamaño y su hora de modificación eran los que este programa había leído, así que no contenía ningún guardado de otro programa; se eliminó.</translation>
+    </message>
+    <message>
+        <source>Another program (the emulator, say) wrote &quot;%1&quot; while this program was writing it, and the new version took the place of what that program wrote. That could not be read (%3), so it is kept as it is in &quot;%2&quot;.</source>
+        <extracomment>%1 = the state file&apos;s path, %2 = the path what another program wrote is kept at, %3 = the system&apos;s reason</extracomment>
+        <translation>Otro programa (por ejemplo, el emulador) escribió &quot;%1&quot; mientras este programa lo escribía, y la nueva versión ocupó el lugar de lo que escribió ese programa. Eso no se pudo leer (%3), así que se conserva tal cual en &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
