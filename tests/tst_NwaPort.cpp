@@ -2,9 +2,14 @@
 // runs, reads, writes, pause and resume, and every fault a stream of replies matched by
 // order alone can bring, each met at a chosen request.
 
+#include "Backups.h"
+#include "DocumentTestSupport.h"
+#include "LiveGame.h"
 #include "NwaPort.h"
 #include "StandInNwa.h"
+#include "StateFormats.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -65,6 +70,7 @@ private slots:
     void aLongWriteGoesInPieces();
     void theStandInTakesABlockInASecondSegment();
     void aCallWhileAnotherWaitsIsRefused();
+    void aSaveIntoTheRunningGame();
 
 private:
     std::unique_ptr<NwaPort> connected();
@@ -543,6 +549,43 @@ void TestNwaPort::aCallWhileAnotherWaitsIsRefused()
     QCOMPARE(nested, std::optional<bool>(false));
     QVERIFY2(refusal.contains(QStringLiteral("still waiting for bsnes-plus-nwa's answer")), qPrintable(refusal));
     QCOMPARE(m_game->writesDone, 0);
+}
+
+// A save into the game through LiveGame: the game known by its name alone, a snapshot of
+// its work RAM first, then the pause, the one write and the resume.
+void TestNwaPort::aSaveIntoTheRunningGame()
+{
+    QDir(Backups::folder()).removeRecursively();
+    QString error;
+    std::unique_ptr<LiveGame> game =
+        LiveGame::connect(std::make_unique<NwaPort>(QStringLiteral("127.0.0.1"), m_game->port()), &error);
+    QVERIFY2(game, qPrintable(error));
+    QCOMPARE(game->path(), QStringLiteral("test (bsnes-plus-nwa)"));
+    QCOMPARE(game->formatName(), QStringLiteral("bsnes-plus-nwa, running test"));
+    const std::array<FieldAt, 2> fields{{{StateFormats::ZsnesWram + 0xD41, Width::Word},
+                                         {StateFormats::ZsnesWram + 0x1400, Width::Byte}}};
+    const std::optional<std::vector<int>> baseline = game->read(fields);
+    QVERIFY2(baseline, qPrintable(game->errorString()));
+    const QByteArray before = m_game->wram;
+    m_game->requests.clear();
+    const FieldChange change{0, 0x0141};
+    QCOMPARE(game->write(fields, *baseline, {&change, 1}), StatePass::WriteOutcome::Written);
+    std::vector<QByteArray> order;
+    for (const QByteArray &request : m_game->requests) {
+        if (!request.startsWith("EMULATION_STATUS"))
+            order.push_back(request);
+    }
+    QCOMPARE(order, (std::vector<QByteArray>{"CORE_READ WRAM;$d41;$2", "CORE_READ WRAM;$1400;$1",
+                                             "CORE_READ WRAM;$0;$20000", "EMULATION_PAUSE",
+                                             "bCORE_WRITE WRAM;$d41;$2", "CORE_READ WRAM;$d41;$2",
+                                             "EMULATION_RESUME"}));
+    QByteArray expected = before;
+    expected.replace(0xD41, 2, QByteArray("\x41\x01", 2));
+    QVERIFY(m_game->wram == expected);
+    QVERIFY(!m_game->paused);
+    QVERIFY(Fixture::read(game->backupMade()) == before);
+    QCOMPARE(Backups::backupsOf(game->snapshotPath()).size(), size_t(1));
+    verifyOneSegmentEach(*m_game);
 }
 
 QTEST_GUILESS_MAIN(TestNwaPort)
