@@ -228,7 +228,8 @@ NwaPort::Answer NwaPort::open()
     // A request and its block in one write go out at once, never held for the
     // acknowledgement of an earlier one.
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    const QByteArray greeting = "EMULATOR_INFO\nMY_NAME_IS " + ApplicationNames::application().toUtf8() + '\n';
+    const QByteArray greeting =
+        "EMULATOR_INFO\nMY_NAME_IS " + ApplicationNames::application().toUtf8() + '\n';
     m_socket.write(greeting);
     m_socket.flush();
     std::vector<Reply> replies;
@@ -303,12 +304,14 @@ std::optional<GameMemory::Content> NwaPort::contentOf(const Reply &status)
     const QByteArray state = status.value("state");
     if (state == "no_game") {
         //: %1 = the emulator, %2 = its host and port
-        fail(tr("%1 at %2 runs no game: load the game in %1, then connect again.").arg(emulator(), address()));
+        fail(
+            tr("%1 at %2 runs no game: load the game in %1, then connect again.").arg(emulator(), address()));
         return std::nullopt;
     }
     if (state == "stopped") {
         //: %1 = the emulator, %2 = its host and port
-        fail(tr("%1 at %2 has its game stopped: start it in %1, then connect again.").arg(emulator(), address()));
+        fail(tr("%1 at %2 has its game stopped: start it in %1, then connect again.")
+                 .arg(emulator(), address()));
         return std::nullopt;
     }
     if (state != "running" && state != "paused") {
@@ -367,7 +370,8 @@ std::optional<GameMemory::Content> NwaPort::content()
     // An emulator that cannot say its platform or its memories is taken at its word that
     // it is a Super NES; its reads then say whether work RAM is there.
     const QString platform = QString::fromUtf8(core.value("platform"));
-    if (!core.isError() && !platform.isEmpty() && platform.compare(QLatin1String("snes"), Qt::CaseInsensitive) != 0) {
+    if (!core.isError() && !platform.isEmpty() &&
+        platform.compare(QLatin1String("snes"), Qt::CaseInsensitive) != 0) {
         //: %1 = the emulator, %2 = its host and port, %3 = the system it emulates, as it names it
         fail(tr("%1 at %2 emulates %3, not the Super NES: load the game in a Super NES core, then connect "
                 "again.")
@@ -376,8 +380,8 @@ std::optional<GameMemory::Content> NwaPort::content()
     }
     if (!memories.isError() && !memories.items.isEmpty()) {
         const auto wram = std::find_if(memories.items.begin(), memories.items.end(), [](const auto &memory) {
-            return QString::fromUtf8(memory.value("name")).compare(QLatin1String("WRAM"), Qt::CaseInsensitive) ==
-                   0;
+            return QString::fromUtf8(memory.value("name"))
+                       .compare(QLatin1String("WRAM"), Qt::CaseInsensitive) == 0;
         });
         if (wram == memories.items.end()) {
             //: %1 = the emulator, %2 = its host and port
@@ -466,6 +470,9 @@ bool NwaPort::readPieces(std::vector<Piece> pieces, Content *running, std::vecto
         if (!now)
             return false;
         if (round == 0) {
+            // Told, not checked, when asked: the caller decides about another game.
+            if (running && !m_game)
+                m_game = now->name;
             if (running)
                 *running = *now;
             else if (!isTheGame(*now))

@@ -91,7 +91,10 @@ private:
         QList<QHash<QByteArray, QByteArray>> items;
         QByteArray raw; // as it came, for a message
 
-        QByteArray value(const char *key) const { return items.isEmpty() ? QByteArray() : items[0].value(key); }
+        QByteArray value(const char *key) const
+        {
+            return items.isEmpty() ? QByteArray() : items[0].value(key);
+        }
         bool isError() const { return !binary && !items.isEmpty() && items[0].contains("error"); }
     };
     enum class Answer { Replied, Silent, Failed };
@@ -111,9 +114,11 @@ private:
     Answer ask(const QList<QByteArray> &requests, std::vector<Reply> *replies);
     // Connects and greets the emulator (EMULATOR_INFO, MY_NAME_IS).
     Answer open();
+    // Waits for count replies, each within ReplyWait; a garbled one ends them, kept last.
     Answer awaitReplies(qsizetype count, std::vector<Reply> *replies);
     // The first reply in m_received, taken out of it when whole.
     Parsed takeReply(Reply *reply);
+    // Ends the connection and forgets what came on it.
     void drop();
     void waitUntil(const QDeadlineTimer &until);
 
@@ -123,9 +128,14 @@ private:
     bool isTheGame(const Content &now);
     // What runs now, asked on its own, checked to be that game.
     std::optional<Content> status();
+    // Reads every piece onto the bytes of its span, asking what runs with each round:
+    // told in running, or else checked to be the game.
     bool readPieces(std::vector<Piece> pieces, Content *running, std::vector<QByteArray> *bytes);
+    // The bytes of a reply to the read of piece, or nullopt saying why not.
     std::optional<QByteArray> bytesOf(const Reply &reply, const Piece &piece);
+    // One request's write, at most LongestWrite bytes.
     bool writeOnce(qint64 address, const QByteArray &bytes);
+    // Whether length bytes at address lie in work RAM; false saying so.
     bool checkSpan(qint64 address, qint64 length);
     QByteArray readRequest(qint64 address, qint64 length) const;
 

@@ -210,12 +210,13 @@ QByteArray StandInNwa::answer(const QByteArray &line, const QByteArray &block)
     const QByteArrayList arguments = space < 0 ? QByteArrayList() : line.mid(space + 1).split(';');
     const QByteArray state = contentless ? "no_game" : stopped ? "stopped" : paused ? "paused" : "running";
     if (command == "EMULATOR_INFO")
-        return text({{"name", emulatorName},
-                     {"version", emulatorVersion},
-                     {"nwa_version", "1.0"},
-                     {"id", "1"},
-                     {"commands", "EMULATOR_INFO,EMULATION_STATUS,EMULATION_PAUSE,EMULATION_RESUME,CORE_CURRENT_INFO,"
-                                  "CORE_MEMORIES,CORE_READ,bCORE_WRITE,MY_NAME_IS"}});
+        return text(
+            {{"name", emulatorName},
+             {"version", emulatorVersion},
+             {"nwa_version", "1.0"},
+             {"id", "1"},
+             {"commands", "EMULATOR_INFO,EMULATION_STATUS,EMULATION_PAUSE,EMULATION_RESUME,CORE_CURRENT_INFO,"
+                          "CORE_MEMORIES,CORE_READ,bCORE_WRITE,MY_NAME_IS"}});
     if (command == "MY_NAME_IS") {
         clientNames << arguments.value(0);
         return text({{"name", arguments.value(0)}});

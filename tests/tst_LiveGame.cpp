@@ -80,9 +80,14 @@ struct Protocol {
     QString emulator;
     QByteArray status, read, write, pause, resume;
 };
-const Protocol RetroArch{QStringLiteral("RetroArch"), "GET_STATUS", "READ", "WRITE", "PAUSE_TOGGLE", "PAUSE_TOGGLE"};
-const Protocol Nwa{QStringLiteral("bsnes-plus-nwa"), "EMULATION_STATUS", "CORE_READ", "bCORE_WRITE",
-                   "EMULATION_PAUSE", "EMULATION_RESUME"};
+const Protocol RetroArch{
+    QStringLiteral("RetroArch"), "GET_STATUS", "READ", "WRITE", "PAUSE_TOGGLE", "PAUSE_TOGGLE"};
+const Protocol Nwa{QStringLiteral("bsnes-plus-nwa"),
+                   "EMULATION_STATUS",
+                   "CORE_READ",
+                   "bCORE_WRITE",
+                   "EMULATION_PAUSE",
+                   "EMULATION_RESUME"};
 
 const Protocol &protocolOf(const StandInRetroArch &)
 {
@@ -276,7 +281,8 @@ void TestLiveGame::savesThroughFaults_data()
             return QTest::addRow("%s: %s", qPrintable(emulator), name) << emulator;
         };
         row("no fault") << "" << Outcome::Written << 1 << ours << "";
-        row("the write's reply lost, the write done") << "write silently" << Outcome::Written << 1 << ours << "";
+        row("the write's reply lost, the write done")
+            << "write silently" << Outcome::Written << 1 << ours << "";
         row("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
         row("the write refused") << "refuse write" << Outcome::Failed << 0 << pattern
                                  << emulator + QStringLiteral(" did not write the 2 bytes");
@@ -285,8 +291,9 @@ void TestLiveGame::savesThroughFaults_data()
         row("the game overwrites the field right after the write")
             << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
         row("another game runs now") << "other game" << Outcome::Failed << 0 << pattern
-                                     << (protocol == &Nwa ? QStringLiteral("now runs other, not test, the game")
-                                                          : QStringLiteral("not test (CRC-32 48f51227)"));
+                                     << (protocol == &Nwa
+                                             ? QStringLiteral("now runs other, not test, the game")
+                                             : QStringLiteral("not test (CRC-32 48f51227)"));
         row("the core unloaded") << "unloaded" << Outcome::Failed << 0 << pattern << "runs no game";
         row("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
         // RetroArch 1.14 drops a pause toggle now and then.
@@ -331,7 +338,8 @@ template <class Game> void TestLiveGame::savesThroughFaultsOn(Game &emulator)
     else if (step == QLatin1String("game changes field"))
         emulator.before(protocol.status, theGameWrites);
     else if (step == QLatin1String("game overwrites"))
-        emulator.before(protocol.write, [&] { emulator.before(protocol.read, theGameWrites); }); // before the read back
+        emulator.before(protocol.write,
+                        [&] { emulator.before(protocol.read, theGameWrites); }); // before the read back
     else if (step == QLatin1String("other game"))
         runAnotherGame(emulator);
     else if (step == QLatin1String("unloaded"))
@@ -483,10 +491,10 @@ void TestLiveGame::stopsAnswering_data()
                       << "): nothing was read; the windows keep their values.";
         row("a save") << "save"
                       << "): nothing was saved; your values are still in the windows.";
-        row("a save, silent from its first write")
-            << "among the writes"
-            << ") while the values were written: some of them may be in the game, others not; your values are "
-               "still in the windows. The snapshot \"";
+        row("a save, silent from its first write") << "among the writes"
+                                                   << ") while the values were written: some of them may be "
+                                                      "in the game, others not; your values are "
+                                                      "still in the windows. The snapshot \"";
     }
 }
 

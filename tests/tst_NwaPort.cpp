@@ -99,33 +99,46 @@ void TestNwaPort::connecting_data()
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("message"); // empty: connected
     QTest::addColumn<bool>("unanswered");
-    QTest::newRow("a game runs") << "" << "" << false;
-    QTest::newRow("a game paused") << "paused" << "" << false;
-    QTest::newRow("the platform in capitals") << "SNES" << "" << false;
-    QTest::newRow("memories not listed") << "no memories" << "" << false;
+    QTest::newRow("a game runs") << ""
+                                 << "" << false;
+    QTest::newRow("a game paused") << "paused"
+                                   << "" << false;
+    QTest::newRow("the platform in capitals") << "SNES"
+                                              << "" << false;
+    QTest::newRow("memories not listed") << "no memories"
+                                         << "" << false;
     QTest::newRow("no game") << "no game"
                              << "bsnes-plus-nwa at 127.0.0.1:%1 runs no game: load the game in bsnes-plus-nwa"
                              << false;
-    QTest::newRow("the game stopped") << "stopped" << "has its game stopped" << false;
-    QTest::newRow("another system") << "nes" << "emulates nes, not the Super NES" << false;
-    QTest::newRow("no work RAM listed") << "no WRAM" << "it lists no memory named WRAM" << false;
+    QTest::newRow("the game stopped") << "stopped"
+                                      << "has its game stopped" << false;
+    QTest::newRow("another system") << "nes"
+                                    << "emulates nes, not the Super NES" << false;
+    QTest::newRow("no work RAM listed") << "no WRAM"
+                                        << "it lists no memory named WRAM" << false;
     QTest::newRow("work RAM to read only")
-        << "read only" << "does not let this program both read and write the game's work RAM (its access is \"r\")"
-        << false;
-    QTest::newRow("work RAM of another size") << "small WRAM" << "gives a work RAM of 65536 bytes, not the Super "
-                                                                 "NES's 131072"
+        << "read only"
+        << "does not let this program both read and write the game's work RAM (its access is \"r\")" << false;
+    QTest::newRow("work RAM of another size") << "small WRAM"
+                                              << "gives a work RAM of 65536 bytes, not the Super "
+                                                 "NES's 131072"
                                               << false;
-    QTest::newRow("nobody listens") << "quit" << "No NWA emulator answers at 127.0.0.1:%1." << true;
-    QTest::newRow("nobody answers") << "silent" << "No NWA emulator answers at 127.0.0.1:%1." << true;
+    QTest::newRow("nobody listens") << "quit"
+                                    << "No NWA emulator answers at 127.0.0.1:%1." << true;
+    QTest::newRow("nobody answers") << "silent"
+                                    << "No NWA emulator answers at 127.0.0.1:%1." << true;
     QTest::newRow("another program answers")
-        << "other" << "Another program than an NWA emulator answers at 127.0.0.1:%1 (it said \"HTTP/1.1 400" << false;
+        << "other"
+        << "Another program than an NWA emulator answers at 127.0.0.1:%1 (it said \"HTTP/1.1 400" << false;
     QTest::newRow("an error to EMULATOR_INFO")
-        << "refused" << "Another program than an NWA emulator answers at 127.0.0.1:%1 (it said \"\\nerror:invalid_"
+        << "refused"
+        << "Another program than an NWA emulator answers at 127.0.0.1:%1 (it said \"\\nerror:invalid_"
         << false;
-    QTest::newRow("a garbled status") << "garbled status"
-                                      << "bsnes-plus-nwa at 127.0.0.1:%1 answered in a form this program does not "
-                                         "know: \"HTTP/1.1 400 Bad Request\\x0d\\n\\x0d\\n"
-                                      << false;
+    QTest::newRow("a garbled status")
+        << "garbled status"
+        << "bsnes-plus-nwa at 127.0.0.1:%1 answered in a form this program does not "
+           "know: \"HTTP/1.1 400 Bad Request\\x0d\\n\\x0d\\n"
+        << false;
 }
 
 void TestNwaPort::connecting()
@@ -199,34 +212,38 @@ void TestNwaPort::readsThroughFaults_data()
     QTest::addColumn<QString>("message"); // empty: read
     QTest::addColumn<bool>("unanswered");
     QTest::newRow("no fault") << -1 << QByteArray() << 1 << "" << false;
-    QTest::newRow("a read's reply dropped") << int(Fault::Drop) << QByteArray("CORE_READ") << 2 << "" << false;
+    QTest::newRow("a read's reply dropped")
+        << int(Fault::Drop) << QByteArray("CORE_READ") << 2 << "" << false;
     QTest::newRow("the status's reply dropped")
         << int(Fault::Drop) << QByteArray("EMULATION_STATUS") << 2 << "" << false;
     QTest::newRow("a read lost") << int(Fault::Lost) << QByteArray("CORE_READ") << 2 << "" << false;
-    QTest::newRow("a reply stalled halfway") << int(Fault::Stall) << QByteArray("CORE_READ") << 2 << "" << false;
-    QTest::newRow("the connection closed") << int(Fault::Close) << QByteArray("CORE_READ") << 2 << "" << false;
+    QTest::newRow("a reply stalled halfway")
+        << int(Fault::Stall) << QByteArray("CORE_READ") << 2 << "" << false;
+    QTest::newRow("the connection closed")
+        << int(Fault::Close) << QByteArray("CORE_READ") << 2 << "" << false;
     QTest::newRow("a read's reply short, the rest asked")
         << int(Fault::Short) << QByteArray("CORE_READ") << 1 << "" << false;
-    QTest::newRow("garbage") << int(Fault::Garbled) << QByteArray("CORE_READ") << 1
-                             << "bsnes-plus-nwa at 127.0.0.1:%1 answered in a form this program does not know: "
-                                "\"HTTP/1.1 400 Bad Request"
-                             << false;
+    QTest::newRow("garbage")
+        << int(Fault::Garbled) << QByteArray("CORE_READ") << 1
+        << "bsnes-plus-nwa at 127.0.0.1:%1 answered in a form this program does not know: "
+           "\"HTTP/1.1 400 Bad Request"
+        << false;
     QTest::newRow("a read refused") << int(Fault::Refused) << QByteArray("CORE_READ") << 1
                                     << "bsnes-plus-nwa could not read the game's work RAM at $7E:0D00: "
                                        "invalid_argument: refused by the test."
                                     << false;
-    QTest::newRow("the status refused") << int(Fault::Refused) << QByteArray("EMULATION_STATUS") << 1
-                                        << "did not say what it runs: invalid_argument: refused by the test"
-                                        << false;
+    QTest::newRow("the status refused")
+        << int(Fault::Refused) << QByteArray("EMULATION_STATUS") << 1
+        << "did not say what it runs: invalid_argument: refused by the test" << false;
     QTest::newRow("dropped again on the new connection")
         << int(Fault::Drop) << QByteArray("twice") << 2
         << "bsnes-plus-nwa at 127.0.0.1:%1 stopped answering (it answered until " << true;
-    QTest::newRow("the emulator quit") << -1 << QByteArray("quit") << 1
-                                       << "bsnes-plus-nwa at 127.0.0.1:%1 stopped answering (it answered until "
-                                       << true;
-    QTest::newRow("the emulator silent") << -1 << QByteArray("silent") << 2
-                                         << "bsnes-plus-nwa at 127.0.0.1:%1 stopped answering (it answered until "
-                                         << true;
+    QTest::newRow("the emulator quit")
+        << -1 << QByteArray("quit") << 1
+        << "bsnes-plus-nwa at 127.0.0.1:%1 stopped answering (it answered until " << true;
+    QTest::newRow("the emulator silent")
+        << -1 << QByteArray("silent") << 2
+        << "bsnes-plus-nwa at 127.0.0.1:%1 stopped answering (it answered until " << true;
 }
 
 void TestNwaPort::readsThroughFaults()
@@ -257,7 +274,8 @@ void TestNwaPort::readsThroughFaults()
     QCOMPARE(m_game->writesDone, 0);
     if (!message.isEmpty()) {
         QVERIFY(!bytes);
-        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())), qPrintable(port->errorString()));
+        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())),
+                 qPrintable(port->errorString()));
         return;
     }
     QVERIFY2(bytes, qPrintable(port->errorString()));
@@ -288,20 +306,22 @@ void TestNwaPort::writesThroughFaults_data()
     QTest::newRow("the reply stalled, the write done") << "stall" << true << 1 << 1 << "";
     QTest::newRow("the write lost, read, sent again") << "lose" << true << 1 << 2 << "";
     QTest::newRow("the connection closed, read, sent again") << "close" << true << 1 << 2 << "";
-    QTest::newRow("the write refused")
-        << "refuse" << false << 0 << 1
-        << "bsnes-plus-nwa did not write the 2 bytes it was sent: it answered \"invalid_argument: refused by the "
-           "test\".";
-    QTest::newRow("the write refused, a reply more after it") << "refuse, extra" << false << 0 << 1
-                                                              << "did not write the 2 bytes it was sent";
-    QTest::newRow("garbage") << "garbage" << false << 0 << 1 << "answered in a form this program does not know";
-    QTest::newRow("both sendings lost")
-        << "lose twice" << false << 0 << 2
-        << "bsnes-plus-nwa answered neither of the two writes of 2 bytes it was sent, and its work RAM does not "
-           "hold them.";
+    QTest::newRow("the write refused") << "refuse" << false << 0 << 1
+                                       << "bsnes-plus-nwa did not write the 2 bytes it was sent: it answered "
+                                          "\"invalid_argument: refused by the "
+                                          "test\".";
+    QTest::newRow("the write refused, a reply more after it")
+        << "refuse, extra" << false << 0 << 1 << "did not write the 2 bytes it was sent";
+    QTest::newRow("garbage") << "garbage" << false << 0 << 1
+                             << "answered in a form this program does not know";
+    QTest::newRow("both sendings lost") << "lose twice" << false << 0 << 2
+                                        << "bsnes-plus-nwa answered neither of the two writes of 2 bytes it "
+                                           "was sent, and its work RAM does not "
+                                           "hold them.";
     QTest::newRow("silent from the write on")
         << "silent" << false << 0 << 1
-        << "bsnes-plus-nwa did not answer a write, and its memory could not be read afterwards to learn whether "
+        << "bsnes-plus-nwa did not answer a write, and its memory could not be read afterwards to learn "
+           "whether "
            "the write landed: bsnes-plus-nwa at 127.0.0.1:%1 stopped answering";
 }
 
@@ -351,7 +371,8 @@ void TestNwaPort::writesThroughFaults()
     }
     verifyOneSegmentEach(*m_game);
     if (!message.isEmpty())
-        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())), qPrintable(port->errorString()));
+        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())),
+                 qPrintable(port->errorString()));
     // The replies are still in step: a read after it reads the game's bytes (on a new
     // connection after an error, which may be followed by a reply more).
     m_game->silent = false;
@@ -367,15 +388,21 @@ void TestNwaPort::seesTheGameChange_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("message"); // empty: done
-    QTest::newRow("a read that asks what runs") << "read, asking" << "";
-    QTest::newRow("a read") << "read"
-                            << "bsnes-plus-nwa now runs \"other\", not \"test\", the game this program connected to: "
-                               "nothing more was read from it or written into it.";
-    QTest::newRow("a write") << "write" << "bsnes-plus-nwa now runs \"other\", not \"test\"";
-    QTest::newRow("a pause") << "pause" << "bsnes-plus-nwa now runs \"other\", not \"test\"";
+    QTest::newRow("a read that asks what runs") << "read, asking"
+                                                << "";
+    QTest::newRow("a read")
+        << "read"
+        << "bsnes-plus-nwa now runs \"other\", not \"test\", the game this program connected to: "
+           "nothing more was read from it or written into it.";
+    QTest::newRow("a write") << "write"
+                             << "bsnes-plus-nwa now runs \"other\", not \"test\"";
+    QTest::newRow("a pause") << "pause"
+                             << "bsnes-plus-nwa now runs \"other\", not \"test\"";
     QTest::newRow("between the rounds of a read")
-        << "short read" << "bsnes-plus-nwa changed its game while this program read its work RAM: nothing was read.";
-    QTest::newRow("the game unloaded") << "unload" << "bsnes-plus-nwa at 127.0.0.1:%1 runs no game";
+        << "short read"
+        << "bsnes-plus-nwa changed its game while this program read its work RAM: nothing was read.";
+    QTest::newRow("the game unloaded") << "unload"
+                                       << "bsnes-plus-nwa at 127.0.0.1:%1 runs no game";
 }
 
 void TestNwaPort::seesTheGameChange()
@@ -411,7 +438,8 @@ void TestNwaPort::seesTheGameChange()
     if (message.isEmpty())
         QCOMPARE(running.name, QStringLiteral("other"));
     else
-        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())), qPrintable(port->errorString()));
+        QVERIFY2(port->errorString().contains(expectedMessage(message, m_game->port())),
+                 qPrintable(port->errorString()));
 }
 
 // A pause and a resume are done when the emulator's status shows them. Pausing twice is
@@ -432,15 +460,17 @@ void TestNwaPort::pausesAndResumes_data()
     QTest::newRow("its reply dropped, done") << "drop" << true << true << 1 << "";
     QTest::newRow("lost, asked again") << "lose" << true << true << 2 << "";
     QTest::newRow("a resume lost, asked again") << "lose" << false << true << 2 << "";
-    QTest::newRow("refused") << "refuse" << true << false << 1
-                             << "bsnes-plus-nwa did not pause the game: invalid_argument: refused by the test";
-    QTest::newRow("a resume refused") << "refuse" << false << false << 1
-                                      << "bsnes-plus-nwa did not resume the game: invalid_argument: refused by the "
-                                         "test";
-    QTest::newRow("every pause lost") << "lose always" << true << false << 2
-                                      << "bsnes-plus-nwa did not pause the game when asked.";
-    QTest::newRow("done, never shown") << "never shown" << true << false << 1
-                                       << "bsnes-plus-nwa did not pause the game when asked.";
+    QTest::newRow("refused")
+        << "refuse" << true << false << 1
+        << "bsnes-plus-nwa did not pause the game: invalid_argument: refused by the test";
+    QTest::newRow("a resume refused")
+        << "refuse" << false << false << 1
+        << "bsnes-plus-nwa did not resume the game: invalid_argument: refused by the "
+           "test";
+    QTest::newRow("every pause lost")
+        << "lose always" << true << false << 2 << "bsnes-plus-nwa did not pause the game when asked.";
+    QTest::newRow("done, never shown")
+        << "never shown" << true << false << 1 << "bsnes-plus-nwa did not pause the game when asked.";
 }
 
 void TestNwaPort::pausesAndResumes()
@@ -459,7 +489,8 @@ void TestNwaPort::pausesAndResumes()
         // The first status after the command shows it not yet, the next one does.
         m_game->before(command, [&] {
             m_game->before("EMULATION_STATUS", stillAsBefore);
-            m_game->before("EMULATION_STATUS", [this, pause] { m_game->paused = pause; }, 1);
+            m_game->before(
+                "EMULATION_STATUS", [this, pause] { m_game->paused = pause; }, 1);
         });
     } else if (step == u"never shown") {
         m_game->before(command, [&] {
@@ -497,16 +528,16 @@ void TestNwaPort::aLongWriteGoesInPieces()
     m_game->requests.clear();
     m_game->segments.clear();
     QVERIFY2(port->write(0x1F000, ours), qPrintable(port->errorString()));
-    QCOMPARE(m_game->requests,
-             (std::vector<QByteArray>{"EMULATION_STATUS", "bCORE_WRITE WRAM;$1f000;$200", "EMULATION_STATUS",
-                                      "bCORE_WRITE WRAM;$1f200;$200", "EMULATION_STATUS",
-                                      "bCORE_WRITE WRAM;$1f400;$114"}));
+    QCOMPARE(m_game->requests, (std::vector<QByteArray>{"EMULATION_STATUS", "bCORE_WRITE WRAM;$1f000;$200",
+                                                        "EMULATION_STATUS", "bCORE_WRITE WRAM;$1f200;$200",
+                                                        "EMULATION_STATUS", "bCORE_WRITE WRAM;$1f400;$114"}));
     QVERIFY(m_game->wram.mid(0x1F000, ours.size()) == ours);
     QCOMPARE(m_game->writesDone, 3);
     verifyOneSegmentEach(*m_game);
     // Nothing outside work RAM is asked for.
     QVERIFY(!port->write(NwaPort::WramSize - 1, QByteArray(2, '\0')));
-    QVERIFY2(port->errorString().contains(QStringLiteral("not all in work RAM")), qPrintable(port->errorString()));
+    QVERIFY2(port->errorString().contains(QStringLiteral("not all in work RAM")),
+             qPrintable(port->errorString()));
     QCOMPARE(m_game->writesDone, 3);
 }
 
@@ -547,7 +578,8 @@ void TestNwaPort::aCallWhileAnotherWaitsIsRefused()
     QVERIFY2(bytes, qPrintable(port->errorString()));
     QCOMPARE(bytes->front(), m_game->wram.mid(0xD00, 0x10));
     QCOMPARE(nested, std::optional<bool>(false));
-    QVERIFY2(refusal.contains(QStringLiteral("still waiting for bsnes-plus-nwa's answer")), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("still waiting for bsnes-plus-nwa's answer")),
+             qPrintable(refusal));
     QCOMPARE(m_game->writesDone, 0);
 }
 
@@ -562,8 +594,8 @@ void TestNwaPort::aSaveIntoTheRunningGame()
     QVERIFY2(game, qPrintable(error));
     QCOMPARE(game->path(), QStringLiteral("test (bsnes-plus-nwa)"));
     QCOMPARE(game->formatName(), QStringLiteral("bsnes-plus-nwa, running test"));
-    const std::array<FieldAt, 2> fields{{{StateFormats::ZsnesWram + 0xD41, Width::Word},
-                                         {StateFormats::ZsnesWram + 0x1400, Width::Byte}}};
+    const std::array<FieldAt, 2> fields{
+        {{StateFormats::ZsnesWram + 0xD41, Width::Word}, {StateFormats::ZsnesWram + 0x1400, Width::Byte}}};
     const std::optional<std::vector<int>> baseline = game->read(fields);
     QVERIFY2(baseline, qPrintable(game->errorString()));
     const QByteArray before = m_game->wram;
