@@ -19,7 +19,7 @@ public:
     struct Content {
         QString system;   // "super_nes"
         QString name;     // the content's name: "test"
-        QString checksum; // its CRC-32 in hex: "48f51227"
+        QString checksum; // its CRC-32 in hex: "48f51227"; empty where the emulator gives none
         bool paused = false;
     };
 

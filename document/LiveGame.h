@@ -10,8 +10,9 @@
 
 // A running game as the source of the open state, reached through an emulator's port
 // (GameMemory). Every pass asks what runs, with its first reads: a pass on another game
-// than the one connected to (its checksum differs), or on none, keeps nothing it read
-// and writes nothing. A write pass is the same transaction as a file's: the fields are
+// than the one connected to (its name or checksum differs; an emulator that gives no
+// checksum is taken at the name alone), or on none, keeps nothing it read and writes
+// nothing. A write pass is the same transaction as a file's: the fields are
 // read again and compared with the baseline; before the first write of a connection the
 // whole work RAM is kept in the backups folder; a running game is paused while the pass
 // writes and resumed after; each changed field is written once and read back; Written
@@ -31,7 +32,7 @@ public:
     const std::vector<int> &found() const override { return m_found; }
     const QString &backupMade() const override { return m_backupMade; }
     const QString &note() const override { return m_note; }
-    // "RetroArch, running test (CRC-32 48f51227)"
+    // "RetroArch, running test (CRC-32 48f51227)", "bsnes-plus-nwa, running test"
     const QString &formatName() const override { return m_formatName; }
     const QString &formatNote() const override { return m_formatNote; }
     // "test (RetroArch)"

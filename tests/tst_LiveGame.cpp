@@ -1,12 +1,15 @@
 // A running game as the source of the open state, through RetroArch's command port stood
 // in for on the loopback interface: reads and the save transaction, and every fault a
-// datagram port can bring, each met at a chosen request.
+// datagram port can bring, each met at a chosen request. The save transaction and a game
+// that stops answering run through an emulator's NWA server as well.
 
 #include "Backups.h"
 #include "DocumentTestSupport.h"
 #include "LiveGame.h"
+#include "NwaPort.h"
 #include "RegionIndex.h"
 #include "RetroArchPort.h"
+#include "StandInNwa.h"
 #include "StandInRetroArch.h"
 #include "StateDocument.h"
 #include "StateFormats.h"
@@ -72,6 +75,63 @@ qsizetype countOf(const std::vector<QByteArray> &requests, const QByteArray &sta
                          [&](const QByteArray &request) { return request.startsWith(start); });
 }
 
+// A port's requests by what they do, as its stand-in sees them.
+struct Protocol {
+    QString emulator;
+    QByteArray status, read, write, pause, resume;
+};
+const Protocol RetroArch{
+    QStringLiteral("RetroArch"), "GET_STATUS", "READ", "WRITE", "PAUSE_TOGGLE", "PAUSE_TOGGLE"};
+const Protocol Nwa{QStringLiteral("bsnes-plus-nwa"),
+                   "EMULATION_STATUS",
+                   "CORE_READ",
+                   "bCORE_WRITE",
+                   "EMULATION_PAUSE",
+                   "EMULATION_RESUME"};
+
+const Protocol &protocolOf(const StandInRetroArch &)
+{
+    return RetroArch;
+}
+
+const Protocol &protocolOf(const StandInNwa &)
+{
+    return Nwa;
+}
+
+std::unique_ptr<GameMemory> portTo(const StandInRetroArch &game)
+{
+    return std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), game.port());
+}
+
+std::unique_ptr<GameMemory> portTo(const StandInNwa &game)
+{
+    return std::make_unique<NwaPort>(QStringLiteral("127.0.0.1"), game.port());
+}
+
+// Another game runs: RetroArch tells it by its checksum, an NWA emulator by its name.
+void runAnotherGame(StandInRetroArch &game)
+{
+    game.checksum = QStringLiteral("0badc0de");
+}
+
+void runAnotherGame(StandInNwa &game)
+{
+    game.name = QStringLiteral("other");
+}
+
+template <class Game> std::unique_ptr<LiveGame> connectTo(Game &game)
+{
+    QString ignored;
+    return LiveGame::connect(portTo(game), &ignored);
+}
+
+qsizetype togglesIn(const std::vector<QByteArray> &requests, const Protocol &protocol)
+{
+    return countOf(requests, protocol.pause) +
+           (protocol.resume == protocol.pause ? 0 : countOf(requests, protocol.resume));
+}
+
 } // namespace
 
 class TestLiveGame final : public QObject
@@ -93,8 +153,11 @@ private slots:
 
 private:
     std::unique_ptr<LiveGame> connect(QString *error = nullptr);
+    template <class Game> void savesThroughFaultsOn(Game &game);
+    template <class Game> void stopsAnsweringOn(Game &game);
 
     std::unique_ptr<StandInRetroArch> m_game;
+    std::unique_ptr<StandInNwa> m_nwa;
 };
 
 void TestLiveGame::init()
@@ -102,6 +165,8 @@ void TestLiveGame::init()
     QDir(Backups::folder()).removeRecursively();
     m_game = std::make_unique<StandInRetroArch>();
     m_game->wram = patternedWram();
+    m_nwa = std::make_unique<StandInNwa>();
+    m_nwa->wram = patternedWram();
 }
 
 std::unique_ptr<LiveGame> TestLiveGame::connect(QString *error)
@@ -202,79 +267,100 @@ void TestLiveGame::readsThroughFaults()
 // message; a running game paused for the writes and resumed after.
 void TestLiveGame::savesThroughFaults_data()
 {
+    QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("step"); // what the port or the game does
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<int>("writes");  // writes RetroArch carried out
+    QTest::addColumn<int>("writes");  // writes the emulator carried out
     QTest::addColumn<int>("hpAfter"); // what the game holds
     QTest::addColumn<QString>("message");
     const int ours = 321;
     const int pattern = valueIn(patternedWram(), Hp);
-    QTest::newRow("no fault") << "" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write's reply lost, the write done")
-        << "write silently" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write refused")
-        << "refuse write" << Outcome::Failed << 0 << pattern << "RetroArch did not write the 2 bytes";
-    QTest::newRow("the game changed the field since it was read")
-        << "game changes field" << Outcome::Conflict << 0 << 777 << "";
-    QTest::newRow("the game overwrites the field right after the write")
-        << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
-    QTest::newRow("another game runs now")
-        << "other game" << Outcome::Failed << 0 << pattern << "not test (CRC-32 48f51227)";
-    QTest::newRow("the core unloaded") << "unloaded" << Outcome::Failed << 0 << pattern << "runs no game";
-    QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
-    // RetroArch 1.14 drops a pause toggle now and then.
-    QTest::newRow("the pause lost, asked again") << "lose pause" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the resume lost, asked again") << "lose resume" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("every pause lost")
-        << "lose every pause" << Outcome::Failed << 0 << pattern << "RetroArch did not pause the game";
+    for (const Protocol *protocol : {&RetroArch, &Nwa}) {
+        const QString &emulator = protocol->emulator;
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(emulator), name) << emulator;
+        };
+        row("no fault") << "" << Outcome::Written << 1 << ours << "";
+        row("the write's reply lost, the write done")
+            << "write silently" << Outcome::Written << 1 << ours << "";
+        row("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
+        row("the write refused") << "refuse write" << Outcome::Failed << 0 << pattern
+                                 << emulator + QStringLiteral(" did not write the 2 bytes");
+        row("the game changed the field since it was read")
+            << "game changes field" << Outcome::Conflict << 0 << 777 << "";
+        row("the game overwrites the field right after the write")
+            << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
+        row("another game runs now") << "other game" << Outcome::Failed << 0 << pattern
+                                     << (protocol == &Nwa
+                                             ? QStringLiteral("now runs other, not test, the game")
+                                             : QStringLiteral("not test (CRC-32 48f51227)"));
+        row("the core unloaded") << "unloaded" << Outcome::Failed << 0 << pattern << "runs no game";
+        row("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
+        // RetroArch 1.14 drops a pause toggle now and then.
+        row("the pause lost, asked again") << "lose pause" << Outcome::Written << 1 << ours << "";
+        row("the resume lost, asked again") << "lose resume" << Outcome::Written << 1 << ours << "";
+        row("every pause lost") << "lose every pause" << Outcome::Failed << 0 << pattern
+                                << emulator + QStringLiteral(" did not pause the game");
+    }
 }
 
 void TestLiveGame::savesThroughFaults()
 {
+    QFETCH(QString, port);
+    if (port == Nwa.emulator)
+        savesThroughFaultsOn(*m_nwa);
+    else
+        savesThroughFaultsOn(*m_game);
+}
+
+template <class Game> void TestLiveGame::savesThroughFaultsOn(Game &emulator)
+{
+    using GameFault = typename Game::Fault;
+    const Protocol &protocol = protocolOf(emulator);
     QFETCH(QString, step);
     QFETCH(Outcome, outcome);
     QFETCH(int, writes);
     QFETCH(int, hpAfter);
     QFETCH(QString, message);
-    std::unique_ptr<LiveGame> game = connect();
+    std::unique_ptr<LiveGame> game = connectTo(emulator);
     QVERIFY(game);
     const std::optional<std::vector<int>> baseline = game->read(Fields);
     QVERIFY(baseline);
     const bool pausedBefore = step == QLatin1String("paused");
-    m_game->paused = pausedBefore;
-    const auto theGameWrites = [this] { putValue(m_game->wram, Hp, 777); };
+    emulator.paused = pausedBefore;
+    const auto theGameWrites = [&emulator] { putValue(emulator.wram, Hp, 777); };
     if (step == QLatin1String("write silently"))
-        m_game->fault(Fault::WriteSilently, "WRITE");
+        emulator.fault(GameFault::WriteSilently, protocol.write);
     else if (step == QLatin1String("lose write"))
-        m_game->fault(Fault::Lost, "WRITE");
+        emulator.fault(GameFault::Lost, protocol.write);
     else if (step == QLatin1String("refuse write"))
-        m_game->fault(Fault::Refused, "WRITE");
+        emulator.fault(GameFault::Refused, protocol.write);
     else if (step == QLatin1String("game changes field"))
-        m_game->before("GET_STATUS", theGameWrites);
+        emulator.before(protocol.status, theGameWrites);
     else if (step == QLatin1String("game overwrites"))
-        m_game->before("WRITE", [&] { m_game->before("READ", theGameWrites); }); // before the read back
+        emulator.before(protocol.write,
+                        [&] { emulator.before(protocol.read, theGameWrites); }); // before the read back
     else if (step == QLatin1String("other game"))
-        m_game->checksum = QStringLiteral("0badc0de");
+        runAnotherGame(emulator);
     else if (step == QLatin1String("unloaded"))
-        m_game->contentless = true;
+        emulator.contentless = true;
     else if (step == QLatin1String("lose pause"))
-        m_game->fault(Fault::Lost, "PAUSE_TOGGLE");
+        emulator.fault(GameFault::Lost, protocol.pause);
     else if (step == QLatin1String("lose resume"))
-        m_game->fault(Fault::Lost, "PAUSE_TOGGLE", 1);
+        emulator.fault(GameFault::Lost, protocol.resume, protocol.resume == protocol.pause ? 1 : 0);
     const int togglesLost =
         step == QLatin1String("lose pause") || step == QLatin1String("lose resume") ? 1 : 0;
     if (step == QLatin1String("lose every pause")) {
         for (int toggle = 0; toggle < 10; ++toggle)
-            m_game->fault(Fault::Lost, "PAUSE_TOGGLE", toggle);
+            emulator.fault(GameFault::Lost, protocol.pause, toggle);
     }
-    const QByteArray before = m_game->wram;
+    const QByteArray before = emulator.wram;
 
     const FieldChange change{0, 321};
     const Outcome ended = game->write(Fields, *baseline, {&change, 1});
     QVERIFY2(ended == outcome, qPrintable(game->errorString()));
-    QCOMPARE(m_game->writesDone, writes);
-    QCOMPARE(valueIn(m_game->wram, Hp), hpAfter);
+    QCOMPARE(emulator.writesDone, writes);
+    QCOMPARE(valueIn(emulator.wram, Hp), hpAfter);
     if (!message.isEmpty())
         QVERIFY2(game->errorString().contains(message), qPrintable(game->errorString()));
     // Nothing but the field changed; the game runs again as it did before.
@@ -282,16 +368,15 @@ void TestLiveGame::savesThroughFaults()
     putValue(expected, Hp, hpAfter);
     if (step == QLatin1String("game changes field") || step == QLatin1String("game overwrites"))
         putValue(expected, Hp, 777);
-    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
-    QCOMPARE(m_game->paused, pausedBefore);
+    QVERIFY(Fixture::differences(emulator.wram, expected).empty());
+    QCOMPARE(emulator.paused, pausedBefore);
     // Paused for the writes (and resumed) whenever a write was sent to a running game; a
     // toggle that did not take is sent again, and no write goes to a game not paused.
-    const bool sentWrites = countOf(m_game->requests, "WRITE") > 0;
+    const bool sentWrites = countOf(emulator.requests, protocol.write) > 0;
     if (step == QLatin1String("lose every pause"))
-        QVERIFY(countOf(m_game->requests, "PAUSE_TOGGLE") > 1);
+        QVERIFY(countOf(emulator.requests, protocol.pause) > 1);
     else
-        QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"),
-                 !pausedBefore && sentWrites ? 2 + togglesLost : 0);
+        QCOMPARE(togglesIn(emulator.requests, protocol), !pausedBefore && sentWrites ? 2 + togglesLost : 0);
     QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game") &&
                              step != QLatin1String("unloaded") && step != QLatin1String("lose every pause"));
     if (outcome == Outcome::Conflict)
@@ -394,24 +479,41 @@ void TestLiveGame::readsGoOutTogether()
 // that gets an answer again ends that.
 void TestLiveGame::stopsAnswering_data()
 {
+    QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("pass");
     QTest::addColumn<QString>("ending"); // what the message says after the time
-    QTest::newRow("a read") << "read"
-                            << "): nothing was read; the windows keep their values.";
-    QTest::newRow("a save") << "save"
-                            << "): nothing was saved; your values are still in the windows.";
-    QTest::newRow("a save, silent from its first write")
-        << "among the writes"
-        << ") while the values were written: some of them may be in the game, others not; your values are "
-           "still in the windows. The snapshot \"";
+    for (const Protocol *protocol : {&RetroArch, &Nwa}) {
+        const QString &emulator = protocol->emulator;
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(emulator), name) << emulator;
+        };
+        row("a read") << "read"
+                      << "): nothing was read; the windows keep their values.";
+        row("a save") << "save"
+                      << "): nothing was saved; your values are still in the windows.";
+        row("a save, silent from its first write") << "among the writes"
+                                                   << ") while the values were written: some of them may be "
+                                                      "in the game, others not; your values are "
+                                                      "still in the windows. The snapshot \"";
+    }
 }
 
 void TestLiveGame::stopsAnswering()
 {
+    QFETCH(QString, port);
+    if (port == Nwa.emulator)
+        stopsAnsweringOn(*m_nwa);
+    else
+        stopsAnsweringOn(*m_game);
+}
+
+template <class Game> void TestLiveGame::stopsAnsweringOn(Game &emulator)
+{
+    const Protocol &protocol = protocolOf(emulator);
     QFETCH(QString, pass);
     QFETCH(QString, ending);
     const QDateTime connected = QDateTime::currentDateTime();
-    std::unique_ptr<LiveGame> game = connect();
+    std::unique_ptr<LiveGame> game = connectTo(emulator);
     QVERIFY(game);
     const std::optional<std::vector<int>> baseline = game->read(Fields);
     QVERIFY(baseline);
@@ -419,25 +521,26 @@ void TestLiveGame::stopsAnswering()
     document.openGame(std::move(game), Fields, *baseline);
     const QDateTime answered = QDateTime::currentDateTime();
     QSignalSpy connection(&document, &StateDocument::connectionChanged);
-    const QByteArray before = m_game->wram;
+    const QByteArray before = emulator.wram;
 
     const FieldChange change{0, 321};
     if (pass == u"read") {
-        m_game->silent = true;
+        emulator.silent = true;
         QVERIFY(!document.read(Fields));
     } else {
         if (pass == u"save")
-            m_game->silent = true;
+            emulator.silent = true;
         else
-            m_game->before("WRITE", [this] { m_game->silent = true; });
+            emulator.before(protocol.write, [&emulator] { emulator.silent = true; });
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
     // The last answer came before the pass failed: at the connection, or during the save's
     // own reads before its writes.
     const QDateTime failed = QDateTime::currentDateTime();
     const QString error = document.lastPass().errorString();
-    const QString start =
-        QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(m_game->port());
+    const QString start = QStringLiteral("%1 at 127.0.0.1:%2 stopped answering (it answered until ")
+                              .arg(protocol.emulator)
+                              .arg(emulator.port());
     QVERIFY2(error.startsWith(start), qPrintable(error));
     const QString time = error.mid(start.size()).section(u')', 0, 0);
     QVERIFY2(timesShownBetween(connected, pass == u"among the writes" ? failed : answered).contains(time),
@@ -445,8 +548,8 @@ void TestLiveGame::stopsAnswering()
     QVERIFY2(error.mid(start.size() + time.size()).startsWith(ending), qPrintable(error));
     QVERIFY(document.game()->connectionLost());
     QCOMPARE(connection.count(), 1);
-    COMPARE_BYTES(m_game->wram, before);
-    QCOMPARE(m_game->writesDone, 0);
+    COMPARE_BYTES(emulator.wram, before);
+    QCOMPARE(emulator.writesDone, 0);
     // The first save of the connection kept its snapshot before it wrote.
     if (pass == u"among the writes")
         QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
@@ -456,8 +559,8 @@ void TestLiveGame::stopsAnswering()
     QVERIFY(!document.read(Fields));
     QCOMPARE(connection.count(), 1);
     // It answers again: connected as before.
-    m_game->silent = false;
-    m_game->paused = false;
+    emulator.silent = false;
+    emulator.paused = false;
     QVERIFY2(document.read(Fields), qPrintable(document.lastPass().errorString()));
     QVERIFY(!document.game()->connectionLost());
     QCOMPARE(connection.count(), 2);
