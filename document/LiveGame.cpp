@@ -47,10 +47,15 @@ LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content
 {
     //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
     m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
-    //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name,
-    //: %3 = its checksum
-    m_formatName =
-        tr("%1, running %2 (CRC-32 %3)").arg(m_port->emulator(), m_content.name, m_content.checksum);
+    // A usb2snes server tells no checksum.
+    if (m_content.checksum.isEmpty())
+        //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name
+        m_formatName = tr("%1, running %2").arg(m_port->emulator(), m_content.name);
+    else
+        //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name,
+        //: %3 = its checksum
+        m_formatName =
+            tr("%1, running %2 (CRC-32 %3)").arg(m_port->emulator(), m_content.name, m_content.checksum);
     m_snapshotPath = Backups::snapshotPath(m_content.name, m_content.checksum);
 }
 
@@ -123,6 +128,14 @@ QString LiveGame::stoppedAnswering(LostAt at) const
 // Whether now is the game connected to; nothing is taken from or written to another.
 bool LiveGame::isTheGame(const GameMemory::Content &now)
 {
+    if ((now.checksum != m_content.checksum || now.name != m_content.name) && m_content.checksum.isEmpty() &&
+        now.checksum.isEmpty()) {
+        //: %1 = the emulator, %2 and %3 = the games' names
+        return fail(
+            tr("%1 now runs %2, not %3, the game these values were read from: no value was taken from it "
+               "and nothing was written. Connect again to edit the game that runs now.")
+                .arg(m_port->emulator(), now.name, m_content.name));
+    }
     if (now.checksum != m_content.checksum || now.name != m_content.name) {
         //: %1 = the emulator, %2 and %3 = the games' names, %4 and %5 = their checksums
         return fail(tr("%1 now runs %2 (CRC-32 %3), not %4 (CRC-32 %5), the game these values were read "
