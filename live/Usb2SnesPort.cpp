@@ -243,6 +243,19 @@ QString Usb2SnesPort::address() const
     return QStringLiteral("%1:%2").arg(m_host).arg(m_port);
 }
 
+std::optional<QStringList> Usb2SnesPort::deviceList(const QString &host, quint16 port, QString *error)
+{
+    Usb2SnesPort probe(host, port, QString());
+    probe.m_channel = std::make_unique<Channel>(host, port);
+    QStringList devices;
+    if (probe.settle(probe.m_channel->open(ConnectWait), QString()) == Answer::Replied &&
+        probe.settle(probe.m_channel->ask(QStringLiteral("DeviceList"), {}, DeviceListWait, &devices),
+                     QStringLiteral("DeviceList")) == Answer::Replied)
+        return devices;
+    *error = probe.m_error;
+    return std::nullopt;
+}
+
 bool Usb2SnesPort::isCartridge() const
 {
     return m_device.startsWith(QLatin1String("SD2SNES"), Qt::CaseInsensitive) ||
@@ -686,23 +699,11 @@ bool Usb2SnesPort::write(qint64 address, const QByteArray &bytes)
 
 bool Usb2SnesPort::setPaused(bool paused)
 {
-    // usb2snes has no request that holds a console or an emulator still, so the game runs
-    // on while a save writes. Nothing is sent and nothing is claimed: content() never says
-    // a game is paused, and this answers true only so that a save goes on. What the game
-    // changes at once shows where every write is read back.
+    // usb2snes has no request that holds a console or an emulator still: the game runs on
+    // while a save writes, and content() never says it is paused. Nothing is sent, so this
+    // tells no news of the server either: it answers as the last call ended, true unless
+    // the server gave no answer to it. What the game changes at once still shows, since
+    // every write is read back.
     Q_UNUSED(paused);
-    return true;
-}
-
-std::optional<QStringList> Usb2SnesPort::deviceList(const QString &host, quint16 port, QString *error)
-{
-    Usb2SnesPort probe(host, port, QString());
-    probe.m_channel = std::make_unique<Channel>(host, port);
-    QStringList devices;
-    if (probe.settle(probe.m_channel->open(ConnectWait), QString()) == Answer::Replied &&
-        probe.settle(probe.m_channel->ask(QStringLiteral("DeviceList"), {}, DeviceListWait, &devices),
-                     QStringLiteral("DeviceList")) == Answer::Replied)
-        return devices;
-    *error = probe.m_error;
-    return std::nullopt;
+    return !m_unanswered;
 }

@@ -71,6 +71,7 @@ public:
     std::optional<Content> content() override;
     std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) override;
     bool write(qint64 address, const QByteArray &bytes) override;
+    // Sends nothing: usb2snes cannot pause a game. True unless the last call got no answer.
     bool setPaused(bool paused) override;
     QString errorString() const override { return m_error; }
     QString address() const override;

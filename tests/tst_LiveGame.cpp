@@ -1,6 +1,7 @@
 // A running game as the source of the open state, through RetroArch's command port stood
 // in for on the loopback interface: reads and the save transaction, and every fault a
-// datagram port can bring, each met at a chosen request.
+// datagram port can bring, each met at a chosen request. The transaction and a game that
+// stops answering also through a usb2snes server stood in for.
 
 #include "Backups.h"
 #include "DocumentTestSupport.h"
@@ -8,8 +9,10 @@
 #include "RegionIndex.h"
 #include "RetroArchPort.h"
 #include "StandInRetroArch.h"
+#include "StandInUsb2Snes.h"
 #include "StateDocument.h"
 #include "StateFormats.h"
+#include "Usb2SnesPort.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -66,6 +69,16 @@ std::vector<int> valuesIn(const QByteArray &wram)
     return values;
 }
 
+// The kinds of port the tests that hold for both run through.
+const QString RetroArch = QStringLiteral("RetroArch");
+const QString Usb2Snes = QStringLiteral("usb2snes");
+
+void addPortRows(const char *name, const std::function<void(QTestData &)> &columns)
+{
+    for (const QString &port : {RetroArch, Usb2Snes})
+        columns(QTest::addRow("%s, %s", qPrintable(port), name) << port);
+}
+
 qsizetype countOf(const std::vector<QByteArray> &requests, const QByteArray &start)
 {
     return std::count_if(requests.begin(), requests.end(),
@@ -86,6 +99,7 @@ private slots:
     void readsThroughFaults();
     void savesThroughFaults_data();
     void savesThroughFaults();
+    void aSaveIsOneTransaction_data();
     void aSaveIsOneTransaction();
     void readsGoOutTogether();
     void stopsAnswering_data();
@@ -93,8 +107,14 @@ private slots:
 
 private:
     std::unique_ptr<LiveGame> connect(QString *error = nullptr);
+    // Through the kind of port the row names: the work RAM behind it, and how many writes
+    // it carried out.
+    std::unique_ptr<LiveGame> connectThrough(const QString &port);
+    QByteArray &wramBehind(const QString &port);
+    int writesBehind(const QString &port) const;
 
     std::unique_ptr<StandInRetroArch> m_game;
+    std::unique_ptr<StandInUsb2Snes> m_usb2snes;
 };
 
 void TestLiveGame::init()
@@ -102,6 +122,8 @@ void TestLiveGame::init()
     QDir(Backups::folder()).removeRecursively();
     m_game = std::make_unique<StandInRetroArch>();
     m_game->wram = patternedWram();
+    m_usb2snes = std::make_unique<StandInUsb2Snes>();
+    m_usb2snes->wram = patternedWram();
 }
 
 std::unique_ptr<LiveGame> TestLiveGame::connect(QString *error)
@@ -109,6 +131,25 @@ std::unique_ptr<LiveGame> TestLiveGame::connect(QString *error)
     QString ignored;
     return LiveGame::connect(std::make_unique<RetroArchPort>(QStringLiteral("127.0.0.1"), m_game->port()),
                              error ? error : &ignored);
+}
+
+std::unique_ptr<LiveGame> TestLiveGame::connectThrough(const QString &port)
+{
+    if (port == RetroArch)
+        return connect();
+    QString ignored;
+    return LiveGame::connect(
+        std::make_unique<Usb2SnesPort>(QStringLiteral("127.0.0.1"), m_usb2snes->port(), QString()), &ignored);
+}
+
+QByteArray &TestLiveGame::wramBehind(const QString &port)
+{
+    return port == RetroArch ? m_game->wram : m_usb2snes->wram;
+}
+
+int TestLiveGame::writesBehind(const QString &port) const
+{
+    return port == RetroArch ? m_game->writesDone : int(m_usb2snes->putSizes.size());
 }
 
 // Connecting asks what runs; a port with no game, nobody or another program behind it
@@ -298,33 +339,59 @@ void TestLiveGame::savesThroughFaults()
         QCOMPARE(game->found()[0], 777);
 }
 
-// A save writes only changed fields, once, between a pause and a resume, after a
-// snapshot of the whole work RAM that the first save alone makes.
+// A save writes only changed fields, once (between a pause and a resume, where the port
+// can pause the game), after a snapshot of the whole work RAM that the first save alone
+// makes.
+void TestLiveGame::aSaveIsOneTransaction_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("RetroArch") << RetroArch << "test (RetroArch)"
+                               << "RetroArch, running test (CRC-32 48f51227)";
+    QTest::newRow("usb2snes") << Usb2Snes << "test (RetroArch via QUsb2Snes)"
+                              << "RetroArch via QUsb2Snes, running test";
+}
+
 void TestLiveGame::aSaveIsOneTransaction()
 {
+    QFETCH(QString, port);
+    QFETCH(QString, path);
+    QFETCH(QString, format);
     StateDocument document;
-    std::unique_ptr<LiveGame> game = connect();
+    std::unique_ptr<LiveGame> game = connectThrough(port);
     QVERIFY(game);
     const std::optional<std::vector<int>> baseline = game->read(Fields);
     QVERIFY(baseline);
     document.openGame(std::move(game), Fields, *baseline);
     QVERIFY(document.isLive());
-    QCOMPARE(document.path(), QStringLiteral("test (RetroArch)"));
-    QCOMPARE(document.formatName(), QStringLiteral("RetroArch, running test (CRC-32 48f51227)"));
+    QCOMPARE(document.path(), path);
+    QCOMPARE(document.formatName(), format);
 
-    const QByteArray before = m_game->wram;
+    QByteArray &wram = wramBehind(port);
+    const QByteArray before = wram;
     const std::array<FieldChange, 2> changes{{{0, 321}, {1, (*baseline)[1]}}}; // the level as it is
     m_game->requests.clear();
+    m_usb2snes->requests.clear();
     QCOMPARE(document.write(Fields, *baseline, changes), Outcome::Written);
-    QCOMPARE(m_game->writesDone, 1);
+    QCOMPARE(writesBehind(port), 1);
     std::vector<QByteArray> order;
     for (const QByteArray &request : m_game->requests) {
         if (request.startsWith("PAUSE_TOGGLE") || request.startsWith("WRITE"))
             order.push_back(request);
     }
+    for (const StandInUsb2Snes::Request &request : m_usb2snes->requests) {
+        if (request.opcode == u"PutAddress")
+            order.push_back((request.opcode + u' ' + request.operands.join(u' ')).toLatin1());
+    }
     const QByteArray hpAddress = QByteArray::number(0x7E0000 + wramAt(Hp), 16);
-    QCOMPARE(order, (std::vector<QByteArray>{"PAUSE_TOGGLE", "WRITE_CORE_MEMORY " + hpAddress + " 41 01",
-                                             "PAUSE_TOGGLE"}));
+    if (port == RetroArch)
+        QCOMPARE(order, (std::vector<QByteArray>{"PAUSE_TOGGLE", "WRITE_CORE_MEMORY " + hpAddress + " 41 01",
+                                                 "PAUSE_TOGGLE"}));
+    else
+        QCOMPARE(order, std::vector<QByteArray>{
+                            "PutAddress " + QByteArray::number(0xF50000 + wramAt(Hp), 16).toUpper() + " 2"});
+    QCOMPARE(valueIn(wram, Hp), 321);
     QCOMPARE(document.storedValue(Hp), 321);
     const QString snapshot = document.lastPass().backupMade();
     QVERIFY(!snapshot.isEmpty());
@@ -333,30 +400,30 @@ void TestLiveGame::aSaveIsOneTransaction()
     QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(1));
 
     // The second save of the connection keeps no second snapshot.
-    const std::vector<int> now = valuesIn(m_game->wram);
+    const std::vector<int> now = valuesIn(wram);
     const FieldChange again{2, 1234};
     QCOMPARE(document.write(Fields, now, {&again, 1}), Outcome::Written);
     QVERIFY(document.lastPass().backupMade().isEmpty());
-    QCOMPARE(valueIn(m_game->wram, EnemyHp), 1234);
+    QCOMPARE(valueIn(wram, EnemyHp), 1234);
     QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(1));
 
     // A file that is no work RAM is refused, and nothing is written.
     QTemporaryDir dir;
     const QString cut = Fixture::write(dir, QStringLiteral("cut.wram"), before.left(4096));
-    const int writes = m_game->writesDone;
+    const int writes = writesBehind(port);
     QCOMPARE(document.restore(cut, Fields), Outcome::Failed);
     QVERIFY2(document.lastPass().errorString().contains(QStringLiteral("holds 4096 bytes, not the 131072")),
              qPrintable(document.lastPass().errorString()));
-    QCOMPARE(m_game->writesDone, writes);
+    QCOMPARE(writesBehind(port), writes);
     // A restore puts back the fields alone, keeping the game as it is in a snapshot first.
-    m_game->wram[wramAt(Level) + 1] = char(0xEE);
-    const QByteArray beforeRestore = m_game->wram;
+    wram[wramAt(Level) + 1] = char(0xEE);
+    const QByteArray beforeRestore = wram;
     QCOMPARE(document.restore(snapshot, Fields), Outcome::Written);
     QByteArray expected = beforeRestore;
     putValue(expected, Hp, valueIn(before, Hp));
     putValue(expected, EnemyHp, valueIn(before, EnemyHp));
-    COMPARE_BYTES(m_game->wram, expected);
-    QCOMPARE(m_game->writesDone, writes + 2);
+    COMPARE_BYTES(wram, expected);
+    QCOMPARE(writesBehind(port), writes + 2);
     QVERIFY(Fixture::read(document.lastPass().backupMade()) == beforeRestore);
     QCOMPARE(Backups::backupsOf(document.game()->snapshotPath()).size(), size_t(2));
 }
@@ -394,24 +461,32 @@ void TestLiveGame::readsGoOutTogether()
 // that gets an answer again ends that.
 void TestLiveGame::stopsAnswering_data()
 {
+    QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("pass");
     QTest::addColumn<QString>("ending"); // what the message says after the time
-    QTest::newRow("a read") << "read"
-                            << "): nothing was read; the windows keep their values.";
-    QTest::newRow("a save") << "save"
-                            << "): nothing was saved; your values are still in the windows.";
-    QTest::newRow("a save, silent from its first write")
-        << "among the writes"
-        << ") while the values were written: some of them may be in the game, others not; your values are "
-           "still in the windows. The snapshot \"";
+    addPortRows("a read", [](QTestData &row) {
+        row << "read"
+            << "): nothing was read; the windows keep their values.";
+    });
+    addPortRows("a save", [](QTestData &row) {
+        row << "save"
+            << "): nothing was saved; your values are still in the windows.";
+    });
+    addPortRows("a save, silent from its first write", [](QTestData &row) {
+        row << "among the writes"
+            << ") while the values were written: some of them may be in the game, others not; your values "
+               "are "
+               "still in the windows. The snapshot \"";
+    });
 }
 
 void TestLiveGame::stopsAnswering()
 {
+    QFETCH(QString, port);
     QFETCH(QString, pass);
     QFETCH(QString, ending);
     const QDateTime connected = QDateTime::currentDateTime();
-    std::unique_ptr<LiveGame> game = connect();
+    std::unique_ptr<LiveGame> game = connectThrough(port);
     QVERIFY(game);
     const std::optional<std::vector<int>> baseline = game->read(Fields);
     QVERIFY(baseline);
@@ -419,30 +494,35 @@ void TestLiveGame::stopsAnswering()
     document.openGame(std::move(game), Fields, *baseline);
     const QDateTime answered = QDateTime::currentDateTime();
     QSignalSpy connection(&document, &StateDocument::connectionChanged);
-    const QByteArray before = m_game->wram;
+    const QByteArray before = wramBehind(port);
+    bool &silent = port == RetroArch ? m_game->silent : m_usb2snes->silent;
 
     const FieldChange change{0, 321};
     if (pass == u"read") {
-        m_game->silent = true;
+        silent = true;
         QVERIFY(!document.read(Fields));
     } else {
         if (pass == u"save")
-            m_game->silent = true;
+            silent = true;
+        else if (port == RetroArch)
+            m_game->before("WRITE", [&] { silent = true; });
         else
-            m_game->before("WRITE", [this] { m_game->silent = true; });
+            m_usb2snes->before(QStringLiteral("PutAddress"), [&] { silent = true; });
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
     const QString error = document.lastPass().errorString();
     const QString start =
-        QStringLiteral("RetroArch at 127.0.0.1:%1 stopped answering (it answered until ").arg(m_game->port());
+        QStringLiteral("%1 at 127.0.0.1:%2 stopped answering (it answered until ")
+            .arg(port == RetroArch ? QStringLiteral("RetroArch") : QStringLiteral("RetroArch via QUsb2Snes"))
+            .arg(port == RetroArch ? m_game->port() : m_usb2snes->port());
     QVERIFY2(error.startsWith(start), qPrintable(error));
     const QString time = error.mid(start.size()).section(u')', 0, 0);
     QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(error));
     QVERIFY2(error.mid(start.size() + time.size()).startsWith(ending), qPrintable(error));
     QVERIFY(document.game()->connectionLost());
     QCOMPARE(connection.count(), 1);
-    COMPARE_BYTES(m_game->wram, before);
-    QCOMPARE(m_game->writesDone, 0);
+    COMPARE_BYTES(wramBehind(port), before);
+    QCOMPARE(writesBehind(port), 0);
     // The first save of the connection kept its snapshot before it wrote.
     if (pass == u"among the writes")
         QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
@@ -452,7 +532,7 @@ void TestLiveGame::stopsAnswering()
     QVERIFY(!document.read(Fields));
     QCOMPARE(connection.count(), 1);
     // It answers again: connected as before.
-    m_game->silent = false;
+    silent = false;
     m_game->paused = false;
     QVERIFY2(document.read(Fields), qPrintable(document.lastPass().errorString()));
     QVERIFY(!document.game()->connectionLost());
