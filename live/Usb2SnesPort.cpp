@@ -258,8 +258,9 @@ std::optional<QStringList> Usb2SnesPort::deviceList(const QString &host, quint16
 
 bool Usb2SnesPort::isCartridge() const
 {
+    // "SD2SNES COM3" from QUsb2Snes, "fxpakpro://./dev/ttyACM0" from SNI. Info's device type
+    // cannot tell: SNI names every device "SD2SNES" there when it cannot ask it.
     return m_device.startsWith(QLatin1String("SD2SNES"), Qt::CaseInsensitive) ||
-           m_device.startsWith(QLatin1String("fxpakpro:"), Qt::CaseInsensitive) ||
            m_device.contains(QLatin1String("fxpak"), Qt::CaseInsensitive) ||
            m_device.contains(QLatin1String("fx pak"), Qt::CaseInsensitive);
 }
@@ -301,6 +302,7 @@ bool Usb2SnesPort::fail(const QString &message)
 void Usb2SnesPort::drop()
 {
     m_channel.reset();
+    m_attaching = false;
 }
 
 QString Usb2SnesPort::lastAnswer() const
@@ -475,9 +477,8 @@ Usb2SnesPort::Answer Usb2SnesPort::checkGame(Content *running)
     } else if (m_game && *m_game != game) {
         //: %1 = the device and server ("RetroArch via QUsb2Snes"), %2 = the game that runs now,
         //: %3 = the game before
-        fail(tr("%1 now runs \"%2\", not \"%3\", the game these values are of: nothing more was read from it "
-                "or "
-                "written into it. Connect again to edit the game that runs now.")
+        fail(tr("%1 now runs \"%2\", not \"%3\", the game this program connected to: nothing more was read "
+                "from it or written into it. Connect again to edit the game that runs now.")
                  .arg(emulator(), now->name, shownName(*m_game)));
         return Answer::Failed;
     }
@@ -658,8 +659,8 @@ bool Usb2SnesPort::writeOnce(qint64 address, const QByteArray &bytes)
     m_unanswered = false;
     //: %1 = the device and server ("RetroArch via QUsb2Snes"), %2 = the host and port
     return fail(
-        tr("%1 at %2 did not confirm a write twice, and the bytes read after each showed that it did not "
-           "land.")
+        tr("%1 at %2 did not confirm a write, sent twice, and the bytes read after each showed that it did "
+           "not land.")
             .arg(emulator(), this->address()));
 }
 

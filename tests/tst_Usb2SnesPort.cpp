@@ -496,7 +496,7 @@ void TestUsb2SnesPort::writesThroughFaults_data()
         << "lose write" << true << 2 << true << "";
     QTest::newRow("the write lost twice")
         << "lose write twice" << false << 2 << false
-        << "did not confirm a write twice, and the bytes read after each showed";
+        << "did not confirm a write, sent twice, and the bytes read after each showed";
     QTest::newRow("the write not done, the fence answered")
         << "ignore write" << false << 1 << false << "The 2 bytes written at $7E:1234 read back otherwise";
     QTest::newRow("the game changed since the last call")
