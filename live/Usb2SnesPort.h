@@ -29,7 +29,11 @@
 // closed, and the next request opens a new one and attaches again. An error closes the
 // connection, with a reason or without; an unknown request gets no reply at all. A write
 // has no reply: a one-byte read after it tells that the server has done it, and the bytes
-// are read back; a write is sent again only when the read back shows that it did not land.
+// are read back. When that read gets no reply, the bytes are read on a new connection, and
+// the write is sent once more only when they show that it did not land. No write carries
+// more than 512 bytes. A read whose reply did not come is asked once more on a new
+// connection. Bytes that are all zeros count as the game's only while some byte of its
+// work RAM is not zero: SNI gives zeros for a read the emulator behind it refused.
 // Every read and write asks Info first, so that a game changed since the last call is
 // seen before anything is taken from it or written into it. A wait runs the event loop
 // without the user's input, and a call made while another waits is refused.
@@ -80,6 +84,8 @@ public:
     // The device attached to, as the server lists it; empty until then when none was given.
     QString device() const { return m_device; }
     // Whether the device is a cartridge in a console (SD2SNES, FX Pak Pro), as its name tells.
+    // Through QUsb2Snes a write to one is refused: QUsb2Snes writes the cartridge's copy of
+    // work RAM, which the game does not read.
     bool isCartridge() const;
     // The server as AppVersion names it ("QUsb2Snes-0.7.36"); empty until it answered.
     QString server() const { return m_server; }

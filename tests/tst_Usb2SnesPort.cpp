@@ -182,11 +182,10 @@ void TestUsb2SnesPort::connecting()
         m_server->fault(Fault::Garbage, QStringLiteral("AppVersion"));
     else if (setUp == u"close")
         m_server->fault(Fault::Close, QStringLiteral("Attach"));
-    if (setUp == u"drop") {
+    else if (setUp == u"drop") {
         m_server->closeReason.clear();
         twice(Fault::Close, QStringLiteral("Attach"));
-    }
-    if (setUp == u"menu") {
+    } else if (setUp == u"menu") {
         device = QStringLiteral("SD2SNES COM3");
         m_server->game = QStringLiteral("/sd2snes/menu.bin");
     }
