@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QNetworkProxy>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
@@ -55,6 +56,8 @@ public:
         m_url.setHost(host);
         m_url.setPort(port);
         m_url.setPath(QStringLiteral("/"));
+        // A usb2snes server runs beside the console or the emulator: never through a proxy.
+        m_socket.setProxy(QNetworkProxy::NoProxy);
         // The socket sends no Origin header: QUsb2Snes refuses every origin but its own.
         QObject::connect(&m_socket, &QWebSocket::textMessageReceived, &m_socket, [this](const QString &text) {
             m_inbox.push_back({false, text.toUtf8()});
