@@ -47,7 +47,7 @@ LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content
 {
     //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
     m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
-    // An emulator that gives no checksum (NWA) names the game alone.
+    // An emulator that gives no checksum (NWA, a usb2snes server) names the game alone.
     m_formatName =
         m_content.checksum.isEmpty()
             //: The source of the values, for the status bar; %1 = the emulator, %2 = the game's name

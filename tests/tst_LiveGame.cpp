@@ -1,7 +1,8 @@
 // A running game as the source of the open state, through RetroArch's command port stood
 // in for on the loopback interface: reads and the save transaction, and every fault a
 // datagram port can bring, each met at a chosen request. The save transaction and a game
-// that stops answering run through an emulator's NWA server as well.
+// that stops answering run through an emulator's NWA server as well, and a game that stops
+// answering through a usb2snes server.
 
 #include "Backups.h"
 #include "DocumentTestSupport.h"
@@ -11,8 +12,10 @@
 #include "RetroArchPort.h"
 #include "StandInNwa.h"
 #include "StandInRetroArch.h"
+#include "StandInUsb2Snes.h"
 #include "StateDocument.h"
 #include "StateFormats.h"
+#include "Usb2SnesPort.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -89,6 +92,50 @@ const Protocol Nwa{QStringLiteral("bsnes-plus-nwa"),
                    "EMULATION_PAUSE",
                    "EMULATION_RESUME"};
 
+// A usb2snes server cannot pause a game: it has no such requests.
+const Protocol Usb2Snes{QStringLiteral("RetroArch via QUsb2Snes"), "Info", "GetAddress", "PutAddress", "", ""};
+
+const Protocol &protocolOf(const StandInUsb2Snes &)
+{
+    return Usb2Snes;
+}
+
+std::unique_ptr<GameMemory> portTo(const StandInUsb2Snes &game)
+{
+    return std::make_unique<Usb2SnesPort>(QStringLiteral("127.0.0.1"), game.port(), QString());
+}
+
+// The writes the stand-in carried out.
+int writesOf(const StandInRetroArch &game)
+{
+    return game.writesDone;
+}
+
+int writesOf(const StandInNwa &game)
+{
+    return game.writesDone;
+}
+
+int writesOf(const StandInUsb2Snes &game)
+{
+    return int(game.putSizes.size());
+}
+
+// The game runs again, as after a pause left behind.
+void runAgain(StandInRetroArch &game)
+{
+    game.paused = false;
+}
+
+void runAgain(StandInNwa &game)
+{
+    game.paused = false;
+}
+
+void runAgain(StandInUsb2Snes &)
+{
+}
+
 const Protocol &protocolOf(const StandInRetroArch &)
 {
     return RetroArch;
@@ -158,6 +205,7 @@ private:
 
     std::unique_ptr<StandInRetroArch> m_game;
     std::unique_ptr<StandInNwa> m_nwa;
+    std::unique_ptr<StandInUsb2Snes> m_usb2snes;
 };
 
 void TestLiveGame::init()
@@ -167,6 +215,8 @@ void TestLiveGame::init()
     m_game->wram = patternedWram();
     m_nwa = std::make_unique<StandInNwa>();
     m_nwa->wram = patternedWram();
+    m_usb2snes = std::make_unique<StandInUsb2Snes>();
+    m_usb2snes->wram = patternedWram();
 }
 
 std::unique_ptr<LiveGame> TestLiveGame::connect(QString *error)
@@ -482,7 +532,7 @@ void TestLiveGame::stopsAnswering_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("pass");
     QTest::addColumn<QString>("ending"); // what the message says after the time
-    for (const Protocol *protocol : {&RetroArch, &Nwa}) {
+    for (const Protocol *protocol : {&RetroArch, &Nwa, &Usb2Snes}) {
         const QString &emulator = protocol->emulator;
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s: %s", qPrintable(emulator), name) << emulator;
@@ -503,6 +553,8 @@ void TestLiveGame::stopsAnswering()
     QFETCH(QString, port);
     if (port == Nwa.emulator)
         stopsAnsweringOn(*m_nwa);
+    else if (port == Usb2Snes.emulator)
+        stopsAnsweringOn(*m_usb2snes);
     else
         stopsAnsweringOn(*m_game);
 }
@@ -549,7 +601,7 @@ template <class Game> void TestLiveGame::stopsAnsweringOn(Game &emulator)
     QVERIFY(document.game()->connectionLost());
     QCOMPARE(connection.count(), 1);
     COMPARE_BYTES(emulator.wram, before);
-    QCOMPARE(emulator.writesDone, 0);
+    QCOMPARE(writesOf(emulator), 0);
     // The first save of the connection kept its snapshot before it wrote.
     if (pass == u"among the writes")
         QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
@@ -560,7 +612,7 @@ template <class Game> void TestLiveGame::stopsAnsweringOn(Game &emulator)
     QCOMPARE(connection.count(), 1);
     // It answers again: connected as before.
     emulator.silent = false;
-    emulator.paused = false;
+    runAgain(emulator);
     QVERIFY2(document.read(Fields), qPrintable(document.lastPass().errorString()));
     QVERIFY(!document.game()->connectionLost());
     QCOMPARE(connection.count(), 2);
