@@ -492,26 +492,31 @@ RetroArchPort::Toggle RetroArchPort::toggleOnce(bool paused, Content *running)
     go.push_back({"PAUSE_TOGGLE", {}, 1});
     go.push_back(statusRequest());
     m_call.start();
-    if (exchange(go, 2) != Answer::Replied || !takeStatus(go.back(), running))
+    if (exchange(go, 2) != Answer::Replied)
         return Toggle::Failed;
+    std::optional<Content> now = contentOf(go.back().reply);
     // Each status is asked once the last one came, so each is of a later frame: a toggle
     // counts as not taken only after frames and time enough for a busy RetroArch,
     // whichever is the longer, never on time alone.
     QElapsedTimer waited;
     waited.start();
-    for (int frames = 0; running->paused != paused; ++frames) {
-        if (frames >= ToggleFrames && waited.elapsed() >= ToggleWait)
-            return Toggle::NotTaken;
-        const std::optional<Content> now = status();
+    for (int frames = 0;; ++frames) {
         if (!now)
             return Toggle::Failed;
         *running = *now;
+        // With no game, nothing is left paused.
         if (now->none) {
+            if (!paused)
+                return Toggle::Taken;
             noGame();
             return Toggle::Failed;
         }
+        if (now->paused == paused)
+            return Toggle::Taken;
+        if (frames >= ToggleFrames && waited.elapsed() >= ToggleWait)
+            return Toggle::NotTaken;
+        now = status();
     }
-    return Toggle::Taken;
 }
 
 bool RetroArchPort::setPaused(bool paused, Content *running)
@@ -527,8 +532,9 @@ bool RetroArchPort::setPaused(bool paused, Content *running)
             *running = now;
         return outcome;
     };
+    // With no game, nothing is left paused.
     if (now.none)
-        return tell(noGame());
+        return tell(!paused || noGame());
     if (now.paused == paused)
         return tell(true);
     for (int sending = 0; sending < ToggleSends; ++sending) {

@@ -169,7 +169,14 @@ void TestLiveGame::readsThroughFaults_data()
     QTest::newRow("a read's reply late") << int(Fault::Late) << QByteArray("READ") << "";
     QTest::newRow("a reply twice") << int(Fault::Twice) << QByteArray("READ") << "";
     QTest::newRow("a read's reply short, the rest asked") << int(Fault::Short) << QByteArray("READ") << "";
+    // Other bytes from another sender, or for another address, are never taken for the
+    // game's.
     QTest::newRow("a reply from another port") << int(Fault::FromElsewhere) << QByteArray("READ") << "";
+    QTest::newRow("a status from another port") << int(Fault::FromElsewhere) << QByteArray("GET_STATUS") << "";
+    QTest::newRow("a reply for another address first")
+        << int(Fault::OtherAddress) << QByteArray("READ") << "";
+    QTest::newRow("a read's reply longer than asked") << int(Fault::Long) << QByteArray("READ")
+                                                      << "answered in a form this program does not know";
     QTest::newRow("a garbled reply") << int(Fault::Garbled) << QByteArray("READ")
                                      << "answered in a form this program does not know";
     QTest::newRow("a read refused") << int(Fault::Refused) << QByteArray("READ")
@@ -198,102 +205,180 @@ void TestLiveGame::readsThroughFaults()
     QCOMPARE(m_game->writesDone, 0);
 }
 
-// A save: the changed field written once and read back, or nothing written and one
-// message; a running game paused for the writes and resumed after.
+// A save: the changed fields written once and read back, or one message saying what
+// was and was not written; a running game paused for the writes (none sent to it while
+// it runs) and resumed after, each toggle sent once unless its status shows it was not
+// taken; what runs checked to the end.
 void TestLiveGame::savesThroughFaults_data()
 {
     QTest::addColumn<QString>("step"); // what the port or the game does
+    QTest::addColumn<int>("changes");  // 1: Corra's HP; 2: and the last enemy's HP after it
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<int>("writes");  // writes RetroArch carried out
+    QTest::addColumn<int>("writes"); // writes RetroArch carried out
     QTest::addColumn<int>("hpAfter"); // what the game holds
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("enemyHpAfter");
+    QTest::addColumn<int>("toggles");      // PAUSE_TOGGLEs sent
+    QTest::addColumn<bool>("pausedAfter"); // as RetroArch has it at the end
+    QTest::addColumn<QString>("said");     // in the error, or in the note of a save that wrote
     const int ours = 321;
     const int pattern = valueIn(patternedWram(), Hp);
-    QTest::newRow("no fault") << "" << Outcome::Written << 1 << ours << "";
+    const int enemy = valueIn(patternedWram(), EnemyHp);
+    const int theirs = 1234;
+    QTest::newRow("no fault") << "" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
     QTest::newRow("the write's reply lost, the write done")
-        << "write silently" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write lost, read, sent again") << "lose write" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the write refused")
-        << "refuse write" << Outcome::Failed << 0 << pattern << "RetroArch did not write the 2 bytes";
+        << "write silently" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("the write lost, read, sent again")
+        << "lose write" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("the write refused") << "refuse write" << 1 << Outcome::Failed << 0 << pattern << enemy << 2
+                                       << false << "RetroArch did not write the 2 bytes";
     QTest::newRow("the game changed the field since it was read")
-        << "game changes field" << Outcome::Conflict << 0 << 777 << "";
+        << "game changes field" << 1 << Outcome::Conflict << 0 << 777 << enemy << 0 << false << "";
     QTest::newRow("the game overwrites the field right after the write")
-        << "game overwrites" << Outcome::Failed << 1 << 777 << "1 of the 1 values written did not hold";
-    QTest::newRow("another game runs now")
-        << "other game" << Outcome::Failed << 0 << pattern << "not test (CRC-32 48f51227)";
-    QTest::newRow("the core unloaded") << "unloaded" << Outcome::Failed << 0 << pattern << "runs no game";
-    QTest::newRow("the game already paused") << "paused" << Outcome::Written << 1 << ours << "";
+        << "game overwrites" << 1 << Outcome::Failed << 1 << 777 << enemy << 2 << false
+        << "1 of the 1 values written did not hold";
+    QTest::newRow("two fields, one did not hold")
+        << "game overwrites the second" << 2 << Outcome::Failed << 2 << ours << 777 << 2 << false
+        << "1 of the 2 values written did not hold";
+    QTest::newRow("another game runs now") << "other game" << 1 << Outcome::Failed << 0 << pattern << enemy << 0
+                                           << false << "not test (CRC-32 48f51227)";
+    QTest::newRow("the core unloaded") << "unloaded" << 1 << Outcome::Failed << 0 << pattern << enemy << 0
+                                       << false << "runs no game now (its core was unloaded, or the game "
+                                                   "closed): nothing was written";
+    QTest::newRow("the game already paused")
+        << "paused" << 1 << Outcome::Written << 1 << ours << enemy << 0 << true << "";
     // RetroArch 1.14 drops a pause toggle now and then.
-    QTest::newRow("the pause lost, asked again") << "lose pause" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("the resume lost, asked again") << "lose resume" << Outcome::Written << 1 << ours << "";
-    QTest::newRow("every pause lost")
-        << "lose every pause" << Outcome::Failed << 0 << pattern << "RetroArch did not pause the game";
+    QTest::newRow("the pause lost, asked again")
+        << "lose pause" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
+    QTest::newRow("the resume lost, asked again")
+        << "lose resume" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
+    QTest::newRow("every pause lost") << "lose every pause" << 1 << Outcome::Failed << 0 << pattern << enemy
+                                      << RetroArchPort::ToggleSends << false
+                                      << "RetroArch did not pause the game";
+    // A busy RetroArch takes a toggle frames later, 450 ms and more: sent once all the same.
+    QTest::newRow("pause taken late") << "pause late" << 1 << Outcome::Written << 1 << ours << enemy << 2
+                                      << false << "";
+    QTest::newRow("resume taken late") << "resume late" << 1 << Outcome::Written << 1 << ours << enemy << 2
+                                       << false << "";
+    // Another game loaded while the pause took: that game is let go of, and gets nothing.
+    QTest::newRow("game switched at the pause")
+        << "switch at the pause" << 1 << Outcome::Failed << 0 << pattern << enemy << 2 << false
+        << "RetroArch now runs other (CRC-32 0badc0de), not test (CRC-32 48f51227), the game these values "
+           "were read from: no value was taken from it and nothing was written.";
+    QTest::newRow("game switched between two writes")
+        << "switch between the writes" << 2 << Outcome::Failed << 2 << ours << theirs << 2 << false
+        << "RetroArch began to run other (CRC-32 0badc0de) instead of test (CRC-32 48f51227) while the "
+           "values were written: 1 of the 2 values had been written into test, and nothing more was "
+           "written; your values are still in the windows.";
+    // No game runs: nothing to resume.
+    QTest::newRow("core unloaded after the write")
+        << "unloaded after the write" << 1 << Outcome::Failed << 1 << ours << enemy << 1 << true
+        << "stopped running test after the values were written, before they were read back (its core was "
+           "unloaded, or the game closed): every value had been written into it, but whether they held "
+           "there is not known";
+    QTest::newRow("killed before the resume")
+        << "killed before the resume" << 1 << Outcome::Written << 1 << ours << enemy << 1 << true
+        << "Your values are saved into test (RetroArch) and were read back, but then RetroArch at 127.0.0.1:";
 }
 
 void TestLiveGame::savesThroughFaults()
 {
     QFETCH(QString, step);
+    QFETCH(int, changes);
     QFETCH(Outcome, outcome);
     QFETCH(int, writes);
     QFETCH(int, hpAfter);
-    QFETCH(QString, message);
+    QFETCH(int, enemyHpAfter);
+    QFETCH(int, toggles);
+    QFETCH(bool, pausedAfter);
+    QFETCH(QString, said);
     std::unique_ptr<LiveGame> game = connect();
     QVERIFY(game);
     const std::optional<std::vector<int>> baseline = game->read(Fields);
     QVERIFY(baseline);
     const bool pausedBefore = step == QLatin1String("paused");
     m_game->paused = pausedBefore;
-    const auto theGameWrites = [this] { putValue(m_game->wram, Hp, 777); };
-    if (step == QLatin1String("write silently"))
-        m_game->fault(Fault::WriteSilently, "WRITE");
-    else if (step == QLatin1String("lose write"))
-        m_game->fault(Fault::Lost, "WRITE");
-    else if (step == QLatin1String("refuse write"))
-        m_game->fault(Fault::Refused, "WRITE");
-    else if (step == QLatin1String("game changes field"))
-        m_game->before("GET_STATUS", theGameWrites);
-    else if (step == QLatin1String("game overwrites"))
-        m_game->before("WRITE", [&] { m_game->before("READ", theGameWrites); }); // before the read back
-    else if (step == QLatin1String("other game"))
+    const auto theGameWrites = [this](const FieldAt &field) {
+        return [this, field] { putValue(m_game->wram, field, 777); };
+    };
+    const auto anotherGame = [this] {
+        m_game->name = QStringLiteral("other");
         m_game->checksum = QStringLiteral("0badc0de");
-    else if (step == QLatin1String("unloaded"))
+    };
+    // Right after the first write: at the next go (the second write's or the read back's).
+    const auto afterTheWrite = [this](const QByteArray &request, std::function<void()> change) {
+        m_game->before("WRITE", [this, request, change] { m_game->before(request, change); });
+    };
+    if (step == QLatin1String("write silently")) {
+        m_game->fault(Fault::WriteSilently, "WRITE");
+    } else if (step == QLatin1String("lose write")) {
+        m_game->fault(Fault::Lost, "WRITE");
+    } else if (step == QLatin1String("refuse write")) {
+        m_game->fault(Fault::Refused, "WRITE");
+    } else if (step == QLatin1String("game changes field")) {
+        m_game->before("GET_STATUS", theGameWrites(Hp));
+    } else if (step == QLatin1String("game overwrites")) {
+        afterTheWrite("READ", theGameWrites(Hp)); // before the read back
+    } else if (step == QLatin1String("game overwrites the second")) {
+        m_game->before("WRITE", [&] { afterTheWrite("READ", theGameWrites(EnemyHp)); });
+    } else if (step == QLatin1String("other game")) {
+        m_game->checksum = QStringLiteral("0badc0de");
+    } else if (step == QLatin1String("unloaded")) {
         m_game->contentless = true;
-    else if (step == QLatin1String("lose pause"))
+    } else if (step == QLatin1String("lose pause")) {
         m_game->fault(Fault::Lost, "PAUSE_TOGGLE");
-    else if (step == QLatin1String("lose resume"))
+    } else if (step == QLatin1String("lose resume")) {
         m_game->fault(Fault::Lost, "PAUSE_TOGGLE", 1);
-    const int togglesLost =
-        step == QLatin1String("lose pause") || step == QLatin1String("lose resume") ? 1 : 0;
-    if (step == QLatin1String("lose every pause")) {
+    } else if (step == QLatin1String("lose every pause")) {
         for (int toggle = 0; toggle < 10; ++toggle)
             m_game->fault(Fault::Lost, "PAUSE_TOGGLE", toggle);
+    } else if (step == QLatin1String("pause late") || step == QLatin1String("resume late")) {
+        // Busy from the pause on: frames 150 ms apart.
+        m_game->before("PAUSE_TOGGLE", [this] { m_game->frameTime = 150; });
+        m_game->fault(Fault::TakenLate, "PAUSE_TOGGLE", step == QLatin1String("resume late") ? 1 : 0);
+    } else if (step == QLatin1String("switch at the pause")) {
+        m_game->before("PAUSE_TOGGLE", anotherGame);
+    } else if (step == QLatin1String("switch between the writes")) {
+        afterTheWrite("GET_STATUS", anotherGame);
+    } else if (step == QLatin1String("unloaded after the write")) {
+        afterTheWrite("GET_STATUS", [this] { m_game->contentless = true; });
+    } else if (step == QLatin1String("killed before the resume")) {
+        // The read back's go is the next with a read; the resume asks the status first.
+        afterTheWrite("READ", [this] { m_game->before("GET_STATUS", [this] { m_game->silent = true; }); });
     }
+    // Whether the game was paused at each write RetroArch received.
+    std::vector<bool> pausedAtWrites;
+    const std::function<void()> watchWrites = [&] {
+        pausedAtWrites.push_back(m_game->paused);
+        m_game->before("WRITE", watchWrites);
+    };
+    m_game->before("WRITE", watchWrites);
     const QByteArray before = m_game->wram;
 
-    const FieldChange change{0, 321};
-    const Outcome ended = game->write(Fields, *baseline, {&change, 1});
+    std::vector<FieldChange> change{{0, 321}};
+    if (changes == 2)
+        change.push_back({2, 1234});
+    const Outcome ended = game->write(Fields, *baseline, change);
+    const QString told = ended == Outcome::Written ? game->note() : game->errorString();
     QVERIFY2(ended == outcome, qPrintable(game->errorString()));
     QCOMPARE(m_game->writesDone, writes);
     QCOMPARE(valueIn(m_game->wram, Hp), hpAfter);
-    if (!message.isEmpty())
-        QVERIFY2(game->errorString().contains(message), qPrintable(game->errorString()));
-    // Nothing but the field changed; the game runs again as it did before.
+    QCOMPARE(valueIn(m_game->wram, EnemyHp), enemyHpAfter);
+    if (said.isEmpty())
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+    else
+        QVERIFY2(told.contains(said), qPrintable(told));
+    // Nothing but the fields changed.
     QByteArray expected = before;
     putValue(expected, Hp, hpAfter);
-    if (step == QLatin1String("game changes field") || step == QLatin1String("game overwrites"))
-        putValue(expected, Hp, 777);
+    putValue(expected, EnemyHp, enemyHpAfter);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());
-    QCOMPARE(m_game->paused, pausedBefore);
-    // Paused for the writes (and resumed) whenever a write was sent to a running game; a
-    // toggle that did not take is sent again, and no write goes to a game not paused.
-    const bool sentWrites = countOf(m_game->requests, "WRITE") > 0;
-    if (step == QLatin1String("lose every pause"))
-        QVERIFY(countOf(m_game->requests, "PAUSE_TOGGLE") > 1);
-    else
-        QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"),
-                 !pausedBefore && sentWrites ? 2 + togglesLost : 0);
-    QCOMPARE(sentWrites, outcome != Outcome::Conflict && step != QLatin1String("other game") &&
-                             step != QLatin1String("unloaded") && step != QLatin1String("lose every pause"));
+    // Every write went to a paused game; the game runs again as it did before, unless
+    // RetroArch stopped with it paused.
+    QCOMPARE(pausedAtWrites.size(), size_t(countOf(m_game->requests, "WRITE")));
+    QVERIFY(std::all_of(pausedAtWrites.begin(), pausedAtWrites.end(), [](bool paused) { return paused; }));
+    QCOMPARE(m_game->paused, pausedAfter);
+    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), toggles);
+    QCOMPARE(game->connectionLost(), step == QLatin1String("killed before the resume"));
     if (outcome == Outcome::Conflict)
         QCOMPARE(game->found()[0], 777);
 }
