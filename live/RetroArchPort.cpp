@@ -267,8 +267,8 @@ std::optional<GameMemory::Content> RetroArchPort::content()
 bool RetroArchPort::noGame()
 {
     //: %1 = the host and port
-    return fail(tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.")
-                    .arg(where()));
+    return fail(
+        tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.").arg(where()));
 }
 
 bool RetroArchPort::takeStatus(const Request &request, Content *running)
@@ -375,8 +375,8 @@ bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
                 began = *running;
             else if (!isGame(*running, *began))
                 //: %1 = the host and port
-                return fail(tr("RetroArch at %1 began to run another game while its memory was read.")
-                                .arg(where()));
+                return fail(
+                    tr("RetroArch at %1 began to run another game while its memory was read.").arg(where()));
         }
         std::vector<Piece> rests;
         const size_t end = pieces.size();

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLocale>
 #include <QObject>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QUdpSocket>

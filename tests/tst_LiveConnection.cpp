@@ -199,16 +199,16 @@ void TestLiveConnection::aSaveThatEndsOtherwise_data()
     QTest::newRow("killed before the resume")
         << "killed"
         << "Saved, with a Note — Lumenward"
-        << QStringList{"Your values are saved into test (RetroArch) and were read back, but then RetroArch at "
-                       "127.0.0.1:",
+        << QStringList{"Your values are saved into test (RetroArch) and were read back, but then "
+                       "RetroArch at 127.0.0.1:",
                        "before the game could be resumed: if RetroArch still runs, the game may be paused."}
         << "Saved 2 values into the game, with a note (see the message)." << false;
     QTest::newRow("another game between two writes")
         << "switched"
         << "Not Saved — Lumenward"
-        << QStringList{"RetroArch began to run other (CRC-32 0badc0de) instead of test (CRC-32 48f51227) while "
-                       "the values were written: 1 of the 2 values had been written into test, and nothing "
-                       "more was written",
+        << QStringList{"RetroArch began to run other (CRC-32 0badc0de) instead of test (CRC-32 48f51227) "
+                       "while the values were written: 1 of the 2 values had been written into test, and "
+                       "nothing more was written",
                        "The value sent as other began to run went into it instead",
                        "\n\nThese values went into the game before the save stopped:\n- Main window, Corra's "
                        "HP: 321\n"}
@@ -231,7 +231,8 @@ void TestLiveConnection::aSaveThatEndsOtherwise()
     m_game->before("WRITE", [this, step] {
         if (step == u"killed") {
             // The read back comes next; the resume asks what runs first.
-            m_game->before("READ", [this] { m_game->before("GET_STATUS", [this] { m_game->silent = true; }); });
+            m_game->before("READ",
+                           [this] { m_game->before("GET_STATUS", [this] { m_game->silent = true; }); });
         } else {
             m_game->before("GET_STATUS", [this] {
                 m_game->name = QStringLiteral("other");

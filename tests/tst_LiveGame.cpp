@@ -172,11 +172,12 @@ void TestLiveGame::readsThroughFaults_data()
     // Other bytes from another sender, or for another address, are never taken for the
     // game's.
     QTest::newRow("a reply from another port") << int(Fault::FromElsewhere) << QByteArray("READ") << "";
-    QTest::newRow("a status from another port") << int(Fault::FromElsewhere) << QByteArray("GET_STATUS") << "";
+    QTest::newRow("a status from another port")
+        << int(Fault::FromElsewhere) << QByteArray("GET_STATUS") << "";
     QTest::newRow("a reply for another address first")
         << int(Fault::OtherAddress) << QByteArray("READ") << "";
-    QTest::newRow("a read's reply longer than asked") << int(Fault::Long) << QByteArray("READ")
-                                                      << "answered in a form this program does not know";
+    QTest::newRow("a read's reply longer than asked")
+        << int(Fault::Long) << QByteArray("READ") << "answered in a form this program does not know";
     QTest::newRow("a garbled reply") << int(Fault::Garbled) << QByteArray("READ")
                                      << "answered in a form this program does not know";
     QTest::newRow("a read refused") << int(Fault::Refused) << QByteArray("READ")
@@ -214,7 +215,7 @@ void TestLiveGame::savesThroughFaults_data()
     QTest::addColumn<QString>("step"); // what the port or the game does
     QTest::addColumn<int>("changes");  // 1: Corra's HP; 2: and the last enemy's HP after it
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<int>("writes"); // writes RetroArch carried out
+    QTest::addColumn<int>("writes");  // writes RetroArch carried out
     QTest::addColumn<int>("hpAfter"); // what the game holds
     QTest::addColumn<int>("enemyHpAfter");
     QTest::addColumn<int>("toggles");      // PAUSE_TOGGLEs sent
@@ -239,11 +240,11 @@ void TestLiveGame::savesThroughFaults_data()
     QTest::newRow("two fields, one did not hold")
         << "game overwrites the second" << 2 << Outcome::Failed << 2 << ours << 777 << 2 << false
         << "1 of the 2 values written did not hold";
-    QTest::newRow("another game runs now") << "other game" << 1 << Outcome::Failed << 0 << pattern << enemy << 0
-                                           << false << "not test (CRC-32 48f51227)";
-    QTest::newRow("the core unloaded") << "unloaded" << 1 << Outcome::Failed << 0 << pattern << enemy << 0
-                                       << false << "runs no game now (its core was unloaded, or the game "
-                                                   "closed): nothing was written";
+    QTest::newRow("another game runs now") << "other game" << 1 << Outcome::Failed << 0 << pattern << enemy
+                                           << 0 << false << "not test (CRC-32 48f51227)";
+    QTest::newRow("the core unloaded")
+        << "unloaded" << 1 << Outcome::Failed << 0 << pattern << enemy << 0 << false
+        << "runs no game now (its core was unloaded, or the game closed): nothing was written";
     QTest::newRow("the game already paused")
         << "paused" << 1 << Outcome::Written << 1 << ours << enemy << 0 << true << "";
     // RetroArch 1.14 drops a pause toggle now and then.
@@ -251,14 +252,14 @@ void TestLiveGame::savesThroughFaults_data()
         << "lose pause" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
     QTest::newRow("the resume lost, asked again")
         << "lose resume" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
-    QTest::newRow("every pause lost") << "lose every pause" << 1 << Outcome::Failed << 0 << pattern << enemy
-                                      << RetroArchPort::ToggleSends << false
-                                      << "RetroArch did not pause the game";
+    QTest::newRow("every pause lost")
+        << "lose every pause" << 1 << Outcome::Failed << 0 << pattern << enemy << RetroArchPort::ToggleSends
+        << false << "RetroArch did not pause the game";
     // A busy RetroArch takes a toggle frames later, 450 ms and more: sent once all the same.
-    QTest::newRow("pause taken late") << "pause late" << 1 << Outcome::Written << 1 << ours << enemy << 2
-                                      << false << "";
-    QTest::newRow("resume taken late") << "resume late" << 1 << Outcome::Written << 1 << ours << enemy << 2
-                                       << false << "";
+    QTest::newRow("pause taken late")
+        << "pause late" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("resume taken late")
+        << "resume late" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
     // Another game loaded while the pause took: that game is let go of, and gets nothing.
     QTest::newRow("game switched at the pause")
         << "switch at the pause" << 1 << Outcome::Failed << 0 << pattern << enemy << 2 << false

@@ -73,7 +73,8 @@ QString writtenBeforeList(const LiveGame &game, std::span<const FieldAt> fields,
         if (change == changes.end())
             continue;
         const NamedValue *named = StateValues::valueAt(fields[field]);
-        const QString value = named ? StateValues::shown(*named, change->value) : QString::number(change->value);
+        const QString value =
+            named ? StateValues::shown(*named, change->value) : QString::number(change->value);
         //: A line of the list of values written into the game: %1 = a window ("Main window"), %2 = a field
         //: ("Corra's HP"), %3 = the value written.
         list += QCoreApplication::translate("SaveFlow", "- %1, %2: %3")
@@ -201,8 +202,8 @@ QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCoun
         const QString windows = QCoreApplication::translate("SaveFlow", "%1 windows").arg(windowCount);
         if (!file.note().isEmpty() && live)
             //: Save All into a running game; %1 is "1 value" or "5 values", %2 is "2 windows".
-            return QCoreApplication::translate("SaveFlow",
-                                               "Saved %1 from %2 into the game, with a note (see the message).")
+            return QCoreApplication::translate(
+                       "SaveFlow", "Saved %1 from %2 into the game, with a note (see the message).")
                 .arg(values, windows);
         if (!file.note().isEmpty())
             //: Save All; %1 is "1 value" or "5 values", %2 is "2 windows".
@@ -220,11 +221,11 @@ QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCoun
     // message's tooltip.
     if (!file.note().isEmpty() && live)
         return changeCount == 1
-                   ? QCoreApplication::translate("SaveFlow",
-                                                 "Saved 1 value into the game, with a note (see the message).")
+                   ? QCoreApplication::translate(
+                         "SaveFlow", "Saved 1 value into the game, with a note (see the message).")
                    //: %1 is a count of values, more than one.
-                   : QCoreApplication::translate("SaveFlow",
-                                                 "Saved %1 values into the game, with a note (see the message).")
+                   : QCoreApplication::translate(
+                         "SaveFlow", "Saved %1 values into the game, with a note (see the message).")
                          .arg(changeCount);
     if (!file.note().isEmpty())
         return changeCount == 1
