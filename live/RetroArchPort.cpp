@@ -535,8 +535,6 @@ bool RetroArchPort::setPaused(bool paused, Content *running)
     // With no game, nothing is left paused.
     if (now.none)
         return tell(!paused || noGame());
-    if (now.paused == paused)
-        return tell(true);
     for (int sending = 0; sending < ToggleSends; ++sending) {
         // Never into another game than the one meant: a pause of another game is none of
         // this program's business.
@@ -545,6 +543,8 @@ bool RetroArchPort::setPaused(bool paused, Content *running)
             return tell(fail(tr("RetroArch at %1 runs another game than the one meant: it was not paused or "
                                 "resumed.")
                                  .arg(where())));
+        if (now.paused == paused)
+            return tell(true);
         switch (toggleOnce(paused, &now)) {
         case Toggle::Taken:
             return tell(true);

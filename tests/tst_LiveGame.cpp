@@ -503,7 +503,7 @@ void TestLiveGame::stopsAnswering()
     QVERIFY(baseline);
     StateDocument document;
     document.openGame(std::move(game), Fields, *baseline);
-    const QDateTime answered = QDateTime::currentDateTime();
+    QDateTime answered = QDateTime::currentDateTime();
     QSignalSpy connection(&document, &StateDocument::connectionChanged);
     const QByteArray before = m_game->wram;
 
@@ -512,10 +512,15 @@ void TestLiveGame::stopsAnswering()
         m_game->silent = true;
         QVERIFY(!document.read(Fields));
     } else {
-        if (pass == u"save")
+        if (pass == u"save") {
             m_game->silent = true;
-        else
-            m_game->before("WRITE", [this] { m_game->silent = true; });
+        } else {
+            // The pass's snapshot and pause were answered until then.
+            m_game->before("WRITE", [this, &answered] {
+                answered = QDateTime::currentDateTime();
+                m_game->silent = true;
+            });
+        }
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
     const QString error = document.lastPass().errorString();
@@ -530,9 +535,11 @@ void TestLiveGame::stopsAnswering()
     COMPARE_BYTES(m_game->wram, before);
     QCOMPARE(m_game->writesDone, 0);
     // The first save of the connection kept its snapshot before it wrote.
-    if (pass == u"among the writes")
-        QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
-                 qPrintable(error));
+    if (pass == u"among the writes") {
+        const std::vector<Backups::Backup> kept = Backups::backupsOf(document.game()->snapshotPath());
+        QCOMPARE(kept.size(), size_t(1));
+        QVERIFY2(error.contains(kept.front().path), qPrintable(error));
+    }
 
     // Silent again: still lost, nothing new to tell.
     QVERIFY(!document.read(Fields));
