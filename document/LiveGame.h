@@ -16,7 +16,9 @@
 // read again and compared with the baseline; before the first write of a connection the
 // whole work RAM is kept in the backups folder; a running game is paused while the pass
 // writes and resumed after; each changed field is written once and read back; Written
-// only when every byte holds.
+// only when every byte holds. What runs is asked to the end, with the snapshot, the
+// pause, each write and the read back: once another game or none runs, nothing more is
+// written, and the message says what runs and how many values went in before.
 class LiveGame final : public StatePass
 {
     Q_DECLARE_TR_FUNCTIONS(LiveGame)
@@ -63,15 +65,20 @@ public:
     // Whether the game, which answered when connected, gave no answer to the last pass:
     // the emulator quit or stopped listening. The next pass that gets an answer ends it.
     bool connectionLost() const { return m_lost; }
+    // The fields (indices into the last write pass's fields) whose values the game took,
+    // in the order written: after a pass that failed, those that went in before it ended.
+    const std::vector<size_t> &writtenFields() const { return m_written; }
     // Where the snapshots of this content's work RAM are kept (Backups::snapshotPath).
     const QString &snapshotPath() const { return m_snapshotPath; }
 
 private:
     LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content);
+    // Whether now is the game connected to (for a read pass, saying why not).
     bool isTheGame(const GameMemory::Content &now);
-    // The fields' values in the game; when checked, what runs is asked in the same breath,
-    // and the values count only when it is still the game connected to.
-    std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields, bool checked);
+    bool isConnectedGame(const GameMemory::Content &now) const;
+    // The fields' values in the game; with running, what runs is asked in the same go and
+    // told there (the values are that game's).
+    std::optional<std::vector<int>> readFields(std::span<const FieldAt> fields, GameMemory::Content *running);
     // Before the first write of a connection (or before every restore, when always is set).
     bool keepSnapshot(bool always = false);
     bool fail(const QString &message);
@@ -81,6 +88,17 @@ private:
     // nothing read, nothing saved, or values written in part.
     enum class LostAt { Read, BeforeWrites, AmongWrites };
     QString stoppedAnswering(LostAt at) const;
+    // The time of the game's last answer, as the messages show it ("14:02").
+    QString lastAnswered() const;
+    // The sentence that says another game, or none (now), runs instead of the one connected
+    // to, and what became of a save: written of its toWrite values before it changed.
+    enum class ChangedAt { BeforeWrites, AmongWrites, BeforeReadBack };
+    QString changedGame(const GameMemory::Content &now, ChangedAt at, size_t written, size_t toWrite) const;
+    // Lets go of a game the pass paused; false when the emulator's status does not show it
+    // running again.
+    bool resume();
+    // The sentence that says a game the pass paused may still be paused, and why.
+    QString stillPaused() const;
 
     std::unique_ptr<GameMemory> m_port;
     GameMemory::Content m_content;
@@ -91,6 +109,7 @@ private:
     QString m_snapshotFile;        // the snapshot this connection kept, once it did
     bool m_snapshotAlways = false; // a restore keeps the game as it is first, whatever was kept
     std::vector<int> m_found;
+    std::vector<size_t> m_written;
     QString m_backupMade;
     QString m_note;
     QString m_error;

@@ -337,12 +337,14 @@ bool NwaPort::isTheGame(const Content &now)
                     .arg(emulator(), now.name, *m_game));
 }
 
-std::optional<GameMemory::Content> NwaPort::status()
+std::optional<GameMemory::Content> NwaPort::status(Content *running)
 {
     std::vector<Reply> replies;
     if (ask({"EMULATION_STATUS\n"}, &replies) != Answer::Replied)
         return std::nullopt;
     std::optional<Content> now = contentOf(replies.front());
+    if (now && running)
+        *running = *now;
     if (!now || !isTheGame(*now))
         return std::nullopt;
     return now;
@@ -518,7 +520,7 @@ std::optional<std::vector<QByteArray>> NwaPort::read(std::span<const Span> spans
     return bytes;
 }
 
-bool NwaPort::writeOnce(qint64 address, const QByteArray &bytes)
+bool NwaPort::writeOnce(qint64 address, const QByteArray &bytes, Content *running)
 {
     QByteArray request = "bCORE_WRITE " + m_wram + ';' + number(address) + ';' + number(bytes.size()) + '\n';
     request += '\0';
@@ -529,7 +531,7 @@ bool NwaPort::writeOnce(qint64 address, const QByteArray &bytes)
     // did not land.
     for (int send = 0; send < 2; ++send) {
         // What runs is asked on its own first: no byte goes to another game.
-        if (!status())
+        if (!status(running))
             return false;
         std::vector<Reply> replies;
         const Answer answer = exchange({request}, &replies);
@@ -567,7 +569,7 @@ bool NwaPort::writeOnce(qint64 address, const QByteArray &bytes)
                     .arg(bytes.size()));
 }
 
-bool NwaPort::write(qint64 address, const QByteArray &bytes)
+bool NwaPort::write(qint64 address, const QByteArray &bytes, Content *running)
 {
     if (m_waiting)
         return refuseNested();
@@ -575,13 +577,13 @@ bool NwaPort::write(qint64 address, const QByteArray &bytes)
     if (!checkSpan(address, bytes.size()))
         return false;
     for (qint64 at = 0; at < bytes.size(); at += LongestWrite) {
-        if (!writeOnce(address + at, bytes.mid(at, LongestWrite)))
+        if (!writeOnce(address + at, bytes.mid(at, LongestWrite), running))
             return false;
     }
     return true;
 }
 
-bool NwaPort::setPaused(bool paused)
+bool NwaPort::setPaused(bool paused, Content *running)
 {
     if (m_waiting)
         return refuseNested();
@@ -590,7 +592,7 @@ bool NwaPort::setPaused(bool paused)
     // Pausing twice is pausing: a command that got no answer is sent again when the
     // status on a new connection shows it did not take.
     for (int send = 0;; ++send) {
-        std::optional<Content> now = status();
+        std::optional<Content> now = status(running);
         if (!now)
             return false;
         if (now->paused == paused)
@@ -614,7 +616,7 @@ bool NwaPort::setPaused(bool paused)
         // Asked twice at least, however long the first took.
         const QDeadlineTimer due(ToggleWait);
         for (int asked = 1;; ++asked) {
-            now = status();
+            now = status(running);
             if (!now)
                 return false;
             if (now->paused == paused)

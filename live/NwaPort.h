@@ -77,8 +77,8 @@ public:
     // write; the game it names is the one every later read and write is checked against.
     std::optional<Content> content() override;
     std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) override;
-    bool write(qint64 address, const QByteArray &bytes) override;
-    bool setPaused(bool paused) override;
+    bool write(qint64 address, const QByteArray &bytes, Content *running) override;
+    bool setPaused(bool paused, Content *running) override;
     QString errorString() const override { return m_error; }
     QString address() const override;
     bool unanswered() const override { return m_unanswered; }
@@ -127,14 +127,15 @@ private:
     // Whether now is the game this port first reported (which it then becomes when none was).
     bool isTheGame(const Content &now);
     // What runs now, asked on its own, checked to be that game.
-    std::optional<Content> status();
+    // What runs, when it is the game connected to; with running, told there whatever runs.
+    std::optional<Content> status(Content *running = nullptr);
     // Reads every piece onto the bytes of its span, asking what runs with each round:
     // told in running, or else checked to be the game.
     bool readPieces(std::vector<Piece> pieces, Content *running, std::vector<QByteArray> *bytes);
     // The bytes of a reply to the read of piece, or nullopt saying why not.
     std::optional<QByteArray> bytesOf(const Reply &reply, const Piece &piece);
     // One request's write, at most LongestWrite bytes.
-    bool writeOnce(qint64 address, const QByteArray &bytes);
+    bool writeOnce(qint64 address, const QByteArray &bytes, Content *running);
     // Whether length bytes at address lie in work RAM; false saying so.
     bool checkSpan(qint64 address, qint64 length);
     QByteArray readRequest(qint64 address, qint64 length) const;

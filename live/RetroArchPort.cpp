@@ -62,6 +62,12 @@ std::optional<QByteArray> bytesOf(QByteArrayView words)
     return bytes;
 }
 
+// Whether now is the game meant: the same name and checksum.
+bool isGame(const GameMemory::Content &now, const GameMemory::Content &meant)
+{
+    return !now.none && now.name == meant.name && now.checksum == meant.checksum;
+}
+
 } // namespace
 
 RetroArchPort::RetroArchPort(const QString &host, quint16 port) : m_hostName(host), m_port(port)
@@ -137,9 +143,16 @@ RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int w
     size_t unanswered = 0; // sent and not answered
     size_t answered = 0;
     while (answered < requests.size()) {
-        for (; next < requests.size() && unanswered < size_t(window); ++next, ++unanswered) {
+        for (; next < requests.size() && unanswered < size_t(window); ++next) {
             if (!send(requests[next]))
                 return Answer::Failed;
+            // A request that has no reply is done once sent.
+            if (requests[next].matches) {
+                ++unanswered;
+            } else {
+                requests[next].answered = true;
+                ++answered;
+            }
         }
         QDeadlineTimer soonest = QDeadlineTimer::Forever;
         for (size_t i = 0; i < next; ++i) {
@@ -232,13 +245,39 @@ RetroArchPort::Request RetroArchPort::statusRequest()
     return {"GET_STATUS", [](const QByteArray &r) { return startsAs(r, "GET_STATUS"); }, 3};
 }
 
-std::optional<GameMemory::Content> RetroArchPort::content()
+std::optional<GameMemory::Content> RetroArchPort::status()
 {
     m_call.start();
     Request request = statusRequest();
     if (exchange({&request, 1}, 1) != Answer::Replied)
         return std::nullopt;
     return contentOf(request.reply);
+}
+
+std::optional<GameMemory::Content> RetroArchPort::content()
+{
+    const std::optional<Content> now = status();
+    if (now && now->none) {
+        noGame();
+        return std::nullopt;
+    }
+    return now;
+}
+
+bool RetroArchPort::noGame()
+{
+    //: %1 = the host and port
+    return fail(
+        tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.").arg(where()));
+}
+
+bool RetroArchPort::takeStatus(const Request &request, Content *running)
+{
+    const std::optional<Content> content = contentOf(request.reply);
+    if (!content)
+        return false;
+    *running = *content;
+    return !content->none || noGame();
 }
 
 std::optional<GameMemory::Content> RetroArchPort::contentOf(const QByteArray &reply)
@@ -249,10 +288,9 @@ std::optional<GameMemory::Content> RetroArchPort::contentOf(const QByteArray &re
     const qsizetype space = rest.indexOf(' ');
     const QByteArray state = space < 0 ? rest : rest.left(space);
     if (state == "CONTENTLESS") {
-        //: %1 = the host and port
-        fail(tr("RetroArch at %1 runs no game: start the game in RetroArch, then connect again.")
-                 .arg(where()));
-        return std::nullopt;
+        Content none;
+        none.none = true;
+        return none;
     }
     const QByteArray about = rest.mid(state.size() + 1);
     const qsizetype firstComma = about.indexOf(',');
@@ -302,13 +340,16 @@ std::optional<QByteArray> RetroArchPort::bytesRead(const QByteArray &reply, qint
 
 bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
 {
+    // What runs, as the first go said; each later status must say the same.
+    std::optional<Content> began;
     // Each round asks for the pieces not read yet; a short reply (RetroArch gives fewer
     // bytes where a memory ends) leaves the rest to the next round.
     for (size_t first = 0; first < pieces.size();) {
         // RetroArch answers in the order asked, all in one frame: a status asked first
-        // tells which game the bytes that follow are of.
+        // tells which game the bytes that follow are of, and one asked last, for a read
+        // that takes more than one frame, that the game did not change meanwhile.
         std::vector<Request> requests;
-        if (running && first == 0)
+        if (running)
             requests.push_back(statusRequest());
         const size_t status = requests.size();
         for (size_t i = first; i < pieces.size(); ++i) {
@@ -316,14 +357,26 @@ bool RetroArchPort::readPieces(std::vector<Piece> &pieces, Content *running)
             requests.push_back({start + ' ' + QByteArray::number(pieces[i].length),
                                 [start](const QByteArray &r) { return startsAs(r, start); }, 3});
         }
+        const bool statusLast = running && pieces.size() - first > size_t(ReadsAtOnce);
+        if (statusLast)
+            requests.push_back(statusRequest());
         m_call.start();
         if (exchange(requests, ReadsAtOnce + int(status)) != Answer::Replied)
             return false;
-        if (status > 0) {
-            const std::optional<Content> content = contentOf(requests.front().reply);
-            if (!content)
+        std::vector<const Request *> statuses;
+        if (running)
+            statuses.push_back(&requests.front());
+        if (statusLast)
+            statuses.push_back(&requests.back());
+        for (const Request *asked : statuses) {
+            if (!takeStatus(*asked, running))
                 return false;
-            *running = *content;
+            if (!began)
+                began = *running;
+            else if (!isGame(*running, *began))
+                //: %1 = the host and port
+                return fail(
+                    tr("RetroArch at %1 began to run another game while its memory was read.").arg(where()));
         }
         std::vector<Piece> rests;
         const size_t end = pieces.size();
@@ -362,36 +415,49 @@ std::optional<std::vector<QByteArray>> RetroArchPort::read(std::span<const Span>
     return bytes;
 }
 
-bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
+bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes, Content *running)
 {
+    const Content meant = running ? *running : Content{};
     const QByteArray start = "WRITE_CORE_MEMORY " + hexAddress(address);
     QByteArray command = start;
     for (const char byte : bytes)
         command += ' ' + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
     // Sent at most twice, and the second time only when a read showed that the first
-    // did not land.
+    // did not land, in the game meant.
     for (int send = 0; send < 2; ++send) {
-        QByteArray reply;
-        const Answer answer = ask(
-            command, [&](const QByteArray &r) { return startsAs(r, start); }, 1, &reply);
+        // The status goes first in the same go: RetroArch answers both in one frame, so
+        // it names the game the bytes went into.
+        std::vector<Request> go;
+        if (running)
+            go.push_back(statusRequest());
+        go.push_back({command, [start](const QByteArray &r) { return startsAs(r, start); }, 1});
+        const Answer answer = exchange(go, int(go.size()));
         if (answer == Answer::Failed)
             return false;
-        if (answer == Answer::Replied) {
-            const QList<QByteArray> words = wordsAfter(reply, start);
+        if (running && go.front().answered && !takeStatus(go.front(), running))
+            return false;
+        const Request &write = go.back();
+        if (write.answered) {
+            const QList<QByteArray> words = wordsAfter(write.reply, start);
             if (words.value(0) == QByteArray::number(bytes.size()))
                 return true;
             //: %1 = a count of bytes, %2 = RetroArch's answer
             return fail(tr("RetroArch did not write the %1 bytes it was sent: it answered \"%2\".")
                             .arg(bytes.size())
-                            .arg(QString::fromLatin1(reply.left(80))));
+                            .arg(QString::fromLatin1(write.reply.left(80))));
         }
         // No answer: whether the bytes are there now says whether the write landed.
         std::vector<Piece> now{{0, address, bytes.size(), {}}};
-        if (!readPieces(now, nullptr))
+        if (!readPieces(now, running))
             return fail(
                 tr("RetroArch did not answer a write, and its memory could not be read afterwards to learn "
                    "whether the write landed: %1")
                     .arg(m_error));
+        if (running && !isGame(*running, meant))
+            //: %1 = the host and port
+            return fail(tr("RetroArch at %1 did not answer a write, and runs another game now: the write was "
+                           "not sent again.")
+                            .arg(where()));
         QByteArray landed;
         for (const Piece &piece : now)
             landed += piece.bytes;
@@ -402,44 +468,92 @@ bool RetroArchPort::writeOnce(qint64 address, const QByteArray &bytes)
     return fail(silence());
 }
 
-bool RetroArchPort::write(qint64 address, const QByteArray &bytes)
+bool RetroArchPort::write(qint64 address, const QByteArray &bytes, Content *running)
 {
+    const Content meant = running ? *running : Content{};
     for (qint64 at = 0; at < bytes.size(); at += LongestWrite) {
         m_call.start();
-        if (!writeOnce(address + at, bytes.mid(at, LongestWrite)))
+        if (!writeOnce(address + at, bytes.mid(at, LongestWrite), running))
             return false;
+        if (running && !isGame(*running, meant) && at + LongestWrite < bytes.size())
+            //: %1 = the host and port
+            return fail(tr("RetroArch at %1 began to run another game while the bytes were written: the rest "
+                           "was not sent.")
+                            .arg(where()));
     }
     return true;
 }
 
-bool RetroArchPort::setPaused(bool paused)
+RetroArchPort::Toggle RetroArchPort::toggleOnce(bool paused, Content *running)
 {
-    const std::optional<Content> now = content();
-    if (!now)
-        return false;
-    if (now->paused == paused)
-        return true;
-    // PAUSE_TOGGLE has no reply: the status tells when it took. RetroArch 1.14 drops one now
-    // and then (about one in twenty here, sent right after other requests); one that has not
-    // taken within ToggleWait is sent again (it takes within a few frames when it takes at all).
-    // Should a slow toggle take after all and the game be running while the save writes,
-    // the save's read back still tells whether every value holds.
+    // PAUSE_TOGGLE has no reply and acts as the pause key at a later frame; a status in the
+    // same go tells what ran as it came (the toggle not taken yet).
+    std::vector<Request> go;
+    go.push_back({"PAUSE_TOGGLE", {}, 1});
+    go.push_back(statusRequest());
+    m_call.start();
+    if (exchange(go, 2) != Answer::Replied)
+        return Toggle::Failed;
+    std::optional<Content> now = contentOf(go.back().reply);
+    // Each status is asked once the last one came, so each is of a later frame: a toggle
+    // counts as not taken only after frames and time enough for a busy RetroArch,
+    // whichever is the longer, never on time alone.
     QElapsedTimer waited;
     waited.start();
-    qint64 sent = -ToggleWait;
-    while (waited.elapsed() < CallTime) {
-        if (waited.elapsed() - sent >= ToggleWait) {
-            if (m_socket.writeDatagram(QByteArray("PAUSE_TOGGLE\n"), m_host, m_port) != 13)
-                return fail(tr("This program could not send to RetroArch at %1: %2")
-                                .arg(where(), m_socket.errorString()));
-            sent = waited.elapsed();
+    for (int frames = 0;; ++frames) {
+        if (!now)
+            return Toggle::Failed;
+        *running = *now;
+        // With no game, nothing is left paused.
+        if (now->none) {
+            if (!paused)
+                return Toggle::Taken;
+            noGame();
+            return Toggle::Failed;
         }
-        const std::optional<Content> after = content();
-        if (!after)
-            return false;
-        if (after->paused == paused)
-            return true;
+        if (now->paused == paused)
+            return Toggle::Taken;
+        if (frames >= ToggleFrames && waited.elapsed() >= ToggleWait)
+            return Toggle::NotTaken;
+        now = status();
     }
-    return fail(paused ? tr("RetroArch did not pause the game when asked.")
-                       : tr("RetroArch did not resume the game when asked."));
+}
+
+bool RetroArchPort::setPaused(bool paused, Content *running)
+{
+    const std::optional<Content> meant = running ? std::optional(*running) : std::nullopt;
+    Content now;
+    const std::optional<Content> first = status();
+    if (!first)
+        return false;
+    now = *first;
+    const auto tell = [&](bool outcome) {
+        if (running)
+            *running = now;
+        return outcome;
+    };
+    // With no game, nothing is left paused.
+    if (now.none)
+        return tell(!paused || noGame());
+    for (int sending = 0; sending < ToggleSends; ++sending) {
+        // Never into another game than the one meant: a pause of another game is none of
+        // this program's business.
+        if (meant && !isGame(now, *meant))
+            //: %1 = the host and port
+            return tell(fail(tr("RetroArch at %1 runs another game than the one meant: it was not paused or "
+                                "resumed.")
+                                 .arg(where())));
+        if (now.paused == paused)
+            return tell(true);
+        switch (toggleOnce(paused, &now)) {
+        case Toggle::Taken:
+            return tell(true);
+        case Toggle::Failed:
+            return tell(false);
+        case Toggle::NotTaken:
+            break;
+        }
+    }
+    return tell(fail(paused ? tr("RetroArch did not pause the game when asked.")
+                            : tr("RetroArch did not resume the game when asked.")));
 }

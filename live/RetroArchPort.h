@@ -23,15 +23,17 @@
 //   READ_CORE_MEMORY 7e0d00 16     -> READ_CORE_MEMORY 7e0d00 00 01 ... (fewer bytes where the
 //                                     memory ends), or READ_CORE_MEMORY 7e0d00 -1 <reason>
 //   WRITE_CORE_MEMORY 7e0d00 01 02 -> WRITE_CORE_MEMORY 7e0d00 2, or ... -1 <reason>
-//   PAUSE_TOGGLE                   -> no reply
+//   PAUSE_TOGGLE                   -> no reply; taken at a later frame, as the key is
 //
 // A reply counts only when it comes from RetroArch's address and port and names the
 // request's command and address (a late reply to an earlier request is dropped). The
 // reads of one call go out together, ReadsAtOnce at a time, each reply matched to its
 // read by address and its length checked. A lost read is asked again; a write is never
-// sent again without reading first whether it landed. Every call ends within about a
-// second. A wait runs the event loop without the user's input, so the windows still
-// paint, and a call made while another waits is refused instead of nested.
+// sent again without reading first whether it landed. RetroArch answers every request
+// that came in since its last frame, in order: a GET_STATUS sent with a read or a write
+// tells which game that read or write met. Every wait ends within about a second. A
+// wait runs the event loop without the user's input, so the windows still paint, and a
+// call made while another waits is refused instead of nested.
 class RetroArchPort final : public GameMemory
 {
     Q_DECLARE_TR_FUNCTIONS(RetroArchPort)
@@ -41,8 +43,13 @@ public:
     // How long one request waits for its reply, and how long one call may take in all.
     static constexpr int ReplyWait = 250;
     static constexpr int CallTime = 1000;
-    // How long a pause or a resume waits to take before it is asked for again.
-    static constexpr int ToggleWait = 250;
+    // A pause or a resume counts as not taken only once the status has shown so for
+    // ToggleFrames frames and ToggleWait milliseconds after the toggle came (RetroArch
+    // takes one at its next frame, a busy one later); only then is it sent again, at most
+    // ToggleSends times in all.
+    static constexpr int ToggleWait = 1000;
+    static constexpr int ToggleFrames = 5;
+    static constexpr int ToggleSends = 2;
     // The longest read and write one request carries; RetroArch answers a read in one
     // datagram.
     static constexpr qint64 LongestRead = 2048;
@@ -62,8 +69,8 @@ public:
     std::optional<QString> version();
     std::optional<Content> content() override;
     std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) override;
-    bool write(qint64 address, const QByteArray &bytes) override;
-    bool setPaused(bool paused) override;
+    bool write(qint64 address, const QByteArray &bytes, Content *running) override;
+    bool setPaused(bool paused, Content *running) override;
     QString errorString() const override { return m_error; }
     QString address() const override { return where(); }
     bool unanswered() const override { return m_unanswered; }
@@ -76,7 +83,7 @@ private:
         {
         }
         QByteArray command;
-        std::function<bool(const QByteArray &)> matches; // whether a reply answers it
+        std::function<bool(const QByteArray &)> matches; // whether a reply answers it; none: no reply comes
         int tries = 1;
         QByteArray reply; // once answered
         bool answered = false;
@@ -99,15 +106,27 @@ private:
         QByteArray bytes;
     };
     // Reads every piece (each at most LongestRead), ReadsAtOnce at a time; a piece that
-    // came back short is followed by one for the rest. With running, asks what runs first,
-    // in the same breath.
+    // came back short is followed by one for the rest. With running, asks what runs in the
+    // same go, first and, for a read of more than one frame, last as well.
     bool readPieces(std::vector<Piece> &pieces, Content *running);
     static Request statusRequest();
-    // What a reply to GET_STATUS says runs; nullopt, saying why, unless it is a game.
+    // What runs now, or nullopt saying why (a game, or none).
+    std::optional<Content> status();
+    // What a reply to GET_STATUS says runs (none: no game); nullopt, saying why, for a
+    // reply of another form.
     std::optional<Content> contentOf(const QByteArray &reply);
+    // What the reply to a GET_STATUS request says runs, into *running; false, saying why,
+    // when no game runs or the reply is of another form.
+    bool takeStatus(const Request &request, Content *running);
+    // Sends PAUSE_TOGGLE with a GET_STATUS in the same go, then asks the status frame by
+    // frame until it shows paused, or shows long enough that the toggle was not taken.
+    enum class Toggle { Taken, NotTaken, Failed };
+    Toggle toggleOnce(bool paused, Content *running);
     // The bytes of reply, a read of length bytes from address, or nullopt saying why not.
     std::optional<QByteArray> bytesRead(const QByteArray &reply, qint64 address, qint64 length);
-    bool writeOnce(qint64 address, const QByteArray &bytes);
+    bool writeOnce(qint64 address, const QByteArray &bytes, Content *running);
+    // Fails saying that no game runs.
+    bool noGame();
     bool fail(const QString &message);
     QString silence() const;
     QString where() const;

@@ -630,12 +630,34 @@ bool Usb2SnesPort::readBack(qint64 address, const QByteArray &bytes)
             .arg(wramAddress(address)));
 }
 
-bool Usb2SnesPort::writeOnce(qint64 address, const QByteArray &bytes)
+Usb2SnesPort::Answer Usb2SnesPort::checkWriteGame(Content *running)
+{
+    if (!running)
+        return checkGame(nullptr);
+    const std::optional<QString> before = m_game;
+    Content now;
+    if (const Answer asked = checkGame(&now); asked != Answer::Replied)
+        return asked;
+    *running = now;
+    if (before && *before != *m_game) {
+        const QString meant = *before;
+        m_game = before;
+        //: %1 = the device and server ("RetroArch via QUsb2Snes"), %2 = the game that runs now,
+        //: %3 = the game before
+        fail(tr("%1 now runs \"%2\", not \"%3\", the game this program connected to: nothing more was read "
+                "from it or written into it. Connect again to edit the game that runs now.")
+                 .arg(emulator(), now.name, shownName(meant)));
+        return Answer::Failed;
+    }
+    return Answer::Replied;
+}
+
+bool Usb2SnesPort::writeOnce(qint64 address, const QByteArray &bytes, Content *running)
 {
     // Sent at most twice, and the second time only when the bytes read after the first
     // showed that it did not land.
     for (int sent = 0; sent < 2; ++sent) {
-        if (attach() != Answer::Replied || checkGame(nullptr) != Answer::Replied)
+        if (attach() != Answer::Replied || checkWriteGame(running) != Answer::Replied)
             return false;
         if (!m_channel->put(WramBase + address, bytes)) {
             settle(Exchange::Closed, QStringLiteral("PutAddress"));
@@ -667,7 +689,7 @@ bool Usb2SnesPort::writeOnce(qint64 address, const QByteArray &bytes)
             .arg(emulator(), this->address()));
 }
 
-bool Usb2SnesPort::write(qint64 address, const QByteArray &bytes)
+bool Usb2SnesPort::write(qint64 address, const QByteArray &bytes, Content *running)
 {
     if (!begin())
         return false;
@@ -694,20 +716,22 @@ bool Usb2SnesPort::write(qint64 address, const QByteArray &bytes)
                "into the console's work RAM: connect through SNI to save into the game.")
                 .arg(emulator(), this->address()));
     for (qint64 at = 0; at < bytes.size(); at += LongestWrite) {
-        if (!writeOnce(address + at, bytes.mid(at, LongestWrite)))
+        if (!writeOnce(address + at, bytes.mid(at, LongestWrite), running))
             return false;
     }
     m_unanswered = false;
     return true;
 }
 
-bool Usb2SnesPort::setPaused(bool paused)
+bool Usb2SnesPort::setPaused(bool paused, Content *running)
 {
     // usb2snes has no request that holds a console or an emulator still: the game runs on
     // while a save writes, and content() never says it is paused. Nothing is sent, so this
     // tells no news of the server either: it answers as the last call ended, true unless
     // the server gave no answer to it. What the game changes at once still shows, since
     // every write is read back.
+    // running stays as it was: nothing answered.
     Q_UNUSED(paused);
+    Q_UNUSED(running);
     return !m_unanswered;
 }

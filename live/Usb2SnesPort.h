@@ -74,9 +74,9 @@ public:
     // The game as the device names it in Info, never paused: usb2snes cannot pause a console.
     std::optional<Content> content() override;
     std::optional<std::vector<QByteArray>> read(std::span<const Span> spans, Content *running) override;
-    bool write(qint64 address, const QByteArray &bytes) override;
+    bool write(qint64 address, const QByteArray &bytes, Content *running) override;
     // Sends nothing: usb2snes cannot pause a game. True unless the last call got no answer.
-    bool setPaused(bool paused) override;
+    bool setPaused(bool paused, Content *running) override;
     QString errorString() const override { return m_error; }
     QString address() const override;
     bool unanswered() const override { return m_unanswered; }
@@ -116,7 +116,9 @@ private:
     // Whether spans read as zeros are the game's: only when its whole work RAM is not.
     bool zerosAreTheGame(std::span<const Span> spans);
     QString onlyZeros() const;
-    bool writeOnce(qint64 address, const QByteArray &bytes);
+    bool writeOnce(qint64 address, const QByteArray &bytes, Content *running);
+    // Whether the game connected to still runs; with running, told there whatever runs.
+    Answer checkWriteGame(Content *running);
     // Reads bytes back from address: whether they hold.
     bool readBack(qint64 address, const QByteArray &bytes);
     // The answer an exchange on the channel came to; a failure closes the connection and

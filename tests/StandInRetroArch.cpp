@@ -8,12 +8,34 @@ namespace
 constexpr quint32 WramBase = 0x7E0000;
 constexpr quint32 WramSize = 0x20000;
 
+// The command and address of a request or reply: "READ_CORE_MEMORY 7e0d00".
+QByteArray commandAndAddress(const QByteArray &message)
+{
+    return message.left(message.indexOf(' ', message.indexOf(' ') + 1));
+}
+
+// Another sender's reply, as like the true one as can be: the same start, other bytes
+// (or another game).
+QByteArray forged(const QByteArray &reply)
+{
+    if (reply.startsWith("GET_STATUS"))
+        return "GET_STATUS PLAYING super_nes,forged,crc32=00000000\n";
+    if (!reply.startsWith("READ_CORE_MEMORY"))
+        return reply;
+    QByteArray other = commandAndAddress(reply);
+    for (const QByteArray &word : reply.mid(other.size()).simplified().split(' '))
+        other += ' ' + QByteArray::number(~word.toUInt(nullptr, 16) & 0xFF, 16).rightJustified(2, '0');
+    return other + '\n';
+}
+
 } // namespace
 
 StandInRetroArch::StandInRetroArch() : wram(WramSize, '\0')
 {
     m_socket.bind(QHostAddress::LocalHost, 0);
     m_elsewhere.bind(QHostAddress::LocalHost, 0);
+    m_nextFrame.setSingleShot(true);
+    connect(&m_nextFrame, &QTimer::timeout, this, &StandInRetroArch::serve);
     connect(&m_socket, &QUdpSocket::readyRead, this, &StandInRetroArch::serve);
 }
 
@@ -29,6 +51,25 @@ void StandInRetroArch::before(const QByteArray &command, std::function<void()> c
 
 void StandInRetroArch::serve()
 {
+    if (!m_socket.hasPendingDatagrams())
+        return;
+    // A busy RetroArch: what comes meanwhile waits for the next frame, and is answered
+    // there together.
+    if (frameTime > 0 && m_sinceFrame.isValid() && m_sinceFrame.elapsed() < frameTime) {
+        if (!m_nextFrame.isActive())
+            m_nextFrame.start(int(frameTime - m_sinceFrame.elapsed()));
+        return;
+    }
+    m_sinceFrame.start();
+    if (!silent) {
+        // A new frame: the toggles that came before take now.
+        ++m_frame;
+        const auto taking = std::remove_if(m_toggles.begin(), m_toggles.end(),
+                                           [this](qint64 frame) { return frame <= m_frame; });
+        for (auto toggle = taking; toggle != m_toggles.end(); ++toggle)
+            paused = !paused;
+        m_toggles.erase(taking, m_toggles.end());
+    }
     together.push_back(0);
     while (m_socket.hasPendingDatagrams()) {
         ++together.back();
@@ -63,17 +104,19 @@ void StandInRetroArch::serve()
         if (silent)
             continue;
         const bool memory = request.startsWith("READ_CORE_MEMORY") || request.startsWith("WRITE_CORE_MEMORY");
+        const bool read = request.startsWith("READ_CORE_MEMORY");
         QByteArray reply;
         if (fault == Fault::Refused && memory)
-            reply =
-                request.left(request.indexOf(' ', request.indexOf(' ') + 1)) + " -1 no data for descriptor\n";
+            reply = commandAndAddress(request) + " -1 no data for descriptor\n";
         else if (fault != Fault::Lost)
-            reply = answer(request);
-        if (fault == Fault::Short && request.startsWith("READ_CORE_MEMORY")) {
+            reply = answer(request, fault);
+        if (fault == Fault::Short && read) {
             // The command, the address and half of the bytes (three characters each).
-            const qsizetype start = reply.indexOf(' ', reply.indexOf(' ') + 1);
+            const qsizetype start = commandAndAddress(reply).size();
             reply = reply.left(start + (reply.size() - 1 - start) / 6 * 3) + '\n';
         }
+        if (fault == Fault::Long && read)
+            reply = reply.trimmed() + " 5A\n";
         if (reply.isEmpty())
             continue;
         switch (fault.value_or(Fault::Twice)) {
@@ -90,20 +133,31 @@ void StandInRetroArch::serve()
                 send(m_socket, reply);
             break;
         case Fault::Garbled:
-            send(m_socket, reply.left(reply.indexOf(' ', reply.indexOf(' ') + 1)) + " zz q7 1\n");
+            send(m_socket, commandAndAddress(reply) + " zz q7 1\n");
             break;
         case Fault::FromElsewhere:
-            send(m_elsewhere, reply);
+            send(m_elsewhere, forged(reply));
+            send(m_socket, reply);
+            break;
+        case Fault::OtherAddress:
+            if (read) {
+                const QList<QByteArray> words = request.split(' ');
+                const QByteArray further = QByteArray::number(words.value(1).toUInt(nullptr, 16) + 16, 16);
+                send(m_socket, answer("READ_CORE_MEMORY " + further + ' ' + words.value(2), std::nullopt));
+            }
+            send(m_socket, reply);
             break;
         case Fault::Refused:
         case Fault::Short:
+        case Fault::Long:
+        case Fault::TakenLate:
             send(m_socket, reply);
             break;
         }
     }
 }
 
-QByteArray StandInRetroArch::answer(const QByteArray &request)
+QByteArray StandInRetroArch::answer(const QByteArray &request, std::optional<Fault> fault)
 {
     const QList<QByteArray> words = request.simplified().split(' ');
     const QByteArray &command = words.front();
@@ -116,13 +170,16 @@ QByteArray StandInRetroArch::answer(const QByteArray &request)
                ",crc32=" + checksum.toLatin1() + '\n';
     }
     if (command == "PAUSE_TOGGLE") {
-        paused = !paused;
+        m_toggles.push_back(m_frame + (fault == Fault::TakenLate ? 3 : 1));
         return {};
     }
     bool ok = false;
     const quint32 address = words.value(1).toUInt(&ok, 16);
     if (!ok)
         return {};
+    // With no game, the core gives RetroArch no memory.
+    if (contentless)
+        return command + ' ' + words.value(1) + " -1 no memory map defined\n";
     if (address < WramBase || address >= WramBase + WramSize)
         return command + ' ' + words.value(1) + " -1 no data for descriptor\n";
     const quint32 offset = address - WramBase;

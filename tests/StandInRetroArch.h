@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -17,7 +19,9 @@
 // as RetroArch 1.14 does, over 128 KiB of work RAM at $7E:0000. It answers in the event
 // loop of the thread that made it, so that a test decides exactly which request meets
 // which fault: faults are queued by the number of the request they hit (0 is the first
-// request after the fault was queued), never by time.
+// request after the fault was queued), never by time. As RetroArch, it works in frames:
+// each frame answers every request that came since the last, in order, and a
+// PAUSE_TOGGLE takes at the start of the next frame, as the pause key does.
 class StandInRetroArch final : public QObject
 {
     Q_OBJECT
@@ -27,12 +31,16 @@ public:
         Late,          // the reply comes just before the next request's
         Twice,         // the reply comes twice
         Garbled,       // a reply with the right start and words that are no bytes
-        FromElsewhere, // the reply comes from another port
+        FromElsewhere, // a reply with other bytes (or another game) comes from another port,
+                       // then the true one
         Refused,       // "-1 no data for descriptor" (reads and writes)
         WriteSilently, // a write is done, and its reply lost
         Lost,          // the request is lost: not carried out, and no reply comes
         Short,         // a read's reply holds only the first half of the bytes asked, as
                        // where a memory ends
+        Long,          // a read's reply holds one byte more than asked
+        OtherAddress,  // a read's reply for the address 16 bytes on comes first, then the true one
+        TakenLate,     // a PAUSE_TOGGLE takes only at the third frame after the one it came in
     };
 
     StandInRetroArch();
@@ -44,6 +52,9 @@ public:
     bool contentless = false;
     bool paused = false;
     bool silent = false; // answers nothing at all
+    // At least this many milliseconds from one frame to the next: a busy RetroArch, whose
+    // late toggles take that much later in time. 0: a frame whenever a request comes.
+    int frameTime = 0;
     QByteArray versionReply = "1.14.0";
 
     // Hits the next request that starts with command (any request when it is empty),
@@ -60,7 +71,7 @@ public:
 
 private:
     void serve();
-    QByteArray answer(const QByteArray &request);
+    QByteArray answer(const QByteArray &request, std::optional<Fault> fault);
 
     QUdpSocket m_socket;
     QUdpSocket m_elsewhere;
@@ -72,6 +83,10 @@ private:
     };
     std::vector<Planned> m_plan;
     std::optional<std::pair<QByteArray, std::pair<QHostAddress, quint16>>> m_held;
+    qint64 m_frame = 0;
+    std::vector<qint64> m_toggles; // the frames at which the toggles received take
+    QElapsedTimer m_sinceFrame;
+    QTimer m_nextFrame;
 };
 
 // Every time of day from first to last, second by second, as the program shows the time

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +99,8 @@ private slots:
     void loadClearsTheHistory();
     void saveAllInOnePass_data();
     void saveAllInOnePass();
+    void saveAllAsksWhoseSpells_data();
+    void saveAllAsksWhoseSpells();
     void revertShowsTheFileAgain();
     void unsavedChangesListsEveryWindow();
     void keys();
@@ -349,6 +352,55 @@ void TestHistory::saveAllInOnePass()
     // The other program's slot shows where the player changed nothing.
     QCOMPARE(party->findChild<QComboBox *>(QStringLiteral("cmbPartyMember1"))->currentIndex(),
              otherProgramFirst ? 6 : 2);
+}
+
+void TestHistory::saveAllAsksWhoseSpells_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Write into Lisle's") << 0;
+    QTest::newRow("Read Lisle's Instead") << 1;
+    QTest::newRow("Cancel") << 2;
+}
+
+// The Magic Editor's slots show Corra's spells while its list names Lisle: File, Save
+// All asks as the window's own save does, and writes the slots only on "Write into
+// Lisle's"; reading Lisle's instead still saves the other windows, Cancel saves nothing.
+void TestHistory::saveAllAsksWhoseSpells()
+{
+    QFETCH(int, answer);
+    const QByteArray original = knownState();
+    const QString path = write(*m_dir, QStringLiteral("spells.zs1"), original);
+    MainForm form;
+    form.show();
+    loadOpeningAnyway(form, path);
+    change(form.findChild<QLineEdit *>(QStringLiteral("txtHP")), QStringLiteral("321"));
+    QWidget *magic = windowOf(form, QStringLiteral("mnuMagicEditor"));
+    change(magic->findChild<QComboBox *>(QStringLiteral("cmbMagic0")), QStringLiteral("7"));
+    magic->findChild<QComboBox *>(QStringLiteral("cmbMagicToEdit"))->setCurrentIndex(1);
+    QList<int> shownSlots;
+    for (int i = 0; i < Region::MagicSlotCount; ++i)
+        shownSlots << magic->findChild<QComboBox *>(QStringLiteral("cmbMagic%1").arg(i))->currentIndex();
+
+    MessageRecorder recorder;
+    recorder.answers = {answer};
+    trigger(form, "mnuSaveAll");
+    QCOMPARE(recorder.messages.size(), size_t(1));
+    QCOMPARE(recorder.messages[0].title, Messages::title(Messages::Topic::WhoseSpells));
+    QCOMPARE(withoutMnemonics(recorder.messages[0].buttons),
+             (QStringList{"Write into Lisle's", "Read Lisle's Instead", "Cancel"}));
+
+    QByteArray expected = original;
+    if (answer != 2)
+        putWord(expected, Region::characterBlockOffset(1), 321);
+    if (answer == 0) {
+        for (int i = 0; i < Region::MagicSlotCount; ++i)
+            putByte(expected, Region::magicSlotOffset(2, i), shownSlots[i]);
+    }
+    COMPARE_BYTES(read(path), expected);
+    QCOMPARE(magic->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
+             answer == 2 ? QStringLiteral("Editing Corra's Magic") : QStringLiteral("Editing Lisle's Magic"));
+    // Read Instead gives up the slots' changes, as the question says.
+    QCOMPARE(form.isWindowModified(), answer == 2);
 }
 
 void TestHistory::revertShowsTheFileAgain()

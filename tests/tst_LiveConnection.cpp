@@ -54,6 +54,8 @@ private slots:
     void connectThroughTheMenu();
     void saveIntoTheGame_data();
     void saveIntoTheGame();
+    void aSaveThatEndsOtherwise_data();
+    void aSaveThatEndsOtherwise();
     void readFromGameAndDisconnect();
     void aGameThatStopsAnswering_data();
     void aGameThatStopsAnswering();
@@ -183,6 +185,79 @@ void TestLiveConnection::saveIntoTheGame()
     QCOMPARE(hpBox()->text(), QStringLiteral("321"));
     QVERIFY(m_form->isWindowModified());
     QVERIFY(action("mnuSave")->isEnabled());
+}
+
+// A save that the game or RetroArch cuts short says what happened to the game: saved
+// but not resumed (no file, no other program), or what went in before another game ran.
+void TestLiveConnection::aSaveThatEndsOtherwise_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("said"); // parts of the message, in order
+    QTest::addColumn<QString>("status");   // the status bar's note; empty: not checked
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("killed before the resume")
+        << "killed"
+        << "Saved, with a Note — Lumenward"
+        << QStringList{"Your values are saved into test (RetroArch) and were read back, but then "
+                       "RetroArch at 127.0.0.1:",
+                       "before the game could be resumed: if RetroArch still runs, the game may be paused."}
+        << "Saved 2 values into the game, with a note (see the message)." << false;
+    QTest::newRow("another game between two writes")
+        << "switched"
+        << "Not Saved — Lumenward"
+        << QStringList{"RetroArch began to run other (CRC-32 0badc0de) instead of test (CRC-32 48f51227) "
+                       "while the values were written: 1 of the 2 values had been written into test, and "
+                       "nothing more was written",
+                       "The value sent as other began to run went into it instead",
+                       "\n\nThese values went into the game before the save stopped:\n- Main window, Corra's "
+                       "HP: 321\n"}
+        << "" << true;
+}
+
+void TestLiveConnection::aSaveThatEndsOtherwise()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, title);
+    QFETCH(QStringList, said);
+    QFETCH(QString, status);
+    QFETCH(bool, unsaved);
+    connectDirectly();
+    if (QTest::currentTestFailed())
+        return;
+    hpBox()->setText(QStringLiteral("321"));
+    m_form->findChild<QLineEdit *>(QStringLiteral("txtMP"))->setText(QStringLiteral("45"));
+    // Right after the first write, at the next go of the pass.
+    m_game->before("WRITE", [this, step] {
+        if (step == u"killed") {
+            // The read back comes next; the resume asks what runs first.
+            m_game->before("READ",
+                           [this] { m_game->before("GET_STATUS", [this] { m_game->silent = true; }); });
+        } else {
+            m_game->before("GET_STATUS", [this] {
+                m_game->name = QStringLiteral("other");
+                m_game->checksum = QStringLiteral("0badc0de");
+            });
+        }
+    });
+    action("mnuSave")->trigger();
+    QCOMPARE(m_messages->messages.size(), size_t(1));
+    const ShownMessage &message = m_messages->messages[0];
+    QCOMPARE(message.title, title);
+    qsizetype at = 0;
+    for (const QString &part : said) {
+        const qsizetype found = message.text.indexOf(part, at);
+        QVERIFY2(found >= 0, qPrintable(message.text));
+        at = found + part.size();
+    }
+    if (!status.isEmpty())
+        QCOMPARE(statusMessage(*m_form).section(u'\n', 0, 0), status);
+    QCOMPARE(hpIn(m_game->wram), 321);
+    QCOMPARE(m_form->isWindowModified(), unsaved);
+    QCOMPARE(hpBox()->text(), QStringLiteral("321"));
+    if (step == u"killed")
+        QCOMPARE(label("lblFileFormat")->text(),
+                 QStringLiteral("RetroArch at 127.0.0.1:%1: connection lost").arg(m_game->port()));
 }
 
 void TestLiveConnection::readFromGameAndDisconnect()

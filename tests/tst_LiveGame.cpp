@@ -156,12 +156,7 @@ std::unique_ptr<GameMemory> portTo(const StandInNwa &game)
     return std::make_unique<NwaPort>(QStringLiteral("127.0.0.1"), game.port());
 }
 
-// Another game runs: RetroArch tells it by its checksum, an NWA emulator by its name.
-void runAnotherGame(StandInRetroArch &game)
-{
-    game.checksum = QStringLiteral("0badc0de");
-}
-
+// Another game runs: an NWA emulator tells it by its name.
 void runAnotherGame(StandInNwa &game)
 {
     game.name = QStringLiteral("other");
@@ -193,6 +188,8 @@ private slots:
     void readsThroughFaults();
     void savesThroughFaults_data();
     void savesThroughFaults();
+    void savesThroughNwaFaults_data();
+    void savesThroughNwaFaults();
     void aSaveIsOneTransaction();
     void readsGoOutTogether();
     void stopsAnswering_data();
@@ -284,7 +281,15 @@ void TestLiveGame::readsThroughFaults_data()
     QTest::newRow("a read's reply late") << int(Fault::Late) << QByteArray("READ") << "";
     QTest::newRow("a reply twice") << int(Fault::Twice) << QByteArray("READ") << "";
     QTest::newRow("a read's reply short, the rest asked") << int(Fault::Short) << QByteArray("READ") << "";
+    // Other bytes from another sender, or for another address, are never taken for the
+    // game's.
     QTest::newRow("a reply from another port") << int(Fault::FromElsewhere) << QByteArray("READ") << "";
+    QTest::newRow("a status from another port")
+        << int(Fault::FromElsewhere) << QByteArray("GET_STATUS") << "";
+    QTest::newRow("a reply for another address first")
+        << int(Fault::OtherAddress) << QByteArray("READ") << "";
+    QTest::newRow("a read's reply longer than asked")
+        << int(Fault::Long) << QByteArray("READ") << "answered in a form this program does not know";
     QTest::newRow("a garbled reply") << int(Fault::Garbled) << QByteArray("READ")
                                      << "answered in a form this program does not know";
     QTest::newRow("a read refused") << int(Fault::Refused) << QByteArray("READ")
@@ -313,9 +318,187 @@ void TestLiveGame::readsThroughFaults()
     QCOMPARE(m_game->writesDone, 0);
 }
 
-// A save: the changed field written once and read back, or nothing written and one
-// message; a running game paused for the writes and resumed after.
+// A save: the changed fields written once and read back, or one message saying what
+// was and was not written; a running game paused for the writes (none sent to it while
+// it runs) and resumed after, each toggle sent once unless its status shows it was not
+// taken; what runs checked to the end.
 void TestLiveGame::savesThroughFaults_data()
+{
+    QTest::addColumn<QString>("step"); // what the port or the game does
+    QTest::addColumn<int>("changes");  // 1: Corra's HP; 2: and the last enemy's HP after it
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("writes");  // writes the emulator carried out
+    QTest::addColumn<int>("hpAfter"); // what the game holds
+    QTest::addColumn<int>("enemyHpAfter");
+    QTest::addColumn<int>("toggles");      // PAUSE_TOGGLEs sent
+    QTest::addColumn<bool>("pausedAfter"); // as RetroArch has it at the end
+    QTest::addColumn<QString>("said");     // in the error, or in the note of a save that wrote
+    const int ours = 321;
+    const int pattern = valueIn(patternedWram(), Hp);
+    const int enemy = valueIn(patternedWram(), EnemyHp);
+    const int theirs = 1234;
+    QTest::newRow("no fault") << "" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("the write's reply lost, the write done")
+        << "write silently" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("the write lost, read, sent again")
+        << "lose write" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("the write refused") << "refuse write" << 1 << Outcome::Failed << 0 << pattern << enemy << 2
+                                       << false << "RetroArch did not write the 2 bytes";
+    QTest::newRow("the game changed the field since it was read")
+        << "game changes field" << 1 << Outcome::Conflict << 0 << 777 << enemy << 0 << false << "";
+    QTest::newRow("the game overwrites the field right after the write")
+        << "game overwrites" << 1 << Outcome::Failed << 1 << 777 << enemy << 2 << false
+        << "1 of the 1 values written did not hold";
+    QTest::newRow("two fields, one did not hold")
+        << "game overwrites the second" << 2 << Outcome::Failed << 2 << ours << 777 << 2 << false
+        << "1 of the 2 values written did not hold";
+    QTest::newRow("another game runs now") << "other game" << 1 << Outcome::Failed << 0 << pattern << enemy
+                                           << 0 << false << "not test (CRC-32 48f51227)";
+    QTest::newRow("the core unloaded")
+        << "unloaded" << 1 << Outcome::Failed << 0 << pattern << enemy << 0 << false
+        << "runs no game now (its core was unloaded, or the game closed): nothing was written";
+    QTest::newRow("the game already paused")
+        << "paused" << 1 << Outcome::Written << 1 << ours << enemy << 0 << true << "";
+    // RetroArch 1.14 drops a pause toggle now and then.
+    QTest::newRow("the pause lost, asked again")
+        << "lose pause" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
+    QTest::newRow("the resume lost, asked again")
+        << "lose resume" << 1 << Outcome::Written << 1 << ours << enemy << 3 << false << "";
+    QTest::newRow("every pause lost")
+        << "lose every pause" << 1 << Outcome::Failed << 0 << pattern << enemy << RetroArchPort::ToggleSends
+        << false << "RetroArch did not pause the game";
+    // A busy RetroArch takes a toggle frames later, 450 ms and more: sent once all the same.
+    QTest::newRow("pause taken late")
+        << "pause late" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    QTest::newRow("resume taken late")
+        << "resume late" << 1 << Outcome::Written << 1 << ours << enemy << 2 << false << "";
+    // Another game loaded while the pause took: that game is let go of, and gets nothing.
+    QTest::newRow("game switched at the pause")
+        << "switch at the pause" << 1 << Outcome::Failed << 0 << pattern << enemy << 2 << false
+        << "RetroArch now runs other (CRC-32 0badc0de), not test (CRC-32 48f51227), the game these values "
+           "were read from: no value was taken from it and nothing was written.";
+    QTest::newRow("game switched between two writes")
+        << "switch between the writes" << 2 << Outcome::Failed << 2 << ours << theirs << 2 << false
+        << "RetroArch began to run other (CRC-32 0badc0de) instead of test (CRC-32 48f51227) while the "
+           "values were written: 1 of the 2 values had been written into test, and nothing more was "
+           "written; your values are still in the windows.";
+    // No game runs: nothing to resume.
+    QTest::newRow("core unloaded after the write")
+        << "unloaded after the write" << 1 << Outcome::Failed << 1 << ours << enemy << 1 << true
+        << "stopped running test after the values were written, before they were read back (its core was "
+           "unloaded, or the game closed): every value had been written into it, but whether they held "
+           "there is not known";
+    QTest::newRow("killed before the resume")
+        << "killed before the resume" << 1 << Outcome::Written << 1 << ours << enemy << 1 << true
+        << "Your values are saved into test (RetroArch) and were read back, but then RetroArch at 127.0.0.1:";
+}
+
+void TestLiveGame::savesThroughFaults()
+{
+    QFETCH(QString, step);
+    QFETCH(int, changes);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, writes);
+    QFETCH(int, hpAfter);
+    QFETCH(int, enemyHpAfter);
+    QFETCH(int, toggles);
+    QFETCH(bool, pausedAfter);
+    QFETCH(QString, said);
+    std::unique_ptr<LiveGame> game = connect();
+    QVERIFY(game);
+    const std::optional<std::vector<int>> baseline = game->read(Fields);
+    QVERIFY(baseline);
+    const bool pausedBefore = step == QLatin1String("paused");
+    m_game->paused = pausedBefore;
+    const auto theGameWrites = [this](const FieldAt &field) {
+        return [this, field] { putValue(m_game->wram, field, 777); };
+    };
+    const auto anotherGame = [this] {
+        m_game->name = QStringLiteral("other");
+        m_game->checksum = QStringLiteral("0badc0de");
+    };
+    // Right after the first write: at the next go (the second write's or the read back's).
+    const auto afterTheWrite = [this](const QByteArray &request, std::function<void()> change) {
+        m_game->before("WRITE", [this, request, change] { m_game->before(request, change); });
+    };
+    if (step == QLatin1String("write silently")) {
+        m_game->fault(Fault::WriteSilently, "WRITE");
+    } else if (step == QLatin1String("lose write")) {
+        m_game->fault(Fault::Lost, "WRITE");
+    } else if (step == QLatin1String("refuse write")) {
+        m_game->fault(Fault::Refused, "WRITE");
+    } else if (step == QLatin1String("game changes field")) {
+        m_game->before("GET_STATUS", theGameWrites(Hp));
+    } else if (step == QLatin1String("game overwrites")) {
+        afterTheWrite("READ", theGameWrites(Hp)); // before the read back
+    } else if (step == QLatin1String("game overwrites the second")) {
+        m_game->before("WRITE", [&] { afterTheWrite("READ", theGameWrites(EnemyHp)); });
+    } else if (step == QLatin1String("other game")) {
+        m_game->checksum = QStringLiteral("0badc0de");
+    } else if (step == QLatin1String("unloaded")) {
+        m_game->contentless = true;
+    } else if (step == QLatin1String("lose pause")) {
+        m_game->fault(Fault::Lost, "PAUSE_TOGGLE");
+    } else if (step == QLatin1String("lose resume")) {
+        m_game->fault(Fault::Lost, "PAUSE_TOGGLE", 1);
+    } else if (step == QLatin1String("lose every pause")) {
+        for (int toggle = 0; toggle < 10; ++toggle)
+            m_game->fault(Fault::Lost, "PAUSE_TOGGLE", toggle);
+    } else if (step == QLatin1String("pause late") || step == QLatin1String("resume late")) {
+        // Busy from the pause on: frames 150 ms apart.
+        m_game->before("PAUSE_TOGGLE", [this] { m_game->frameTime = 150; });
+        m_game->fault(Fault::TakenLate, "PAUSE_TOGGLE", step == QLatin1String("resume late") ? 1 : 0);
+    } else if (step == QLatin1String("switch at the pause")) {
+        m_game->before("PAUSE_TOGGLE", anotherGame);
+    } else if (step == QLatin1String("switch between the writes")) {
+        afterTheWrite("GET_STATUS", anotherGame);
+    } else if (step == QLatin1String("unloaded after the write")) {
+        afterTheWrite("GET_STATUS", [this] { m_game->contentless = true; });
+    } else if (step == QLatin1String("killed before the resume")) {
+        // The read back's go is the next with a read; the resume asks the status first.
+        afterTheWrite("READ", [this] { m_game->before("GET_STATUS", [this] { m_game->silent = true; }); });
+    }
+    // Whether the game was paused at each write RetroArch received.
+    std::vector<bool> pausedAtWrites;
+    const std::function<void()> watchWrites = [&] {
+        pausedAtWrites.push_back(m_game->paused);
+        m_game->before("WRITE", watchWrites);
+    };
+    m_game->before("WRITE", watchWrites);
+    const QByteArray before = m_game->wram;
+
+    std::vector<FieldChange> change{{0, 321}};
+    if (changes == 2)
+        change.push_back({2, 1234});
+    const Outcome ended = game->write(Fields, *baseline, change);
+    const QString told = ended == Outcome::Written ? game->note() : game->errorString();
+    QVERIFY2(ended == outcome, qPrintable(game->errorString()));
+    QCOMPARE(m_game->writesDone, writes);
+    QCOMPARE(valueIn(m_game->wram, Hp), hpAfter);
+    QCOMPARE(valueIn(m_game->wram, EnemyHp), enemyHpAfter);
+    if (said.isEmpty())
+        QVERIFY2(told.isEmpty(), qPrintable(told));
+    else
+        QVERIFY2(told.contains(said), qPrintable(told));
+    // Nothing but the fields changed.
+    QByteArray expected = before;
+    putValue(expected, Hp, hpAfter);
+    putValue(expected, EnemyHp, enemyHpAfter);
+    QVERIFY(Fixture::differences(m_game->wram, expected).empty());
+    // Every write went to a paused game; the game runs again as it did before, unless
+    // RetroArch stopped with it paused.
+    QCOMPARE(pausedAtWrites.size(), size_t(countOf(m_game->requests, "WRITE")));
+    QVERIFY(std::all_of(pausedAtWrites.begin(), pausedAtWrites.end(), [](bool paused) { return paused; }));
+    QCOMPARE(m_game->paused, pausedAfter);
+    QCOMPARE(countOf(m_game->requests, "PAUSE_TOGGLE"), toggles);
+    QCOMPARE(game->connectionLost(), step == QLatin1String("killed before the resume"));
+    if (outcome == Outcome::Conflict)
+        QCOMPARE(game->found()[0], 777);
+}
+
+// The same save transaction through an emulator's NWA server: what the port or the game
+// does at each step, and what is written.
+void TestLiveGame::savesThroughNwaFaults_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("step"); // what the port or the game does
@@ -325,7 +508,7 @@ void TestLiveGame::savesThroughFaults_data()
     QTest::addColumn<QString>("message");
     const int ours = 321;
     const int pattern = valueIn(patternedWram(), Hp);
-    for (const Protocol *protocol : {&RetroArch, &Nwa}) {
+    for (const Protocol *protocol : {&Nwa}) {
         const QString &emulator = protocol->emulator;
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s: %s", qPrintable(emulator), name) << emulator;
@@ -354,13 +537,9 @@ void TestLiveGame::savesThroughFaults_data()
     }
 }
 
-void TestLiveGame::savesThroughFaults()
+void TestLiveGame::savesThroughNwaFaults()
 {
-    QFETCH(QString, port);
-    if (port == Nwa.emulator)
-        savesThroughFaultsOn(*m_nwa);
-    else
-        savesThroughFaultsOn(*m_game);
+    savesThroughFaultsOn(*m_nwa);
 }
 
 template <class Game> void TestLiveGame::savesThroughFaultsOn(Game &emulator)
@@ -571,7 +750,7 @@ template <class Game> void TestLiveGame::stopsAnsweringOn(Game &emulator)
     QVERIFY(baseline);
     StateDocument document;
     document.openGame(std::move(game), Fields, *baseline);
-    const QDateTime answered = QDateTime::currentDateTime();
+    QDateTime answered = QDateTime::currentDateTime();
     QSignalSpy connection(&document, &StateDocument::connectionChanged);
     const QByteArray before = emulator.wram;
 
@@ -580,32 +759,35 @@ template <class Game> void TestLiveGame::stopsAnsweringOn(Game &emulator)
         emulator.silent = true;
         QVERIFY(!document.read(Fields));
     } else {
-        if (pass == u"save")
+        if (pass == u"save") {
             emulator.silent = true;
-        else
-            emulator.before(protocol.write, [&emulator] { emulator.silent = true; });
+        } else {
+            // The pass's snapshot and pause were answered until then.
+            emulator.before(protocol.write, [&emulator, &answered] {
+                answered = QDateTime::currentDateTime();
+                emulator.silent = true;
+            });
+        }
         QCOMPARE(document.write(Fields, *baseline, {&change, 1}), Outcome::Failed);
     }
-    // The last answer came before the pass failed: at the connection, or during the save's
-    // own reads before its writes.
-    const QDateTime failed = QDateTime::currentDateTime();
     const QString error = document.lastPass().errorString();
     const QString start = QStringLiteral("%1 at 127.0.0.1:%2 stopped answering (it answered until ")
                               .arg(protocol.emulator)
                               .arg(emulator.port());
     QVERIFY2(error.startsWith(start), qPrintable(error));
     const QString time = error.mid(start.size()).section(u')', 0, 0);
-    QVERIFY2(timesShownBetween(connected, pass == u"among the writes" ? failed : answered).contains(time),
-             qPrintable(error));
+    QVERIFY2(timesShownBetween(connected, answered).contains(time), qPrintable(error));
     QVERIFY2(error.mid(start.size() + time.size()).startsWith(ending), qPrintable(error));
     QVERIFY(document.game()->connectionLost());
     QCOMPARE(connection.count(), 1);
     COMPARE_BYTES(emulator.wram, before);
     QCOMPARE(writesOf(emulator), 0);
     // The first save of the connection kept its snapshot before it wrote.
-    if (pass == u"among the writes")
-        QVERIFY2(error.contains(Backups::backupsOf(document.game()->snapshotPath()).front().path),
-                 qPrintable(error));
+    if (pass == u"among the writes") {
+        const std::vector<Backups::Backup> kept = Backups::backupsOf(document.game()->snapshotPath());
+        QCOMPARE(kept.size(), size_t(1));
+        QVERIFY2(error.contains(kept.front().path), qPrintable(error));
+    }
 
     // Silent again: still lost, nothing new to tell.
     QVERIFY(!document.read(Fields));

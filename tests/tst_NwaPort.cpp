@@ -355,7 +355,7 @@ void TestNwaPort::writesThroughFaults()
     const QByteArray before = m_game->wram;
     const QByteArray ours("\x41\x01", 2);
 
-    QCOMPARE(port->write(0xD41, ours), written);
+    QCOMPARE(port->write(0xD41, ours, nullptr), written);
     QCOMPARE(m_game->writesDone, writesDone);
     QCOMPARE(countOf(m_game->requests, "bCORE_WRITE"), qsizetype(sent));
     QByteArray expected = before;
@@ -425,9 +425,9 @@ void TestNwaPort::seesTheGameChange()
         else
             m_game->before("EMULATION_STATUS", otherGame);
         if (call == u"write")
-            done = port->write(0xD00, QByteArray(2, '\x7F'));
+            done = port->write(0xD00, QByteArray(2, '\x7F'), nullptr);
         else if (call == u"pause")
-            done = port->setPaused(true);
+            done = port->setPaused(true, nullptr);
         else
             done = port->read({&span, 1}, call == u"read" ? nullptr : &running).has_value();
     }
@@ -506,7 +506,7 @@ void TestNwaPort::pausesAndResumes()
     } else if (step == u"refuse") {
         m_game->fault(Fault::Refused, command);
     }
-    QCOMPARE(port->setPaused(pause), done);
+    QCOMPARE(port->setPaused(pause, nullptr), done);
     QCOMPARE(m_game->paused, done ? pause : !pause);
     QCOMPARE(countOf(m_game->requests, command), qsizetype(sent));
     QCOMPARE(countOf(m_game->requests, pause ? "EMULATION_RESUME" : "EMULATION_PAUSE"), 0);
@@ -527,7 +527,7 @@ void TestNwaPort::aLongWriteGoesInPieces()
         ours[i] = char(255 - i % 251);
     m_game->requests.clear();
     m_game->segments.clear();
-    QVERIFY2(port->write(0x1F000, ours), qPrintable(port->errorString()));
+    QVERIFY2(port->write(0x1F000, ours, nullptr), qPrintable(port->errorString()));
     QCOMPARE(m_game->requests, (std::vector<QByteArray>{"EMULATION_STATUS", "bCORE_WRITE WRAM;$1f000;$200",
                                                         "EMULATION_STATUS", "bCORE_WRITE WRAM;$1f200;$200",
                                                         "EMULATION_STATUS", "bCORE_WRITE WRAM;$1f400;$114"}));
@@ -535,7 +535,7 @@ void TestNwaPort::aLongWriteGoesInPieces()
     QCOMPARE(m_game->writesDone, 3);
     verifyOneSegmentEach(*m_game);
     // Nothing outside work RAM is asked for.
-    QVERIFY(!port->write(NwaPort::WramSize - 1, QByteArray(2, '\0')));
+    QVERIFY(!port->write(NwaPort::WramSize - 1, QByteArray(2, '\0'), nullptr));
     QVERIFY2(port->errorString().contains(QStringLiteral("not all in work RAM")),
              qPrintable(port->errorString()));
     QCOMPARE(m_game->writesDone, 3);
@@ -571,7 +571,7 @@ void TestNwaPort::aCallWhileAnotherWaitsIsRefused()
     std::optional<bool> nested;
     QString refusal;
     m_game->before("CORE_READ", [&] {
-        nested = port->write(0xD00, QByteArray(1, '\x01'));
+        nested = port->write(0xD00, QByteArray(1, '\x01'), nullptr);
         refusal = port->errorString();
     });
     const std::optional<std::vector<QByteArray>> bytes = port->read({&span, 1}, nullptr);

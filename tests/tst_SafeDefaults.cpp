@@ -123,6 +123,9 @@ void TestSafeDefaults::enterWritesNothing_data()
     QTest::newRow("whose spells")
         << "whose spells" << QStringList()
         << QStringLiteral("Read %1's Instead").arg(Lists::text(Lists::Characters[1]));
+    QTest::newRow("whose spells, File, Save All")
+        << "whose spells, Save All" << QStringList()
+        << QStringLiteral("Read %1's Instead").arg(Lists::text(Lists::Characters[1]));
     QTest::newRow("unusual values at load") << "unusual values at load" << QStringList() << "Cancel";
     QTest::newRow("unusual values at connect") << "unusual values at connect" << QStringList() << "Cancel";
     QTest::newRow("restore a backup") << "restore a backup" << QStringList() << "Cancel";
@@ -159,7 +162,7 @@ void TestSafeDefaults::enterWritesNothing()
 
     // What comes before the question, answered through the recorder.
     std::function<void()> ask;
-    if (question == u"whose spells") {
+    if (question.startsWith(u"whose spells")) {
         loadOpeningAnyway(form, path);
         form.findChild<QAction *>(QStringLiteral("mnuMagicEditor"))->trigger();
         auto *magic = form.findChild<SideEditor *>(QStringLiteral("MagicEditor"));
@@ -167,7 +170,10 @@ void TestSafeDefaults::enterWritesNothing()
         control<QComboBox>(magic, QStringLiteral("cmbMagicToEdit"))->setCurrentIndex(1);
         auto *slot = control<QComboBox>(magic, QStringLiteral("cmbMagic0"));
         slot->setCurrentIndex((slot->currentIndex() + 1) % slot->count());
-        ask = [magic] { control<QAbstractButton>(magic, QStringLiteral("Command1"))->click(); };
+        if (question.endsWith(u"Save All"))
+            ask = [&form] { form.findChild<QAction *>(QStringLiteral("mnuSaveAll"))->trigger(); };
+        else
+            ask = [magic] { control<QAbstractButton>(magic, QStringLiteral("Command1"))->click(); };
     } else if (question == u"unusual values at load") {
         putByte(state, Region::itemIdOffset(0), 200);
         write(*m_dir, QStringLiteral("state.zs1"), state);

@@ -303,7 +303,7 @@ void TestUsb2SnesPort::devices()
 
     const QByteArray bytes("\x12\x34", 2);
     const bool refused = cartridge && server.startsWith(u"QUsb2Snes");
-    QCOMPARE(port->write(0x0D00, bytes), !refused);
+    QCOMPARE(port->write(0x0D00, bytes, nullptr), !refused);
     QCOMPARE(m_server->countOf(QStringLiteral("PutAddress")), refused ? 0 : 1);
     QCOMPARE(m_server->wram.mid(0x0D00, 2) == bytes, !refused);
     if (refused)
@@ -430,7 +430,7 @@ void TestUsb2SnesPort::aWriteIsFencedAndReadBack()
     QByteArray expected = m_server->wram;
     expected[0x1234] = char(0xAB);
     expected[0x1235] = char(0xCD);
-    QVERIFY2(port->write(0x1234, QByteArray("\xAB\xCD", 2)), qPrintable(port->errorString()));
+    QVERIFY2(port->write(0x1234, QByteArray("\xAB\xCD", 2), nullptr), qPrintable(port->errorString()));
     COMPARE_BYTES(m_server->wram, expected);
     std::vector<std::pair<QString, QStringList>> asked;
     for (const StandInUsb2Snes::Request &request : m_server->requests)
@@ -441,8 +441,8 @@ void TestUsb2SnesPort::aWriteIsFencedAndReadBack()
         {QStringLiteral("GetAddress"), {QStringLiteral("F51234"), QStringLiteral("1")}},
         {QStringLiteral("GetAddress"), {QStringLiteral("F51234"), QStringLiteral("2")}}};
     QCOMPARE(asked, expectedRequests);
-    QVERIFY(port->setPaused(true));
-    QVERIFY(port->setPaused(false));
+    QVERIFY(port->setPaused(true, nullptr));
+    QVERIFY(port->setPaused(false, nullptr));
     QCOMPARE(m_server->requests.size(), expectedRequests.size()); // there is nothing to ask for a pause
 }
 
@@ -458,7 +458,7 @@ void TestUsb2SnesPort::aLongWriteGoesInPieces()
     expected.replace(0x0D00, bytes.size(), bytes);
 
     const std::unique_ptr<Usb2SnesPort> port = makePort();
-    QVERIFY2(port->write(0x0D00, bytes), qPrintable(port->errorString()));
+    QVERIFY2(port->write(0x0D00, bytes, nullptr), qPrintable(port->errorString()));
     COMPARE_BYTES(m_server->wram, expected);
     QCOMPARE(m_server->putSizes, (std::vector<qint64>{512, 512, 512, 512}));
 
@@ -539,7 +539,7 @@ void TestUsb2SnesPort::writesThroughFaults()
     expected[0x1235] = char(0xCD);
     QElapsedTimer took;
     took.start();
-    QCOMPARE(port->write(0x1234, QByteArray("\xAB\xCD", 2)), written);
+    QCOMPARE(port->write(0x1234, QByteArray("\xAB\xCD", 2), nullptr), written);
     QVERIFY2(took.elapsed() < Bounded, qPrintable(QString::number(took.elapsed())));
     if (!message.isEmpty())
         QVERIFY2(port->errorString().contains(message), qPrintable(port->errorString()));
@@ -588,9 +588,11 @@ void TestUsb2SnesPort::savesThroughFaults_data()
         << "other game at check" << Outcome::Failed << 0 << -1
         << "now runs other, not test, the game these values were read from";
     QTest::newRow("another game between the check and the write")
-        << "other game at write" << Outcome::Failed << 0 << -1 << "now runs \"other\", not \"test\"";
+        << "other game at write" << Outcome::Failed << 0 << -1
+        << "began to run other instead of test while the values were written: 0 of the 1 values";
     QTest::newRow("another game before the read back")
-        << "other game at read back" << Outcome::Failed << 1 << 321 << "now runs \"other\", not \"test\"";
+        << "other game at read back" << Outcome::Failed << 1 << 321
+        << "began to run other instead of test after the values were written, before they were read back";
     QTest::newRow("the game overwrites the field at once")
         << "game overwrites" << Outcome::Failed << 1 << 777 << "The 2 bytes written at $7E:";
 }

@@ -120,7 +120,7 @@ void TestUsb2SnesRetroArch::aSaveReachesRetroArch()
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = char(0x30 + i % 97);
     Usb2SnesPort port(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("RetroArch Localhost"));
-    QVERIFY2(port.write(0x0D00, bytes), qPrintable(port.errorString()));
+    QVERIFY2(port.write(0x0D00, bytes, nullptr), qPrintable(port.errorString()));
     expected.replace(0x0D00, bytes.size(), bytes);
     after = workRam();
     QVERIFY2(after, qPrintable(direct.errorString()));

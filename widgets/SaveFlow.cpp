@@ -1,10 +1,13 @@
 #include "SaveFlow.h"
 
+#include "LiveGame.h"
 #include "Messages.h"
 #include "StateValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 namespace
 {
@@ -48,6 +51,38 @@ QString changedFieldsList(bool live, std::span<const FieldAt> fields, std::span<
     if (changed > Listed)
         //: The last line of the list of changed values; %1 is how many more there are.
         list += QCoreApplication::translate("SaveFlow", "- and %1 more").arg(changed - Listed) +
+                QLatin1Char('\n');
+    return list;
+}
+
+// After a save into a running game that stopped: the values that went into the game
+// before it did, each with the value written; the first few, then how many more.
+QString writtenBeforeList(const LiveGame &game, std::span<const FieldAt> fields,
+                          std::span<const NamedField> names, std::span<const FieldChange> changes)
+{
+    constexpr size_t Listed = 8;
+    //: After the message about a save into a running game that stopped; the list of values follows.
+    QString list = QCoreApplication::translate("SaveFlow", "These values went into the game before the save "
+                                                           "stopped:") +
+                   QLatin1Char('\n');
+    const std::vector<size_t> &written = game.writtenFields();
+    for (size_t i = 0; i < written.size() && i < Listed; ++i) {
+        const size_t field = written[i];
+        const auto change = std::find_if(changes.begin(), changes.end(),
+                                         [field](const FieldChange &c) { return c.field == field; });
+        if (change == changes.end())
+            continue;
+        const NamedValue *named = StateValues::valueAt(fields[field]);
+        const QString value =
+            named ? StateValues::shown(*named, change->value) : QString::number(change->value);
+        //: A line of the list of values written into the game: %1 = a window ("Main window"), %2 = a field
+        //: ("Corra's HP"), %3 = the value written.
+        list += QCoreApplication::translate("SaveFlow", "- %1, %2: %3")
+                    .arg(names[field].window, names[field].field, value) +
+                QLatin1Char('\n');
+    }
+    if (written.size() > Listed)
+        list += QCoreApplication::translate("SaveFlow", "- and %1 more").arg(written.size() - Listed) +
                 QLatin1Char('\n');
     return list;
 }
@@ -139,7 +174,10 @@ SaveResult saveWithQuestion(QWidget *window, StateDocument &document, std::span<
             Messages::warning(window, Messages::Topic::SavedWithNote, file.note());
         return SaveResult::Saved;
     }
-    Messages::warning(window, Messages::Topic::NotSaved, file.errorString());
+    QString text = file.errorString();
+    if (const LiveGame *game = document.game(); game && !game->writtenFields().empty())
+        text += QStringLiteral("\n\n") + writtenBeforeList(*game, fields, names, changes);
+    Messages::warning(window, Messages::Topic::NotSaved, text);
     return SaveResult::Failed;
 }
 
@@ -152,6 +190,9 @@ std::vector<int> valuesAfterSave(std::vector<int> found, std::span<const FieldCh
 
 QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCount)
 {
+    // A running game's note is about the game (it could not be resumed, say): no file,
+    // no other program.
+    const bool live = dynamic_cast<const LiveGame *>(&file) != nullptr;
     if (windowCount > 1) {
         const QString values = changeCount == 1
                                    ? QCoreApplication::translate("SaveFlow", "1 value")
@@ -159,6 +200,11 @@ QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCoun
                                    : QCoreApplication::translate("SaveFlow", "%1 values").arg(changeCount);
         //: %1 is a count of windows, more than one.
         const QString windows = QCoreApplication::translate("SaveFlow", "%1 windows").arg(windowCount);
+        if (!file.note().isEmpty() && live)
+            //: Save All into a running game; %1 is "1 value" or "5 values", %2 is "2 windows".
+            return QCoreApplication::translate(
+                       "SaveFlow", "Saved %1 from %2 into the game, with a note (see the message).")
+                .arg(values, windows);
         if (!file.note().isEmpty())
             //: Save All; %1 is "1 value" or "5 values", %2 is "2 windows".
             return QCoreApplication::translate("SaveFlow", "Saved %1 from %2; another program saved the file "
@@ -173,6 +219,14 @@ QString savedNotice(const StatePass &file, size_t changeCount, size_t windowCoun
     }
     // Short, so that the status bar shows it whole; the backup's path goes into the
     // message's tooltip.
+    if (!file.note().isEmpty() && live)
+        return changeCount == 1
+                   ? QCoreApplication::translate(
+                         "SaveFlow", "Saved 1 value into the game, with a note (see the message).")
+                   //: %1 is a count of values, more than one.
+                   : QCoreApplication::translate(
+                         "SaveFlow", "Saved %1 values into the game, with a note (see the message).")
+                         .arg(changeCount);
     if (!file.note().isEmpty())
         return changeCount == 1
                    ? QCoreApplication::translate(
