@@ -324,7 +324,7 @@ bool sameValues(const Record &a, const Record &b)
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/recovery");
 }
 
