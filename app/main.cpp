@@ -10,8 +10,20 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <QSettings>
+
 #include <cstdio>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 namespace
 {
@@ -21,7 +33,29 @@ void setApplicationNames()
     QCoreApplication::setOrganizationName(ApplicationNames::organisation());
     QCoreApplication::setApplicationName(ApplicationNames::application());
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENWARD_VERSION_STRING));
+#ifdef Q_OS_WIN
+    // The settings (recent files, window places) in a file beside the backups, under
+    // %APPDATA%, as a program that is only unzipped keeps them, rather than in the
+    // registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
 }
+
+#ifdef Q_OS_WIN
+// A window program has no console of its own: what the command line prints goes where
+// its standard output was sent (a file, a pipe) or, when nothing was, to the console it
+// was started from, if any.
+void useStartingConsole()
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output != nullptr && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
+        return;
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
+        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
+    }
+}
+#endif
 
 // What the command line asks for: the state file to open, if any. --help and --version
 // print and end the program here, and so does a command line it cannot follow, so none
@@ -41,8 +75,8 @@ CommandLine parseCommandLine(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "main", "Edits the characters, party, items, spells and settings of Lumenward save states."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    [[maybe_unused]] const QCommandLineOption help = parser.addHelpOption();
+    [[maybe_unused]] const QCommandLineOption version = parser.addVersionOption();
     //: --help's description of the file named on the command line. "File, Load" is the menu item.
     parser.addPositionalArgument(
         QStringLiteral("file"),
@@ -74,10 +108,32 @@ CommandLine parseCommandLine(int argc, char *argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    CommandLine line;
+#ifdef Q_OS_WIN
+    // Qt answers in a message box on Windows when it sees no console; the answers go to
+    // the standard streams here, as on Linux.
+    useStartingConsole();
+    if (!parser.parse(core.arguments())) {
+        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") +
+                              parser.errorText() + u'\n'),
+                   stderr);
+        line.exitCode = 1;
+        return line;
+    }
+    if (parser.isSet(version) || parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(parser.isSet(version) ? QCoreApplication::applicationName() + u' ' +
+                                                          QCoreApplication::applicationVersion() + u'\n'
+                                                    : parser.helpText()),
+                   stdout);
+        std::fflush(stdout);
+        line.exitCode = 0;
+        return line;
+    }
+#else
     parser.process(core); // answers --help, --version and unknown options, and exits
+#endif
 
     const QStringList files = parser.positionalArguments();
-    CommandLine line;
     if (files.size() > 1) {
         //: Printed when more than one file is named on the command line; %1 is how many.
         const QString message =

@@ -86,7 +86,7 @@ bool isRemembered(const QString &statePath, FileIdentity file)
 
 qsizetype bytesOf(const QString &text)
 {
-    return QFile::encodeName(text).size();
+    return FileSystem::encodeName(text).size();
 }
 
 // The longest start of text, ending at a character boundary, that takes at most bytes
@@ -120,7 +120,7 @@ NameParts partsOf(const QString &stateFileName)
     if (bytesOf(stateFileName) + AddedLength <= LongestName)
         return parts;
     const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(stateFileName), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(FileSystem::encodeName(stateFileName), QCryptographicHash::Sha256).toHex();
     const QString mark = u'~' + QString::fromLatin1(hash.left(HashDigits));
     parts.suffix = cutToBytes(parts.suffix, LongestKeptSuffix);
     parts.stem =
@@ -188,7 +188,7 @@ bool newerFirst(const Backups::Backup &a, const Backups::Backup &b)
 QByteArray originNote(const QString &backupPath)
 {
     const QFileInfo backup(backupPath);
-    return QFile::encodeName(backup.absolutePath()) + "/." + QFile::encodeName(backup.fileName()) + ".origin";
+    return FileSystem::encodeName(backup.absolutePath()) + "/." + FileSystem::encodeName(backup.fileName()) + ".origin";
 }
 
 const QByteArray OriginMark = "Lumenward backup of\n";
@@ -201,7 +201,7 @@ void readOrigin(Backups::Backup &backup)
     const QList<QByteArray> lines = text.mid(OriginMark.size()).split('\n');
     if (lines.size() < 2 || lines[0].isEmpty())
         return;
-    backup.recordedState = QFile::decodeName(lines[0]);
+    backup.recordedState = FileSystem::decodeName(lines[0]);
 }
 
 // The backups in folder where of the state whose names are made of parts, newest first;
@@ -230,7 +230,7 @@ std::vector<Backups::Backup> listed(const QString &where, const NameParts &parts
 
 bool isFolder(const QByteArray &path)
 {
-    struct stat info {
+    FileStatus info {
     };
     return fileSystemCalls().stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -269,9 +269,9 @@ QString fileInTheWay(const QString &path)
             break;
     }
     for (const QString &at : chain) {
-        struct stat info {
+        FileStatus info {
         };
-        if (fileSystemCalls().stat(QFile::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        if (fileSystemCalls().stat(FileSystem::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
             return at;
     }
     return QString();
@@ -283,16 +283,16 @@ QString fileInTheWay(const QString &path)
 bool copyData(int fd, qint64 size, int out, const QString &where, QString *error)
 {
     QByteArray buffer(CopyChunk, Qt::Uninitialized);
-    off_t at = 0;
+    FileOffset at = 0;
     while (at < size) {
-        off_t data = fileSystemCalls().lseek(fd, at, SEEK_DATA);
+        FileOffset data = fileSystemCalls().lseek(fd, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO)
             break; // only a hole is left
         if (data < 0)
             data = at; // the file system cannot tell: copy everything
-        off_t end = fileSystemCalls().lseek(fd, data, SEEK_HOLE);
+        FileOffset end = fileSystemCalls().lseek(fd, data, SEEK_HOLE);
         if (end < 0 || end > size)
-            end = off_t(size);
+            end = FileOffset(size);
         while (data < end) {
             const qint64 wanted = std::min<qint64>(buffer.size(), end - data);
             const qint64 got = readFully(fd, buffer.data(), wanted, data);
@@ -329,7 +329,7 @@ QByteArray temporaryName(const QString &where)
     QByteArray letters(12, 'a');
     for (char &letter : letters)
         letter = char('a' + QRandomGenerator::global()->bounded(26));
-    return QFile::encodeName(where) + "/.incomplete-backup-" + letters;
+    return FileSystem::encodeName(where) + "/.incomplete-backup-" + letters;
 }
 
 void discard(const QByteArray &temporary)
@@ -341,7 +341,7 @@ void discard(const QByteArray &temporary)
 // Copies that a save ended by force left in the folder where.
 void removeLeftovers(const QString &where)
 {
-    FileSystem::removeLeftovers(QFile::encodeName(where), [](const QByteArray &name) {
+    FileSystem::removeLeftovers(FileSystem::encodeName(where), [](const QByteArray &name) {
         return name.size() == 19 + 12 && name.startsWith(".incomplete-backup-") &&
                std::all_of(name.end() - 12, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     });
@@ -352,7 +352,7 @@ void removeLeftovers(const QString &where)
 struct Contents {
     std::function<bool(int out, QString *error)> fill;
     qint64 size = 0;
-    mode_t mode = 0600;
+    FileMode mode = 0600;
     const struct timespec *times = nullptr;
 };
 
@@ -387,7 +387,7 @@ std::optional<QByteArray> writeTemporary(const QString &where, const Contents &c
     if (!contents.fill(out, error))
         return failed(*error);
     // A file that ends in a hole gets its length here.
-    if (calls.ftruncate(out, off_t(contents.size)) != 0) {
+    if (calls.ftruncate(out, FileOffset(contents.size)) != 0) {
         return failed(QCoreApplication::translate(
                           "Backups", "writing the copy into the backups folder \"%1\" failed: %2")
                           .arg(where, systemReason(errno)));
@@ -460,7 +460,7 @@ int giveName(const QByteArray &temporary, const QByteArray &target)
 void writeOrigin(const QString &backupPath, const QString &statePath, const QString &format)
 {
     const QString where = QFileInfo(backupPath).absolutePath();
-    const QByteArray text = OriginMark + QFile::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
+    const QByteArray text = OriginMark + FileSystem::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
     QString ignored;
     if (const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), &ignored))
         giveName(*temporary, originNote(backupPath));
@@ -489,7 +489,7 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
             return std::nullopt;
         }
         path = QDir(where).filePath(nameOf(parts, made, sequence, otherProgram));
-        const QByteArray target = QFile::encodeName(path);
+        const QByteArray target = FileSystem::encodeName(path);
         const int placed = FileSystem::placeWithoutReplacing(temporary, target);
         if (placed == 0) {
             FileSystem::letGo(temporary);
@@ -507,7 +507,7 @@ std::optional<QString> place(const QString &where, const QByteArray &temporary, 
     }
     // Some file systems cannot flush a folder at all; the copy's data is on the disk
     // already.
-    if (const int reason = FileSystem::flushFolder(QFile::encodeName(where))) {
+    if (const int reason = FileSystem::flushFolder(FileSystem::encodeName(where))) {
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
         //: "x": a backup of it could not be made first: <clause>."); %1 = the folder's path, %2 = the
         //: system's reason
@@ -537,13 +537,13 @@ void prune(const QString &where, const NameParts &parts, const QString &statePat
     std::stable_partition(all.begin(), all.end(), isKept);
     for (size_t i = Backups::KeptPerName; i < all.size(); ++i) {
         if (!isKept(all[i])) {
-            fileSystemCalls().unlink(QFile::encodeName(all[i].path).constData());
+            fileSystemCalls().unlink(FileSystem::encodeName(all[i].path).constData());
             fileSystemCalls().unlink(originNote(all[i].path).constData());
         }
     }
 }
 
-bool sameVersion(const struct stat &a, const struct stat &b)
+bool sameVersion(const FileStatus &a, const FileStatus &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
@@ -554,7 +554,7 @@ bool sameVersion(const struct stat &a, const struct stat &b)
 // under a temporary name. A copy taken while another program wrote the file may be
 // half of each version: the copy is taken again until the file stood still during it.
 // Returns the temporary name.
-std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString &where, QString *error)
+std::optional<QByteArray> copyWhileStill(int fd, FileStatus info, const QString &where, QString *error)
 {
     for (int attempt = 1;; ++attempt) {
         Contents contents;
@@ -570,7 +570,7 @@ std::optional<QByteArray> copyWhileStill(int fd, struct stat info, const QString
         const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
         if (!temporary)
             return std::nullopt;
-        struct stat after {
+        FileStatus after {
         };
         if (fileSystemCalls().fstat(fd, &after) != 0) {
             discard(*temporary);
@@ -601,7 +601,7 @@ Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning 
                      const QString &format)
 {
     Backups::Copy copy;
-    struct stat info {
+    FileStatus info {
     };
     if (fileSystemCalls().fstat(fd, &info) != 0) {
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
@@ -640,7 +640,7 @@ namespace Backups
 
 QString folder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return data.isEmpty() ? QString() : data + QStringLiteral("/backups");
 }
 
@@ -653,7 +653,7 @@ bool makeFolder(QString *error)
         *error = QCoreApplication::translate("Backups", "this user has no folder for the program's data");
         return false;
     }
-    const int problem = makePath(QFile::encodeName(where));
+    const int problem = makePath(FileSystem::encodeName(where));
     if (problem == 0)
         return true;
     QString reason = systemReason(problem);
@@ -716,11 +716,11 @@ Copy keep(const QString &path, const QByteArray &bytes, const QString &format, b
     const QString where = folder();
     const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     // The save gets the state file's permissions, as a backup does.
-    struct stat state {
+    FileStatus state {
     };
     Contents contents = contentsOf(bytes, where);
-    contents.mode = fileSystemCalls().stat(QFile::encodeName(path).constData(), &state) == 0
-                        ? mode_t(state.st_mode & 0777)
+    contents.mode = fileSystemCalls().stat(FileSystem::encodeName(path).constData(), &state) == 0
+                        ? FileMode(state.st_mode & 0777)
                         : 0600;
     const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
     if (!temporary)
@@ -761,8 +761,8 @@ namespace
 QByteArray overwriteNote(const QString &statePath)
 {
     const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(keyOf(statePath)), QCryptographicHash::Sha256).toHex();
-    return QFile::encodeName(folder()) + "/.overwriting-" + hash.left(32);
+        QCryptographicHash::hash(FileSystem::encodeName(keyOf(statePath)), QCryptographicHash::Sha256).toHex();
+    return FileSystem::encodeName(folder()) + "/.overwriting-" + hash.left(32);
 }
 
 } // namespace
@@ -772,16 +772,16 @@ bool noteOverwrite(const QString &statePath, const QString &backupPath, QString 
     if (!makeFolder(error))
         return false;
     const QString where = folder();
-    const QByteArray text = QFile::encodeName(keyOf(statePath)) + '\n' + QFile::encodeName(backupPath) + '\n';
+    const QByteArray text = FileSystem::encodeName(keyOf(statePath)) + '\n' + FileSystem::encodeName(backupPath) + '\n';
     const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), error);
     if (!temporary)
         return false;
     if (const int reason = giveName(*temporary, overwriteNote(statePath))) {
         *error = QCoreApplication::translate("Backups", "the copy cannot be given its name \"%1\": %2")
-                     .arg(QFile::decodeName(overwriteNote(statePath)), systemReason(reason));
+                     .arg(FileSystem::decodeName(overwriteNote(statePath)), systemReason(reason));
         return false;
     }
-    if (const int reason = FileSystem::flushFolder(QFile::encodeName(where))) {
+    if (const int reason = FileSystem::flushFolder(FileSystem::encodeName(where))) {
         *error = QCoreApplication::translate("Backups",
                                              "the backups folder \"%1\" could not be flushed to the disk: %2")
                      .arg(where, systemReason(reason));
@@ -802,9 +802,9 @@ QString cutOffOverwrite(const QString &statePath)
         return QString();
     const QList<QByteArray> lines =
         FileSystem::snapshotOf(overwriteNote(statePath), 64 * 1024).bytes.split('\n');
-    if (lines.size() < 2 || lines[0] != QFile::encodeName(keyOf(statePath)) || lines[1].isEmpty())
+    if (lines.size() < 2 || lines[0] != FileSystem::encodeName(keyOf(statePath)) || lines[1].isEmpty())
         return QString();
-    return QFile::decodeName(lines[1]);
+    return FileSystem::decodeName(lines[1]);
 }
 
 } // namespace Backups

@@ -10,52 +10,11 @@
 
 #include <QHash>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <linux/magic.h>
 #include <mutex>
-#include <sys/file.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 namespace
 {
 
-int systemOpen(const char *path, int flags)
-{
-    return ::open(path, flags);
-}
-
-int systemExchange(const char *from, const char *to)
-{
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
-}
-
-int systemCreate(const char *path, int flags, mode_t mode)
-{
-    return ::open(path, flags, mode);
-}
-
-bool systemListFolder(const char *path, QList<QByteArray> *names)
-{
-    DIR *folder = ::opendir(path);
-    if (!folder)
-        return false;
-    errno = 0;
-    while (const dirent *entry = ::readdir(folder)) {
-        names->append(QByteArray(entry->d_name));
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(folder);
-    errno = error;
-    return error == 0;
-}
-
-int systemRenameNoReplace(const char *from, const char *to)
-{
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-}
 
 // The loop readFully and writeFully share: call moves up to a count of bytes at a
 // position, as pread and pwrite do.
@@ -63,7 +22,7 @@ template <class Call> qint64 transferFully(Call call, qint64 length, qint64 offs
 {
     qint64 done = 0;
     while (done < length) {
-        const ssize_t moved = call(done, size_t(length - done), off_t(offset + done));
+        const ssize_t moved = call(done, size_t(length - done), FileOffset(offset + done));
         if (moved < 0 && errno == EINTR)
             continue;
         if (moved <= 0) {
@@ -87,39 +46,6 @@ template <class Flush> bool flushAgainAfterSignal(Flush flush, int fd)
 
 } // namespace
 
-FileSystemCalls systemFileCalls()
-{
-    FileSystemCalls calls;
-    calls.open = systemOpen;
-    calls.pread = ::pread;
-    calls.pwrite = ::pwrite;
-    calls.fdatasync = ::fdatasync;
-    calls.close = ::close;
-    calls.rename = ::rename;
-    calls.exchange = systemExchange;
-    calls.create = systemCreate;
-    calls.fsync = ::fsync;
-    calls.ftruncate = ::ftruncate;
-    calls.fchmod = ::fchmod;
-    calls.fchown = ::fchown;
-    calls.futimens = ::futimens;
-    calls.mkdir = ::mkdir;
-    calls.renameNoReplace = systemRenameNoReplace;
-    calls.link = ::link;
-    calls.unlink = ::unlink;
-    calls.fstat = ::fstat;
-    calls.stat = ::stat;
-    calls.lstat = ::lstat;
-    calls.lseek = ::lseek;
-    calls.flistxattr = ::flistxattr;
-    calls.fgetxattr = ::fgetxattr;
-    calls.fsetxattr = ::fsetxattr;
-    calls.fremovexattr = ::fremovexattr;
-    calls.listFolder = systemListFolder;
-    calls.flock = ::flock;
-    calls.fstatfs = ::fstatfs;
-    return calls;
-}
 
 FileSystemCalls &fileSystemCalls()
 {
@@ -127,15 +53,6 @@ FileSystemCalls &fileSystemCalls()
     return calls;
 }
 
-FileStamp stampOf(const struct stat &info)
-{
-    return {{quint64(info.st_dev), quint64(info.st_ino)},
-            qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec),
-            qint64(info.st_mtim.tv_nsec),
-            qint64(info.st_ctim.tv_sec),
-            qint64(info.st_ctim.tv_nsec)};
-}
 
 namespace FileSystem
 {
@@ -150,7 +67,7 @@ void reached(PassMoment moment)
 qint64 readFully(int fd, char *data, qint64 length, qint64 offset)
 {
     return transferFully([&](qint64 from, size_t count,
-                             off_t at) { return fileSystemCalls().pread(fd, data + from, count, at); },
+                             FileOffset at) { return fileSystemCalls().pread(fd, data + from, count, at); },
                          length, offset);
 }
 
@@ -158,7 +75,7 @@ qint64 writeFully(int fd, const char *data, qint64 length, qint64 offset)
 {
     const qint64 done =
         transferFully([&](qint64 from, size_t count,
-                          off_t at) { return fileSystemCalls().pwrite(fd, data + from, count, at); },
+                          FileOffset at) { return fileSystemCalls().pwrite(fd, data + from, count, at); },
                       length, offset);
     // A write that moves nothing and gives no reason would otherwise look like success.
     if (done < length && errno == 0)
@@ -194,40 +111,6 @@ int flushFolder(const QByteArray &path)
     return flushed == EINVAL ? 0 : flushed;
 }
 
-QString inexactPart(const QString &path)
-{
-    // A name without U+FFFD gives back its bytes exactly (relative to the working folder,
-    // whatever that folder's name).
-    if (!path.contains(QChar::ReplacementCharacter))
-        return QString();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QStringList parts = absolute.split(u'/');
-    QString above = QStringLiteral("/");
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            continue;
-        const QString here = above == u"/" ? above + part : above + u'/' + part;
-        if (part.contains(QChar::ReplacementCharacter)) {
-            // Exactly one name in the folder reads as part, and it is the bytes part gives.
-            QList<QByteArray> names;
-            if (!fileSystemCalls().listFolder(QFile::encodeName(above).constData(), &names))
-                return here;
-            int alike = 0;
-            bool exact = false;
-            const QByteArray encoded = QFile::encodeName(part);
-            for (const QByteArray &name : names) {
-                if (QFile::decodeName(name) == part) {
-                    ++alike;
-                    exact = exact || name == encoded;
-                }
-            }
-            if (alike != 1 || !exact)
-                return here;
-        }
-        above = here;
-    }
-    return QString();
-}
 
 namespace
 {
@@ -247,7 +130,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
     const int in = calls.open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (in < 0)
         return errno;
-    struct stat info {
+    FileStatus info {
     };
     if (calls.fstat(in, &info) != 0) {
         const int error = errno;
@@ -264,7 +147,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
         calls.close(in);
         return error;
     }
-    struct stat made {
+    FileStatus made {
     };
     if (placement && calls.fstat(out, &made) == 0)
         placement->copy = stampOf(made).identity;
@@ -284,7 +167,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
         error = errno != 0 ? errno : EIO;
     calls.close(in);
     // Only this copy's own file goes: one another program wrote its save into stays.
-    struct stat named {
+    FileStatus named {
     };
     const bool onlyOurs = error != 0 && snapshotOf(out).bytes == bytes.left(written) &&
                           calls.lstat(to.constData(), &named) == 0 &&
@@ -345,7 +228,7 @@ Held &held()
 void holdWhileInUse(int fd, const QByteArray &name)
 {
     FileSystemCalls &calls = fileSystemCalls();
-    const int keeper = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const int keeper = calls.duplicate(fd);
     if (keeper < 0)
         return;
     if (calls.flock(keeper, LOCK_EX | LOCK_NB) != 0) {
@@ -381,7 +264,7 @@ void removeLeftovers(const QByteArray &folder, const std::function<bool(const QB
         const int fd = calls.open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat info {
+        FileStatus info {
         };
         // Held by a pass that is running, here or in another copy of the program: it stays.
         if (calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && calls.flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -398,37 +281,6 @@ void discard(int fd, const QByteArray &path)
     letGo(path);
 }
 
-bool copyAttributes(int from, int to)
-{
-    FileSystemCalls &calls = fileSystemCalls();
-    ssize_t length = calls.flistxattr(from, nullptr, 0);
-    if (length < 0)
-        return errno == ENOTSUP;
-    QByteArray names(length, Qt::Uninitialized);
-    length = length > 0 ? calls.flistxattr(from, names.data(), size_t(names.size())) : 0;
-    if (length < 0)
-        return false;
-    names.truncate(length);
-    bool accessAcl = false;
-    for (const QByteArray &name : names.split('\0')) {
-        if (name.isEmpty())
-            continue;
-        accessAcl = accessAcl || name == "system.posix_acl_access";
-        const ssize_t size = calls.fgetxattr(from, name.constData(), nullptr, 0);
-        if (size < 0)
-            return false;
-        QByteArray value(size, Qt::Uninitialized);
-        const ssize_t got =
-            size > 0 ? calls.fgetxattr(from, name.constData(), value.data(), size_t(size)) : 0;
-        if (got < 0 || calls.fsetxattr(to, name.constData(), value.constData(), size_t(got), 0) != 0)
-            return false;
-    }
-    // A new file may inherit its folder's default ACL, which the original did not have.
-    if (!accessAcl && calls.fremovexattr(to, "system.posix_acl_access") != 0 && errno != ENODATA &&
-        errno != ENOTSUP)
-        return false;
-    return true;
-}
 
 Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
 {
@@ -441,7 +293,7 @@ Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
             *error = errno;
         return seen;
     }
-    struct stat info {
+    FileStatus info {
     };
     if (calls.fstat(fd, &info) != 0) {
         failed = errno;
@@ -460,36 +312,11 @@ Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
     return seen;
 }
 
-bool isMadeUpBySystem(int fd)
-{
-    struct statfs info {
-    };
-    if (fileSystemCalls().fstatfs(fd, &info) != 0)
-        return false;
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case SELINUX_MAGIC:
-    case SMACK_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case PSTOREFS_MAGIC:
-    case EFIVARFS_MAGIC:
-    case BPF_FS_MAGIC:
-    case BINFMTFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
 
 Snapshot snapshotOf(int fd)
 {
     Snapshot seen;
-    struct stat info {
+    FileStatus info {
     };
     if (fileSystemCalls().fstat(fd, &info) == 0)
         seen.stamp = stampOf(info);

@@ -5,11 +5,60 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/types.h>
 #include <time.h>
+
+// The table speaks the POSIX calls' language on every system: descriptors, errno, the O_
+// flags and a stat structure. On Windows (FileSystemWindows.cpp) a descriptor stands for
+// a handle, and the flags and fields the C library there lacks are the table's own.
+#ifdef _WIN32
+using FileOffset = qint64;
+using FileMode = unsigned;
+using uid_t = unsigned;
+using gid_t = unsigned;
+// What fstat and stat describe. The mode's permission bits say only whether the
+// read-only flag is set (0400 or 0600); who else may write is the file's ACL's. st_uid
+// is 0 for a file the user running the program owns, 1 for another owner's.
+struct FileStatus {
+    quint64 st_dev = 0;     // the volume's serial number
+    quint64 st_ino = 0;     // the file id, low half
+    quint64 st_inoHigh = 0; // the file id, high half (ReFS has 128-bit ids)
+    FileMode st_mode = 0;
+    uid_t st_uid = 0;
+    gid_t st_gid = 0;
+    quint64 st_nlink = 0;
+    qint64 st_size = 0;
+    struct timespec st_atim = {};
+    struct timespec st_mtim = {}; // LastWriteTime
+    struct timespec st_ctim = {}; // ChangeTime: any change of the data or the metadata
+};
+#ifndef S_IFLNK
+#define S_IFLNK 0xA000 // a reparse point (a symbolic link, a junction, ...)
+#endif
+#ifndef S_ISLNK
+#define S_ISLNK(m) (((m)&S_IFMT) == S_IFLNK)
+#endif
+#define O_NOFOLLOW 0x010000 // refuses a reparse point at the path
+#define O_NONBLOCK 0x020000
+#define O_CLOEXEC 0x040000
+#define O_DIRECTORY 0x080000
+#define O_NOCTTY 0x100000
+#define SEEK_DATA 3 // not on Windows: lseek fails with EINVAL
+#define SEEK_HOLE 4
+#define LOCK_SH 1
+#define LOCK_EX 2
+#define LOCK_NB 4
+#define LOCK_UN 8
+#else
+#include <sys/statfs.h>
+using FileStatus = struct stat;
+using FileOffset = off_t;
+using FileMode = mode_t;
+#endif
 
 // The one way the document layer reaches the system. Every system call of a pass, of
 // the backup store and of the recovery files goes through the table below; a test may
@@ -38,40 +87,46 @@ enum class PassMoment {
 
 struct FileSystemCalls {
     int (*open)(const char *path, int flags) = nullptr;
-    ssize_t (*pread)(int fd, void *buffer, size_t length, off_t offset) = nullptr;
-    ssize_t (*pwrite)(int fd, const void *buffer, size_t length, off_t offset) = nullptr;
+    ssize_t (*pread)(int fd, void *buffer, size_t length, FileOffset offset) = nullptr;
+    ssize_t (*pwrite)(int fd, const void *buffer, size_t length, FileOffset offset) = nullptr;
     int (*fdatasync)(int fd) = nullptr;
     int (*close)(int fd) = nullptr;
+    // Gives from the name to, replacing what to names.
     int (*rename)(const char *from, const char *to) = nullptr;
-    // Swaps what two paths name, atomically (renameat2 with RENAME_EXCHANGE).
+    // Swaps what two paths name, atomically (renameat2 with RENAME_EXCHANGE). Windows has
+    // no such call: it fails there with ENOSYS.
     int (*exchange)(const char *from, const char *to) = nullptr;
     // Opens path with flags that hold O_CREAT, giving a new file mode.
-    int (*create)(const char *path, int flags, mode_t mode) = nullptr;
+    int (*create)(const char *path, int flags, FileMode mode) = nullptr;
     int (*fsync)(int fd) = nullptr;
-    int (*ftruncate)(int fd, off_t length) = nullptr;
-    int (*fchmod)(int fd, mode_t mode) = nullptr;
+    int (*ftruncate)(int fd, FileOffset length) = nullptr;
+    int (*fchmod)(int fd, FileMode mode) = nullptr;
     int (*fchown)(int fd, uid_t owner, gid_t group) = nullptr;
     int (*futimens)(int fd, const struct timespec times[2]) = nullptr;
-    int (*mkdir)(const char *path, mode_t mode) = nullptr;
+    int (*mkdir)(const char *path, FileMode mode) = nullptr;
     // Renames from to to only when nothing is named to yet, atomically (renameat2 with
     // RENAME_NOREPLACE); fails with EEXIST when to exists.
     int (*renameNoReplace)(const char *from, const char *to) = nullptr;
     int (*link)(const char *from, const char *to) = nullptr;
     int (*unlink)(const char *path) = nullptr;
-    int (*fstat)(int fd, struct stat *info) = nullptr;
-    int (*stat)(const char *path, struct stat *info) = nullptr;
-    int (*lstat)(const char *path, struct stat *info) = nullptr;
-    off_t (*lseek)(int fd, off_t offset, int whence) = nullptr;
-    ssize_t (*flistxattr)(int fd, char *names, size_t size) = nullptr;
-    ssize_t (*fgetxattr)(int fd, const char *name, void *value, size_t size) = nullptr;
-    int (*fsetxattr)(int fd, const char *name, const void *value, size_t size, int flags) = nullptr;
-    int (*fremovexattr)(int fd, const char *name) = nullptr;
+    int (*fstat)(int fd, FileStatus *info) = nullptr;
+    int (*stat)(const char *path, FileStatus *info) = nullptr;
+    int (*lstat)(const char *path, FileStatus *info) = nullptr;
+    FileOffset (*lseek)(int fd, FileOffset offset, int whence) = nullptr;
+    // A second descriptor of the same open file (fcntl F_DUPFD_CLOEXEC, DuplicateHandle).
+    int (*duplicate)(int fd) = nullptr;
     // The names in a folder, as the system's bytes; false with errno set when it cannot
     // be read.
     bool (*listFolder)(const char *path, QList<QByteArray> *names) = nullptr;
     // flock(2): a lock on an open file that lasts as long as any descriptor of it.
     int (*flock)(int fd, int operation) = nullptr;
+#ifndef _WIN32
+    ssize_t (*flistxattr)(int fd, char *names, size_t size) = nullptr;
+    ssize_t (*fgetxattr)(int fd, const char *name, void *value, size_t size) = nullptr;
+    int (*fsetxattr)(int fd, const char *name, const void *value, size_t size, int flags) = nullptr;
+    int (*fremovexattr)(int fd, const char *name) = nullptr;
     int (*fstatfs)(int fd, struct statfs *info) = nullptr;
+#endif
 
     // Called at each moment of a pass; empty in the program itself.
     std::function<void(PassMoment)> interleave;
@@ -82,6 +137,15 @@ FileSystemCalls systemFileCalls();
 
 namespace FileSystem
 {
+
+// A path as the table takes it, and back: the system's bytes on POSIX (QFile's
+// encoding), UTF-8 on Windows, where the backend makes UTF-16 of it.
+QByteArray encodeName(const QString &path);
+QString decodeName(const QByteArray &path);
+
+// The user running the program, as st_uid names owners (geteuid; on Windows 0, which
+// FileStatus gives the files this user owns).
+uid_t thisUser();
 
 // Runs the interleave of fileSystemCalls(), if any, at moment.
 void reached(PassMoment moment);
@@ -105,7 +169,9 @@ int flushFolder(const QByteArray &path);
 
 // A name is kept exactly when the text the program holds for it gives back the system's
 // bytes. Bytes that are not text in the system's encoding (UTF-8) read as U+FFFD, and
-// two names can then read alike: the file opened would not be the one chosen. Answers
+// two names can then read alike: the file opened would not be the one chosen. On Windows
+// names are UTF-16, and one that is not valid UTF-16 (a lone surrogate) has no exact text
+// either. Answers
 // the first part of path (a folder or the file) that the program cannot be sure to name
 // exactly, or an empty string.
 QString inexactPart(const QString &path);
@@ -123,8 +189,8 @@ void removeLeftovers(const QByteArray &folder, const std::function<bool(const QB
 // Closes fd and removes path: what is left of a new file that will not be used.
 void discard(int fd, const QByteArray &path);
 
-// Gives to the extended attributes of from, ACLs included; false when the system
-// refuses one of them.
+// Gives to the extended attributes of from, ACLs included (on Windows: the ACL; the
+// read-only flag goes with the mode); false when the system refuses one of them.
 bool copyAttributes(int from, int to);
 
 // Whether the file open on fd is one the system makes up as it is read (in /proc, /sys
@@ -152,6 +218,7 @@ using FileSystem::writeFully;
 struct FileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
+    quint64 inodeHigh = 0; // Windows' 128-bit file ids; 0 elsewhere
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
 
@@ -168,7 +235,7 @@ struct FileStamp {
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
 };
 // The stamp of the file that stat or fstat described.
-FileStamp stampOf(const struct stat &info);
+FileStamp stampOf(const FileStatus &info);
 
 namespace FileSystem
 {

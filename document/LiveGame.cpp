@@ -471,7 +471,7 @@ std::optional<std::vector<int>> LiveGame::readSnapshot(const QString &path, std:
                                                        QString *error)
 {
     const FileSystem::Snapshot seen =
-        FileSystem::snapshotOf(QFile::encodeName(path), StateFormats::WramSize + 1);
+        FileSystem::snapshotOf(FileSystem::encodeName(path), StateFormats::WramSize + 1);
     if (seen.stamp.size < 0) {
         //: %1 = the snapshot's path
         *error = tr("The snapshot \"%1\" cannot be read.").arg(path);

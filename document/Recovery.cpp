@@ -286,7 +286,7 @@ bool makeFolder(const QString &where, QString *error)
                      .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    if (fileSystemCalls().mkdir(QFile::encodeName(where).constData(), 0700) != 0 && errno != EEXIST) {
+    if (fileSystemCalls().mkdir(FileSystem::encodeName(where).constData(), 0700) != 0 && errno != EEXIST) {
         //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
         //: kept: <clause>"; %1 = a folder's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "the folder \"%1\" cannot be made: %2")
@@ -324,7 +324,7 @@ bool sameValues(const Record &a, const Record &b)
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/recovery");
 }
 
@@ -369,8 +369,8 @@ bool write(const Record &record, QString *error)
                               QFileInfo(target).fileName() + QStringLiteral(".new");
     if (!makeFolder(folder(), error))
         return false;
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const QByteArray targetName = FileSystem::encodeName(target);
+    const QByteArray temporaryName = FileSystem::encodeName(temporary);
     FileSystemCalls &calls = fileSystemCalls();
     auto fail = [&](int fd, int reason) {
         FileSystem::discard(fd, temporaryName);
@@ -401,7 +401,7 @@ bool write(const Record &record, QString *error)
     if (calls.rename(temporaryName.constData(), targetName.constData()) != 0)
         return fail(-1, errno);
     // The rename lasts only once the folder is on disk too.
-    if (const int reason = FileSystem::flushFolder(QFile::encodeName(folder()))) {
+    if (const int reason = FileSystem::flushFolder(FileSystem::encodeName(folder()))) {
         //: Why unsaved values could not be kept: a clause that ends "the unsaved values could not be
         //: kept: <clause>"; %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "\"%1\" cannot be written: %2")
@@ -443,11 +443,11 @@ std::optional<Record> read(const QString &file, QString *error, Refusal *refusal
     FileSystemCalls &calls = fileSystemCalls();
     // Never through a symbolic link, and never waiting on a named pipe.
     const int fd =
-        calls.open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        calls.open(FileSystem::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return cannotBeRead(errno);
     const auto closeFile = qScopeGuard([&] { calls.close(fd); });
-    struct stat info = {};
+    FileStatus info = {};
     if (calls.fstat(fd, &info) != 0)
         return cannotBeRead(errno);
     if (!S_ISREG(info.st_mode)) {
@@ -457,7 +457,7 @@ std::optional<Record> read(const QString &file, QString *error, Refusal *refusal
     }
     // Values someone else could have put there are not offered as the user's own: a
     // save of them would write what the user never typed.
-    if (info.st_uid != ::geteuid()) {
+    if (info.st_uid != FileSystem::thisUser()) {
         //: Why a recovery file is not offered: a clause that ends "The recovery file "x" is not offered as
         //: your own unsaved values: <clause>."; %1 = a number
         return notTheUsers(QCoreApplication::translate("Recovery", "it belongs to another user (user id %1)")
@@ -504,7 +504,7 @@ std::optional<Record> read(const QString &file, QString *error, Refusal *refusal
 
 bool remove(const QString &file, QString *error)
 {
-    if (fileSystemCalls().unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
+    if (fileSystemCalls().unlink(FileSystem::encodeName(file).constData()) != 0 && errno != ENOENT) {
         //: %1 = the recovery file's path, %2 = the system's reason
         *error = QCoreApplication::translate("Recovery", "The recovery file \"%1\" cannot be removed: %2.")
                      .arg(QDir::toNativeSeparators(file), systemReason(errno));
@@ -517,7 +517,7 @@ std::optional<QString> setAside(const QString &file, Refusal why, QString *error
 {
     const QString aside =
         file + (why == Refusal::NotTheUsers ? QStringLiteral(".not-yours") : QStringLiteral(".damaged"));
-    if (fileSystemCalls().rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) !=
+    if (fileSystemCalls().rename(FileSystem::encodeName(file).constData(), FileSystem::encodeName(aside).constData()) !=
         0) {
         *error = systemReason(errno);
         return std::nullopt;

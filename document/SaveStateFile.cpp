@@ -150,7 +150,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
         fail(inexactNameProblem(inexact));
         return -1;
     }
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = FileSystem::encodeName(m_path);
     // A restore writes only in the place of the state file itself, never through a link.
     const int flags =
         (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (m_restoring ? O_NOFOLLOW : 0);
@@ -174,7 +174,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
             fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
         return -1;
     }
-    struct stat info {
+    FileStatus info {
     };
     const QString problem =
         fileSystemCalls().fstat(fd, &info) != 0
@@ -213,26 +213,26 @@ QString SaveStateFile::inexactNameProblem(const QString &inexact) const
 bool SaveStateFile::putBackMovedAside() const
 {
     const QFileInfo state(m_path);
-    const QByteArray start = '.' + QFile::encodeName(state.fileName()) + ".aside-";
+    const QByteArray start = '.' + FileSystem::encodeName(state.fileName()) + ".aside-";
     QList<QByteArray> names;
-    if (!fileSystemCalls().listFolder(QFile::encodeName(state.absolutePath()).constData(), &names))
+    if (!fileSystemCalls().listFolder(FileSystem::encodeName(state.absolutePath()).constData(), &names))
         return false;
     for (const QByteArray &name : names) {
-        const QByteArray path = QFile::encodeName(state.absolutePath()) + '/' + name;
-        struct stat info {
+        const QByteArray path = FileSystem::encodeName(state.absolutePath()) + '/' + name;
+        FileStatus info {
         };
         // An empty one is only the name made for the move, the move never done.
         if (name.size() == start.size() + 6 && name.startsWith(start) &&
             fileSystemCalls().lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
             info.st_size > 0 &&
-            FileSystem::placeWithoutReplacing(path, QFile::encodeName(state.absoluteFilePath())) == 0)
+            FileSystem::placeWithoutReplacing(path, FileSystem::encodeName(state.absoluteFilePath())) == 0)
             return true;
     }
     return false;
 }
 
 // Why the file described by info cannot be a save state, or empty when it can.
-QString SaveStateFile::kindProblem(const struct stat &info) const
+QString SaveStateFile::kindProblem(const FileStatus &info) const
 {
     if (S_ISDIR(info.st_mode))
         return tr("\"%1\" is a folder, not a save state file.").arg(m_path);
@@ -386,15 +386,15 @@ bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields
 // truncation, no other file renamed over the path.
 bool SaveStateFile::unmoved(int fd, const FileStamp &read) const
 {
-    struct stat open {
+    FileStatus open {
     };
-    struct stat named {
+    FileStatus named {
     };
     FileSystemCalls &calls = fileSystemCalls();
     // A restore follows no link at the path: a link put there since is another file.
     const auto examine = m_restoring ? calls.lstat : calls.stat;
     return calls.fstat(fd, &open) == 0 && stampOf(open) == read &&
-           examine(QFile::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
+           examine(FileSystem::encodeName(m_path).constData(), &named) == 0 && stampOf(named) == read;
 }
 
 std::optional<std::vector<int>> SaveStateFile::read(std::span<const FieldAt> fields)
@@ -595,7 +595,7 @@ std::optional<QByteArray> SaveStateFile::servingBackup(const QString &backupPath
     *formatName = source.formatName();
     *formatNote = source.formatNote();
     const QByteArray bytes =
-        FileSystem::snapshotOf(QFile::encodeName(backupPath), StateFormats::MaximumFileSize + 1).bytes;
+        FileSystem::snapshotOf(FileSystem::encodeName(backupPath), StateFormats::MaximumFileSize + 1).bytes;
     const bool zsnes = StateFormats::isZsnes(bytes);
     StateFormats::Problem problem;
     if ((zsnes && bytes.size() < requiredLength(fields)) || bytes.size() > StateFormats::MaximumFileSize ||
@@ -612,9 +612,9 @@ QString SaveStateFile::restoreProblem() const
     if (const QString inexact = FileSystem::inexactPart(m_path); !inexact.isEmpty())
         return inexactNameProblem(inexact);
     FileSystemCalls &calls = fileSystemCalls();
-    struct stat info {
+    FileStatus info {
     };
-    if (calls.lstat(QFile::encodeName(m_path).constData(), &info) == 0) {
+    if (calls.lstat(FileSystem::encodeName(m_path).constData(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
             //: %1 = the state file's path, %2 = the path the link leads to
             return tr("\"%1\" is a symbolic link to \"%2\": a backup is put back only in the place of the "
@@ -625,14 +625,14 @@ QString SaveStateFile::restoreProblem() const
     }
     const int error = errno;
     const QString folder = QFileInfo(m_path).absolutePath();
-    struct stat above {
+    FileStatus above {
     };
     if (error != ENOENT) {
         //: %1 = the file's path, %2 = the system's reason
         return tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(error));
     }
     // Nothing is there: a deleted state is made anew in its folder.
-    if (calls.stat(QFile::encodeName(folder).constData(), &above) != 0 || !S_ISDIR(above.st_mode)) {
+    if (calls.stat(FileSystem::encodeName(folder).constData(), &above) != 0 || !S_ISDIR(above.st_mode)) {
         //: %1 = the state file's path, %2 = the folder it was in
         return tr("The file \"%1\" does not exist, and neither does its folder \"%2\".").arg(m_path, folder);
     }
@@ -700,7 +700,7 @@ SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &by
     Opened pass; // nothing is open: the steps below close what a pass holds
     const QString target = replacedTarget();
     FileSystemCalls &calls = fileSystemCalls();
-    const int backup = calls.open(QFile::encodeName(backupPath).constData(),
+    const int backup = calls.open(FileSystem::encodeName(backupPath).constData(),
                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     const int openError = errno;
     TwinFile twin(target);
@@ -728,7 +728,7 @@ SaveStateFile::Attempt SaveStateFile::restoreWhereNothingIs(const QByteArray &by
                                 "place: %2. The file is as it was."),
                              twin.error());
     }
-    FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    FileSystem::flushFolder(FileSystem::encodeName(QFileInfo(target).absolutePath()));
     Backups::rememberOwnReplacement(m_path, twin.identity());
     reached(PassMoment::AfterSwap);
     if (twin.copied())
@@ -793,7 +793,7 @@ SaveStateFile::Attempt SaveStateFile::readBackInPlace(const Opened &pass, std::s
                                                       const QByteArray &after,
                                                       std::span<const FieldAt> changed)
 {
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = FileSystem::encodeName(m_path);
     const auto isOurs = [&](const Snapshot &s) {
         return s.stamp.identity == pass.stamp.identity && s.bytes == after;
     };
@@ -877,7 +877,7 @@ QString SaveStateFile::replacedTarget() const
 
 SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByteArray &file)
 {
-    struct stat original {
+    FileStatus original {
     };
     const QString target = replacedTarget();
     if (fileSystemCalls().fstat(pass.fd, &original) != 0 || target.isEmpty()) {
@@ -888,10 +888,10 @@ SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByte
         return Attempt::Failed;
     }
     // Another owner's file, or one with more than one name, stays the file it is.
-    if (original.st_nlink != 1 || (::geteuid() != 0 && ::geteuid() != original.st_uid))
+    if (original.st_nlink != 1 || (FileSystem::thisUser() != 0 && FileSystem::thisUser() != original.st_uid))
         return overwriteWhole(pass, file);
     // New versions that a save ended by force left beside the state go first.
-    FileSystem::removeLeftovers(QFile::encodeName(QFileInfo(target).absolutePath()),
+    FileSystem::removeLeftovers(FileSystem::encodeName(QFileInfo(target).absolutePath()),
                                 [&](const QByteArray &name) { return TwinFile::isLeftover(name, target); });
     TwinFile twin(target);
     const TwinFile::Made made = twin.make(pass.fd);
@@ -981,7 +981,7 @@ SaveStateFile::Attempt SaveStateFile::swapTwinIn(Opened &pass, TwinFile &twin, c
         return failSwapping(pass, twin);
     // The swap itself reaches the disk with the folder; the state's own data is on the
     // disk already.
-    FileSystem::flushFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
+    FileSystem::flushFolder(FileSystem::encodeName(QFileInfo(target).absolutePath()));
     if (swapped == TwinFile::Swapped::Overtaken) {
         // Another program put its save at the path while the file was moved aside: it
         // stays there, and the pass reads the file again.
@@ -1014,7 +1014,7 @@ SaveStateFile::Attempt SaveStateFile::failSwapping(Opened &pass, const TwinFile 
                              twin.error());
     }
     pass.close();
-    const QString stranded = QFile::decodeName(twin.displacedName());
+    const QString stranded = FileSystem::decodeName(twin.displacedName());
     const QString reason = qt_error_string(twin.error());
     //: %1 = the file's path, %2 = the system's reason, %3 = the path the file is at now
     fail(tr("Nothing was written into \"%1\": the new file could not take its place (%2), and "
@@ -1048,7 +1048,7 @@ bool SaveStateFile::isWholeState(const QByteArray &bytes) const
 void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
 {
     const QByteArray name = twin.displacedName();
-    struct stat displaced {
+    FileStatus displaced {
     };
     if (name.isEmpty() || fileSystemCalls().lstat(name.constData(), &displaced) != 0)
         return;
@@ -1101,7 +1101,7 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
         const QString name =
             stem + mark + stamp + (number > 1 ? u'-' + QString::number(number) : QString()) + suffix;
         const QString path = state.dir().filePath(name);
-        const int error = FileSystem::placeWithoutReplacing(twin.displacedName(), QFile::encodeName(path));
+        const int error = FileSystem::placeWithoutReplacing(twin.displacedName(), FileSystem::encodeName(path));
         if (error == EEXIST)
             continue;
         if (error == 0) {
@@ -1112,7 +1112,7 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
         break;
     }
     // Where no name can be given, the file stays under the one it has.
-    m_keptOtherSave = QFile::decodeName(twin.displacedName());
+    m_keptOtherSave = FileSystem::decodeName(twin.displacedName());
     m_keptUnfinished = !whole;
 }
 
@@ -1127,7 +1127,7 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
 void SaveStateFile::settleCopy(const TwinFile &twin, const QByteArray &file)
 {
     m_placedByCopy = true;
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = FileSystem::encodeName(m_path);
     const auto take = [&] { return FileSystem::snapshotOf(name, StateFormats::MaximumFileSize + 1); };
     qint64 theirs = 0;
     const auto known = [&](const Snapshot &seen) {
@@ -1144,10 +1144,10 @@ void SaveStateFile::settleCopy(const TwinFile &twin, const QByteArray &file)
     // Cut only while the file is exactly as decoded.
     FileSystemCalls &calls = fileSystemCalls();
     const int fd = calls.open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    struct stat info {
+    FileStatus info {
     };
     if (fd >= 0 && calls.fstat(fd, &info) == 0 && stampOf(info) == seen.stamp &&
-        calls.ftruncate(fd, off_t(theirs)) == 0)
+        calls.ftruncate(fd, FileOffset(theirs)) == 0)
         FileSystem::flushData(fd);
     if (fd >= 0)
         calls.close(fd);
@@ -1192,7 +1192,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     // Until the last byte is in, the file is neither old nor new: a backup of it as it is
     // now, and a note naming that backup for the next load, come first.
     if (m_backupMade.isEmpty() ||
-        FileSystem::snapshotOf(QFile::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
+        FileSystem::snapshotOf(FileSystem::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
         const Backups::Copy backup = Backups::makeBackup(
             pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now,
             m_restoring ? QString() : m_formatName);
@@ -1230,7 +1230,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     if (writeFully(pass.fd, file.constData(), file.size(), 0) < file.size())
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed while its new contents were written: %2.\n%3"));
-    if (file.size() < pass.size && fileSystemCalls().ftruncate(pass.fd, off_t(file.size())) != 0)
+    if (file.size() < pass.size && fileSystemCalls().ftruncate(pass.fd, FileOffset(file.size())) != 0)
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when it was cut to its new length: %2.\n%3"));
     reached(PassMoment::AfterLastWrite);
@@ -1248,7 +1248,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
 // Reads a packed state back after a save: saved means the path holds exactly file.
 SaveStateFile::Attempt SaveStateFile::verifyPacked(const QByteArray &file)
 {
-    const QByteArray name = QFile::encodeName(m_path);
+    const QByteArray name = FileSystem::encodeName(m_path);
     const Snapshot seen = Settling::settled([&] { return FileSystem::snapshotOf(name, file.size() + 1); },
                                             [&](const Snapshot &s) { return s.bytes == file; });
     if (seen.bytes == file) {

@@ -123,7 +123,7 @@ private:
 
     int openChecked(bool forWriting, qint64 *size, FileStamp *stamp);
     QString inexactNameProblem(const QString &inexact) const;
-    QString kindProblem(const struct stat &info) const;
+    QString kindProblem(const FileStatus &info) const;
     bool putBackMovedAside() const;
     bool readAt(int fd, qint64 length, QByteArray &bytes, bool *endedEarly = nullptr);
     QString tooShort(qint64 size, qint64 required) const;

@@ -18,17 +18,17 @@ namespace
 QByteArray twinName(const QByteArray &target, const char *kind = "")
 {
     static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QFileInfo where(QFile::decodeName(target));
+    const QFileInfo where(FileSystem::decodeName(target));
     QByteArray suffix(6, 'a');
     for (char &c : suffix)
         c = Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))];
-    return QFile::encodeName(where.absolutePath()) + "/." + QFile::encodeName(where.fileName()) + '.' + kind +
+    return FileSystem::encodeName(where.absolutePath()) + "/." + FileSystem::encodeName(where.fileName()) + '.' + kind +
            suffix;
 }
 
 } // namespace
 
-TwinFile::TwinFile(const QString &target) : m_target(QFile::encodeName(target)) {}
+TwinFile::TwinFile(const QString &target) : m_target(FileSystem::encodeName(target)) {}
 
 TwinFile::~TwinFile()
 {
@@ -42,7 +42,7 @@ TwinFile::~TwinFile()
 
 bool TwinFile::isLeftover(const QByteArray &name, const QString &target)
 {
-    const QByteArray start = '.' + QFile::encodeName(QFileInfo(target).fileName()) + '.';
+    const QByteArray start = '.' + FileSystem::encodeName(QFileInfo(target).fileName()) + '.';
     if (name.size() != start.size() + 6 || !name.startsWith(start))
         return false;
     return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(uchar(c)) != 0; });
@@ -51,7 +51,7 @@ bool TwinFile::isLeftover(const QByteArray &name, const QString &target)
 TwinFile::Made TwinFile::make(int original)
 {
     FileSystemCalls &calls = fileSystemCalls();
-    struct stat info {
+    FileStatus info {
     };
     if (calls.fstat(original, &info) != 0) {
         m_error = errno;
@@ -84,7 +84,7 @@ TwinFile::Filled TwinFile::fill(const QByteArray &bytes, qint64 *written)
     FileSystemCalls &calls = fileSystemCalls();
     *written = FileSystem::writeFully(m_fd, bytes.constData(), bytes.size(), 0);
     Filled ended = Filled::Done;
-    struct stat info {
+    FileStatus info {
     };
     if (*written < bytes.size())
         ended = Filled::WriteFailed;

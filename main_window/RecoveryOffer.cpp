@@ -191,8 +191,9 @@ void RecoveryOffer::offer(const QString &file, const Recovery::Record &record, b
     using Answer = Messages::Answer;
     std::vector<Answer> offers;
     if (current && any(standings, Standing::Pending))
-        offers.insert(offers.end(), {Answer::Apply, Answer::PutIntoWindows});
-    offers.insert(offers.end(), {Answer::Discard, Answer::DecideLater});
+        offers = {Answer::Apply, Answer::PutIntoWindows};
+    offers.push_back(Answer::Discard);
+    offers.push_back(Answer::DecideLater);
     // Enter decides later: it writes nothing and keeps the values for the next offer.
     const Answer answer = Messages::ask(m_window.parent, QMessageBox::Question, Messages::Topic::KeptValues,
                                         offerText(record, standings, unreadable, current.has_value()), offers,

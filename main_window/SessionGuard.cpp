@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <array>
@@ -13,9 +14,97 @@
 #include <csignal>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
+#ifdef Q_OS_WIN
+namespace
+{
+
+// The guard the console's handler hands its work to, and the event that says the work
+// is done.
+QPointer<SessionGuard> consoleGuard;
+HANDLE valuesKept = nullptr;
+
+BOOL WINAPI onConsoleEvent(DWORD event)
+{
+    const int signal = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? SIGINT : SIGTERM;
+    const QPointer<SessionGuard> guard = consoleGuard;
+    if (!guard)
+        return FALSE;
+    ResetEvent(valuesKept);
+    QMetaObject::invokeMethod(guard, "endBySignal", Qt::QueuedConnection, Q_ARG(int, signal));
+    // After a closed console, a logoff or a shutdown Windows ends the program as soon as
+    // this returns (and at the latest after about five seconds): wait for the values.
+    if (signal == SIGTERM)
+        WaitForSingleObject(valuesKept, 4500);
+    return TRUE;
+}
+
+// WM_ENDSESSION: the session ends now. The values go to the recovery file, unless
+// commitDataRequest kept them already.
+class EndSessionFilter final : public QAbstractNativeEventFilter
+{
+public:
+    explicit EndSessionFilter(MainForm &window) : m_window(window) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_ENDSESSION && msg->wParam) {
+            QString error;
+            if (!m_window.keepUnsavedValues(&error))
+                std::fputs(qPrintable(SessionGuard::tr("lumenward: the unsaved values could not be kept: %1\n")
+                                          .arg(QDir::toNativeSeparators(error))),
+                           stderr);
+        }
+        return false;
+    }
+
+private:
+    MainForm &m_window;
+};
+
+} // namespace
+
+SessionGuard::SessionGuard(MainForm &window, QObject *parent) : QObject(parent), m_window(window)
+{
+    Q_ASSERT(!consoleGuard);
+    consoleGuard = this;
+    valuesKept = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    m_endSessionFilter = new EndSessionFilter(window);
+    QCoreApplication::instance()->installNativeEventFilter(m_endSessionFilter);
+    if (qGuiApp) {
+        // Direct: the session manager's request is answered before it goes on.
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SessionGuard::onCommitData,
+                Qt::DirectConnection);
+    }
+}
+
+SessionGuard::~SessionGuard()
+{
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    consoleGuard = nullptr;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_endSessionFilter);
+    delete m_endSessionFilter;
+    SetEvent(valuesKept);
+    CloseHandle(valuesKept);
+    valuesKept = nullptr;
+}
+
+#else
 namespace
 {
 
@@ -84,10 +173,22 @@ void SessionGuard::onSignal()
         if (signal == 0)
             signal = byte;
     }
+    if (signal != 0)
+        endBySignal(signal);
+}
+#endif
+
+void SessionGuard::endBySignal(int signal)
+{
     // A signal while the question below waits changes nothing: the user is answering.
-    if (signal == 0 || m_ending)
+    if (m_ending)
         return;
     m_ending = true;
+#ifdef Q_OS_WIN
+    // The console's handler waits for this; whatever happens below, the values are as
+    // safe as they will be.
+    const auto done = qScopeGuard([] { SetEvent(valuesKept); });
+#endif
 
     QString error;
     if (m_window.keepUnsavedValues(&error)) {

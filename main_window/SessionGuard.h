@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainForm;
+class QAbstractNativeEventFilter;
 class QSessionManager;
 class QSocketNotifier;
 
@@ -18,6 +19,13 @@ class QSocketNotifier;
 // SIGHUP, 130 for SIGINT), as a shell reports a program a signal ended. When the values
 // cannot be written, it says why on standard error and closes the main window the
 // ordinary way instead, whose question still lets the user save them.
+//
+// On Windows the same comes from the console (Ctrl+C and Ctrl+Break as SIGINT; the
+// console closed, the user logged off or the system shut down as SIGTERM), through
+// SetConsoleCtrlHandler, whose handler runs on a thread of its own: it hands the work to
+// the event loop and waits until the values are kept, since Windows ends the program
+// once it returns. The end of the Windows session comes as commitDataRequest (Qt's
+// answer to WM_QUERYENDSESSION) and as WM_ENDSESSION, which a native event filter sees.
 //
 // The program has one guard, made after the application object and the main window and
 // gone before them; it puts the earlier handlers back when it goes.
@@ -35,9 +43,11 @@ public:
 
 private:
     void onSignal();
+    Q_INVOKABLE void endBySignal(int signal);
     void onCommitData(QSessionManager &manager);
 
     MainForm &m_window;
     QSocketNotifier *m_notifier = nullptr;
+    QAbstractNativeEventFilter *m_endSessionFilter = nullptr;
     bool m_ending = false;
 };

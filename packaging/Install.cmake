@@ -2,6 +2,11 @@
 include(GNUInstallDirs)
 
 install(TARGETS lumenward RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# On Windows the program is a portable folder, which tools/build-windows lays out: no
+# desktop entry, file type or Debian package.
+if(WIN32)
+    return()
+endif()
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lumenward.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The state file type, so that file managers offer the program for states; the Debian
@@ -15,14 +20,12 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.example.lumenward_editor
 # The icon is the About picture's emblem at a standard size, made at build time.
 set(LUMENWARD_ICON_SIZE 64)
 set(lumenward_icon ${CMAKE_CURRENT_BINARY_DIR}/packaging/lumenward.png)
-add_executable(make_icon packaging/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE Qt6::Gui project_options)
-set_target_properties(make_icon PROPERTIES AUTOMOC OFF)
 add_custom_command(
     OUTPUT ${lumenward_icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-    COMMAND make_icon ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png ${lumenward_icon} ${LUMENWARD_ICON_SIZE}
-    DEPENDS make_icon ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png
+    COMMAND ${LUMENWARD_MAKE_ICON} ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png ${lumenward_icon}
+            ${LUMENWARD_ICON_SIZE}
+    DEPENDS ${LUMENWARD_MAKE_ICON} lumenward_host_make_icon ${CMAKE_CURRENT_SOURCE_DIR}/pictures/about.png
     COMMENT "Making the desktop icon")
 add_custom_target(lumenward_icon ALL DEPENDS ${lumenward_icon})
 install(FILES ${lumenward_icon}

@@ -10,8 +10,10 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#ifndef Q_OS_WIN
 #include <sched.h>
 #include <sys/mount.h>
+#endif
 
 namespace Fixture
 {
@@ -110,9 +112,26 @@ bool openDocument(StateDocument &document, const QString &path)
 
 bool intoBackupsFolder(int fd)
 {
+#ifdef Q_OS_WIN
+    // No /proc here: the file is in the folder when one of the folder's names leads to it.
+    FileSystemCalls &calls = fileSystemCalls();
+    FileStatus open{};
+    QList<QByteArray> names;
+    const QByteArray folder = FileSystem::encodeName(Backups::folder());
+    if (calls.fstat(fd, &open) != 0 || !calls.listFolder(folder.constData(), &names))
+        return false;
+    for (const QByteArray &name : names) {
+        FileStatus named{};
+        if (calls.lstat((folder + '/' + name).constData(), &named) == 0 &&
+            stampOf(named).identity == stampOf(open).identity)
+            return true;
+    }
+    return false;
+#else
     const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
     const QString folder = QFileInfo(Backups::folder()).canonicalFilePath();
     return !opened.isEmpty() && !folder.isEmpty() && QFileInfo(opened).path() == folder;
+#endif
 }
 
 namespace
@@ -133,7 +152,7 @@ int faultyOpen(const char *path, int flags)
     return systemFileCalls().open(path, flags);
 }
 
-ssize_t faultyPwrite(int fd, const void *buffer, size_t length, off_t offset)
+ssize_t faultyPwrite(int fd, const void *buffer, size_t length, FileOffset offset)
 {
     const bool backup = intoBackupsFolder(fd);
     int &left = backup ? backupWritesLeft : writesLeft;
@@ -213,9 +232,13 @@ Q_CONSTRUCTOR_FUNCTION(useTestFolders)
 
 QString enterPrivateMountNamespace()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Windows has no mount namespaces");
+#else
     if (::unshare(CLONE_NEWNS) != 0)
         return QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("making mounts private: ") + qt_error_string(errno);
     return {};
+#endif
 }

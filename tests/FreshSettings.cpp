@@ -8,6 +8,11 @@
 
 static void startFromEmptySettings()
 {
+#ifdef Q_OS_WIN
+    // In a file, as the program keeps them on Windows (app/main.cpp): in the test's own
+    // profile, where the registry would be shared by every test of the run.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     if (QStandardPaths::isTestModeEnabled())
         QSettings().clear();
 }

@@ -51,7 +51,12 @@ void TestPlaces::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("lumenward-tests"));
     const QString settings = QSettings().fileName();
+#ifdef Q_OS_WIN
+    // A file of the test's own profile, not the registry (FreshSettings.cpp).
+    QVERIFY2(settings.endsWith(QStringLiteral(".ini")), qPrintable(settings));
+#else
     QVERIFY2(settings.contains(QStringLiteral("/.qttest/")), qPrintable(settings));
+#endif
 }
 
 void TestPlaces::init()

@@ -1,0 +1,52 @@
+# The tests of a Windows build, run under wine on the building machine: CTest starts
+# each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR), in a wine prefix of its
+# own under this build tree, made fresh by the first test of every run (wine_prefix).
+# Included from tests/CMakeLists.txt; changes test_environment for the tests after it,
+# and every test gets LUMENWARD_WINE_ENVIRONMENT.
+#
+# Windows paths are wine's Z: drive, which is the building machine's whole file system.
+
+set(LUMENWARD_WINE_PREFIX "${PROJECT_BINARY_DIR}/wine-prefix")
+find_program(LUMENWARD_WINESERVER wineserver REQUIRED)
+
+# The DLLs every test program loads: Qt's, and MinGW's runtime (libstdc++, libgcc_s,
+# libwinpthread) and zlib, from the compiler's own folders.
+cmake_path(SET qt_dlls NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+cmake_path(SET qt_plugins NORMALIZE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
+set(dll_folders "${qt_dlls}")
+foreach(dll libstdc++-6.dll libwinpthread-1.dll zlib1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+        message(FATAL_ERROR "The compiler does not know where ${dll} is")
+    endif()
+    get_filename_component(folder "${found}" DIRECTORY)
+    get_filename_component(folder "${folder}" REALPATH)
+    list(APPEND dll_folders "${folder}")
+endforeach()
+list(REMOVE_DUPLICATES dll_folders)
+list(TRANSFORM dll_folders PREPEND "Z:")
+# WINEPATH separates its folders with ";", which a CTest environment entry must escape;
+# tests/CMakeLists.txt adds it to each test on its own, as the escape holds only there.
+list(JOIN dll_folders "\\;" LUMENWARD_WINE_PATH)
+set(LUMENWARD_WINE_ENVIRONMENT
+    "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" "WINEDEBUG=-all"
+    # No prompts for wine's .NET and HTML engines when the prefix is made.
+    "WINEDLLOVERRIDES=mscoree,mshtml="
+    "QT_PLUGIN_PATH=Z:${qt_plugins}")
+
+# Qt's windows platform, drawn by wine on the X display the run gives (tools/build-windows
+# starts a virtual one, 1280 x 800): Qt's offscreen platform finds no fonts under wine.
+set(test_environment
+    "QT_QPA_PLATFORM=windows;QT_LOGGING_RULES=qt.qpa.*=false;LANGUAGE=en;LC_ALL=C.UTF-8"
+    "QTEST_FUNCTION_TIMEOUT=${qt_function_timeout}")
+
+add_test(NAME wine_prefix
+         COMMAND ${CMAKE_COMMAND} "-DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DWINESERVER=${LUMENWARD_WINESERVER}"
+                 "-DPREFIX=${LUMENWARD_WINE_PREFIX}" -P ${CMAKE_CURRENT_SOURCE_DIR}/make-wine-prefix.cmake)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT ${LUMENWARD_TEST_TIMEOUT}
+    LABELS build)
+# The prefix's wine server ends with the run.
+add_test(NAME wine_prefix_end COMMAND ${LUMENWARD_WINESERVER} -k)
+set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix
+    ENVIRONMENT "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" LABELS build)
