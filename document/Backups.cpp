@@ -188,7 +188,8 @@ bool newerFirst(const Backups::Backup &a, const Backups::Backup &b)
 QByteArray originNote(const QString &backupPath)
 {
     const QFileInfo backup(backupPath);
-    return FileSystem::encodeName(backup.absolutePath()) + "/." + FileSystem::encodeName(backup.fileName()) + ".origin";
+    return FileSystem::encodeName(backup.absolutePath()) + "/." + FileSystem::encodeName(backup.fileName()) +
+           ".origin";
 }
 
 const QByteArray OriginMark = "Lumenward backup of\n";
@@ -230,8 +231,7 @@ std::vector<Backups::Backup> listed(const QString &where, const NameParts &parts
 
 bool isFolder(const QByteArray &path)
 {
-    FileStatus info {
-    };
+    FileStatus info{};
     return fileSystemCalls().stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -269,9 +269,9 @@ QString fileInTheWay(const QString &path)
             break;
     }
     for (const QString &at : chain) {
-        FileStatus info {
-        };
-        if (fileSystemCalls().stat(FileSystem::encodeName(at).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        FileStatus info{};
+        if (fileSystemCalls().stat(FileSystem::encodeName(at).constData(), &info) == 0 &&
+            !S_ISDIR(info.st_mode))
             return at;
     }
     return QString();
@@ -460,7 +460,8 @@ int giveName(const QByteArray &temporary, const QByteArray &target)
 void writeOrigin(const QString &backupPath, const QString &statePath, const QString &format)
 {
     const QString where = QFileInfo(backupPath).absolutePath();
-    const QByteArray text = OriginMark + FileSystem::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
+    const QByteArray text =
+        OriginMark + FileSystem::encodeName(keyOf(statePath)) + '\n' + format.toUtf8() + '\n';
     QString ignored;
     if (const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), &ignored))
         giveName(*temporary, originNote(backupPath));
@@ -570,8 +571,7 @@ std::optional<QByteArray> copyWhileStill(int fd, FileStatus info, const QString 
         const std::optional<QByteArray> temporary = writeTemporary(where, contents, error);
         if (!temporary)
             return std::nullopt;
-        FileStatus after {
-        };
+        FileStatus after{};
         if (fileSystemCalls().fstat(fd, &after) != 0) {
             discard(*temporary);
             //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
@@ -601,8 +601,7 @@ Backups::Copy backUp(int fd, const QString &path, bool always, Backups::Pruning 
                      const QString &format)
 {
     Backups::Copy copy;
-    FileStatus info {
-    };
+    FileStatus info{};
     if (fileSystemCalls().fstat(fd, &info) != 0) {
         //: Why a backup could not be made: a clause that ends a message ("Nothing was saved into
         //: "x": a backup of it could not be made first: <clause>."); %1 = the system's reason
@@ -716,8 +715,7 @@ Copy keep(const QString &path, const QByteArray &bytes, const QString &format, b
     const QString where = folder();
     const QDateTime made = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     // The save gets the state file's permissions, as a backup does.
-    FileStatus state {
-    };
+    FileStatus state{};
     Contents contents = contentsOf(bytes, where);
     contents.mode = fileSystemCalls().stat(FileSystem::encodeName(path).constData(), &state) == 0
                         ? FileMode(state.st_mode & 0777)
@@ -761,7 +759,8 @@ namespace
 QByteArray overwriteNote(const QString &statePath)
 {
     const QByteArray hash =
-        QCryptographicHash::hash(FileSystem::encodeName(keyOf(statePath)), QCryptographicHash::Sha256).toHex();
+        QCryptographicHash::hash(FileSystem::encodeName(keyOf(statePath)), QCryptographicHash::Sha256)
+            .toHex();
     return FileSystem::encodeName(folder()) + "/.overwriting-" + hash.left(32);
 }
 
@@ -772,7 +771,8 @@ bool noteOverwrite(const QString &statePath, const QString &backupPath, QString 
     if (!makeFolder(error))
         return false;
     const QString where = folder();
-    const QByteArray text = FileSystem::encodeName(keyOf(statePath)) + '\n' + FileSystem::encodeName(backupPath) + '\n';
+    const QByteArray text =
+        FileSystem::encodeName(keyOf(statePath)) + '\n' + FileSystem::encodeName(backupPath) + '\n';
     const std::optional<QByteArray> temporary = writeTemporary(where, contentsOf(text, where), error);
     if (!temporary)
         return false;

@@ -15,7 +15,6 @@
 namespace
 {
 
-
 // The loop readFully and writeFully share: call moves up to a count of bytes at a
 // position, as pread and pwrite do.
 template <class Call> qint64 transferFully(Call call, qint64 length, qint64 offset)
@@ -46,13 +45,11 @@ template <class Flush> bool flushAgainAfterSignal(Flush flush, int fd)
 
 } // namespace
 
-
 FileSystemCalls &fileSystemCalls()
 {
     static FileSystemCalls calls = systemFileCalls();
     return calls;
 }
-
 
 namespace FileSystem
 {
@@ -111,7 +108,6 @@ int flushFolder(const QByteArray &path)
     return flushed == EINVAL ? 0 : flushed;
 }
 
-
 namespace
 {
 
@@ -130,8 +126,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
     const int in = calls.open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (in < 0)
         return errno;
-    FileStatus info {
-    };
+    FileStatus info{};
     if (calls.fstat(in, &info) != 0) {
         const int error = errno;
         calls.close(in);
@@ -147,8 +142,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
         calls.close(in);
         return error;
     }
-    FileStatus made {
-    };
+    FileStatus made{};
     if (placement && calls.fstat(out, &made) == 0)
         placement->copy = stampOf(made).identity;
     reached(PassMoment::CopyMade);
@@ -167,8 +161,7 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
         error = errno != 0 ? errno : EIO;
     calls.close(in);
     // Only this copy's own file goes: one another program wrote its save into stays.
-    FileStatus named {
-    };
+    FileStatus named{};
     const bool onlyOurs = error != 0 && snapshotOf(out).bytes == bytes.left(written) &&
                           calls.lstat(to.constData(), &named) == 0 &&
                           stampOf(named).identity == snapshotOf(out).stamp.identity;
@@ -264,8 +257,7 @@ void removeLeftovers(const QByteArray &folder, const std::function<bool(const QB
         const int fd = calls.open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        FileStatus info {
-        };
+        FileStatus info{};
         // Held by a pass that is running, here or in another copy of the program: it stays.
         if (calls.fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && calls.flock(fd, LOCK_EX | LOCK_NB) == 0)
             calls.unlink(path.constData());
@@ -281,7 +273,6 @@ void discard(int fd, const QByteArray &path)
     letGo(path);
 }
 
-
 Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
 {
     Snapshot seen;
@@ -293,8 +284,7 @@ Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
             *error = errno;
         return seen;
     }
-    FileStatus info {
-    };
+    FileStatus info{};
     if (calls.fstat(fd, &info) != 0) {
         failed = errno;
     } else if (S_ISREG(info.st_mode)) {
@@ -312,12 +302,10 @@ Snapshot snapshotOf(const QByteArray &path, qint64 length, int *error)
     return seen;
 }
 
-
 Snapshot snapshotOf(int fd)
 {
     Snapshot seen;
-    FileStatus info {
-    };
+    FileStatus info{};
     if (fileSystemCalls().fstat(fd, &info) == 0)
         seen.stamp = stampOf(info);
     seen.bytes = readUpTo(fd, std::max<qint64>(seen.stamp.size, 0));

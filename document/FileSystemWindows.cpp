@@ -117,7 +117,8 @@ bool find(int fd, Descriptor *file)
     Descriptors &all = descriptors();
     const std::lock_guard<std::mutex> locked(all.lock);
     const qint64 index = qint64(fd) - FirstDescriptor;
-    if (index < 0 || index >= qint64(all.open.size()) || all.open[size_t(index)].handle == INVALID_HANDLE_VALUE) {
+    if (index < 0 || index >= qint64(all.open.size()) ||
+        all.open[size_t(index)].handle == INVALID_HANDLE_VALUE) {
         errno = EBADF;
         return false;
     }
@@ -352,7 +353,8 @@ int openFile(const char *path, int flags, bool creating)
     if (file.handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         const DWORD found = GetFileAttributesW(name.c_str());
-        if (error == ERROR_ACCESS_DENIED && found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY))
+        if (error == ERROR_ACCESS_DENIED && found != INVALID_FILE_ATTRIBUTES &&
+            (found & FILE_ATTRIBUTE_DIRECTORY))
             errno = EISDIR;
         else
             errno = errnoOf(error);
@@ -509,8 +511,9 @@ int systemLink(const char *from, const char *to)
 int systemUnlink(const char *path)
 {
     const std::wstring name = widePath(path);
-    const HANDLE handle = CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, ShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, ShareAll, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return failed();
     FILE_DISPOSITION_INFO_EX posix{};
@@ -782,8 +785,8 @@ bool copyAttributes(int from, int to)
         return true;
     PACL acl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    DWORD error = GetSecurityInfo(original.handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                  &acl, nullptr, &descriptor);
+    DWORD error = GetSecurityInfo(original.handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                  nullptr, &acl, nullptr, &descriptor);
     if (error != ERROR_SUCCESS) {
         errno = errnoOf(error);
         return false;
@@ -794,8 +797,8 @@ bool copyAttributes(int from, int to)
     // A protected ACL is copied as it is; one that inherits keeps inheriting from the
     // folder, which the new file shares with the original, and takes its own entries.
     const SECURITY_INFORMATION what =
-        DACL_SECURITY_INFORMATION |
-        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                                   : UNPROTECTED_DACL_SECURITY_INFORMATION);
     error = SetSecurityInfo(copy.handle, SE_FILE_OBJECT, what, nullptr, nullptr, acl, nullptr);
     LocalFree(descriptor);
     if (error != ERROR_SUCCESS) {

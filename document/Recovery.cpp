@@ -324,8 +324,7 @@ bool sameValues(const Record &a, const Record &b)
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/recovery");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
 const Copy &thisCopy()
@@ -517,8 +516,8 @@ std::optional<QString> setAside(const QString &file, Refusal why, QString *error
 {
     const QString aside =
         file + (why == Refusal::NotTheUsers ? QStringLiteral(".not-yours") : QStringLiteral(".damaged"));
-    if (fileSystemCalls().rename(FileSystem::encodeName(file).constData(), FileSystem::encodeName(aside).constData()) !=
-        0) {
+    if (fileSystemCalls().rename(FileSystem::encodeName(file).constData(),
+                                 FileSystem::encodeName(aside).constData()) != 0) {
         *error = systemReason(errno);
         return std::nullopt;
     }

@@ -174,8 +174,7 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
             fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
         return -1;
     }
-    FileStatus info {
-    };
+    FileStatus info{};
     const QString problem =
         fileSystemCalls().fstat(fd, &info) != 0
             ? tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno))
@@ -219,8 +218,7 @@ bool SaveStateFile::putBackMovedAside() const
         return false;
     for (const QByteArray &name : names) {
         const QByteArray path = FileSystem::encodeName(state.absolutePath()) + '/' + name;
-        FileStatus info {
-        };
+        FileStatus info{};
         // An empty one is only the name made for the move, the move never done.
         if (name.size() == start.size() + 6 && name.startsWith(start) &&
             fileSystemCalls().lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -386,10 +384,8 @@ bool SaveStateFile::openAndLoad(bool forWriting, std::span<const FieldAt> fields
 // truncation, no other file renamed over the path.
 bool SaveStateFile::unmoved(int fd, const FileStamp &read) const
 {
-    FileStatus open {
-    };
-    FileStatus named {
-    };
+    FileStatus open{};
+    FileStatus named{};
     FileSystemCalls &calls = fileSystemCalls();
     // A restore follows no link at the path: a link put there since is another file.
     const auto examine = m_restoring ? calls.lstat : calls.stat;
@@ -612,8 +608,7 @@ QString SaveStateFile::restoreProblem() const
     if (const QString inexact = FileSystem::inexactPart(m_path); !inexact.isEmpty())
         return inexactNameProblem(inexact);
     FileSystemCalls &calls = fileSystemCalls();
-    FileStatus info {
-    };
+    FileStatus info{};
     if (calls.lstat(FileSystem::encodeName(m_path).constData(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) {
             //: %1 = the state file's path, %2 = the path the link leads to
@@ -625,8 +620,7 @@ QString SaveStateFile::restoreProblem() const
     }
     const int error = errno;
     const QString folder = QFileInfo(m_path).absolutePath();
-    FileStatus above {
-    };
+    FileStatus above{};
     if (error != ENOENT) {
         //: %1 = the file's path, %2 = the system's reason
         return tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(error));
@@ -877,8 +871,7 @@ QString SaveStateFile::replacedTarget() const
 
 SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByteArray &file)
 {
-    FileStatus original {
-    };
+    FileStatus original{};
     const QString target = replacedTarget();
     if (fileSystemCalls().fstat(pass.fd, &original) != 0 || target.isEmpty()) {
         const QString reason = qt_error_string(errno);
@@ -1048,8 +1041,7 @@ bool SaveStateFile::isWholeState(const QByteArray &bytes) const
 void SaveStateFile::keepDisplacedSave(const Opened &pass, TwinFile &twin)
 {
     const QByteArray name = twin.displacedName();
-    FileStatus displaced {
-    };
+    FileStatus displaced{};
     if (name.isEmpty() || fileSystemCalls().lstat(name.constData(), &displaced) != 0)
         return;
     const FileStamp now = stampOf(displaced);
@@ -1101,7 +1093,8 @@ void SaveStateFile::keepBesideState(TwinFile &twin, bool whole)
         const QString name =
             stem + mark + stamp + (number > 1 ? u'-' + QString::number(number) : QString()) + suffix;
         const QString path = state.dir().filePath(name);
-        const int error = FileSystem::placeWithoutReplacing(twin.displacedName(), FileSystem::encodeName(path));
+        const int error =
+            FileSystem::placeWithoutReplacing(twin.displacedName(), FileSystem::encodeName(path));
         if (error == EEXIST)
             continue;
         if (error == 0) {
@@ -1144,8 +1137,7 @@ void SaveStateFile::settleCopy(const TwinFile &twin, const QByteArray &file)
     // Cut only while the file is exactly as decoded.
     FileSystemCalls &calls = fileSystemCalls();
     const int fd = calls.open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    FileStatus info {
-    };
+    FileStatus info{};
     if (fd >= 0 && calls.fstat(fd, &info) == 0 && stampOf(info) == seen.stamp &&
         calls.ftruncate(fd, FileOffset(theirs)) == 0)
         FileSystem::flushData(fd);
@@ -1192,7 +1184,8 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
     // Until the last byte is in, the file is neither old nor new: a backup of it as it is
     // now, and a note naming that backup for the next load, come first.
     if (m_backupMade.isEmpty() ||
-        FileSystem::snapshotOf(FileSystem::encodeName(m_backupMade), pass.size + 1).bytes != pass.contents.file) {
+        FileSystem::snapshotOf(FileSystem::encodeName(m_backupMade), pass.size + 1).bytes !=
+            pass.contents.file) {
         const Backups::Copy backup = Backups::makeBackup(
             pass.fd, m_path, m_restoring ? Backups::Pruning::Later : Backups::Pruning::Now,
             m_restoring ? QString() : m_formatName);

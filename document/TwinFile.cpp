@@ -22,8 +22,8 @@ QByteArray twinName(const QByteArray &target, const char *kind = "")
     QByteArray suffix(6, 'a');
     for (char &c : suffix)
         c = Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))];
-    return FileSystem::encodeName(where.absolutePath()) + "/." + FileSystem::encodeName(where.fileName()) + '.' + kind +
-           suffix;
+    return FileSystem::encodeName(where.absolutePath()) + "/." + FileSystem::encodeName(where.fileName()) +
+           '.' + kind + suffix;
 }
 
 } // namespace
@@ -51,8 +51,7 @@ bool TwinFile::isLeftover(const QByteArray &name, const QString &target)
 TwinFile::Made TwinFile::make(int original)
 {
     FileSystemCalls &calls = fileSystemCalls();
-    FileStatus info {
-    };
+    FileStatus info{};
     if (calls.fstat(original, &info) != 0) {
         m_error = errno;
         return Made::Failed;
@@ -84,8 +83,7 @@ TwinFile::Filled TwinFile::fill(const QByteArray &bytes, qint64 *written)
     FileSystemCalls &calls = fileSystemCalls();
     *written = FileSystem::writeFully(m_fd, bytes.constData(), bytes.size(), 0);
     Filled ended = Filled::Done;
-    FileStatus info {
-    };
+    FileStatus info{};
     if (*written < bytes.size())
         ended = Filled::WriteFailed;
     else if (!FileSystem::flushData(m_fd))

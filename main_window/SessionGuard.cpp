@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSessionManager>
 #include <QScopeGuard>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <array>
@@ -64,9 +64,10 @@ public:
         if (msg->message == WM_ENDSESSION && msg->wParam) {
             QString error;
             if (!m_window.keepUnsavedValues(&error))
-                std::fputs(qPrintable(SessionGuard::tr("lumenward: the unsaved values could not be kept: %1\n")
-                                          .arg(QDir::toNativeSeparators(error))),
-                           stderr);
+                std::fputs(
+                    qPrintable(SessionGuard::tr("lumenward: the unsaved values could not be kept: %1\n")
+                                   .arg(QDir::toNativeSeparators(error))),
+                    stderr);
         }
         return false;
     }

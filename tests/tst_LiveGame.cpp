@@ -93,7 +93,8 @@ const Protocol Nwa{QStringLiteral("bsnes-plus-nwa"),
                    "EMULATION_RESUME"};
 
 // A usb2snes server cannot pause a game: it has no such requests.
-const Protocol Usb2Snes{QStringLiteral("RetroArch via QUsb2Snes"), "Info", "GetAddress", "PutAddress", "", ""};
+const Protocol Usb2Snes{
+    QStringLiteral("RetroArch via QUsb2Snes"), "Info", "GetAddress", "PutAddress", "", ""};
 
 const Protocol &protocolOf(const StandInUsb2Snes &)
 {
@@ -132,9 +133,7 @@ void runAgain(StandInNwa &game)
     game.paused = false;
 }
 
-void runAgain(StandInUsb2Snes &)
-{
-}
+void runAgain(StandInUsb2Snes &) {}
 
 const Protocol &protocolOf(const StandInRetroArch &)
 {

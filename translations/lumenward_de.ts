@@ -1365,6 +1365,7 @@
     </message>
     <message>
         <source>Nothing was saved into the running game: it could not be paused: %1</source>
+        <extracomment>%1 = why the game could not be paused</extracomment>
         <translation>Im laufenden Spiel wurde nichts gespeichert: Es konnte nicht angehalten werden: %1</translation>
     </message>
     <message>
@@ -1376,15 +1377,6 @@
         <source>The values were not all saved into %1: %2 The snapshot &quot;%3&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the game&apos;s name, %2 = why; %3 = the snapshot kept before the first write</extracomment>
         <translation>Die Werte wurden nicht alle in %1 gespeichert: %2 Der Schnappschuss „%3“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
-    </message>
-    <message>
-        <source>The game is still paused.</source>
-        <translation>Das Spiel ist noch angehalten.</translation>
-    </message>
-    <message>
-        <source>The values are saved, but the game could not be resumed: %1</source>
-        <extracomment>%1 = why the game could not be resumed</extracomment>
-        <translation>Die Werte sind gespeichert, aber das Spiel konnte nicht fortgesetzt werden: %1</translation>
     </message>
     <message>
         <source>The snapshot &quot;%1&quot; cannot be read.</source>
@@ -1410,6 +1402,76 @@
         <source>%1 at %2 stopped answering (it answered until %3) while the values were written: some of them may be in the game, others not; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the snapshot kept before the first write</extracomment>
         <translation>%1 unter %2 antwortete nicht mehr (es antwortete bis %3), während die Werte geschrieben wurden: Einige davon sind vielleicht im Spiel, andere nicht; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%4“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1, running %2</source>
+        <extracomment>The source of the values, for the status bar; %1 = the emulator, %2 = the game&apos;s name</extracomment>
+        <translation>%1, es läuft %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game now (its core was unloaded, or the game closed): nothing was written; your values are still in the windows. Start the game in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 unter %2 führt jetzt kein Spiel aus (sein Core wurde entladen oder das Spiel geschlossen): Es wurde nichts geschrieben; Ihre Werte stehen weiter in den Fenstern. Starten Sie das Spiel in %1 und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped running %3 while the values were written (its core was unloaded, or the game closed): %4 of the %5 values had been written into it, and nothing more was written; your values are still in the windows. The snapshot &quot;%6&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the game&apos;s name, %4 and %5 = counts of values, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 unter %2 hat %3 nicht mehr ausgeführt, während die Werte geschrieben wurden (sein Core wurde entladen oder das Spiel geschlossen): %4 der %5 Werte waren hineingeschrieben worden, und nichts weiter wurde geschrieben; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%6“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped running %3 after the values were written, before they were read back (its core was unloaded, or the game closed): every value had been written into it, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the game&apos;s name, %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 unter %2 hat %3 nicht mehr ausgeführt, nachdem die Werte geschrieben waren und bevor sie zurückgelesen wurden (sein Core wurde entladen oder das Spiel geschlossen): Jeder Wert war hineingeschrieben worden, aber ob sie dort Bestand hatten, ist nicht bekannt; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%4“ enthält seinen Arbeitsspeicher so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2, not %3, the game these values were read from: no value was taken from it and nothing was written. Connect again to edit the game that runs now.</source>
+        <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names</extracomment>
+        <translation>In %1 läuft jetzt %2, nicht %3, das Spiel, aus dem diese Werte gelesen wurden: Es wurde kein Wert daraus übernommen und nichts geschrieben. Verbinden Sie sich erneut, um das jetzt laufende Spiel zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 instead of %3 while the values were written: %4 of the %5 values had been written into %3, and nothing more was written; your values are still in the windows. The snapshot &quot;%6&quot; holds the work RAM of %3 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = the game the values were read from, %4 and %5 = counts of values, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 hat begonnen, %2 statt %3 auszuführen, während die Werte geschrieben wurden: %4 der %5 Werte waren in %3 geschrieben, danach wurde nichts mehr geschrieben; Ihre Werte sind noch in den Fenstern. Die Momentaufnahme „%6“ enthält das Arbeits-RAM von %3, wie es war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 instead of %3 after the values were written, before they were read back: every value had been written into %3, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%4&quot; holds the work RAM of %3 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = the game the values were read from, %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 hat begonnen, %2 statt %3 auszuführen, nachdem die Werte geschrieben und bevor sie zurückgelesen wurden: jeder Wert war in %3 geschrieben, aber ob sie dort gehalten haben, ist nicht bekannt; Ihre Werte sind noch in den Fenstern. Die Momentaufnahme „%4“ enthält das Arbeits-RAM von %3, wie es war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 (CRC-32 %3) instead of %4 (CRC-32 %5) while the values were written: %6 of the %7 values had been written into %4, and nothing more was written; your values are still in the windows. The snapshot &quot;%8&quot; holds the work RAM of %4 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = its checksum, %4 = the game the values were read from, %5 = its checksum, %6 and %7 = counts of values, %8 = the snapshot kept before the first write</extracomment>
+        <translation>%1 hat begonnen, %2 (CRC-32 %3) statt %4 (CRC-32 %5) auszuführen, während die Werte geschrieben wurden: %6 der %7 Werte waren in %4 geschrieben worden, und nichts weiter wurde geschrieben; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%8“ enthält den Arbeitsspeicher von %4 so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 (CRC-32 %3) instead of %4 (CRC-32 %5) after the values were written, before they were read back: every value had been written into %4, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%6&quot; holds the work RAM of %4 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = its checksum, %4 = the game the values were read from, %5 = its checksum, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 hat begonnen, %2 (CRC-32 %3) statt %4 (CRC-32 %5) auszuführen, nachdem die Werte geschrieben waren und bevor sie zurückgelesen wurden: Jeder Wert war in %4 geschrieben worden, aber ob sie dort Bestand hatten, ist nicht bekannt; Ihre Werte stehen weiter in den Fenstern. Der Schnappschuss „%6“ enthält den Arbeitsspeicher von %4 so, wie er war, bevor dieses Programm zum ersten Mal hineinschrieb.</translation>
+    </message>
+    <message>
+        <source>Then %1 at %2 stopped answering before the game could be resumed: if %1 still runs, the game may be paused.</source>
+        <extracomment>After a message about a save into a running game; %1 = the emulator, %2 = its host and port</extracomment>
+        <translation>Dann antwortete %1 unter %2 nicht mehr, bevor das Spiel fortgesetzt werden konnte: Falls %1 noch läuft, ist das Spiel vielleicht angehalten.</translation>
+    </message>
+    <message>
+        <source>The game is still paused: %1 Resume it in %2.</source>
+        <extracomment>After a message about a save into a running game; %1 = why (a sentence), %2 = the emulator</extracomment>
+        <translation>Das Spiel ist noch angehalten: %1 Setzen Sie es in %2 fort.</translation>
+    </message>
+    <message>
+        <source>The value sent as %1 began to run went into it instead, at the same place of its work RAM.</source>
+        <extracomment>After the message that another game runs now; %1 = its name</extracomment>
+        <translation>Der Wert, der gesendet wurde, als %1 zu laufen begann, ging stattdessen dort hinein, an dieselbe Stelle seines Arbeitsspeichers.</translation>
+    </message>
+    <message>
+        <source>Your values are saved into %1 and were read back, but then %2 at %3 stopped answering (it answered until %4) before the game could be resumed: if %2 still runs, the game may be paused.</source>
+        <extracomment>%1 = the running game (&quot;test (RetroArch)&quot;), %2 = the emulator, %3 = its host and port, %4 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>Ihre Werte sind in %1 gespeichert und wurden zurückgelesen, aber dann antwortete %2 unter %3 nicht mehr (es antwortete bis %4), bevor das Spiel fortgesetzt werden konnte: Falls %2 noch läuft, ist das Spiel vielleicht angehalten.</translation>
+    </message>
+    <message>
+        <source>Your values are saved into %1 and were read back, but the game could not be resumed: %2 It is still paused: resume it in %3.</source>
+        <extracomment>%1 = the running game (&quot;test (RetroArch)&quot;), %2 = why it could not be resumed (a sentence), %3 = the emulator</extracomment>
+        <translation>Ihre Werte sind in %1 gespeichert und wurden zurückgelesen, aber das Spiel konnte nicht fortgesetzt werden: %2 Es ist noch angehalten: Setzen Sie es in %3 fort.</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2020,146 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     </message>
 </context>
 <context>
+    <name>NwaPort</name>
+    <message>
+        <source>NWA emulator</source>
+        <translation>NWA-Emulator</translation>
+    </message>
+    <message>
+        <source>This program is still waiting for %1&apos;s answer to an earlier request. Try again in a moment.</source>
+        <extracomment>%1 = the emulator (&quot;bsnes-plus-nwa&quot;)</extracomment>
+        <translation>Dieses Programm wartet noch auf die Antwort von %1 auf eine frühere Anfrage. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 answered in a form this program does not know: &quot;%3&quot;.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = what came back</extracomment>
+        <translation>%1 unter %2 antwortete in einer Form, die dieses Programm nicht kennt: „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3).</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 unter %2 antwortet nicht mehr (es antwortete bis %3).</translation>
+    </message>
+    <message>
+        <source>No NWA emulator answers at %1. Start the emulator (bsnes-plus-nwa, snes9x-nwa and others open their NWA port by themselves: %2, or one of the nine after it when that one was taken) with the game, and try again.</source>
+        <extracomment>%1 = the host and port asked (&quot;127.0.0.1:48879&quot;), %2 = the port NWA emulators open first</extracomment>
+        <translation>Unter %1 antwortet kein NWA-Emulator. Starten Sie den Emulator mit dem Spiel (bsnes-plus-nwa, snes9x-nwa und andere öffnen ihren NWA-Port von selbst: %2 oder einen der neun danach, wenn dieser belegt war) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This program cannot find the host &quot;%1&quot;: %2</source>
+        <extracomment>%1 = the host the user gave, %2 = the system&apos;s reason</extracomment>
+        <translation>Dieses Programm kann den Host „%1“ nicht finden: %2</translation>
+    </message>
+    <message>
+        <source>Another program than an NWA emulator answers at %1 (it said &quot;%2&quot;). Check the port: an NWA emulator listens on %3, or on one of the nine after it when that one was taken.</source>
+        <extracomment>%1 = the host and port, %2 = what came back, %3 = the port NWA emulators open first</extracomment>
+        <translation>Unter %1 antwortet ein anderes Programm als ein NWA-Emulator (es sagte „%2“). Prüfen Sie den Port: Ein NWA-Emulator hört auf %3 oder auf einem der neun danach, wenn dieser belegt war.</translation>
+    </message>
+    <message>
+        <source>This program could not send to %1 at %2: %3</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the system&apos;s reason</extracomment>
+        <translation>Dieses Programm konnte nicht an %1 unter %2 senden: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it runs: %3</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = its reason, as it gave it</extracomment>
+        <translation>%1 unter %2 hat nicht gesagt, was es ausführt: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game: load the game in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 unter %2 führt kein Spiel aus: Laden Sie das Spiel in %1 und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has its game stopped: start it in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>In %1 unter %2 ist das Spiel gestoppt: Starten Sie es in %1 und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 now runs &quot;%2&quot;, not &quot;%3&quot;, the game this program connected to: nothing more was read from it or written into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game it runs now, %3 = the game connected to</extracomment>
+        <translation>In %1 läuft jetzt „%2“, nicht „%3“, das Spiel, mit dem sich dieses Programm verbunden hat: Es wurde nichts mehr daraus gelesen oder hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 emulates %3, not the Super NES: load the game in a Super NES core, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the system it emulates, as it names it</extracomment>
+        <translation>%1 unter %2 emuliert %3, nicht das Super NES: Laden Sie das Spiel in einem Super-NES-Core und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives no access to the game&apos;s work RAM: it lists no memory named WRAM.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 unter %2 gibt keinen Zugriff auf den Arbeitsspeicher des Spiels: Es führt keinen Speicher namens WRAM auf.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not let this program both read and write the game&apos;s work RAM (its access is &quot;%3&quot;).</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = how it lets work RAM be reached (&quot;r&quot;)</extracomment>
+        <translation>%1 unter %2 lässt dieses Programm den Arbeitsspeicher des Spiels nicht zugleich lesen und schreiben (sein Zugriff ist „%3“).</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives a work RAM of %3 bytes, not the Super NES&apos;s %4: this program cannot edit it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 and %4 = sizes in bytes</extracomment>
+        <translation>%1 unter %2 gibt einen Arbeitsspeicher von %3 Bytes an, nicht die %4 des Super NES: Dieses Programm kann ihn nicht bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 bytes at %2 are not all in work RAM, which ends before %3.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;), %3 = where work RAM ends</extracomment>
+        <translation>%1 Bytes bei %2 liegen nicht alle im Arbeitsspeicher, der vor %3 endet.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the game&apos;s work RAM at %2: %3. Is the game a Super NES game?</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;), %3 = its reason, as it gave it</extracomment>
+        <translation>%1 konnte den Arbeitsspeicher des Spiels bei %2 nicht lesen: %3. Ist das Spiel ein Super-NES-Spiel?</translation>
+    </message>
+    <message>
+        <source>%1 gave none of the bytes of work RAM at %2 that this program asked for.</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>%1 gab keines der Bytes des Arbeitsspeichers bei %2, nach denen dieses Programm gefragt hat.</translation>
+    </message>
+    <message>
+        <source>%1 kept giving fewer bytes of work RAM at %2 than this program asked for.</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>%1 gab immer wieder weniger Bytes des Arbeitsspeichers bei %2, als dieses Programm erfragt hat.</translation>
+    </message>
+    <message>
+        <source>%1 changed its game while this program read its work RAM: nothing was read.</source>
+        <extracomment>%1 = the emulator</extracomment>
+        <translation>%1 hat sein Spiel gewechselt, während dieses Programm den Arbeitsspeicher las: Es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 did not write the %2 bytes it was sent: it answered &quot;%3&quot;.</source>
+        <extracomment>%1 = the emulator, %2 = a count of bytes, %3 = its answer</extracomment>
+        <translation>%1 hat die %2 gesendeten Bytes nicht geschrieben: Es antwortete „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer a write, and its memory could not be read afterwards to learn whether the write landed: %2</source>
+        <extracomment>%1 = the emulator, %2 = why its memory could not be read, a sentence</extracomment>
+        <translation>%1 hat auf einen Schreibvorgang nicht geantwortet, und sein Speicher konnte danach nicht gelesen werden, um festzustellen, ob er angekommen ist: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered neither of the two writes of %2 bytes it was sent, and its work RAM does not hold them.</source>
+        <extracomment>%1 = the emulator, %2 = a count of bytes</extracomment>
+        <translation>%1 hat auf keinen der zwei Schreibvorgänge von %2 Bytes geantwortet, die es erhielt, und sein Arbeitsspeicher enthält sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game: %2</source>
+        <extracomment>%1 = the emulator, %2 = its reason, as it gave it</extracomment>
+        <translation>%1 hat das Spiel nicht angehalten: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game: %2</source>
+        <translation>%1 hat das Spiel nicht fortgesetzt: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game when asked.</source>
+        <extracomment>%1 = the emulator</extracomment>
+        <translation>%1 hat das Spiel auf Anfrage nicht angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game when asked.</source>
+        <translation>%1 hat das Spiel auf Anfrage nicht fortgesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
@@ -2498,6 +2700,26 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;), %2 = the time of its last answer (&quot;14:02&quot;)</extracomment>
         <translation>RetroArch unter %1 antwortet nicht mehr (es antwortete bis %2).</translation>
     </message>
+    <message>
+        <source>RetroArch at %1 began to run another game while its memory was read.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch unter %1 hat begonnen, ein anderes Spiel auszuführen, während sein Speicher gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 did not answer a write, and runs another game now: the write was not sent again.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch unter %1 hat auf einen Schreibvorgang nicht geantwortet und führt jetzt ein anderes Spiel aus: Der Schreibvorgang wurde nicht erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 began to run another game while the bytes were written: the rest was not sent.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch unter %1 hat begonnen, ein anderes Spiel auszuführen, während die Bytes geschrieben wurden: Der Rest wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 runs another game than the one meant: it was not paused or resumed.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch unter %1 führt ein anderes Spiel als das gemeinte aus: Es wurde weder angehalten noch fortgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
@@ -2636,6 +2858,29 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
     <message>
         <source>These windows hold unsaved values: %1. Save them into the running game %2 first?</source>
         <translation>Diese Fenster enthalten ungespeicherte Werte: %1. Zuerst in das laufende Spiel %2 speichern?</translation>
+    </message>
+    <message>
+        <source>These values went into the game before the save stopped:</source>
+        <extracomment>After the message about a save into a running game that stopped; the list of values follows.</extracomment>
+        <translation>Diese Werte gingen in das Spiel, bevor das Speichern abbrach:</translation>
+    </message>
+    <message>
+        <source>- %1, %2: %3</source>
+        <extracomment>A line of the list of values written into the game: %1 = a window (&quot;Main window&quot;), %2 = a field (&quot;Corra&apos;s HP&quot;), %3 = the value written.</extracomment>
+        <translation>- %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2 into the game, with a note (see the message).</source>
+        <extracomment>Save All into a running game; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>%1 aus %2 in das Spiel gespeichert, mit Hinweis (siehe die Meldung).</translation>
+    </message>
+    <message>
+        <source>Saved 1 value into the game, with a note (see the message).</source>
+        <translation>1 Wert in das Spiel gespeichert, mit Hinweis (siehe die Meldung).</translation>
+    </message>
+    <message>
+        <source>Saved %1 values into the game, with a note (see the message).</source>
+        <translation>%1 Werte in das Spiel gespeichert, mit Hinweis (siehe die Meldung).</translation>
     </message>
 </context>
 <context>
@@ -4031,6 +4276,112 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
         <translation>das Figuren-Sprite enthält %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usb2SnesPort</name>
+    <message>
+        <source>%1 via %2</source>
+        <extracomment>A device behind a usb2snes server, as the title names it; %1 = the device (&quot;RetroArch&quot;, &quot;FX Pak Pro&quot;), %2 = the server (&quot;QUsb2Snes&quot;, &quot;SNI&quot;)</extracomment>
+        <translation>%1 über %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): no reply to %4 came.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the request (&quot;GetAddress&quot;)</extracomment>
+        <translation>%1 unter %2 antwortet nicht mehr (es antwortete bis %3): Auf %4 kam keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3), and a new connection failed: %4.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the system&apos;s reason</extracomment>
+        <translation>%1 unter %2 antwortet nicht mehr (es antwortete bis %3), und eine neue Verbindung schlug fehl: %4.</translation>
+    </message>
+    <message>
+        <source>the connection was not accepted within a second</source>
+        <translation>die Verbindung wurde nicht innerhalb einer Sekunde angenommen</translation>
+    </message>
+    <message>
+        <source>Nothing at %1 answers as a usb2snes server does: there was no reply to %2. Start QUsb2Snes or SNI (its port is %3 unless set otherwise), then try again.</source>
+        <extracomment>%1 = the host and port, %2 = the request (&quot;AppVersion&quot;), %3 = the usual port</extracomment>
+        <translation>Unter %1 antwortet nichts so, wie ein usb2snes-Server antwortet: Auf %2 kam keine Antwort. Starten Sie QUsb2Snes oder SNI (sein Port ist %3, sofern nicht anders eingestellt) und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>No usb2snes server answers at %1: %2. Start QUsb2Snes or SNI (its port is %3 unless set otherwise), then try again.</source>
+        <extracomment>%1 = the host and port, %2 = the system&apos;s reason, %3 = the usual port</extracomment>
+        <translation>Unter %1 antwortet kein usb2snes-Server: %2. Starten Sie QUsb2Snes oder SNI (sein Port ist %3, sofern nicht anders eingestellt) und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 ended the connection after the request %3 without saying why: the device behind it may have gone (an emulator closed, a console switched off), or it refused the request.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;GetAddress&quot;)</extracomment>
+        <translation>%1 unter %2 beendete die Verbindung nach der Anfrage %3, ohne einen Grund zu nennen: Das Gerät dahinter ist vielleicht weg (ein Emulator geschlossen, eine Konsole ausgeschaltet), oder es hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 ended the connection after the request %3, saying: &quot;%4&quot;.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;Attach&quot;), %4 = the server&apos;s reason, as it gave it</extracomment>
+        <translation>%1 unter %2 beendete die Verbindung nach der Anfrage %3 mit der Meldung: „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 answered the request %3 in a form this program does not know: &quot;%4&quot;.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;Info&quot;), %4 = what came back</extracomment>
+        <translation>%1 unter %2 beantwortete die Anfrage %3 in einer Form, die dieses Programm nicht kennt: „%4“.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 lists no device: start the emulator with its usb2snes connection on, or switch the console with the cartridge on, then try again.</source>
+        <extracomment>%1 = the server (&quot;QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 unter %2 listet kein Gerät auf: Starten Sie den Emulator mit eingeschalteter usb2snes-Verbindung oder schalten Sie die Konsole mit dem Modul ein und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>unnamed game</source>
+        <translation>Spiel ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game but the cartridge&apos;s menu: start the game on the console, then connect again.</source>
+        <extracomment>%1 = the device and server (&quot;SD2SNES via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 unter %2 führt kein Spiel aus, sondern das Menü des Moduls: Starten Sie das Spiel auf der Konsole und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 now runs &quot;%2&quot;, not &quot;%3&quot;, the game this program connected to: nothing more was read from it or written into it. Connect again to edit the game that runs now.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the game that runs now, %3 = the game before</extracomment>
+        <translation>%1 führt jetzt „%2“ aus, nicht „%3“, das Spiel, mit dem sich dieses Programm verbunden hat: Daraus wurde nichts mehr gelesen und nichts mehr hineingeschrieben. Verbinden Sie sich erneut, um das Spiel zu bearbeiten, das jetzt läuft.</translation>
+    </message>
+    <message>
+        <source>This program is still waiting for an answer from %1 at %2 to an earlier request. Try again in a moment.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>Dieses Programm wartet noch auf eine Antwort von %1 unter %2 auf eine frühere Anfrage. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives only zeros for the game&apos;s whole work RAM, which no running game holds: the device did not read it (SNI gives zeros when the emulator behind it refuses a read). Check that the game runs, then try again.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via SNI&quot;), %2 = the host and port</extracomment>
+        <translation>%1 unter %2 liefert für den ganzen Arbeitsspeicher des Spiels nur Nullen, was kein laufendes Spiel enthält: Das Gerät hat ihn nicht gelesen (SNI liefert Nullen, wenn der Emulator dahinter ein Lesen ablehnt). Prüfen Sie, ob das Spiel läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>This program asked for %1 bytes from %2, which is not all in the game&apos;s work RAM: nothing was read.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Dieses Programm fragte nach %1 Bytes ab %2, die nicht alle im Arbeitsspeicher des Spiels liegen: Es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>A write was sent, but its bytes could not be read back to learn whether it landed: %1</source>
+        <extracomment>%1 = why the bytes could not be read</extracomment>
+        <translation>Ein Schreibvorgang wurde gesendet, aber seine Bytes konnten nicht zurückgelesen werden, um zu erfahren, ob er angekommen ist: %1</translation>
+    </message>
+    <message>
+        <source>The %1 bytes written at %2 read back otherwise: the game or the device changed them at once.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Die %1 Bytes, die bei %2 geschrieben wurden, lesen sich anders zurück: Das Spiel oder das Gerät hat sie sofort geändert.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not confirm a write, sent twice, and the bytes read after each showed that it did not land.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 unter %2 bestätigte einen zweimal gesendeten Schreibvorgang nicht, und die danach jeweils gelesenen Bytes zeigten, dass er nicht angekommen ist.</translation>
+    </message>
+    <message>
+        <source>This program was to write %1 bytes at %2, which is not all in the game&apos;s work RAM: nothing was written.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Dieses Programm sollte %1 Bytes bei %2 schreiben, die nicht alle im Arbeitsspeicher des Spiels liegen: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot save into the game: QUsb2Snes writes into the cartridge&apos;s copy of work RAM, which the game does not read, not into the console&apos;s. Nothing was written. SNI writes into the console&apos;s work RAM: connect through SNI to save into the game.</source>
+        <extracomment>%1 = the device and server (&quot;SD2SNES via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 unter %2 kann nicht in das Spiel speichern: QUsb2Snes schreibt in die Kopie des Arbeitsspeichers im Modul, die das Spiel nicht liest, nicht in den der Konsole. Es wurde nichts geschrieben. SNI schreibt in den Arbeitsspeicher der Konsole: Verbinden Sie sich über SNI, um in das Spiel zu speichern.</translation>
     </message>
 </context>
 <context>

@@ -1365,6 +1365,7 @@
     </message>
     <message>
         <source>Nothing was saved into the running game: it could not be paused: %1</source>
+        <extracomment>%1 = why the game could not be paused</extracomment>
         <translation>No se guardó nada en el juego en marcha: no se pudo pausar: %1</translation>
     </message>
     <message>
@@ -1376,15 +1377,6 @@
         <source>The values were not all saved into %1: %2 The snapshot &quot;%3&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the game&apos;s name, %2 = why; %3 = the snapshot kept before the first write</extracomment>
         <translation>No se guardaron todos los valores en %1: %2 La instantánea «%3» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
-    </message>
-    <message>
-        <source>The game is still paused.</source>
-        <translation>El juego sigue en pausa.</translation>
-    </message>
-    <message>
-        <source>The values are saved, but the game could not be resumed: %1</source>
-        <extracomment>%1 = why the game could not be resumed</extracomment>
-        <translation>Los valores están guardados, pero el juego no se pudo reanudar: %1</translation>
     </message>
     <message>
         <source>The snapshot &quot;%1&quot; cannot be read.</source>
@@ -1410,6 +1402,76 @@
         <source>%1 at %2 stopped answering (it answered until %3) while the values were written: some of them may be in the game, others not; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
         <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the snapshot kept before the first write</extracomment>
         <translation>%1 en %2 dejó de responder (respondió hasta las %3) mientras se escribían los valores: puede que algunos estén en el juego y otros no; sus valores siguen en las ventanas. La instantánea «%4» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1, running %2</source>
+        <extracomment>The source of the values, for the status bar; %1 = the emulator, %2 = the game&apos;s name</extracomment>
+        <translation>%1, ejecutando %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game now (its core was unloaded, or the game closed): nothing was written; your values are still in the windows. Start the game in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 en %2 no ejecuta ahora ningún juego (se descargó su núcleo o se cerró el juego): no se escribió nada; sus valores siguen en las ventanas. Inicie el juego en %1 y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped running %3 while the values were written (its core was unloaded, or the game closed): %4 of the %5 values had been written into it, and nothing more was written; your values are still in the windows. The snapshot &quot;%6&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the game&apos;s name, %4 and %5 = counts of values, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 en %2 dejó de ejecutar %3 mientras se escribían los valores (se descargó su núcleo o se cerró el juego): se habían escrito en él %4 de los %5 valores y no se escribió nada más; sus valores siguen en las ventanas. La instantánea «%6» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped running %3 after the values were written, before they were read back (its core was unloaded, or the game closed): every value had been written into it, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%4&quot; holds its work RAM as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the game&apos;s name, %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 en %2 dejó de ejecutar %3 después de escribir los valores y antes de volver a leerlos (se descargó su núcleo o se cerró el juego): todos los valores se habían escrito en él, pero no se sabe si se mantuvieron; sus valores siguen en las ventanas. La instantánea «%4» contiene su RAM de trabajo tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2, not %3, the game these values were read from: no value was taken from it and nothing was written. Connect again to edit the game that runs now.</source>
+        <extracomment>%1 = the emulator, %2 and %3 = the games&apos; names</extracomment>
+        <translation>%1 ejecuta ahora %2, no %3, el juego del que se leyeron estos valores: no se tomó ningún valor de él ni se escribió nada. Conéctese de nuevo para editar el juego que se ejecuta ahora.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 instead of %3 while the values were written: %4 of the %5 values had been written into %3, and nothing more was written; your values are still in the windows. The snapshot &quot;%6&quot; holds the work RAM of %3 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = the game the values were read from, %4 and %5 = counts of values, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 empezó a ejecutar %2 en lugar de %3 mientras se escribían los valores: se habían escrito %4 de los %5 valores en %3, y no se escribió nada más; sus valores siguen en las ventanas. La instantánea &quot;%6&quot; contiene la RAM de trabajo de %3 tal como estaba antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 instead of %3 after the values were written, before they were read back: every value had been written into %3, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%4&quot; holds the work RAM of %3 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = the game the values were read from, %4 = the snapshot kept before the first write</extracomment>
+        <translation>%1 empezó a ejecutar %2 en lugar de %3 después de escribir los valores y antes de volver a leerlos: todos los valores se habían escrito en %3, pero no se sabe si se mantuvieron; sus valores siguen en las ventanas. La instantánea &quot;%4&quot; contiene la RAM de trabajo de %3 tal como estaba antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 (CRC-32 %3) instead of %4 (CRC-32 %5) while the values were written: %6 of the %7 values had been written into %4, and nothing more was written; your values are still in the windows. The snapshot &quot;%8&quot; holds the work RAM of %4 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = its checksum, %4 = the game the values were read from, %5 = its checksum, %6 and %7 = counts of values, %8 = the snapshot kept before the first write</extracomment>
+        <translation>%1 empezó a ejecutar %2 (CRC-32 %3) en lugar de %4 (CRC-32 %5) mientras se escribían los valores: se habían escrito en %4 %6 de los %7 valores y no se escribió nada más; sus valores siguen en las ventanas. La instantánea «%8» contiene la RAM de trabajo de %4 tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>%1 began to run %2 (CRC-32 %3) instead of %4 (CRC-32 %5) after the values were written, before they were read back: every value had been written into %4, but whether they held there is not known; your values are still in the windows. The snapshot &quot;%6&quot; holds the work RAM of %4 as it was before this program first wrote into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game that runs now, %3 = its checksum, %4 = the game the values were read from, %5 = its checksum, %6 = the snapshot kept before the first write</extracomment>
+        <translation>%1 empezó a ejecutar %2 (CRC-32 %3) en lugar de %4 (CRC-32 %5) después de escribir los valores y antes de volver a leerlos: todos los valores se habían escrito en %4, pero no se sabe si se mantuvieron; sus valores siguen en las ventanas. La instantánea «%6» contiene la RAM de trabajo de %4 tal como era antes de que este programa escribiera en ella por primera vez.</translation>
+    </message>
+    <message>
+        <source>Then %1 at %2 stopped answering before the game could be resumed: if %1 still runs, the game may be paused.</source>
+        <extracomment>After a message about a save into a running game; %1 = the emulator, %2 = its host and port</extracomment>
+        <translation>Después, %1 en %2 dejó de responder antes de que se pudiera reanudar el juego: si %1 sigue en marcha, puede que el juego esté en pausa.</translation>
+    </message>
+    <message>
+        <source>The game is still paused: %1 Resume it in %2.</source>
+        <extracomment>After a message about a save into a running game; %1 = why (a sentence), %2 = the emulator</extracomment>
+        <translation>El juego sigue en pausa: %1 Reanúdelo en %2.</translation>
+    </message>
+    <message>
+        <source>The value sent as %1 began to run went into it instead, at the same place of its work RAM.</source>
+        <extracomment>After the message that another game runs now; %1 = its name</extracomment>
+        <translation>El valor enviado cuando %1 empezó a ejecutarse fue a parar a él, en el mismo lugar de su RAM de trabajo.</translation>
+    </message>
+    <message>
+        <source>Your values are saved into %1 and were read back, but then %2 at %3 stopped answering (it answered until %4) before the game could be resumed: if %2 still runs, the game may be paused.</source>
+        <extracomment>%1 = the running game (&quot;test (RetroArch)&quot;), %2 = the emulator, %3 = its host and port, %4 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>Sus valores están guardados en %1 y se volvieron a leer, pero después %2 en %3 dejó de responder (respondió hasta las %4) antes de que se pudiera reanudar el juego: si %2 sigue en marcha, puede que el juego esté en pausa.</translation>
+    </message>
+    <message>
+        <source>Your values are saved into %1 and were read back, but the game could not be resumed: %2 It is still paused: resume it in %3.</source>
+        <extracomment>%1 = the running game (&quot;test (RetroArch)&quot;), %2 = why it could not be resumed (a sentence), %3 = the emulator</extracomment>
+        <translation>Sus valores están guardados en %1 y se volvieron a leer, pero el juego no se pudo reanudar: %2 Sigue en pausa: reanúdelo en %3.</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2020,146 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     </message>
 </context>
 <context>
+    <name>NwaPort</name>
+    <message>
+        <source>NWA emulator</source>
+        <translation>emulador NWA</translation>
+    </message>
+    <message>
+        <source>This program is still waiting for %1&apos;s answer to an earlier request. Try again in a moment.</source>
+        <extracomment>%1 = the emulator (&quot;bsnes-plus-nwa&quot;)</extracomment>
+        <translation>Este programa sigue esperando la respuesta de %1 a una petición anterior. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 answered in a form this program does not know: &quot;%3&quot;.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = what came back</extracomment>
+        <translation>%1 en %2 respondió de una forma que este programa no conoce: «%3».</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3).</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the time of its last answer (&quot;14:02&quot;)</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3).</translation>
+    </message>
+    <message>
+        <source>No NWA emulator answers at %1. Start the emulator (bsnes-plus-nwa, snes9x-nwa and others open their NWA port by themselves: %2, or one of the nine after it when that one was taken) with the game, and try again.</source>
+        <extracomment>%1 = the host and port asked (&quot;127.0.0.1:48879&quot;), %2 = the port NWA emulators open first</extracomment>
+        <translation>Ningún emulador NWA responde en %1. Inicie el emulador con el juego (bsnes-plus-nwa, snes9x-nwa y otros abren su puerto NWA por sí mismos: el %2, o uno de los nueve siguientes si ese estaba ocupado) e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This program cannot find the host &quot;%1&quot;: %2</source>
+        <extracomment>%1 = the host the user gave, %2 = the system&apos;s reason</extracomment>
+        <translation>Este programa no encuentra el servidor «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Another program than an NWA emulator answers at %1 (it said &quot;%2&quot;). Check the port: an NWA emulator listens on %3, or on one of the nine after it when that one was taken.</source>
+        <extracomment>%1 = the host and port, %2 = what came back, %3 = the port NWA emulators open first</extracomment>
+        <translation>Responde en %1 otro programa que no es un emulador NWA (dijo «%2»). Compruebe el puerto: un emulador NWA escucha en el %3, o en uno de los nueve siguientes si ese estaba ocupado.</translation>
+    </message>
+    <message>
+        <source>This program could not send to %1 at %2: %3</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the system&apos;s reason</extracomment>
+        <translation>Este programa no pudo enviar a %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not say what it runs: %3</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = its reason, as it gave it</extracomment>
+        <translation>%1 en %2 no dijo qué ejecuta: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game: load the game in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 en %2 no ejecuta ningún juego: cargue el juego en %1 y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has its game stopped: start it in %1, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 en %2 tiene su juego detenido: inícielo en %1 y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>%1 now runs &quot;%2&quot;, not &quot;%3&quot;, the game this program connected to: nothing more was read from it or written into it.</source>
+        <extracomment>%1 = the emulator, %2 = the game it runs now, %3 = the game connected to</extracomment>
+        <translation>%1 ejecuta ahora «%2», no «%3», el juego al que se conectó este programa: no se leyó ni se escribió nada más en él.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 emulates %3, not the Super NES: load the game in a Super NES core, then connect again.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = the system it emulates, as it names it</extracomment>
+        <translation>%1 en %2 emula %3, no la Super NES: cargue el juego en un núcleo de Super NES y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives no access to the game&apos;s work RAM: it lists no memory named WRAM.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port</extracomment>
+        <translation>%1 en %2 no da acceso a la RAM de trabajo del juego: no enumera ninguna memoria llamada WRAM.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not let this program both read and write the game&apos;s work RAM (its access is &quot;%3&quot;).</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 = how it lets work RAM be reached (&quot;r&quot;)</extracomment>
+        <translation>%1 en %2 no deja a este programa leer y escribir a la vez la RAM de trabajo del juego (su acceso es «%3»).</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives a work RAM of %3 bytes, not the Super NES&apos;s %4: this program cannot edit it.</source>
+        <extracomment>%1 = the emulator, %2 = its host and port, %3 and %4 = sizes in bytes</extracomment>
+        <translation>%1 en %2 da una RAM de trabajo de %3 bytes, no los %4 de la Super NES: este programa no puede editarla.</translation>
+    </message>
+    <message>
+        <source>%1 bytes at %2 are not all in work RAM, which ends before %3.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;), %3 = where work RAM ends</extracomment>
+        <translation>%1 bytes en %2 no están todos en la RAM de trabajo, que termina antes de %3.</translation>
+    </message>
+    <message>
+        <source>%1 could not read the game&apos;s work RAM at %2: %3. Is the game a Super NES game?</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;), %3 = its reason, as it gave it</extracomment>
+        <translation>%1 no pudo leer la RAM de trabajo del juego en %2: %3. ¿Es el juego de Super NES?</translation>
+    </message>
+    <message>
+        <source>%1 gave none of the bytes of work RAM at %2 that this program asked for.</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>%1 no dio ninguno de los bytes de la RAM de trabajo en %2 que este programa pidió.</translation>
+    </message>
+    <message>
+        <source>%1 kept giving fewer bytes of work RAM at %2 than this program asked for.</source>
+        <extracomment>%1 = the emulator, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>%1 siguió dando menos bytes de la RAM de trabajo en %2 de los que este programa pidió.</translation>
+    </message>
+    <message>
+        <source>%1 changed its game while this program read its work RAM: nothing was read.</source>
+        <extracomment>%1 = the emulator</extracomment>
+        <translation>%1 cambió de juego mientras este programa leía su RAM de trabajo: no se leyó nada.</translation>
+    </message>
+    <message>
+        <source>%1 did not write the %2 bytes it was sent: it answered &quot;%3&quot;.</source>
+        <extracomment>%1 = the emulator, %2 = a count of bytes, %3 = its answer</extracomment>
+        <translation>%1 no escribió los %2 bytes que se le enviaron: respondió «%3».</translation>
+    </message>
+    <message>
+        <source>%1 did not answer a write, and its memory could not be read afterwards to learn whether the write landed: %2</source>
+        <extracomment>%1 = the emulator, %2 = why its memory could not be read, a sentence</extracomment>
+        <translation>%1 no respondió a una escritura, y después no se pudo leer su memoria para saber si la escritura llegó: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered neither of the two writes of %2 bytes it was sent, and its work RAM does not hold them.</source>
+        <extracomment>%1 = the emulator, %2 = a count of bytes</extracomment>
+        <translation>%1 no respondió a ninguna de las dos escrituras de %2 bytes que se le enviaron, y su RAM de trabajo no los contiene.</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game: %2</source>
+        <extracomment>%1 = the emulator, %2 = its reason, as it gave it</extracomment>
+        <translation>%1 no pausó el juego: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game: %2</source>
+        <translation>%1 no reanudó el juego: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not pause the game when asked.</source>
+        <extracomment>%1 = the emulator</extracomment>
+        <translation>%1 no pausó el juego cuando se le pidió.</translation>
+    </message>
+    <message>
+        <source>%1 did not resume the game when asked.</source>
+        <translation>%1 no reanudó el juego cuando se le pidió.</translation>
+    </message>
+</context>
+<context>
     <name>PartyEditor</name>
     <message>
         <source>Party Editor[*]</source>
@@ -2498,6 +2700,26 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <extracomment>%1 = the host and port asked (&quot;127.0.0.1:55355&quot;), %2 = the time of its last answer (&quot;14:02&quot;)</extracomment>
         <translation>RetroArch en %1 dejó de responder (respondió hasta las %2).</translation>
     </message>
+    <message>
+        <source>RetroArch at %1 began to run another game while its memory was read.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch en %1 empezó a ejecutar otro juego mientras se leía su memoria.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 did not answer a write, and runs another game now: the write was not sent again.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch en %1 no respondió a una escritura y ahora ejecuta otro juego: la escritura no se volvió a enviar.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 began to run another game while the bytes were written: the rest was not sent.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch en %1 empezó a ejecutar otro juego mientras se escribían los bytes: el resto no se envió.</translation>
+    </message>
+    <message>
+        <source>RetroArch at %1 runs another game than the one meant: it was not paused or resumed.</source>
+        <extracomment>%1 = the host and port</extracomment>
+        <translation>RetroArch en %1 ejecuta otro juego distinto del previsto: no se pausó ni se reanudó.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFlow</name>
@@ -2636,6 +2858,29 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
     <message>
         <source>These windows hold unsaved values: %1. Save them into the running game %2 first?</source>
         <translation>Estas ventanas tienen valores sin guardar: %1. ¿Guardarlos antes en el juego en marcha %2?</translation>
+    </message>
+    <message>
+        <source>These values went into the game before the save stopped:</source>
+        <extracomment>After the message about a save into a running game that stopped; the list of values follows.</extracomment>
+        <translation>Estos valores llegaron al juego antes de que se detuviera el guardado:</translation>
+    </message>
+    <message>
+        <source>- %1, %2: %3</source>
+        <extracomment>A line of the list of values written into the game: %1 = a window (&quot;Main window&quot;), %2 = a field (&quot;Corra&apos;s HP&quot;), %3 = the value written.</extracomment>
+        <translation>- %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1 from %2 into the game, with a note (see the message).</source>
+        <extracomment>Save All into a running game; %1 is &quot;1 value&quot; or &quot;5 values&quot;, %2 is &quot;2 windows&quot;.</extracomment>
+        <translation>Guardados %1 de %2 en el juego, con una nota (vea el mensaje).</translation>
+    </message>
+    <message>
+        <source>Saved 1 value into the game, with a note (see the message).</source>
+        <translation>Se guardó 1 valor en el juego, con una nota (vea el mensaje).</translation>
+    </message>
+    <message>
+        <source>Saved %1 values into the game, with a note (see the message).</source>
+        <translation>Se guardaron %1 valores en el juego, con una nota (vea el mensaje).</translation>
     </message>
 </context>
 <context>
@@ -4031,6 +4276,112 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
         <source>the character sprite holds %1</source>
         <extracomment>A line of a list of unusual stored values; %1 = the number stored</extracomment>
         <translation>el sprite del personaje contiene %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usb2SnesPort</name>
+    <message>
+        <source>%1 via %2</source>
+        <extracomment>A device behind a usb2snes server, as the title names it; %1 = the device (&quot;RetroArch&quot;, &quot;FX Pak Pro&quot;), %2 = the server (&quot;QUsb2Snes&quot;, &quot;SNI&quot;)</extracomment>
+        <translation>%1 a través de %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3): no reply to %4 came.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the request (&quot;GetAddress&quot;)</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3): no llegó respuesta a %4.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 stopped answering (it answered until %3), and a new connection failed: %4.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the time of its last answer (&quot;14:02&quot;), %4 = the system&apos;s reason</extracomment>
+        <translation>%1 en %2 dejó de responder (respondió hasta las %3) y una nueva conexión falló: %4.</translation>
+    </message>
+    <message>
+        <source>the connection was not accepted within a second</source>
+        <translation>la conexión no se aceptó en un segundo</translation>
+    </message>
+    <message>
+        <source>Nothing at %1 answers as a usb2snes server does: there was no reply to %2. Start QUsb2Snes or SNI (its port is %3 unless set otherwise), then try again.</source>
+        <extracomment>%1 = the host and port, %2 = the request (&quot;AppVersion&quot;), %3 = the usual port</extracomment>
+        <translation>Nada en %1 responde como lo hace un servidor usb2snes: no hubo respuesta a %2. Inicie QUsb2Snes o SNI (su puerto es %3 salvo que se haya cambiado) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No usb2snes server answers at %1: %2. Start QUsb2Snes or SNI (its port is %3 unless set otherwise), then try again.</source>
+        <extracomment>%1 = the host and port, %2 = the system&apos;s reason, %3 = the usual port</extracomment>
+        <translation>Ningún servidor usb2snes responde en %1: %2. Inicie QUsb2Snes o SNI (su puerto es %3 salvo que se haya cambiado) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 ended the connection after the request %3 without saying why: the device behind it may have gone (an emulator closed, a console switched off), or it refused the request.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;GetAddress&quot;)</extracomment>
+        <translation>%1 en %2 terminó la conexión tras la petición %3 sin decir por qué: puede que el dispositivo que hay detrás ya no esté (un emulador cerrado, una consola apagada) o que rechazara la petición.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 ended the connection after the request %3, saying: &quot;%4&quot;.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;Attach&quot;), %4 = the server&apos;s reason, as it gave it</extracomment>
+        <translation>%1 en %2 terminó la conexión tras la petición %3 diciendo: «%4».</translation>
+    </message>
+    <message>
+        <source>%1 at %2 answered the request %3 in a form this program does not know: &quot;%4&quot;.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port, %3 = the request (&quot;Info&quot;), %4 = what came back</extracomment>
+        <translation>%1 en %2 respondió a la petición %3 de una forma que este programa no conoce: «%4».</translation>
+    </message>
+    <message>
+        <source>%1 at %2 lists no device: start the emulator with its usb2snes connection on, or switch the console with the cartridge on, then try again.</source>
+        <extracomment>%1 = the server (&quot;QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 en %2 no muestra ningún dispositivo: inicie el emulador con su conexión usb2snes activada o encienda la consola con el cartucho y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>unnamed game</source>
+        <translation>juego sin nombre</translation>
+    </message>
+    <message>
+        <source>%1 at %2 runs no game but the cartridge&apos;s menu: start the game on the console, then connect again.</source>
+        <extracomment>%1 = the device and server (&quot;SD2SNES via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 en %2 no ejecuta ningún juego, sino el menú del cartucho: inicie el juego en la consola y vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>%1 now runs &quot;%2&quot;, not &quot;%3&quot;, the game this program connected to: nothing more was read from it or written into it. Connect again to edit the game that runs now.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the game that runs now, %3 = the game before</extracomment>
+        <translation>%1 ejecuta ahora «%2», no «%3», el juego al que se conectó este programa: no se leyó nada más de él ni se escribió nada más en él. Vuelva a conectarse para editar el juego que se ejecuta ahora.</translation>
+    </message>
+    <message>
+        <source>This program is still waiting for an answer from %1 at %2 to an earlier request. Try again in a moment.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>Este programa sigue esperando una respuesta de %1 en %2 a una petición anterior. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 gives only zeros for the game&apos;s whole work RAM, which no running game holds: the device did not read it (SNI gives zeros when the emulator behind it refuses a read). Check that the game runs, then try again.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via SNI&quot;), %2 = the host and port</extracomment>
+        <translation>%1 en %2 da solo ceros para toda la RAM de trabajo del juego, algo que ningún juego en ejecución contiene: el dispositivo no la leyó (SNI da ceros cuando el emulador que tiene detrás rechaza una lectura). Compruebe que el juego se está ejecutando y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This program asked for %1 bytes from %2, which is not all in the game&apos;s work RAM: nothing was read.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Este programa pidió %1 bytes desde %2, que no están todos en la RAM de trabajo del juego: no se leyó nada.</translation>
+    </message>
+    <message>
+        <source>A write was sent, but its bytes could not be read back to learn whether it landed: %1</source>
+        <extracomment>%1 = why the bytes could not be read</extracomment>
+        <translation>Se envió una escritura, pero sus bytes no se pudieron volver a leer para saber si llegó: %1</translation>
+    </message>
+    <message>
+        <source>The %1 bytes written at %2 read back otherwise: the game or the device changed them at once.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Los %1 bytes escritos en %2 se leen de otra forma: el juego o el dispositivo los cambió enseguida.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 did not confirm a write, sent twice, and the bytes read after each showed that it did not land.</source>
+        <extracomment>%1 = the device and server (&quot;RetroArch via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 en %2 no confirmó una escritura enviada dos veces, y los bytes leídos después de cada envío mostraron que no llegó.</translation>
+    </message>
+    <message>
+        <source>This program was to write %1 bytes at %2, which is not all in the game&apos;s work RAM: nothing was written.</source>
+        <extracomment>%1 = a count of bytes, %2 = a work RAM address (&quot;$7E:0D00&quot;)</extracomment>
+        <translation>Este programa iba a escribir %1 bytes en %2, que no están todos en la RAM de trabajo del juego: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot save into the game: QUsb2Snes writes into the cartridge&apos;s copy of work RAM, which the game does not read, not into the console&apos;s. Nothing was written. SNI writes into the console&apos;s work RAM: connect through SNI to save into the game.</source>
+        <extracomment>%1 = the device and server (&quot;SD2SNES via QUsb2Snes&quot;), %2 = the host and port</extracomment>
+        <translation>%1 en %2 no puede guardar en el juego: QUsb2Snes escribe en la copia de la RAM de trabajo del cartucho, que el juego no lee, no en la de la consola. No se escribió nada. SNI escribe en la RAM de trabajo de la consola: conéctese a través de SNI para guardar en el juego.</translation>
     </message>
 </context>
 <context>
