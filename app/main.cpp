@@ -62,8 +62,9 @@ void useStartingConsole()
 // of them needs a display.
 struct CommandLine {
     std::optional<QString> file;
-    // --retroarch [HOST:]PORT: the running game to connect to at the start.
-    std::optional<std::pair<QString, quint16>> retroArch;
+    // --retroarch [HOST:]PORT, --usb2snes [HOST:]PORT[/DEVICE], --nwa [HOST:]PORT: the
+    // running game to connect to at the start.
+    std::optional<LiveConnection::Target> game;
     std::optional<int> exitCode; // set when the program ends without a window
 };
 
@@ -85,13 +86,32 @@ CommandLine parseCommandLine(int argc, char *argv[])
         QCoreApplication::translate("main", "[FILE]"));
     const QCommandLineOption retroArch(
         QStringLiteral("retroarch"),
-        //: --help's description of --retroarch. "File, Connect to RetroArch" is the menu item.
+        //: --help's description of --retroarch. "File, Connect to a Running Game" is the menu item.
         QCoreApplication::translate("main",
-                                    "Connects to the game RetroArch runs, as File, Connect to RetroArch "
+                                    "Connects to the game RetroArch runs, as File, Connect to a Running Game "
                                     "would: its Network Commands port, on this computer or on HOST."),
         //: --help's placeholder for --retroarch's value.
         QCoreApplication::translate("main", "[HOST:]PORT"));
     parser.addOption(retroArch);
+    const QCommandLineOption usb2snes(
+        QStringLiteral("usb2snes"),
+        //: --help's description of --usb2snes. "File, Connect to a Running Game" is the menu item.
+        QCoreApplication::translate(
+            "main", "Connects to a running game through a usb2snes server (QUsb2Snes or SNI), "
+                    "as File, Connect to a Running Game would: on this computer or on HOST, "
+                    "through DEVICE or the first device it lists."),
+        //: --help's placeholder for --usb2snes's value.
+        QCoreApplication::translate("main", "[HOST:]PORT[/DEVICE]"));
+    parser.addOption(usb2snes);
+    const QCommandLineOption nwa(
+        QStringLiteral("nwa"),
+        //: --help's description of --nwa. "File, Connect to a Running Game" is the menu item.
+        QCoreApplication::translate("main",
+                                    "Connects to the game an emulator runs through its network access "
+                                    "(NWA), as File, Connect to a Running Game would."),
+        //: --help's placeholder for --nwa's value.
+        QCoreApplication::translate("main", "[HOST:]PORT"));
+    parser.addOption(nwa);
     // The options Qt's application object takes for itself (-platform offscreen, -style
     // Fusion, ...) are spelled with one dash and known here, so that they are not taken
     // for files or refused; the application object reads them later.
@@ -145,23 +165,57 @@ CommandLine parseCommandLine(int argc, char *argv[])
     }
     if (!files.isEmpty())
         line.file = QFileInfo(files.front()).absoluteFilePath();
-    if (parser.isSet(retroArch)) {
-        const QString value = parser.value(retroArch);
+    // At most one running game, and no file beside it.
+    int games = 0;
+    for (const QCommandLineOption *option : {&retroArch, &usb2snes, &nwa})
+        games += parser.isSet(*option) ? 1 : 0;
+    if (games > 1) {
+        //: Printed when more than one of --retroarch, --usb2snes and --nwa is given.
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "lumenward: connects to one running game at a time: give one of --retroarch, "
+                               "--usb2snes and --nwa\n")),
+                   stderr);
+        line.exitCode = 1;
+        return line;
+    }
+    const auto target = [&](const QCommandLineOption &option, LiveConnection::Kind kind) {
+        QString value = parser.value(option);
+        LiveConnection::Target chosen;
+        chosen.kind = kind;
+        const qsizetype slash = kind == LiveConnection::Kind::Usb2Snes ? value.indexOf(u'/') : -1;
+        if (slash >= 0) {
+            chosen.device = value.mid(slash + 1);
+            value.truncate(slash);
+        }
         const qsizetype colon = value.lastIndexOf(u':');
         bool valid = false;
         const uint port = value.mid(colon + 1).toUInt(&valid);
-        if (!valid || port == 0 || port > 65535 || !files.isEmpty()) {
-            //: Printed when --retroarch is given wrongly or with a file; %1 is what was given.
-            const QString message = QCoreApplication::translate(
-                                        "main", "lumenward: --retroarch takes [HOST:]PORT, such as 55355 or "
-                                                "127.0.0.1:55355, and no file beside it, not \"%1\"\n")
-                                        .arg(value);
+        if (!valid || port == 0 || port > 65535 || !files.isEmpty() ||
+            (slash >= 0 && chosen.device.isEmpty())) {
+            //: Printed when --retroarch, --usb2snes or --nwa is given wrongly or with a file; %1 is the
+            //: option, %2 what it takes ("[HOST:]PORT"), %3 an example, %4 what was given.
+            const QString message =
+                QCoreApplication::translate("main",
+                                            "lumenward: --%1 takes %2, such as %3, and no file beside "
+                                            "it, not \"%4\"\n")
+                    .arg(option.names().front(), option.valueName(),
+                         QStringLiteral("127.0.0.1:%1").arg(LiveConnection::defaultPort(kind)),
+                         parser.value(option));
             std::fputs(qPrintable(message), stderr);
             line.exitCode = 1;
-            return line;
+            return false;
         }
-        line.retroArch.emplace(colon > 0 ? value.left(colon) : QStringLiteral("127.0.0.1"), quint16(port));
-    }
+        chosen.host = colon > 0 ? value.left(colon) : QStringLiteral("127.0.0.1");
+        chosen.port = quint16(port);
+        line.game = chosen;
+        return true;
+    };
+    if (parser.isSet(retroArch) && !target(retroArch, LiveConnection::Kind::RetroArch))
+        return line;
+    if (parser.isSet(usb2snes) && !target(usb2snes, LiveConnection::Kind::Usb2Snes))
+        return line;
+    if (parser.isSet(nwa) && !target(nwa, LiveConnection::Kind::Nwa))
+        return line;
     return line;
 }
 
@@ -185,13 +239,13 @@ int main(int argc, char *argv[])
     window.show();
     // Inside the event loop, so that a signal ends the program even while one of these
     // messages waits.
-    QTimer::singleShot(0, &window, [&window, file = line.file, retroArch = line.retroArch] {
+    QTimer::singleShot(0, &window, [&window, file = line.file, game = line.game] {
         // A file that cannot serve gets File, Load's message; the window stays open, empty.
         if (file)
             window.openFile(*file);
         // So does a game that cannot be reached.
-        if (retroArch)
-            window.connectToGame(retroArch->first, retroArch->second);
+        if (game)
+            window.connectToGame(*game);
         // Then the values kept when the program last ended, for the other state files.
         window.offerRecoveredValues();
     });

@@ -1,7 +1,7 @@
 #include "MainForm.h"
 
 #include "ArchiveStateChooser.h"
-#include "ConnectRetroArchDialog.h"
+#include "ConnectGameDialog.h"
 #include "RetroArchPort.h"
 
 #include "AboutBox.h"
@@ -233,9 +233,10 @@ void MainForm::createMenus()
     mnuLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuLoad, &QAction::triggered, this, &MainForm::loadFile);
     createRecentFilesMenu(mnuFile);
-    // A running game instead of a file: RetroArch's command port.
-    connect(addItem(mnuFile, "mnuConnectRetroArch", tr("Co&nnect to RetroArch…")), &QAction::triggered, this,
-            &MainForm::connectToRetroArch);
+    // A running game instead of a file: RetroArch's command port, a usb2snes server or an
+    // NWA emulator.
+    connect(addItem(mnuFile, "mnuConnectRetroArch", tr("Co&nnect to a Running Game…")), &QAction::triggered,
+            this, &MainForm::connectToRunningGame);
     m_mnuReadFromGame = addItem(mnuFile, "mnuReadFromGame", tr("Read from &Game"));
     m_mnuReadFromGame->setShortcut(QKeySequence(Qt::Key_F5));
     connect(m_mnuReadFromGame, &QAction::triggered, this, &MainForm::readFromGame);
@@ -361,7 +362,7 @@ void MainForm::createCharacterView()
     // The first start shows the way in; an open state or game takes its place.
     //: The line the main window shows while no state is open.
     const QString firstStep = tr("Open a save state with File, Load (Ctrl+O), drop one here, or connect to a "
-                                 "running game with File, Connect to RetroArch.");
+                                 "running game with File, Connect to a Running Game.");
     m_lblFirstStep = new FirstStepLabel(firstStep, central);
     m_lblFirstStep->setObjectName(QStringLiteral("lblFirstStep"));
     m_lblFirstStep->setAccessibleName(firstStep);
@@ -606,27 +607,48 @@ void MainForm::showOpenedState(std::span<const int> all)
         m_restoreWindow->refresh();
 }
 
-void MainForm::connectToRetroArch()
+bool MainForm::confirmCartridge(const QString &game)
 {
-    ConnectRetroArchDialog dialog(this);
+    //: %1 = the game and the device ("test (SD2SNES via SNI)")
+    const QString text =
+        tr("%1 runs on a cartridge in a real console. A usb2snes server may write only into the cartridge's "
+           "copy of work RAM, which the game does not read, and the read back cannot tell: a save may seem "
+           "to "
+           "hold and change nothing in the game. Connect and allow saving into it anyway?")
+            .arg(game);
+    using Answer = Messages::Answer;
+    return Messages::ask(this, QMessageBox::Warning, Messages::Topic::NotConnected, text,
+                         {Answer::OpenAnyway, Answer::Cancel}, Answer::Cancel) == Answer::OpenAnyway;
+}
+
+void MainForm::connectToRunningGame()
+{
+    ConnectGameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (connectToGame(dialog.host(), dialog.port()))
+    if (connectToGame(dialog.target()))
         dialog.remember();
 }
 
 bool MainForm::connectToGame(const QString &host, quint16 port)
 {
+    return connectToGame(LiveConnection::Target{LiveConnection::Kind::RetroArch, host, port, {}});
+}
+
+bool MainForm::connectToGame(const LiveConnection::Target &target)
+{
     // Connecting replaces the values of every window, as a load does.
     if (!settleUnsavedValues())
         return false;
-    auto retroArch = std::make_unique<RetroArchPort>(host, port);
     QString error;
     std::unique_ptr<LiveGame> game;
-    if (retroArch->version())
-        game = LiveGame::connect(std::move(retroArch), &error);
-    else
-        error = retroArch->errorString();
+    if (std::unique_ptr<GameMemory> port = LiveConnection::open(target, &error)) {
+        const bool cartridge = LiveConnection::isCartridge(*port);
+        game = LiveGame::connect(std::move(port), &error);
+        // A cartridge's copy of work RAM may be all a write changes: the player says so first.
+        if (game && cartridge && !confirmCartridge(game->path()))
+            return false;
+    }
     const std::vector<FieldAt> fields = loadFields();
     const std::optional<std::vector<int>> values = game ? game->read(fields) : std::nullopt;
     if (game && !values)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LiveConnection.h"
+
 #include "CharacterTable.h"
 #include "FileChooser.h"
 #include "History.h"
@@ -61,9 +63,11 @@ public:
     // and messages. The command line and File, Open Recent open files this way.
     void openFile(const QString &path);
 
-    // Makes the game RetroArch runs at host:port the open state, as File, Connect to
-    // RetroArch does once host and port are given: the same questions, the windows
-    // filled as at a load. True once connected.
+    // Makes the running game the target reaches the open state, as File, Connect to a
+    // Running Game does once the target is given: the same questions, the windows filled
+    // as at a load. True once connected.
+    bool connectToGame(const LiveConnection::Target &target);
+    // The game RetroArch runs at host:port.
     bool connectToGame(const QString &host, quint16 port);
 
     // The values every window's Save would write now (the main window's and each open
@@ -107,12 +111,14 @@ private:
     void createCharacterView();
     void setFileDependentEnabled(bool enabled);
     void loadFile();
-    void connectToRetroArch();
+    void connectToRunningGame();
     void readFromGame();
     void disconnectFromGame();
     bool showStoredValuesAgain();
     // Asks whether to open values that the game's lists do not have; true to open.
     bool confirmUnusualValues(const QString &source, std::span<const int> all);
+    // Whether the player lets the program write into a game on a cartridge; game names it.
+    bool confirmCartridge(const QString &game);
     // What every window shows of a newly opened state (a file, or a running game).
     void showOpenedState(std::span<const int> all);
     // entry names the state within a file of several; when it is empty and the file is

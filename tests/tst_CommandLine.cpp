@@ -47,6 +47,18 @@ void TestCommandLine::answeredWithoutDisplay_data()
             << "--retroarch takes [HOST:]PORT";
     QTest::newRow("--retroarch and a file") << QStringList{"--retroarch", "55355", "a.zs1"} << 1 << ""
                                             << "and no file beside it";
+    QTest::newRow("--help names --usb2snes and --nwa")
+        << QStringList{"--help"} << 0 << "--usb2snes <[HOST:]PORT[/DEVICE]>"
+        << "";
+    QTest::newRow("--usb2snes without a port")
+        << QStringList{"--usb2snes", "localhost/SD2SNES COM3"} << 1 << ""
+        << "--usb2snes takes [HOST:]PORT[/DEVICE]";
+    QTest::newRow("--usb2snes with an empty device") << QStringList{"--usb2snes", "23074/"} << 1 << ""
+                                                     << "--usb2snes takes [HOST:]PORT[/DEVICE]";
+    QTest::newRow("--nwa 0") << QStringList{"--nwa", "0"} << 1 << ""
+                             << "--nwa takes [HOST:]PORT";
+    QTest::newRow("two running games") << QStringList{"--nwa", "48879", "--retroarch", "55355"} << 1 << ""
+                                       << "connects to one running game at a time";
 }
 
 void TestCommandLine::answeredWithoutDisplay()

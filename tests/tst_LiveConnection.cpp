@@ -6,12 +6,15 @@
 #include "Backups.h"
 #include "MainForm.h"
 #include "RegionIndex.h"
+#include "StandInNwa.h"
 #include "StandInRetroArch.h"
+#include "StandInUsb2Snes.h"
 #include "StateFormats.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +55,8 @@ class TestLiveConnection final : public QObject
 
 private slots:
     void init();
+    void connectThroughEveryKind_data();
+    void connectThroughEveryKind();
     void cleanup();
     void connectThroughTheMenu();
     void saveIntoTheGame_data();
@@ -103,7 +110,7 @@ void TestLiveConnection::connectDirectly()
              m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
 }
 
-// File, Connect to RetroArch: host and port, then every window shows the game.
+// File, Connect to a Running Game: RetroArch, host and port, then every window shows the game.
 void TestLiveConnection::connectThroughTheMenu()
 {
     QVERIFY(!action("mnuReadFromGame")->isEnabled());
@@ -122,7 +129,7 @@ void TestLiveConnection::connectThroughTheMenu()
         dialog->findChild<QPushButton *>(QStringLiteral("cmdConnect"))->click();
     });
     action("mnuConnectRetroArch")->trigger();
-    QCOMPARE(title, QStringLiteral("Connect to RetroArch"));
+    QCOMPARE(title, QStringLiteral("Connect to a Running Game"));
     QCOMPARE(defaults, (QStringList{"127.0.0.1", "55355", "Host", "Port"}));
     QVERIFY(m_messages->messages.empty());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("test (RetroArch)[*] — Lumenward Save State Editor"));
@@ -133,6 +140,66 @@ void TestLiveConnection::connectThroughTheMenu()
     QVERIFY(action("mnuDisconnect")->isEnabled());
     QVERIFY(action("mnuRestoreBackup")->isEnabled()); // the game's snapshots
     QVERIFY(m_game->writesDone == 0);
+}
+
+// The Connect dialog reaches a usb2snes server and an NWA emulator as it reaches
+// RetroArch: each kind's port by default, the game's values in every window, and a save
+// that changes exactly the edited field's bytes of its work RAM, never in a write of more
+// than 512 bytes.
+void TestLiveConnection::connectThroughEveryKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("defaultPort");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("usb2snes") << int(LiveConnection::Kind::Usb2Snes) << "23074"
+                              << "test (RetroArch via QUsb2Snes)[*] — Lumenward Save State Editor";
+    QTest::newRow("NWA") << int(LiveConnection::Kind::Nwa) << "48879"
+                         << "test (bsnes-plus-nwa)[*] — Lumenward Save State Editor";
+}
+
+void TestLiveConnection::connectThroughEveryKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, defaultPort);
+    QFETCH(QString, title);
+    // Nothing connected to before, and nothing remembered after for the other tests.
+    QSettings().clear();
+    const auto forget = qScopeGuard([] { QSettings().clear(); });
+    StandInUsb2Snes usb2snes;
+    StandInNwa nwa;
+    QByteArray &wram = kind == int(LiveConnection::Kind::Usb2Snes) ? usb2snes.wram : nwa.wram;
+    wram = QByteArray(StateFormats::WramSize, '\0');
+    putHp(wram, 250);
+    const quint16 port = kind == int(LiveConnection::Kind::Usb2Snes) ? usb2snes.port() : nwa.port();
+    QString shownPort;
+    QTimer::singleShot(0, m_form.get(), [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *kinds = dialog->findChild<QComboBox *>(QStringLiteral("cmbKind"));
+        kinds->setCurrentIndex(kinds->findData(kind));
+        auto *portBox = dialog->findChild<QLineEdit *>(QStringLiteral("txtPort"));
+        shownPort = portBox->text();
+        portBox->setText(QString::number(port));
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdConnect"))->click();
+    });
+    action("mnuConnectRetroArch")->trigger();
+    QCOMPARE(shownPort, defaultPort);
+    QVERIFY2(m_messages->messages.empty(),
+             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+    QCOMPARE(m_form->windowTitle(), title);
+    QCOMPARE(hpBox()->text(), QStringLiteral("250"));
+
+    const QByteArray before = wram;
+    hpBox()->setText(QStringLiteral("321"));
+    action("mnuSave")->trigger();
+    QVERIFY2(m_messages->messages.empty(),
+             m_messages->messages.empty() ? "" : qPrintable(m_messages->messages[0].text));
+    QByteArray expected = before;
+    putHp(expected, 321);
+    COMPARE_BYTES(wram, expected);
+    for (const qint64 size : usb2snes.putSizes)
+        QVERIFY(size <= 512);
 }
 
 // Save writes the changed field into the game and nothing else; a game that changed the
@@ -540,7 +607,7 @@ void TestLiveConnection::undoReviewAndSaveAll()
     QCOMPARE(unsaved->topLevelItemCount(), 0);
 }
 
-// lumenward --retroarch HOST:PORT asks the game what File, Connect to RetroArch asks, in
+// lumenward --retroarch HOST:PORT asks the game what File, Connect to a Running Game asks, in
 // the same order, and no more.
 void TestLiveConnection::connectsAtStart()
 {

@@ -234,7 +234,7 @@ void TestMainForm::startState()
     // With nothing open, one line shows the way in.
     const QString way =
         QStringLiteral("Open a save state with File, Load (Ctrl+O), drop one here, or connect to a "
-                       "running game with File, Connect to RetroArch.");
+                       "running game with File, Connect to a Running Game.");
     QVERIFY(firstStep()->isVisible());
     QCOMPARE(firstStep()->text(), way);
     QCOMPARE(firstStep()->accessibleName(), way);

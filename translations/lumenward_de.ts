@@ -360,26 +360,15 @@
     </message>
 </context>
 <context>
-    <name>ConnectRetroArchDialog</name>
+    <name>ConnectGameDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <extracomment>The title of the window that connects to a running RetroArch</extracomment>
-        <translation>Mit RetroArch verbinden</translation>
+        <source>Connect to a Running Game</source>
+        <extracomment>The title of the window that connects to a running game</extracomment>
+        <translation>Mit laufendem Spiel verbinden</translation>
     </message>
     <message>
-        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
-        <extracomment>Above the connection&apos;s boxes</extracomment>
-        <translation>RetroArch antwortet auf diesem Port, wenn seine Einstellung „Netzwerkbefehle“ eingeschaltet ist (Einstellungen, Netzwerk). Das Spiel muss darin laufen.</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <extracomment>The label of the box for RetroArch&apos;s host</extracomment>
-        <translation>&amp;Host:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <extracomment>The label of the box for RetroArch&apos;s command port</extracomment>
-        <translation>&amp;Port:</translation>
+        <source>Connect through</source>
+        <translation>Verbinden über</translation>
     </message>
     <message>
         <source>Host</source>
@@ -390,19 +379,78 @@
         <translation>Port</translation>
     </message>
     <message>
-        <source>The address of the computer RetroArch runs on: 127.0.0.1 for this one.</source>
+        <source>The address of the computer the game runs on: 127.0.0.1 for this one.</source>
         <extracomment>Tooltip of the host box</extracomment>
-        <translation>Die Adresse des Computers, auf dem RetroArch läuft: 127.0.0.1 für diesen.</translation>
+        <translation>Die Adresse des Computers, auf dem das Spiel läuft: 127.0.0.1 für diesen.</translation>
     </message>
     <message>
-        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
-        <extracomment>Tooltip of the port box</extracomment>
-        <translation>Der Port der Netzwerkbefehle von RetroArch (55355, sofern Sie ihn nicht geändert haben).</translation>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>The first the server lists</source>
+        <extracomment>The device row of a usb2snes server when no device is chosen</extracomment>
+        <translation>Das erste, das der Server auflistet</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <extracomment>Asks the usb2snes server for its devices</extracomment>
+        <translation>Geräte auf&amp;listen</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <extracomment>The label of the list of kinds of connection</extracomment>
+        <translation>&amp;Über:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <extracomment>The label of the box for the host</extracomment>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <extracomment>The label of the box for the port</extracomment>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <extracomment>The label of the list of a usb2snes server&apos;s devices</extracomment>
+        <translation>&amp;Gerät:</translation>
     </message>
     <message>
         <source>Co&amp;nnect</source>
-        <extracomment>Connects to RetroArch at the host and port given</extracomment>
+        <extracomment>Connects to the running game at the host and port given</extracomment>
         <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes, for RetroArch</extracomment>
+        <translation>RetroArch antwortet auf diesem Port, wenn seine Einstellung „Netzwerkbefehle“ eingeschaltet ist (Einstellungen, Netzwerk). Das Spiel muss darin laufen.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
+        <extracomment>Tooltip of the port box, for RetroArch</extracomment>
+        <translation>Der Port der Netzwerkbefehle von RetroArch (55355, sofern Sie ihn nicht geändert haben).</translation>
+    </message>
+    <message>
+        <source>A usb2snes server (QUsb2Snes or SNI) reaches a cartridge on a real console or an emulator. On a cartridge, a save may change only the cartridge&apos;s copy of work RAM: the program asks before it writes into one.</source>
+        <extracomment>Above the connection&apos;s boxes, for a usb2snes server</extracomment>
+        <translation>Ein usb2snes-Server (QUsb2Snes oder SNI) erreicht eine Cartridge in einer echten Konsole oder einen Emulator. Auf einer Cartridge ändert ein Speichern womöglich nur die Kopie des Arbeits-RAMs in der Cartridge: das Programm fragt, bevor es in eine schreibt.</translation>
+    </message>
+    <message>
+        <source>The usb2snes server&apos;s port (23074 for QUsb2Snes and SNI).</source>
+        <extracomment>Tooltip of the port box, for a usb2snes server</extracomment>
+        <translation>Der Port des usb2snes-Servers (23074 für QUsb2Snes und SNI).</translation>
+    </message>
+    <message>
+        <source>An emulator with emulator network access (NWA) answers on this port, 48879 or one of the nine after it. The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes, for an NWA emulator</extracomment>
+        <translation>Ein Emulator mit Netzwerkzugriff (NWA) antwortet auf diesem Port, 48879 oder einem der neun danach. Das Spiel muss darin laufen.</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s NWA port (48879 unless it uses another).</source>
+        <extracomment>Tooltip of the port box, for an NWA emulator</extracomment>
+        <translation>Der NWA-Port des Emulators (48879, sofern er keinen anderen nutzt).</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1380,24 @@
     </message>
 </context>
 <context>
+    <name>LiveConnection</name>
+    <message>
+        <source>RetroArch network commands</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>RetroArch-Netzwerkbefehle</translation>
+    </message>
+    <message>
+        <source>usb2snes server (QUsb2Snes or SNI)</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>usb2snes-Server (QUsb2Snes oder SNI)</translation>
+    </message>
+    <message>
+        <source>NWA emulator (emulator network access)</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>NWA-Emulator (Netzwerkzugriff des Emulators)</translation>
+    </message>
+</context>
+<context>
     <name>LiveGame</name>
     <message>
         <source>%1 (%2)</source>
@@ -1827,15 +1893,6 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <translation>Verbindung zu %1 getrennt.</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch…</source>
-        <translation>Mit RetroArch &amp;verbinden…</translation>
-    </message>
-    <message>
-        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to RetroArch.</source>
-        <extracomment>The line the main window shows while no state is open.</extracomment>
-        <translation>Öffnen Sie einen Spielstand mit Datei, Laden (Strg+O), legen Sie einen hier ab, oder verbinden Sie sich mit Datei, Mit RetroArch verbinden mit einem laufenden Spiel.</translation>
-    </message>
-    <message>
         <source>No character statistics changed. Unsaved values are in the %1: File, Save All (%2) saves them.</source>
         <extracomment>File, Save with no statistic changed; %1 names a window (&quot;Item Editor&quot;), %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
         <translation>Keine Figurenwerte geändert. Ungespeicherte Werte gibt es in „%1“: Datei, Alle speichern (%2) speichert sie.</translation>
@@ -1864,6 +1921,20 @@ Die gezeigten Plätze in die Zauber von %2 schreiben, stattdessen die Zauber von
         <source>This state has backups, but Restore from Backup cannot put one in its place: %1</source>
         <extracomment>Follows a message saying why a state cannot be opened; %1 = why no backup can be put there</extracomment>
         <translation>Von diesem Spielstand gibt es Sicherungen, aber „Aus Sicherung wiederherstellen“ kann keine an seine Stelle zurücklegen: %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game…</source>
+        <translation>Mit laufendem Spiel &amp;verbinden…</translation>
+    </message>
+    <message>
+        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to a Running Game.</source>
+        <extracomment>The line the main window shows while no state is open.</extracomment>
+        <translation>Öffnen Sie einen Spielstand mit Datei, Laden (Strg+O), legen Sie einen hier ab, oder verbinden Sie sich mit Datei, Mit laufendem Spiel verbinden mit einem laufenden Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 runs on a cartridge in a real console. A usb2snes server may write only into the cartridge&apos;s copy of work RAM, which the game does not read, and the read back cannot tell: a save may seem to hold and change nothing in the game. Connect and allow saving into it anyway?</source>
+        <extracomment>%1 = the game and the device (&quot;test (SD2SNES via SNI)&quot;)</extracomment>
+        <translation>%1 läuft auf einer Cartridge in einer echten Konsole. Ein usb2snes-Server schreibt womöglich nur in die Kopie des Arbeits-RAMs in der Cartridge, die das Spiel nicht liest, und das Zurücklesen kann das nicht erkennen: ein Speichern kann gelungen scheinen und im Spiel nichts ändern. Trotzdem verbinden und das Speichern hinein erlauben?</translation>
     </message>
 </context>
 <context>
@@ -4408,20 +4479,44 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
 </translation>
     </message>
     <message>
-        <source>Connects to the game RetroArch runs, as File, Connect to RetroArch would: its Network Commands port, on this computer or on HOST.</source>
-        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to RetroArch&quot; is the menu item.</extracomment>
-        <translation>Verbindet sich mit dem Spiel, das RetroArch ausführt, wie Datei, Mit RetroArch verbinden: über seinen Port der Netzwerkbefehle, auf diesem Computer oder auf HOST.</translation>
-    </message>
-    <message>
         <source>[HOST:]PORT</source>
-        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.</extracomment>
+        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.
+----------
+--help&apos;s placeholder for --nwa&apos;s value.</extracomment>
         <translation>[HOST:]PORT</translation>
     </message>
     <message>
-        <source>lumenward: --retroarch takes [HOST:]PORT, such as 55355 or 127.0.0.1:55355, and no file beside it, not &quot;%1&quot;
+        <source>Connects to the game RetroArch runs, as File, Connect to a Running Game would: its Network Commands port, on this computer or on HOST.</source>
+        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Verbindet mit dem Spiel, das RetroArch ausführt, wie Datei, Mit laufendem Spiel verbinden: über den Port seiner Netzwerkbefehle, auf diesem Computer oder auf HOST.</translation>
+    </message>
+    <message>
+        <source>Connects to a running game through a usb2snes server (QUsb2Snes or SNI), as File, Connect to a Running Game would: on this computer or on HOST, through DEVICE or the first device it lists.</source>
+        <extracomment>--help&apos;s description of --usb2snes. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Verbindet über einen usb2snes-Server (QUsb2Snes oder SNI) mit einem laufenden Spiel, wie Datei, Mit laufendem Spiel verbinden: auf diesem Computer oder auf HOST, über DEVICE oder das erste Gerät, das er auflistet.</translation>
+    </message>
+    <message>
+        <source>[HOST:]PORT[/DEVICE]</source>
+        <extracomment>--help&apos;s placeholder for --usb2snes&apos;s value.</extracomment>
+        <translation>[HOST:]PORT[/DEVICE]</translation>
+    </message>
+    <message>
+        <source>Connects to the game an emulator runs through its network access (NWA), as File, Connect to a Running Game would.</source>
+        <extracomment>--help&apos;s description of --nwa. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Verbindet über den Netzwerkzugriff (NWA) eines Emulators mit dem Spiel, das er ausführt, wie Datei, Mit laufendem Spiel verbinden.</translation>
+    </message>
+    <message>
+        <source>lumenward: connects to one running game at a time: give one of --retroarch, --usb2snes and --nwa
 </source>
-        <extracomment>Printed when --retroarch is given wrongly or with a file; %1 is what was given.</extracomment>
-        <translation>lumenward: --retroarch nimmt [HOST:]PORT, etwa 55355 oder 127.0.0.1:55355, und keine Datei daneben, nicht „%1“
+        <extracomment>Printed when more than one of --retroarch, --usb2snes and --nwa is given.</extracomment>
+        <translation>lumenward: verbindet mit einem laufenden Spiel auf einmal: geben Sie eine von --retroarch, --usb2snes und --nwa an
+</translation>
+    </message>
+    <message>
+        <source>lumenward: --%1 takes %2, such as %3, and no file beside it, not &quot;%4&quot;
+</source>
+        <extracomment>Printed when --retroarch, --usb2snes or --nwa is given wrongly or with a file; %1 is the option, %2 what it takes (&quot;[HOST:]PORT&quot;), %3 an example, %4 what was given.</extracomment>
+        <translation>lumenward: --%1 erwartet %2, etwa %3, und keine Datei daneben, nicht „%4“
 </translation>
     </message>
 </context>

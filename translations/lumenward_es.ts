@@ -360,26 +360,15 @@
     </message>
 </context>
 <context>
-    <name>ConnectRetroArchDialog</name>
+    <name>ConnectGameDialog</name>
     <message>
-        <source>Connect to RetroArch</source>
-        <extracomment>The title of the window that connects to a running RetroArch</extracomment>
-        <translation>Conectar con RetroArch</translation>
+        <source>Connect to a Running Game</source>
+        <extracomment>The title of the window that connects to a running game</extracomment>
+        <translation>Conectar con un juego en marcha</translation>
     </message>
     <message>
-        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
-        <extracomment>Above the connection&apos;s boxes</extracomment>
-        <translation>RetroArch responde en este puerto cuando su ajuste «Comandos de red» está activado (Ajustes, Red). El juego debe estar en marcha en él.</translation>
-    </message>
-    <message>
-        <source>&amp;Host:</source>
-        <extracomment>The label of the box for RetroArch&apos;s host</extracomment>
-        <translation>&amp;Servidor:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <extracomment>The label of the box for RetroArch&apos;s command port</extracomment>
-        <translation>&amp;Puerto:</translation>
+        <source>Connect through</source>
+        <translation>Conectar mediante</translation>
     </message>
     <message>
         <source>Host</source>
@@ -390,19 +379,78 @@
         <translation>Puerto</translation>
     </message>
     <message>
-        <source>The address of the computer RetroArch runs on: 127.0.0.1 for this one.</source>
+        <source>The address of the computer the game runs on: 127.0.0.1 for this one.</source>
         <extracomment>Tooltip of the host box</extracomment>
-        <translation>La dirección del ordenador en que se ejecuta RetroArch: 127.0.0.1 para este.</translation>
+        <translation>La dirección del ordenador en que se ejecuta el juego: 127.0.0.1 para este.</translation>
     </message>
     <message>
-        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
-        <extracomment>Tooltip of the port box</extracomment>
-        <translation>El puerto de comandos de red de RetroArch (55355 si no lo ha cambiado).</translation>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>The first the server lists</source>
+        <extracomment>The device row of a usb2snes server when no device is chosen</extracomment>
+        <translation>El primero que enumera el servidor</translation>
+    </message>
+    <message>
+        <source>&amp;List Devices</source>
+        <extracomment>Asks the usb2snes server for its devices</extracomment>
+        <translation>&amp;Listar dispositivos</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <extracomment>The label of the list of kinds of connection</extracomment>
+        <translation>&amp;Mediante:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <extracomment>The label of the box for the host</extracomment>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <extracomment>The label of the box for the port</extracomment>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <extracomment>The label of the list of a usb2snes server&apos;s devices</extracomment>
+        <translation>&amp;Dispositivo:</translation>
     </message>
     <message>
         <source>Co&amp;nnect</source>
-        <extracomment>Connects to RetroArch at the host and port given</extracomment>
+        <extracomment>Connects to the running game at the host and port given</extracomment>
         <translation>Co&amp;nectar</translation>
+    </message>
+    <message>
+        <source>RetroArch answers on this port when its Network Commands setting is on (Settings, Network). The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes, for RetroArch</extracomment>
+        <translation>RetroArch responde en este puerto cuando su ajuste «Comandos de red» está activado (Ajustes, Red). El juego debe estar en marcha en él.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s Network Command Port (55355 unless you changed it).</source>
+        <extracomment>Tooltip of the port box, for RetroArch</extracomment>
+        <translation>El puerto de comandos de red de RetroArch (55355 si no lo ha cambiado).</translation>
+    </message>
+    <message>
+        <source>A usb2snes server (QUsb2Snes or SNI) reaches a cartridge on a real console or an emulator. On a cartridge, a save may change only the cartridge&apos;s copy of work RAM: the program asks before it writes into one.</source>
+        <extracomment>Above the connection&apos;s boxes, for a usb2snes server</extracomment>
+        <translation>Un servidor usb2snes (QUsb2Snes o SNI) llega a un cartucho en una consola real o a un emulador. En un cartucho, un guardado puede cambiar solo la copia de la RAM de trabajo del cartucho: el programa pregunta antes de escribir en uno.</translation>
+    </message>
+    <message>
+        <source>The usb2snes server&apos;s port (23074 for QUsb2Snes and SNI).</source>
+        <extracomment>Tooltip of the port box, for a usb2snes server</extracomment>
+        <translation>El puerto del servidor usb2snes (23074 para QUsb2Snes y SNI).</translation>
+    </message>
+    <message>
+        <source>An emulator with emulator network access (NWA) answers on this port, 48879 or one of the nine after it. The game must be running in it.</source>
+        <extracomment>Above the connection&apos;s boxes, for an NWA emulator</extracomment>
+        <translation>Un emulador con acceso de red (NWA) responde en este puerto, 48879 o uno de los nueve siguientes. El juego debe estar en marcha en él.</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s NWA port (48879 unless it uses another).</source>
+        <extracomment>Tooltip of the port box, for an NWA emulator</extracomment>
+        <translation>El puerto NWA del emulador (48879 si no usa otro).</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1380,24 @@
     </message>
 </context>
 <context>
+    <name>LiveConnection</name>
+    <message>
+        <source>RetroArch network commands</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>Comandos de red de RetroArch</translation>
+    </message>
+    <message>
+        <source>usb2snes server (QUsb2Snes or SNI)</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>Servidor usb2snes (QUsb2Snes o SNI)</translation>
+    </message>
+    <message>
+        <source>NWA emulator (emulator network access)</source>
+        <extracomment>A kind of connection to a running game, in the Connect dialog&apos;s list</extracomment>
+        <translation>Emulador NWA (acceso de red del emulador)</translation>
+    </message>
+</context>
+<context>
     <name>LiveGame</name>
     <message>
         <source>%1 (%2)</source>
@@ -1827,15 +1893,6 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <translation>Desconectado de %1.</translation>
     </message>
     <message>
-        <source>Co&amp;nnect to RetroArch…</source>
-        <translation>Co&amp;nectar con RetroArch…</translation>
-    </message>
-    <message>
-        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to RetroArch.</source>
-        <extracomment>The line the main window shows while no state is open.</extracomment>
-        <translation>Abra un estado guardado con Archivo, Cargar (Ctrl+O), suelte uno aquí o conéctese a un juego en marcha con Archivo, Conectar con RetroArch.</translation>
-    </message>
-    <message>
         <source>No character statistics changed. Unsaved values are in the %1: File, Save All (%2) saves them.</source>
         <extracomment>File, Save with no statistic changed; %1 names a window (&quot;Item Editor&quot;), %2 is Save All&apos;s keys (&quot;Ctrl+S&quot;).</extracomment>
         <translation>No se cambió ninguna estadística de personaje. Hay valores sin guardar en %1: Archivo, Guardar todo (%2) los guarda.</translation>
@@ -1864,6 +1921,20 @@ Write the slots shown into %2&apos;s spells, read %2&apos;s spells instead (the 
         <source>This state has backups, but Restore from Backup cannot put one in its place: %1</source>
         <extracomment>Follows a message saying why a state cannot be opened; %1 = why no backup can be put there</extracomment>
         <translation>Este estado tiene copias de seguridad, pero «Restaurar desde copia de seguridad» no puede poner ninguna en su lugar: %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect to a Running Game…</source>
+        <translation>Co&amp;nectar con un juego en marcha…</translation>
+    </message>
+    <message>
+        <source>Open a save state with File, Load (Ctrl+O), drop one here, or connect to a running game with File, Connect to a Running Game.</source>
+        <extracomment>The line the main window shows while no state is open.</extracomment>
+        <translation>Abra un estado guardado con Archivo, Cargar (Ctrl+O), suelte uno aquí o conéctese a un juego en marcha con Archivo, Conectar con un juego en marcha.</translation>
+    </message>
+    <message>
+        <source>%1 runs on a cartridge in a real console. A usb2snes server may write only into the cartridge&apos;s copy of work RAM, which the game does not read, and the read back cannot tell: a save may seem to hold and change nothing in the game. Connect and allow saving into it anyway?</source>
+        <extracomment>%1 = the game and the device (&quot;test (SD2SNES via SNI)&quot;)</extracomment>
+        <translation>%1 se ejecuta en un cartucho en una consola real. Un servidor usb2snes puede escribir solo en la copia de la RAM de trabajo del cartucho, que el juego no lee, y la relectura no puede notarlo: un guardado puede parecer correcto y no cambiar nada en el juego. ¿Conectar y permitir guardar en él de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -4408,20 +4479,44 @@ A version in a save state format&apos;s name (&quot;Snes9x state, version 14 (ne
 </translation>
     </message>
     <message>
-        <source>Connects to the game RetroArch runs, as File, Connect to RetroArch would: its Network Commands port, on this computer or on HOST.</source>
-        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to RetroArch&quot; is the menu item.</extracomment>
-        <translation>Se conecta al juego que ejecuta RetroArch, como haría Archivo, Conectar con RetroArch: a su puerto de comandos de red, en este ordenador o en HOST.</translation>
-    </message>
-    <message>
         <source>[HOST:]PORT</source>
-        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.</extracomment>
+        <extracomment>--help&apos;s placeholder for --retroarch&apos;s value.
+----------
+--help&apos;s placeholder for --nwa&apos;s value.</extracomment>
         <translation>[HOST:]PUERTO</translation>
     </message>
     <message>
-        <source>lumenward: --retroarch takes [HOST:]PORT, such as 55355 or 127.0.0.1:55355, and no file beside it, not &quot;%1&quot;
+        <source>Connects to the game RetroArch runs, as File, Connect to a Running Game would: its Network Commands port, on this computer or on HOST.</source>
+        <extracomment>--help&apos;s description of --retroarch. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Se conecta al juego que ejecuta RetroArch, como Archivo, Conectar con un juego en marcha: su puerto de comandos de red, en este ordenador o en HOST.</translation>
+    </message>
+    <message>
+        <source>Connects to a running game through a usb2snes server (QUsb2Snes or SNI), as File, Connect to a Running Game would: on this computer or on HOST, through DEVICE or the first device it lists.</source>
+        <extracomment>--help&apos;s description of --usb2snes. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Se conecta a un juego en marcha mediante un servidor usb2snes (QUsb2Snes o SNI), como Archivo, Conectar con un juego en marcha: en este ordenador o en HOST, mediante DEVICE o el primer dispositivo que enumera.</translation>
+    </message>
+    <message>
+        <source>[HOST:]PORT[/DEVICE]</source>
+        <extracomment>--help&apos;s placeholder for --usb2snes&apos;s value.</extracomment>
+        <translation>[HOST:]PUERTO[/DEVICE]</translation>
+    </message>
+    <message>
+        <source>Connects to the game an emulator runs through its network access (NWA), as File, Connect to a Running Game would.</source>
+        <extracomment>--help&apos;s description of --nwa. &quot;File, Connect to a Running Game&quot; is the menu item.</extracomment>
+        <translation>Se conecta al juego que ejecuta un emulador mediante su acceso de red (NWA), como Archivo, Conectar con un juego en marcha.</translation>
+    </message>
+    <message>
+        <source>lumenward: connects to one running game at a time: give one of --retroarch, --usb2snes and --nwa
 </source>
-        <extracomment>Printed when --retroarch is given wrongly or with a file; %1 is what was given.</extracomment>
-        <translation>lumenward: --retroarch toma [HOST:]PUERTO, como 55355 o 127.0.0.1:55355, y ningún archivo al lado, no «%1»
+        <extracomment>Printed when more than one of --retroarch, --usb2snes and --nwa is given.</extracomment>
+        <translation>lumenward: se conecta a un juego en marcha a la vez: indique una de --retroarch, --usb2snes y --nwa
+</translation>
+    </message>
+    <message>
+        <source>lumenward: --%1 takes %2, such as %3, and no file beside it, not &quot;%4&quot;
+</source>
+        <extracomment>Printed when --retroarch, --usb2snes or --nwa is given wrongly or with a file; %1 is the option, %2 what it takes (&quot;[HOST:]PORT&quot;), %3 an example, %4 what was given.</extracomment>
+        <translation>lumenward: --%1 espera %2, como %3, y ningún archivo junto a él, no &quot;%4&quot;
 </translation>
     </message>
 </context>
