@@ -44,6 +44,7 @@ QString expectedMessage(const QString &message, quint16 port)
 void verifyOneSegmentEach(const StandInNwa &game)
 {
     QVERIFY(!game.segments.empty());
+    QCOMPARE(game.segments.size(), game.requests.size());
     for (size_t i = 0; i < game.segments.size(); ++i)
         QVERIFY2(game.segments[i] == 1, game.requests[i].constData());
     QCOMPARE(game.protocolErrors, 0);
@@ -600,6 +601,7 @@ void TestNwaPort::aSaveIntoTheRunningGame()
     QVERIFY2(baseline, qPrintable(game->errorString()));
     const QByteArray before = m_game->wram;
     m_game->requests.clear();
+    m_game->segments.clear();
     const FieldChange change{0, 0x0141};
     QCOMPARE(game->write(fields, *baseline, {&change, 1}), StatePass::WriteOutcome::Written);
     std::vector<QByteArray> order;
