@@ -539,7 +539,9 @@ void TestLiveConnection::restoreASnapshot()
     QCOMPARE(differences->topLevelItem(0)->text(2), QStringLiteral("321"));
     QCOMPARE(differences->topLevelItem(0)->text(3), QStringLiteral("250"));
 
-    // Asked first, naming the snapshot as listed and the game.
+    // Asked first, naming the snapshot as listed and the game (as listed before the restore,
+    // which lists the snapshot it keeps first on top).
+    const QString made = backups->topLevelItem(0)->text(0);
     m_messages->answers = {0}; // Restore
     m_form->findChild<QPushButton *>(QStringLiteral("cmdRestore"))->click();
     QCOMPARE(m_messages->messages.size(), size_t(1));
@@ -547,7 +549,7 @@ void TestLiveConnection::restoreASnapshot()
         m_messages->messages[0].text,
         QStringLiteral("Restore the values of the snapshot made %1 into the running game \"test\"? 1 value "
                        "changes; the game's work RAM as it is now is kept as a snapshot first.")
-            .arg(backups->topLevelItem(0)->text(0)));
+            .arg(made));
     QByteArray expected = beforeRestore;
     putHp(expected, 250);
     QVERIFY(Fixture::differences(m_game->wram, expected).empty());
