@@ -47,12 +47,12 @@ StandInNwa::StandInNwa() : wram(WramSize, '\0')
 
 void StandInNwa::fault(Fault fault, const QByteArray &command, int skip)
 {
-    m_plan.push_back({command, skip, fault, {}});
+    m_plan.fault(fault, command, skip);
 }
 
 void StandInNwa::before(const QByteArray &command, std::function<void()> change, int skip)
 {
-    m_plan.push_back({command, skip, std::nullopt, std::move(change)});
+    m_plan.before(command, std::move(change), skip);
 }
 
 void StandInNwa::quit()
@@ -142,24 +142,8 @@ void StandInNwa::receive(QTcpSocket *socket)
 
 void StandInNwa::serve(QTcpSocket *socket, const QByteArray &line, const QByteArray &block)
 {
-    // What the plan holds for this request, taken out of it before a change runs (a
-    // change may plan more).
-    std::vector<Planned> due;
-    for (auto planned = m_plan.begin(); planned != m_plan.end();) {
-        if (line.startsWith(planned->command) && planned->skip-- == 0) {
-            due.push_back(std::move(*planned));
-            planned = m_plan.erase(planned);
-        } else {
-            ++planned;
-        }
-    }
-    std::optional<Fault> fault;
-    for (const Planned &planned : due) {
-        if (planned.change)
-            planned.change();
-        if (planned.fault)
-            fault = planned.fault;
-    }
+    const std::optional<Fault> fault =
+        m_plan.take([&](const QByteArray &command) { return line.startsWith(command); });
     if (silent)
         return;
     // A reply held back goes out just before the next one.

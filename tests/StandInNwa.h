@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestPlan.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -89,11 +91,5 @@ private:
     QTcpServer m_server;
     quint16 m_port = 0;
     std::map<QTcpSocket *, Connection> m_connections;
-    struct Planned {
-        QByteArray command;
-        int skip = 0;
-        std::optional<Fault> fault;
-        std::function<void()> change;
-    };
-    std::vector<Planned> m_plan;
+    RequestPlan<Fault, QByteArray> m_plan;
 };

@@ -41,12 +41,12 @@ StandInRetroArch::StandInRetroArch() : wram(WramSize, '\0')
 
 void StandInRetroArch::fault(Fault fault, const QByteArray &command, int skip)
 {
-    m_plan.push_back({command, skip, fault, {}});
+    m_plan.fault(fault, command, skip);
 }
 
 void StandInRetroArch::before(const QByteArray &command, std::function<void()> change, int skip)
 {
-    m_plan.push_back({command, skip, std::nullopt, std::move(change)});
+    m_plan.before(command, std::move(change), skip);
 }
 
 void StandInRetroArch::serve()
@@ -76,24 +76,8 @@ void StandInRetroArch::serve()
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray request = datagram.data().trimmed();
         requests.push_back(request);
-        // What the plan holds for this request, taken out of it before a change runs (a
-        // change may plan more).
-        std::vector<Planned> due;
-        for (auto planned = m_plan.begin(); planned != m_plan.end();) {
-            if (request.startsWith(planned->command) && planned->skip-- == 0) {
-                due.push_back(std::move(*planned));
-                planned = m_plan.erase(planned);
-            } else {
-                ++planned;
-            }
-        }
-        std::optional<Fault> fault;
-        for (const Planned &planned : due) {
-            if (planned.change)
-                planned.change();
-            if (planned.fault)
-                fault = planned.fault;
-        }
+        const std::optional<Fault> fault =
+            m_plan.take([&](const QByteArray &command) { return request.startsWith(command); });
         const auto send = [&](QUdpSocket &from, const QByteArray &reply) {
             from.writeDatagram(reply, datagram.senderAddress(), quint16(datagram.senderPort()));
         };

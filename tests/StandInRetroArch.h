@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestPlan.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -75,13 +77,7 @@ private:
 
     QUdpSocket m_socket;
     QUdpSocket m_elsewhere;
-    struct Planned {
-        QByteArray command;
-        int skip = 0;
-        std::optional<Fault> fault;
-        std::function<void()> change;
-    };
-    std::vector<Planned> m_plan;
+    RequestPlan<Fault, QByteArray> m_plan;
     std::optional<std::pair<QByteArray, std::pair<QHostAddress, quint16>>> m_held;
     qint64 m_frame = 0;
     std::vector<qint64> m_toggles; // the frames at which the toggles received take

@@ -40,12 +40,12 @@ StandInUsb2Snes::~StandInUsb2Snes()
 
 void StandInUsb2Snes::fault(Fault fault, const QString &opcode, int skip)
 {
-    m_plan.push_back({opcode, skip, fault, {}});
+    m_plan.fault(fault, opcode, skip);
 }
 
 void StandInUsb2Snes::before(const QString &opcode, std::function<void()> change, int skip)
 {
-    m_plan.push_back({opcode, skip, std::nullopt, std::move(change)});
+    m_plan.before(opcode, std::move(change), skip);
 }
 
 qsizetype StandInUsb2Snes::countOf(const QString &opcode) const
@@ -126,24 +126,8 @@ void StandInUsb2Snes::handle(QWebSocket *socket, Client &client, const QJsonObje
             socket->sendTextMessage(QString::fromUtf8(*client.held));
         client.held.reset();
     }
-    // What the plan holds for this request, taken out of it before a change runs (a change
-    // may plan more).
-    std::vector<Planned> due;
-    for (auto planned = m_plan.begin(); planned != m_plan.end();) {
-        if ((planned->opcode.isEmpty() || planned->opcode == opcode) && planned->skip-- == 0) {
-            due.push_back(std::move(*planned));
-            planned = m_plan.erase(planned);
-        } else {
-            ++planned;
-        }
-    }
-    std::optional<Fault> fault;
-    for (const Planned &planned : due) {
-        if (planned.change)
-            planned.change();
-        if (planned.fault)
-            fault = planned.fault;
-    }
+    const std::optional<Fault> fault =
+        m_plan.take([&](const QString &key) { return key.isEmpty() || key == opcode; });
     if (fault == Fault::Stall)
         m_stalled = true;
     if (silent || m_stalled)

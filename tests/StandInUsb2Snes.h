@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestPlan.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
@@ -97,12 +99,6 @@ private:
         bool binary = false;
         QByteArray bytes;
     };
-    struct Planned {
-        QString opcode;
-        int skip = 0;
-        std::optional<Fault> fault;
-        std::function<void()> change;
-    };
 
     void accept();
     void serve();
@@ -118,5 +114,5 @@ private:
     std::deque<Incoming> m_incoming;
     bool m_serving = false;
     bool m_stalled = false;
-    std::vector<Planned> m_plan;
+    RequestPlan<Fault, QString> m_plan;
 };
