@@ -1,0 +1,16 @@
+// Code at the layer of the running games' ports that calls into the windows' common
+// controls without their header: that library does not link widgets, so this must not
+// link.
+class QWidget;
+
+class LimitedLineEdit
+{
+public:
+    explicit LimitedLineEdit(QWidget *parent);
+};
+
+int main()
+{
+    static_cast<void>(new LimitedLineEdit(nullptr));
+    return 0;
+}
