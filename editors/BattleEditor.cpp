@@ -21,46 +21,18 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
 {
     setObjectName(QStringLiteral("BattleEditor"));
     setWindowTitle(tr("Battle Editor[*]"));
+    createControls();
+    bindFields();
+    connectControls();
+}
 
+void BattleEditor::createControls()
+{
     auto *enemiesFrame = new QGroupBox(tr("Battle Editor"), this);
     enemiesFrame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(enemiesFrame);
-
-    // One row per enemy: its label over "current / max".
-    for (int i = 0; i < Region::EnemyCount; ++i) {
-        //: %1 is the enemy's number, 1 to 3.
-        const QString caption = tr("Enemy #%1's HP").arg(i + 1);
-        auto *label = new QLabel(caption, enemiesFrame);
-        label->setObjectName(QStringLiteral("Label1%1").arg(i));
-
-        m_txtEnemyHP[i] = new QLineEdit(enemiesFrame);
-        m_txtEnemyHP[i]->setObjectName(QStringLiteral("txtEnemyHP%1").arg(i));
-        m_txtEnemyHP[i]->setAccessibleName(caption);
-        label->setBuddy(m_txtEnemyHP[i]);
-
-        m_txtEnemyMaxHP[i] = new QLineEdit(enemiesFrame);
-        m_txtEnemyMaxHP[i]->setObjectName(QStringLiteral("txtEnemyMaxHP%1").arg(i));
-        m_txtEnemyMaxHP[i]->setAccessibleName(
-            //: %1 is the enemy's number, 1 to 3.
-            tr("Enemy #%1's max HP").arg(i + 1));
-
-        NumberBox::install(
-            m_txtEnemyHP[i],
-            //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
-            tr("The current hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp);
-        NumberBox::install(
-            m_txtEnemyMaxHP[i],
-            //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
-            tr("The maximum hit points of enemy %1 of the battle stored in the state.").arg(i + 1), 0, MaxHp);
-
-        auto *line = new QLabel(QStringLiteral("/"), enemiesFrame);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-
-        grid->addWidget(label, 2 * i, 0, 1, 3);
-        grid->addWidget(m_txtEnemyHP[i], 2 * i + 1, 0);
-        grid->addWidget(line, 2 * i + 1, 1);
-        grid->addWidget(m_txtEnemyMaxHP[i], 2 * i + 1, 2);
-    }
+    for (int i = 0; i < Region::EnemyCount; ++i)
+        createEnemyRow(i, enemiesFrame, grid);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
@@ -77,14 +49,47 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         setTabOrder(previous, next);
         previous = next;
     }
+}
 
-    // textChanged also fires for the values the window fills in, so the rule runs on
-    // them as on typed text.
-    for (int i = 0; i < Region::EnemyCount; ++i) {
-        connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { enemyHpChanged(i); });
-        connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { enemyMaxHpChanged(i); });
-    }
+// Enemy i's row: its label over "current / max".
+void BattleEditor::createEnemyRow(int i, QWidget *frame, QGridLayout *grid)
+{
+    //: %1 is the enemy's number, 1 to 3.
+    const QString caption = tr("Enemy #%1's HP").arg(i + 1);
+    auto *label = new QLabel(caption, frame);
+    label->setObjectName(QStringLiteral("Label1%1").arg(i));
 
+    m_txtEnemyHP[i] = new QLineEdit(frame);
+    m_txtEnemyHP[i]->setObjectName(QStringLiteral("txtEnemyHP%1").arg(i));
+    m_txtEnemyHP[i]->setAccessibleName(caption);
+    label->setBuddy(m_txtEnemyHP[i]);
+
+    m_txtEnemyMaxHP[i] = new QLineEdit(frame);
+    m_txtEnemyMaxHP[i]->setObjectName(QStringLiteral("txtEnemyMaxHP%1").arg(i));
+    m_txtEnemyMaxHP[i]->setAccessibleName(
+        //: %1 is the enemy's number, 1 to 3.
+        tr("Enemy #%1's max HP").arg(i + 1));
+
+    NumberBox::install(m_txtEnemyHP[i],
+                       //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
+                       tr("The current hit points of enemy %1 of the battle stored in the state.").arg(i + 1),
+                       0, MaxHp);
+    NumberBox::install(m_txtEnemyMaxHP[i],
+                       //: The first line of a box's tooltip; %1 is the enemy's number, 1 to 3.
+                       tr("The maximum hit points of enemy %1 of the battle stored in the state.").arg(i + 1),
+                       0, MaxHp);
+
+    auto *line = new QLabel(QStringLiteral("/"), frame);
+    line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+
+    grid->addWidget(label, 2 * i, 0, 1, 3);
+    grid->addWidget(m_txtEnemyHP[i], 2 * i + 1, 0);
+    grid->addWidget(line, 2 * i + 1, 1);
+    grid->addWidget(m_txtEnemyMaxHP[i], 2 * i + 1, 2);
+}
+
+void BattleEditor::bindFields()
+{
     // Current HP of enemies 1 to 3, then their maximum HP.
     std::vector<Binding> fields;
     for (int i = 0; i < Region::EnemyCount; ++i)
@@ -93,6 +98,17 @@ BattleEditor::BattleEditor(StateDocument &document, QWidget *parent) : SideEdito
         fields.push_back(
             numberBinding(m_txtEnemyMaxHP[i], {Region::enemyMaxHpOffset(i), Width::Word}, 0, MaxHp));
     setBindings(std::move(fields));
+}
+
+void BattleEditor::connectControls()
+{
+    // textChanged also fires for the values the window fills in, so the rule runs on
+    // them as on typed text, before the change counts as one of the window's.
+    for (int i = 0; i < Region::EnemyCount; ++i) {
+        connect(m_txtEnemyHP[i], &QLineEdit::textChanged, this, [this, i] { enemyHpChanged(i); });
+        connect(m_txtEnemyMaxHP[i], &QLineEdit::textChanged, this, [this, i] { enemyMaxHpChanged(i); });
+    }
+    connectBindings();
 }
 
 void BattleEditor::enemyHpChanged(int enemy)

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QGridLayout;
 class QLineEdit;
 
 // Current and maximum HP of the three enemies of the stored battle. Every box is
@@ -17,6 +18,13 @@ public:
     BattleEditor(StateDocument &document, QWidget *parent);
 
 private:
+    // The window is built in three steps: its controls, the fields that fill them, and
+    // their connections.
+    void createControls();
+    void createEnemyRow(int i, QWidget *frame, QGridLayout *grid);
+    void bindFields();
+    void connectControls();
+
     void enemyHpChanged(int enemy);
     void enemyMaxHpChanged(int enemy);
 

@@ -47,11 +47,32 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
 {
     setObjectName(QStringLiteral("ExtraStuff"));
     setWindowTitle(tr("Extra Stuff[*]"));
+    createControls();
+    bindFields();
+    connectControls();
+}
 
+void ExtraStuff::createControls()
+{
+    // The three frames side by side are wider in some languages than a small or scaled
+    // screen: there they scroll, both ways, and the Save button stays in view.
     auto *framesPanel = new QWidget(this);
+    QGroupBox *miscFrame = createMiscFrame(framesPanel);
+    QGroupBox *systemFrame = createSystemFrame(framesPanel);
+    QGroupBox *backgroundFrame = createBackgroundFrame(framesPanel);
+    auto *frames = new QHBoxLayout(framesPanel);
+    frames->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox *frame : {miscFrame, systemFrame, backgroundFrame})
+        frames->addWidget(frame, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new ScrollingPanel(framesPanel, this, Qt::Horizontal | Qt::Vertical));
+    layout->addWidget(saveButton());
+}
 
-    // Left: the gold and secret character switches and the sprite.
-    auto *miscFrame = new QGroupBox(tr("Misc Options"), framesPanel);
+// Left: the gold and secret character switches and the sprite.
+QGroupBox *ExtraStuff::createMiscFrame(QWidget *parent)
+{
+    auto *miscFrame = new QGroupBox(tr("Misc Options"), parent);
     miscFrame->setObjectName(QStringLiteral("frmMiscOptions0"));
     m_chkMaxGold = new QCheckBox(tr("Max Gold"), miscFrame);
     m_chkMaxGold->setObjectName(QStringLiteral("chkMaxGold"));
@@ -75,9 +96,13 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     miscLayout->addWidget(namedLabel("CharSp", tr("Character Sprite"), m_cmbSprite, miscFrame));
     miscLayout->addWidget(m_cmbSprite);
     miscLayout->addStretch();
+    return miscFrame;
+}
 
-    // Middle: the system settings.
-    auto *systemFrame = new QGroupBox(tr("System"), framesPanel);
+// Middle: the system settings.
+QGroupBox *ExtraStuff::createSystemFrame(QWidget *parent)
+{
+    auto *systemFrame = new QGroupBox(tr("System"), parent);
     systemFrame->setObjectName(QStringLiteral("frmMiscOptions1"));
     m_cmbMessageSpeed = createFixedList(QStringLiteral("cmbMessageSpeed"), tr("Message Speed"),
                                         Lists::MessageSpeeds, systemFrame);
@@ -96,9 +121,13 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     systemLayout->addWidget(namedLabel("Label61", tr("Sound"), m_cmbSound, systemFrame));
     systemLayout->addWidget(m_cmbSound);
     systemLayout->addStretch();
+    return systemFrame;
+}
 
-    // Right: the four previews in one place, the list in front of their lower left.
-    auto *backgroundFrame = new QGroupBox(tr("Menu Background"), framesPanel);
+// Right: the four previews in one place, the list in front of their lower left.
+QGroupBox *ExtraStuff::createBackgroundFrame(QWidget *parent)
+{
+    auto *backgroundFrame = new QGroupBox(tr("Menu Background"), parent);
     backgroundFrame->setObjectName(QStringLiteral("Frame31"));
     auto *previewLayout = new QGridLayout(backgroundFrame);
     for (int k = 0; k < BackgroundCount; ++k) {
@@ -125,22 +154,11 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     previewLayout->addWidget(chooser, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     chooser->raise();
     backgroundFrame->setMinimumSize(PreviewSize + QSize(24, 36));
+    return backgroundFrame;
+}
 
-    // The three frames side by side are wider in some languages than a small or scaled
-    // screen: there they scroll, both ways, and the Save button stays in view.
-    auto *frames = new QHBoxLayout(framesPanel);
-    frames->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox *frame : {miscFrame, systemFrame, backgroundFrame})
-        frames->addWidget(frame, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new ScrollingPanel(framesPanel, this, Qt::Horizontal | Qt::Vertical));
-    layout->addWidget(saveButton());
-
-    // The preview follows the list: every change of its row, whether the user's or a
-    // read's, and no work while nothing changes.
-    connect(m_cmbBackground, &QComboBox::currentIndexChanged, this, &ExtraStuff::showChosenBackground);
-    showChosenBackground();
-
+void ExtraStuff::bindFields()
+{
     std::vector<Binding> fields;
     fields.push_back(listBinding(m_cmbSound, {Region::Sound, Width::Byte}));
     fields.push_back(listBinding(m_cmbWindow, {Region::WindowColour, Width::Byte}));
@@ -167,6 +185,15 @@ ExtraStuff::ExtraStuff(StateDocument &document, QWidget *parent) : SideEditor(do
     fields.push_back(
         listBinding(m_cmbSprite, {Region::Sprite, Width::Byte}, spriteRowOfByte, spriteByteOfRow));
     setBindings(std::move(fields));
+}
+
+void ExtraStuff::connectControls()
+{
+    // The preview follows the list: every change of its row, whether the user's or a
+    // read's, and no work while nothing changes.
+    connect(m_cmbBackground, &QComboBox::currentIndexChanged, this, &ExtraStuff::showChosenBackground);
+    showChosenBackground();
+    connectBindings();
 }
 
 // The chosen row's picture alone; none while no row is chosen.

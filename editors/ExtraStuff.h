@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 
 // Single-byte game settings: menu background with its preview, message speed,
@@ -18,6 +19,15 @@ public:
 
 private:
     static constexpr int BackgroundCount = 4;
+
+    // The window is built in three steps: its controls, the fields that fill them, and
+    // their connections.
+    void createControls();
+    QGroupBox *createMiscFrame(QWidget *parent);
+    QGroupBox *createSystemFrame(QWidget *parent);
+    QGroupBox *createBackgroundFrame(QWidget *parent);
+    void bindFields();
+    void connectControls();
 
     void showChosenBackground();
 

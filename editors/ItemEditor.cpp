@@ -28,7 +28,13 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
 {
     setObjectName(QStringLiteral("ItemEditor"));
     setWindowTitle(tr("Item Editor[*]"));
+    createControls();
+    bindFields();
+    connectControls();
+}
 
+void ItemEditor::createControls()
+{
     // The two pages of slots scroll on a small screen, both ways (side by side they are
     // wider than such a screen); the button below stays in view.
     auto *pages = new QWidget(this);
@@ -41,42 +47,57 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
         frame->setObjectName(QStringLiteral("Frame32%1").arg(f));
         auto *grid = new QGridLayout(frame);
         for (int i = f * SlotsPerFrame; i < (f + 1) * SlotsPerFrame; ++i) {
-            const int slot = i + 1;
-            auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
-                                         //: %1 is the item slot's number, 1 to 32.
-                                         tr("Slot %1 item").arg(slot), Lists::Items, frame);
-            //: The first line of an item list's tooltip; %1 is the item slot's number, 1 to 32.
-            setListToolTip(list, tr("Item slot %1: the item the party holds in this slot; its amount is in "
-                                    "the box beside this list.")
-                                     .arg(slot));
-            m_itemLists[i] = list;
-
-            auto *amount = new LimitedLineEdit(frame);
-            amount->setObjectName(QStringLiteral("ItemAmmount%1").arg(i));
-            //: %1 is the item slot's number, 1 to 32.
-            amount->setAccessibleName(tr("Slot %1 amount").arg(slot));
-            amount->setTypingLimit(AmountTypingLimit);
-            // Each amount box stands between its own item list and the other slot's amount,
-            // so "the list beside it" is its own.
-            NumberBox::install(amount,
-                               //: The first line of an amount box's tooltip; %1 is the item slot's
-                               //: number, 1 to 32.
-                               tr("Amount in slot %1: how many the party holds of the item chosen in the "
-                                  "list beside this box.")
-                                   .arg(slot),
-                               0, AmountMaximum);
-            m_amountBoxes[i] = amount;
-
+            createSlot(i, frame);
             // Each row: even list, even amount, odd amount, odd list.
             const int row = (i % SlotsPerFrame) / 2;
             const bool even = i % 2 == 0;
-            grid->addWidget(list, row, even ? 0 : 3);
-            grid->addWidget(amount, row, even ? 1 : 2);
+            grid->addWidget(m_itemLists[i], row, even ? 0 : 3);
+            grid->addWidget(m_amountBoxes[i], row, even ? 1 : 2);
         }
         layout->addWidget(frame, 0, f);
     }
-    // Keyboard order follows the slots as each row reads, left to right: list and
-    // amount of the even slot, then amount and list of the odd slot beside it.
+    setSlotsKeyboardOrder();
+
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(new ScrollingPanel(pages, this, Qt::Horizontal | Qt::Vertical));
+    windowLayout->addWidget(saveButton());
+    // After the last slot, the button.
+    setTabOrder(m_itemLists[Region::ItemSlotCount - 1], saveButton());
+}
+
+void ItemEditor::createSlot(int i, QWidget *frame)
+{
+    const int slot = i + 1;
+    auto *list = createFixedList(QStringLiteral("cmbItemEditor%1").arg(i),
+                                 //: %1 is the item slot's number, 1 to 32.
+                                 tr("Slot %1 item").arg(slot), Lists::Items, frame);
+    //: The first line of an item list's tooltip; %1 is the item slot's number, 1 to 32.
+    setListToolTip(list, tr("Item slot %1: the item the party holds in this slot; its amount is in "
+                            "the box beside this list.")
+                             .arg(slot));
+    m_itemLists[i] = list;
+
+    auto *amount = new LimitedLineEdit(frame);
+    amount->setObjectName(QStringLiteral("ItemAmmount%1").arg(i));
+    //: %1 is the item slot's number, 1 to 32.
+    amount->setAccessibleName(tr("Slot %1 amount").arg(slot));
+    amount->setTypingLimit(AmountTypingLimit);
+    // Each amount box stands between its own item list and the other slot's amount,
+    // so "the list beside it" is its own.
+    NumberBox::install(amount,
+                       //: The first line of an amount box's tooltip; %1 is the item slot's
+                       //: number, 1 to 32.
+                       tr("Amount in slot %1: how many the party holds of the item chosen in the "
+                          "list beside this box.")
+                           .arg(slot),
+                       0, AmountMaximum);
+    m_amountBoxes[i] = amount;
+}
+
+// Keyboard order follows the slots as each row reads, left to right: list and amount of
+// the even slot, then amount and list of the odd slot beside it.
+void ItemEditor::setSlotsKeyboardOrder()
+{
     QWidget *previous = nullptr;
     for (int i = 0; i < Region::ItemSlotCount; i += 2) {
         for (QWidget *next : std::initializer_list<QWidget *>{m_itemLists[i], m_amountBoxes[i],
@@ -86,12 +107,10 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
             previous = next;
         }
     }
+}
 
-    auto *windowLayout = new QVBoxLayout(this);
-    windowLayout->addWidget(new ScrollingPanel(pages, this, Qt::Horizontal | Qt::Vertical));
-    windowLayout->addWidget(saveButton());
-    setTabOrder(previous, saveButton());
-
+void ItemEditor::bindFields()
+{
     std::vector<Binding> fields;
     for (int i = 0; i < Region::ItemSlotCount; ++i) {
         fields.push_back(listBinding(m_itemLists[i], {Region::itemIdOffset(i), Width::Byte}));
@@ -99,4 +118,9 @@ ItemEditor::ItemEditor(StateDocument &document, QWidget *parent) : SideEditor(do
             numberBinding(m_amountBoxes[i], {Region::itemAmountOffset(i), Width::Byte}, 0, AmountMaximum));
     }
     setBindings(std::move(fields));
+}
+
+void ItemEditor::connectControls()
+{
+    connectBindings();
 }

@@ -31,7 +31,13 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
 {
     setObjectName(QStringLiteral("MagicEditor"));
     setWindowTitle(tr("Magic Editor[*]"));
+    createControls();
+    bindFields();
+    connectControls();
+}
 
+void MagicEditor::createControls()
+{
     auto *layout = new QVBoxLayout(this);
 
     m_slotsFrame = new QGroupBox(frameCaption(Lists::text(Lists::Characters[0])), this);
@@ -75,14 +81,21 @@ MagicEditor::MagicEditor(StateDocument &document, QWidget *parent) : SideEditor(
     layout->addWidget(new ScrollingPanel(m_slotsFrame, this));
 
     layout->addWidget(saveButton());
+}
 
-    // Choosing a character in the selector reads nothing until "Read" is pressed.
-    connect(m_readButton, &QPushButton::clicked, this, &MagicEditor::readChosenCharacter);
-
+void MagicEditor::bindFields()
+{
     std::vector<Binding> fields;
     for (int i = 0; i < Region::MagicSlotCount; ++i)
         fields.push_back(listBinding(m_cmbMagic[i], {Region::magicSlotOffset(1, i), Width::Byte}));
     setBindings(std::move(fields));
+}
+
+void MagicEditor::connectControls()
+{
+    // Choosing a character in the selector reads nothing until "Read" is pressed.
+    connect(m_readButton, &QPushButton::clicked, this, &MagicEditor::readChosenCharacter);
+    connectBindings();
 }
 
 bool MagicEditor::readFromState()

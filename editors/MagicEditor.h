@@ -38,6 +38,12 @@ protected:
     QString fieldName(const QWidget *control, const FieldAt &field) const override;
 
 private:
+    // The window is built in three steps: its controls, the fields that fill them, and
+    // their connections.
+    void createControls();
+    void bindFields();
+    void connectControls();
+
     // Reads character (row + 1)'s slots into the lists and names that character in
     // the frame caption; leaves everything as it was when the file cannot serve.
     bool readSlotsOf(int row);

@@ -37,7 +37,13 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
 {
     setObjectName(QStringLiteral("PartyEditor"));
     setWindowTitle(tr("Party Editor[*]"));
+    createControls();
+    bindFields();
+    connectControls();
+}
 
+void PartyEditor::createControls()
+{
     auto *layout = new QGridLayout(this);
 
     auto *partyFrame = new QGroupBox(tr("Party"), this);
@@ -76,7 +82,10 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
     layout->addWidget(enabledFrame, 0, 1);
 
     layout->addWidget(saveButton(), 1, 0, 1, 2);
+}
 
+void PartyEditor::bindFields()
+{
     // Character n's marker holds n when the character is enabled, 0 when not.
     std::vector<Binding> fields;
     for (int n = 1; n <= Region::CharacterCount; ++n)
@@ -86,4 +95,9 @@ PartyEditor::PartyEditor(StateDocument &document, QWidget *parent) : SideEditor(
         fields.push_back(listBinding(m_cmbPartyMember[k], {Region::partySlotOffset(k), Width::Byte},
                                      rowOfSlotByte, slotByteOfRow));
     setBindings(std::move(fields));
+}
+
+void PartyEditor::connectControls()
+{
+    connectBindings();
 }

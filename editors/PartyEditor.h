@@ -16,6 +16,12 @@ public:
     PartyEditor(StateDocument &document, QWidget *parent);
 
 private:
+    // The window is built in three steps: its controls, the fields that fill them, and
+    // their connections.
+    void createControls();
+    void bindFields();
+    void connectControls();
+
     std::array<QComboBox *, Region::PartySlotCount> m_cmbPartyMember{};
     std::array<QCheckBox *, Region::CharacterCount> m_enabledCharacterBoxes{};
 };

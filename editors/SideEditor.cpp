@@ -163,9 +163,14 @@ void SideEditor::setBindings(std::vector<Binding> bindings)
     m_bindings = std::move(bindings);
     m_shownState.assign(m_bindings.size(), QVariant());
     m_lastState.clear();
+    for (const Binding &binding : m_bindings)
+        m_lastState.push_back(stateOf(binding.control));
+}
+
+void SideEditor::connectBindings()
+{
     for (size_t b = 0; b < m_bindings.size(); ++b) {
         QWidget *control = m_bindings[b].control;
-        m_lastState.push_back(stateOf(control));
         auto changed = [this, b] { controlChanged(b); };
         if (auto *list = qobject_cast<QComboBox *>(control))
             connect(list, &QComboBox::currentIndexChanged, this, changed);

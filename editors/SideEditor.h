@@ -59,6 +59,11 @@ Binding numberBinding(QLineEdit *box, FieldAt at, int minimum, int maximum);
 // and, for each control, the state it showed then. A save writes only what the
 // controls the user changed ask to store; when another program changed the window's
 // fields in the file since, the user is asked first.
+//
+// Each window is built in the same three steps, one function each: createControls makes
+// its controls and places them, bindFields gives setBindings the fields of the file that
+// fill each control (the read that fills them comes once the window exists), and
+// connectControls connects the window's own handlers and then connectBindings.
 class SideEditor : public QWidget, public HistoryView
 {
     Q_OBJECT
@@ -125,8 +130,13 @@ signals:
     void notice(const QString &text, const QString &backupPath);
 
 protected:
-    // The window's controls and their fields; call once the controls exist.
+    // The window's controls and the fields each shows: the table that every read, save
+    // and step of the history walks. Call once the controls exist.
     void setBindings(std::vector<Binding> bindings);
+    // Makes each change of a bound control a step of the history and a mark of unsaved
+    // values. Call after the window connects its own handlers of those controls, which
+    // then run first.
+    void connectBindings();
     std::vector<Binding> &bindings() { return m_bindings; }
 
     // A read pass over every binding's fields; on success the controls show them.

@@ -64,25 +64,7 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
     m_lstArchiveStates->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_lstArchiveStates->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
-    const QLocale locale;
-    QTreeWidgetItem *latest = nullptr;
-    QDateTime latestTime;
-    for (const StateFormats::ArchivedState &state : states) {
-        //: The Saved column of a state whose time the file does not give
-        const QString saved =
-            state.modified.isValid() ? locale.toString(state.modified, QLocale::ShortFormat) : tr("unknown");
-        auto *row = new QTreeWidgetItem(m_lstArchiveStates, {state.shown, saved});
-        row->setData(0, Qt::UserRole, state.entry);
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        // The state saved last is the likeliest one. The archive's times go by two
-        // seconds; bsnes puts the state it saved last at the end, so a later entry wins a tie.
-        if (!latest ||
-            (state.modified.isValid() && (!latestTime.isValid() || state.modified >= latestTime))) {
-            latest = row;
-            latestTime = state.modified;
-        }
-    }
-    m_lstArchiveStates->setCurrentItem(latest);
+    listStates(states);
 
     auto *buttons = new QDialogButtonBox(this);
     //: Opens the state chosen in the list of a file's states
@@ -102,6 +84,30 @@ ArchiveStateChooser::ArchiveStateChooser(const QString &path,
     layout->addWidget(buttons);
     WindowKeys::install(this);
     m_lstArchiveStates->setFocus();
+}
+
+// One row per state, the one saved last chosen.
+void ArchiveStateChooser::listStates(const std::vector<StateFormats::ArchivedState> &states)
+{
+    const QLocale locale;
+    QTreeWidgetItem *latest = nullptr;
+    QDateTime latestTime;
+    for (const StateFormats::ArchivedState &state : states) {
+        //: The Saved column of a state whose time the file does not give
+        const QString saved =
+            state.modified.isValid() ? locale.toString(state.modified, QLocale::ShortFormat) : tr("unknown");
+        auto *row = new QTreeWidgetItem(m_lstArchiveStates, {state.shown, saved});
+        row->setData(0, Qt::UserRole, state.entry);
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        // The state saved last is the likeliest one. The archive's times go by two
+        // seconds; bsnes puts the state it saved last at the end, so a later entry wins a tie.
+        if (!latest ||
+            (state.modified.isValid() && (!latestTime.isValid() || state.modified >= latestTime))) {
+            latest = row;
+            latestTime = state.modified;
+        }
+    }
+    m_lstArchiveStates->setCurrentItem(latest);
 }
 
 QString ArchiveStateChooser::chosen() const

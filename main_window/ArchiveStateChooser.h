@@ -24,6 +24,7 @@ public:
 private:
     ArchiveStateChooser(const QString &path, const std::vector<StateFormats::ArchivedState> &states,
                         QWidget *parent);
+    void listStates(const std::vector<StateFormats::ArchivedState> &states);
     QString chosen() const;
 
     QTreeWidget *m_lstArchiveStates = nullptr;

@@ -40,7 +40,15 @@ ConnectGameDialog::ConnectGameDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("ConnectGameDialog"));
     //: The title of the window that connects to a running game
     setWindowTitle(tr("Connect to a Running Game"));
+    createControls();
+    showRemembered();
+    connectControls();
+    WindowKeys::install(this);
+    kindChosen();
+}
 
+void ConnectGameDialog::createControls()
+{
     m_about = new QLabel(this);
     m_about->setWordWrap(true);
 
@@ -50,16 +58,9 @@ ConnectGameDialog::ConnectGameDialog(QWidget *parent) : QDialog(parent)
         m_cmbKind->addItem(LiveConnection::kindName(kind), int(kind));
     m_cmbKind->setAccessibleName(tr("Connect through"));
 
-    const QSettings settings;
-    const LiveConnection::Kind kind = LiveConnection::kindOfKey(settings.value(KindKey).toString())
-                                          .value_or(LiveConnection::Kind::RetroArch);
-    m_shownKind = kind;
-    m_cmbKind->setCurrentIndex(int(kind));
-
-    m_txtHost = new QLineEdit(settings.value(hostKey(kind), QStringLiteral("127.0.0.1")).toString(), this);
+    m_txtHost = new QLineEdit(this);
     m_txtHost->setObjectName(QStringLiteral("txtHost"));
-    m_txtPort = new QLineEdit(
-        QString::number(settings.value(portKey(kind), LiveConnection::defaultPort(kind)).toUInt()), this);
+    m_txtPort = new QLineEdit(this);
     m_txtPort->setObjectName(QStringLiteral("txtPort"));
     m_txtPort->setValidator(new QIntValidator(1, 65535, m_txtPort));
     m_txtPort->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,17 +72,31 @@ ConnectGameDialog::ConnectGameDialog(QWidget *parent) : QDialog(parent)
     m_cmbDevice = new QComboBox(this);
     m_cmbDevice->setObjectName(QStringLiteral("cmbDevice"));
     m_cmbDevice->setAccessibleName(tr("Device"));
-    const QString device = settings.value(DeviceKey).toString();
     //: The device row of a usb2snes server when no device is chosen
     m_cmbDevice->addItem(tr("The first the server lists"), QString());
-    if (!device.isEmpty())
-        m_cmbDevice->addItem(device, device);
-    m_cmbDevice->setCurrentIndex(device.isEmpty() ? 0 : 1);
     //: Asks the usb2snes server for its devices
     m_cmdListDevices = new QPushButton(tr("&List Devices"), this);
     m_cmdListDevices->setObjectName(QStringLiteral("cmdListDevices"));
-    connect(m_cmdListDevices, &QPushButton::clicked, this, &ConnectGameDialog::listDevices);
 
+    QFormLayout *form = createForm();
+    m_buttons = new QDialogButtonBox(this);
+    //: Connects to the running game at the host and port given
+    QPushButton *cmdConnect = m_buttons->addButton(tr("Co&nnect"), QDialogButtonBox::AcceptRole);
+    cmdConnect->setObjectName(QStringLiteral("cmdConnect"));
+    cmdConnect->setDefault(true);
+    QPushButton *cancel =
+        m_buttons->addButton(Messages::buttonText(Messages::Answer::Cancel), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_about);
+    layout->addLayout(form);
+    layout->addWidget(m_buttons);
+}
+
+// The boxes under their labels: kind, host, port, and the device with its button.
+QFormLayout *ConnectGameDialog::createForm()
+{
     //: The label of the list of kinds of connection
     auto *lblKind = new QLabel(tr("&Through:"), this);
     lblKind->setBuddy(m_cmbKind);
@@ -103,28 +118,35 @@ ConnectGameDialog::ConnectGameDialog(QWidget *parent) : QDialog(parent)
     form->addRow(lblHost, m_txtHost);
     form->addRow(lblPort, m_txtPort);
     form->addRow(m_lblDevice, deviceRow);
+    return form;
+}
 
-    auto *buttons = new QDialogButtonBox(this);
-    //: Connects to the running game at the host and port given
-    QPushButton *cmdConnect = buttons->addButton(tr("Co&nnect"), QDialogButtonBox::AcceptRole);
-    cmdConnect->setObjectName(QStringLiteral("cmdConnect"));
-    cmdConnect->setDefault(true);
-    QPushButton *cancel =
-        buttons->addButton(Messages::buttonText(Messages::Answer::Cancel), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+// What was connected to last: its kind, that kind's host and port, and the device.
+void ConnectGameDialog::showRemembered()
+{
+    const QSettings settings;
+    const LiveConnection::Kind kind = LiveConnection::kindOfKey(settings.value(KindKey).toString())
+                                          .value_or(LiveConnection::Kind::RetroArch);
+    m_shownKind = kind;
+    m_cmbKind->setCurrentIndex(int(kind));
+    m_txtHost->setText(settings.value(hostKey(kind), QStringLiteral("127.0.0.1")).toString());
+    m_txtPort->setText(
+        QString::number(settings.value(portKey(kind), LiveConnection::defaultPort(kind)).toUInt()));
+    const QString device = settings.value(DeviceKey).toString();
+    if (!device.isEmpty())
+        m_cmbDevice->addItem(device, device);
+    m_cmbDevice->setCurrentIndex(device.isEmpty() ? 0 : 1);
+}
+
+void ConnectGameDialog::connectControls()
+{
+    connect(m_cmdListDevices, &QPushButton::clicked, this, &ConnectGameDialog::listDevices);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_txtPort->hasAcceptableInput() && !m_txtHost->text().trimmed().isEmpty())
             accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_cmbKind, &QComboBox::currentIndexChanged, this, &ConnectGameDialog::kindChosen);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_about);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    WindowKeys::install(this);
-    kindChosen();
 }
 
 void ConnectGameDialog::kindChosen()

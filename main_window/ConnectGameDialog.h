@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,12 @@ public:
     void remember() const;
 
 private:
+    // The dialog is built in three steps: its controls, what was connected to last shown
+    // in them, and their connections.
+    void createControls();
+    QFormLayout *createForm();
+    void showRemembered();
+    void connectControls();
     void kindChosen();
     void listDevices();
 
@@ -33,5 +41,6 @@ private:
     QComboBox *m_cmbDevice = nullptr;
     QPushButton *m_cmdListDevices = nullptr;
     QLabel *m_about = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
     LiveConnection::Kind m_shownKind = LiveConnection::Kind::RetroArch;
 };

@@ -255,18 +255,8 @@ void RestoreBackupWindow::showDifferences()
             tr("This backup cannot be restored. %1").arg(listed->error));
         return;
     }
-    // The file as it is now, read through the document that every window shares (or on
-    // its own, for a state whose load was refused).
-    std::optional<std::vector<int>> now;
     QString problem;
-    if (isOpenState()) {
-        now = m_document.read(StateValues::places());
-        problem = m_document.lastPass().errorString();
-    } else {
-        SaveStateFile file(statePath(), stateEntry());
-        now = file.read(StateValues::places());
-        problem = file.errorString();
-    }
+    const std::optional<std::vector<int>> now = readStateNow(&problem);
     if (!now && listsSnapshots()) {
         //: %1 is the reason, a sentence of its own.
         m_lblDifferences->setText(tr("The running game cannot be read now. %1").arg(problem));
@@ -286,21 +276,38 @@ void RestoreBackupWindow::showDifferences()
                                                StateValues::shown(*difference.value, difference.now),
                                                StateValues::shown(*difference.value, difference.other)});
     }
-    if (differences.empty() && listsSnapshots()) {
-        m_lblDifferences->setText(tr("The snapshot holds the same values as the game now."));
-    } else if (differences.empty()) {
-        m_lblDifferences->setText(tr("The backup holds the same values as the file now. Other "
-                                     "bytes of the state (where the game stands, the emulator's "
-                                     "own data) may still differ."));
-    } else if (listsSnapshots()) {
-        m_lblDifferences->setText(differences.size() == 1
-                                      ? tr("1 value differs from the game now:")
-                                      : tr("%1 values differ from the game now:").arg(differences.size()));
-    } else {
-        m_lblDifferences->setText(differences.size() == 1
-                                      ? tr("1 value differs from the file now:")
-                                      : tr("%1 values differ from the file now:").arg(differences.size()));
+    m_lblDifferences->setText(differencesCaption(differences.size()));
+}
+
+// The file as it is now, read through the document that every window shares (or on its
+// own, for a state whose load was refused); nullopt, with *problem saying why, when it
+// cannot be read.
+std::optional<std::vector<int>> RestoreBackupWindow::readStateNow(QString *problem)
+{
+    if (isOpenState()) {
+        std::optional<std::vector<int>> now = m_document.read(StateValues::places());
+        *problem = m_document.lastPass().errorString();
+        return now;
     }
+    SaveStateFile file(statePath(), stateEntry());
+    std::optional<std::vector<int>> now = file.read(StateValues::places());
+    *problem = file.errorString();
+    return now;
+}
+
+// What stands above the list of a backup's values that differ from the file's now.
+QString RestoreBackupWindow::differencesCaption(size_t count) const
+{
+    if (count == 0 && listsSnapshots())
+        return tr("The snapshot holds the same values as the game now.");
+    if (count == 0)
+        return tr("The backup holds the same values as the file now. Other bytes of the state (where the "
+                  "game stands, the emulator's own data) may still differ.");
+    if (listsSnapshots())
+        return count == 1 ? tr("1 value differs from the game now:")
+                          : tr("%1 values differ from the game now:").arg(count);
+    return count == 1 ? tr("1 value differs from the file now:")
+                      : tr("%1 values differ from the file now:").arg(count);
 }
 
 // A restore replaces what the file (or the game) holds: it is done only once the user

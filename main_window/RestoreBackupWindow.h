@@ -59,6 +59,8 @@ private:
     void readListed(size_t row);
     void readMore();
     void showDifferences();
+    std::optional<std::vector<int>> readStateNow(QString *problem);
+    QString differencesCaption(size_t count) const;
     void restoreChosen();
     bool confirmRestore(const Listed &listed);
     bool confirmOtherFormat(const Listed &listed);

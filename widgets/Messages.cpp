@@ -3,91 +3,78 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace
 {
 std::vector<ShownMessage> *recorder = nullptr;
 std::deque<int> *recordedAnswers = nullptr;
 Messages::UnexpectedHandler unexpected = nullptr;
+
+// What each topic's title says before the program's name, in the order of Topic (after
+// None, which is the program's name alone).
+struct TopicTitle {
+    Messages::Topic topic;
+    const char *words;
+};
+
+constexpr std::array TopicTitles{
+    //: A message box's title: a state file could not be opened.
+    TopicTitle{Messages::Topic::NotOpened, QT_TRANSLATE_NOOP("Messages", "Not Opened")},
+    //: A message box's title: a window could not read its values from the state file.
+    TopicTitle{Messages::Topic::NotRead, QT_TRANSLATE_NOOP("Messages", "Not Read")},
+    //: A message box's title: nothing was written.
+    TopicTitle{Messages::Topic::NotSaved, QT_TRANSLATE_NOOP("Messages", "Not Saved")},
+    //: A message box's title: a backup was not put back.
+    TopicTitle{Messages::Topic::NotRestored, QT_TRANSLATE_NOOP("Messages", "Not Restored")},
+    //: A message box's title: the program asks before it puts a backup back.
+    TopicTitle{Messages::Topic::RestoreBackup, QT_TRANSLATE_NOOP("Messages", "Restore from Backup")},
+    //: A message box's title: the values were saved, but there is more to know.
+    TopicTitle{Messages::Topic::SavedWithNote, QT_TRANSLATE_NOOP("Messages", "Saved, with a Note")},
+    //: A message box's title: the backup was put back, but there is more to know.
+    TopicTitle{Messages::Topic::RestoredWithNote, QT_TRANSLATE_NOOP("Messages", "Restored, with a Note")},
+    //: A message box's title: another program (the emulator) wrote the state file.
+    TopicTitle{Messages::Topic::ChangedByAnotherProgram,
+               QT_TRANSLATE_NOOP("Messages", "Changed by Another Program")},
+    //: A message box's title: windows hold values not yet saved.
+    TopicTitle{Messages::Topic::UnsavedValues, QT_TRANSLATE_NOOP("Messages", "Unsaved Values")},
+    //: A message box's title: the state holds values the game's lists do not have.
+    TopicTitle{Messages::Topic::UnusualValues, QT_TRANSLATE_NOOP("Messages", "Unusual Values")},
+    //: A message box's title: the Magic Editor asks into whose spells to save.
+    TopicTitle{Messages::Topic::WhoseSpells, QT_TRANSLATE_NOOP("Messages", "Whose Spells?")},
+    //: A message box's title: values kept when the program last ended.
+    TopicTitle{Messages::Topic::KeptValues, QT_TRANSLATE_NOOP("Messages", "Kept Values")},
+    //: A message box's title: values kept when the program last ended were not written.
+    TopicTitle{Messages::Topic::KeptValuesNotWritten,
+               QT_TRANSLATE_NOOP("Messages", "Kept Values Not Written")},
+    //: A message box's title: the file that keeps unsaved values.
+    TopicTitle{Messages::Topic::RecoveryFile, QT_TRANSLATE_NOOP("Messages", "Recovery File")},
+    //: A message box's title.
+    TopicTitle{Messages::Topic::BackupsFolder, QT_TRANSLATE_NOOP("Messages", "Backups Folder")},
+    //: A message box's title: a file of File, Open Recent.
+    TopicTitle{Messages::Topic::RecentFile, QT_TRANSLATE_NOOP("Messages", "Recent File Gone")},
+    //: A message box's title: the running game could not be reached.
+    TopicTitle{Messages::Topic::NotConnected, QT_TRANSLATE_NOOP("Messages", "Not Connected")},
+};
+
+constexpr bool titlesFollowTopics()
+{
+    for (size_t i = 0; i < TopicTitles.size(); ++i) {
+        if (size_t(TopicTitles[i].topic) != i + 1)
+            return false;
+    }
+    return TopicTitles.back().topic == Messages::Topic::NotConnected;
+}
+static_assert(titlesFollowTopics(), "TopicTitles lists every topic but None, in the order of Topic");
 } // namespace
 
 QString Messages::title(Topic topic)
 {
-    QString what;
-    switch (topic) {
-    case Topic::None:
+    if (topic == Topic::None)
         //: The title of a message box that names no topic: the program's name.
         return tr("Lumenward");
-    case Topic::NotOpened:
-        //: A message box's title: a state file could not be opened.
-        what = tr("Not Opened");
-        break;
-    case Topic::NotRead:
-        //: A message box's title: a window could not read its values from the state file.
-        what = tr("Not Read");
-        break;
-    case Topic::NotSaved:
-        //: A message box's title: nothing was written.
-        what = tr("Not Saved");
-        break;
-    case Topic::NotRestored:
-        //: A message box's title: a backup was not put back.
-        what = tr("Not Restored");
-        break;
-    case Topic::RestoreBackup:
-        //: A message box's title: the program asks before it puts a backup back.
-        what = tr("Restore from Backup");
-        break;
-    case Topic::SavedWithNote:
-        //: A message box's title: the values were saved, but there is more to know.
-        what = tr("Saved, with a Note");
-        break;
-    case Topic::RestoredWithNote:
-        //: A message box's title: the backup was put back, but there is more to know.
-        what = tr("Restored, with a Note");
-        break;
-    case Topic::ChangedByAnotherProgram:
-        //: A message box's title: another program (the emulator) wrote the state file.
-        what = tr("Changed by Another Program");
-        break;
-    case Topic::UnsavedValues:
-        //: A message box's title: windows hold values not yet saved.
-        what = tr("Unsaved Values");
-        break;
-    case Topic::UnusualValues:
-        //: A message box's title: the state holds values the game's lists do not have.
-        what = tr("Unusual Values");
-        break;
-    case Topic::WhoseSpells:
-        //: A message box's title: the Magic Editor asks into whose spells to save.
-        what = tr("Whose Spells?");
-        break;
-    case Topic::KeptValues:
-        //: A message box's title: values kept when the program last ended.
-        what = tr("Kept Values");
-        break;
-    case Topic::KeptValuesNotWritten:
-        //: A message box's title: values kept when the program last ended were not written.
-        what = tr("Kept Values Not Written");
-        break;
-    case Topic::RecoveryFile:
-        //: A message box's title: the file that keeps unsaved values.
-        what = tr("Recovery File");
-        break;
-    case Topic::BackupsFolder:
-        //: A message box's title.
-        what = tr("Backups Folder");
-        break;
-    case Topic::RecentFile:
-        //: A message box's title: a file of File, Open Recent.
-        what = tr("Recent File Gone");
-        break;
-    case Topic::NotConnected:
-        //: A message box's title: the running game could not be reached.
-        what = tr("Not Connected");
-        break;
-    }
     //: The title of the program's message boxes: %1 says what happened, then the program's name.
-    return tr("%1 — Lumenward").arg(what);
+    return tr("%1 — Lumenward").arg(tr(TopicTitles[size_t(topic) - 1].words));
 }
 
 void Messages::setUnexpectedHandler(UnexpectedHandler handler)

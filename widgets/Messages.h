@@ -28,7 +28,8 @@ class Messages final
 
 public:
     // What a message box is about; its title names it before the program's name
-    // ("Not Saved — Lumenward"), so that the box says what happened at a glance.
+    // ("Not Saved — Lumenward"), so that the box says what happened at a glance. The table
+    // of titles in Messages.cpp follows this order and ends with the last topic.
     enum class Topic {
         None, // the program's name alone
         NotOpened,
