@@ -4,7 +4,8 @@
 // changing and packing other emulators' compressed states against bare zlib, creating
 // and showing the windows against a bare main window, the peak memory of each, the
 // processor time the idle program uses with and without the Extra Stuff window, and the
-// passes over a game RetroArch runs against bare requests and replies on its port.
+// passes over a game RetroArch runs against bare requests and replies on its port, and
+// the same through the usb2snes and NWA ports against the tests' stand-in servers.
 //
 // Run through ./bench; every option of Google Benchmark works as usual.
 
@@ -15,25 +16,36 @@
 #include "LiveGame.h"
 #include "MainForm.h"
 #include "Messages.h"
+#include "NwaPort.h"
 #include "ResultCollector.h"
 #include "RetroArchPort.h"
 #include "SaveStateFile.h"
 #include "SideEditor.h"
 #include "SideEditors.h"
+#include "StandInNwa.h"
+#include "StandInUsb2Snes.h"
 #include "StateFormats.h"
 #include "StateValues.h"
 #include "UnusualValues.h"
+#include "Usb2SnesPort.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMainWindow>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
 #include <QWindow>
 #include <QtEndian>
 
@@ -514,21 +526,26 @@ QByteArray readRequest(const LiveGame::Span &span)
            QByteArray::number(span.length);
 }
 
-// Every value of every window read from the running game, as File, Connect and Read from
-// Game read them.
-void liveFill(benchmark::State &state)
+// Every value of every window read from a running game, as File, Connect and Read from
+// Game read them. eachRun, when given, runs after each.
+void fillFrom(benchmark::State &state, LiveGame &game, const std::function<void()> &eachRun = {})
 {
-    RunningGame *running = startedGame(state);
-    if (!running)
-        return;
     for (auto _ : state) {
-        std::optional<std::vector<int>> values = running->game->read(StateValues::places());
+        std::optional<std::vector<int>> values = game.read(StateValues::places());
         if (!values) {
-            state.SkipWithError(qPrintable(running->game->errorString()));
+            state.SkipWithError(qPrintable(game.errorString()));
             break;
         }
         benchmark::DoNotOptimize(values);
+        if (eachRun)
+            eachRun();
     }
+}
+
+void liveFill(benchmark::State &state)
+{
+    if (RunningGame *running = startedGame(state))
+        fillFrom(state, *running->game);
 }
 
 // The floor of a fill: the reads of the same spans, bare; with status, the question what
@@ -552,32 +569,37 @@ void liveFillFloor(benchmark::State &state, bool status)
     }
 }
 
-// A save of one changed field from the main window (character 1's HP), into the running
+// A save of one changed field from the main window (character 1's HP), into a running
 // game: each run writes the other of two values. The first save of a connection keeps a
-// snapshot of work RAM; that is not what is measured.
-void liveSave(benchmark::State &state)
+// snapshot of work RAM; that is not what is measured. eachRun, when given, runs after each.
+void saveInto(benchmark::State &state, LiveGame &game, const std::function<void()> &eachRun = {})
 {
-    RunningGame *running = startedGame(state);
-    if (!running)
-        return;
     const auto &fields = characterPassFields();
-    std::optional<std::vector<int>> now = running->game->read(fields);
+    std::optional<std::vector<int>> now = game.read(fields);
     if (!now) {
-        state.SkipWithError(qPrintable(running->game->errorString()));
+        state.SkipWithError(qPrintable(game.errorString()));
         return;
     }
     auto saveOnce = [&] {
         const FieldChange change{0, (*now)[0] ^ 1};
-        if (running->game->write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
-            state.SkipWithError(qPrintable(running->game->errorString()));
+        if (game.write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
+            state.SkipWithError(qPrintable(game.errorString()));
             return false;
         }
         // The game runs on: what it holds after the save is the next save's baseline.
-        now = running->game->found();
+        now = game.found();
         (*now)[0] = change.value;
+        if (eachRun)
+            eachRun();
         return true;
     };
     measureAfterTheFirst(state, saveOnce);
+}
+
+void liveSave(benchmark::State &state)
+{
+    if (RunningGame *running = startedGame(state))
+        saveInto(state, *running->game);
 }
 
 // The floor of a save: the write of the field's two bytes alone, bare; or every request
@@ -618,6 +640,555 @@ void liveSaveFloor(benchmark::State &state, bool everyRequest)
             state.SkipWithError("RetroArch did not answer");
             break;
         }
+    }
+}
+
+// A usb2snes server (QUsb2Snes in front of RetroArch) and an NWA emulator (bsnes-plus-nwa),
+// stood in for by the tests' stand-ins on the loopback interface, in this thread's event
+// loop, each with the game connected to through the program's own port; started at the
+// first benchmark that needs them and ended by main(). Their work RAM holds a pattern: no
+// read is all zeros, which the usb2snes port would check against the whole of work RAM.
+enum Server { Usb2Snes, Nwa };
+
+struct StoodInGames {
+    StandInUsb2Snes usb2snes;
+    StandInNwa nwa;
+    std::array<std::unique_ptr<LiveGame>, 2> games;
+    std::array<QString, 2> errors;
+
+    StoodInGames()
+    {
+        QByteArray wram(StateFormats::WramSize, Qt::Uninitialized);
+        for (qint64 i = 0; i < wram.size(); ++i)
+            wram[i] = char((i * 37 + i / 251 + 11) & 0xFF);
+        usb2snes.wram = wram;
+        nwa.wram = wram;
+        games[Usb2Snes] = LiveGame::connect(
+            std::make_unique<Usb2SnesPort>(QStringLiteral("127.0.0.1"), usb2snes.port(), QString()),
+            &errors[Usb2Snes]);
+        games[Nwa] = LiveGame::connect(std::make_unique<NwaPort>(QStringLiteral("127.0.0.1"), nwa.port()),
+                                       &errors[Nwa]);
+    }
+
+    // The stand-ins note every request; the notes are let go of now and then, so that a
+    // long run does not fill the memory with them.
+    void trimNotes()
+    {
+        if (usb2snes.requests.size() + nwa.requests.size() > 4096)
+            forgetNotes();
+    }
+    void forgetNotes()
+    {
+        usb2snes.requests.clear();
+        usb2snes.putSizes.clear();
+        nwa.requests.clear();
+        nwa.segments.clear();
+    }
+    // The requests noted since they were last forgotten, as "GetAddress F50D00 800" or
+    // "CORE_READ WRAM;$d00;$800".
+    QStringList noted(Server server) const
+    {
+        QStringList requests;
+        if (server == Usb2Snes) {
+            for (const StandInUsb2Snes::Request &request : usb2snes.requests)
+                requests << (QStringList{request.opcode} + request.operands).join(u' ');
+        } else {
+            for (const QByteArray &request : nwa.requests)
+                requests << QString::fromUtf8(request);
+        }
+        return requests;
+    }
+};
+
+std::unique_ptr<StoodInGames> &stoodInGames()
+{
+    static std::unique_ptr<StoodInGames> games;
+    return games;
+}
+
+StoodInGames *startedStandIns(benchmark::State &state, Server server)
+{
+    std::unique_ptr<StoodInGames> &games = stoodInGames();
+    if (!games)
+        games = std::make_unique<StoodInGames>();
+    if (!games->games[server]) {
+        state.SkipWithError(qPrintable(games->errors[server]));
+        return nullptr;
+    }
+    return games.get();
+}
+
+QString hexNumber(qint64 number)
+{
+    return QString::number(number, 16).toUpper();
+}
+
+// The bare requests of a pass over a usb2snes server: one WebSocket, attached once, each
+// request sent as soon as the one before it was answered (a write, which has no reply, is
+// followed at once by the next request), nothing checked beyond the length of each reply,
+// every request written out beforehand.
+class BareUsb2Snes final
+{
+public:
+    struct Request {
+        QString text;
+        QByteArray data;  // a write's bytes, sent after it
+        qint64 reply = 0; // the bytes a read's reply holds; -1: a text reply; 0: no reply
+        QString noted;    // as the stand-in notes it
+    };
+
+    static Request request(const QString &opcode, const QStringList &operands, qint64 reply,
+                           const QByteArray &data = {})
+    {
+        QJsonObject json{{QStringLiteral("Opcode"), opcode},
+                         {QStringLiteral("Space"), QStringLiteral("SNES")},
+                         {QStringLiteral("Flags"), QJsonArray()}};
+        if (!operands.isEmpty())
+            json.insert(QStringLiteral("Operands"), QJsonArray::fromStringList(operands));
+        return {QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), data, reply,
+                (QStringList{opcode} + operands).join(u' ')};
+    }
+    static Request info() { return request(QStringLiteral("Info"), {}, -1); }
+    static Request read(qint64 address, qint64 length)
+    {
+        return request(QStringLiteral("GetAddress"),
+                       {hexNumber(Usb2SnesPort::WramBase + address), hexNumber(length)}, length);
+    }
+    // A span in reads of at most the longest the port asks for.
+    static void addReads(const LiveGame::Span &span, std::vector<Request> *requests)
+    {
+        for (qint64 at = 0; at < span.length; at += Usb2SnesPort::LongestRead)
+            requests->push_back(read(span.address + at, qMin(Usb2SnesPort::LongestRead, span.length - at)));
+    }
+    static Request write(qint64 address, const QByteArray &bytes)
+    {
+        return request(QStringLiteral("PutAddress"),
+                       {hexNumber(Usb2SnesPort::WramBase + address), hexNumber(bytes.size())}, 0, bytes);
+    }
+
+    explicit BareUsb2Snes(quint16 port)
+    {
+        m_socket.setProxy(QNetworkProxy::NoProxy);
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, &m_socket, [this] {
+            if (expecting() == -1)
+                answered();
+        });
+        QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived, &m_socket,
+                         [this](const QByteArray &bytes) {
+                             m_got += bytes.size();
+                             if (expecting() > 0 && m_got >= expecting())
+                                 answered();
+                         });
+        QObject::connect(&m_socket, &QWebSocket::connected, &m_socket, [this] { quit(); });
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, &m_socket, [this] { quit(); });
+        m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
+        m_watchdog.start(1000);
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec();
+        m_loop = nullptr;
+        m_watchdog.stop();
+        if (isOpen())
+            m_socket.sendTextMessage(
+                request(QStringLiteral("Attach"), {QStringLiteral("RetroArch Localhost")}, 0).text);
+    }
+    BareUsb2Snes(const BareUsb2Snes &) = delete;
+    BareUsb2Snes &operator=(const BareUsb2Snes &) = delete;
+
+    bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+
+    // Sends the requests, each after the reply to the one before; true once every reply came.
+    bool ask(const std::vector<Request> &requests)
+    {
+        m_requests = &requests;
+        m_at = 0;
+        m_watchdog.start(1000);
+        sendOn();
+        if (m_at < requests.size()) {
+            QEventLoop loop;
+            m_loop = &loop;
+            loop.exec();
+            m_loop = nullptr;
+        }
+        m_watchdog.stop();
+        const bool whole = m_at == requests.size();
+        m_requests = nullptr;
+        return whole;
+    }
+
+private:
+    qint64 expecting() const
+    {
+        return m_requests && m_at < m_requests->size() ? (*m_requests)[m_at].reply : 0;
+    }
+    // Sends the requests from m_at on, up to one that has a reply.
+    void sendOn()
+    {
+        for (; m_at < m_requests->size(); ++m_at) {
+            const Request &request = (*m_requests)[m_at];
+            m_socket.sendTextMessage(request.text);
+            if (!request.data.isEmpty())
+                m_socket.sendBinaryMessage(request.data);
+            if (request.reply != 0) {
+                m_got = 0;
+                return;
+            }
+        }
+        quit();
+    }
+    void answered()
+    {
+        ++m_at;
+        sendOn();
+    }
+    void quit()
+    {
+        if (m_loop)
+            m_loop->quit();
+    }
+
+    QWebSocket m_socket;
+    QTimer m_watchdog;
+    QEventLoop *m_loop = nullptr;
+    const std::vector<Request> *m_requests = nullptr;
+    size_t m_at = 0;
+    qint64 m_got = 0;
+};
+
+// The bare requests of a pass over NWA: one TCP connection with TCP_NODELAY, greeted once;
+// each go of requests the pass sends together written at once, the next go as soon as the
+// last reply of the one before came, nothing checked beyond where each reply ends.
+class BareNwa final
+{
+public:
+    struct Go {
+        QByteArray out;
+        qsizetype replies = 0;
+        QStringList noted; // as the stand-in notes them: each line without its block
+    };
+
+    static Go go(const QByteArrayList &lines)
+    {
+        Go go;
+        for (const QByteArray &line : lines) {
+            go.out += line + '\n';
+            go.noted << QString::fromUtf8(line);
+        }
+        go.replies = lines.size();
+        return go;
+    }
+    static QByteArray read(qint64 address, qint64 length)
+    {
+        return "CORE_READ WRAM;$" + QByteArray::number(address, 16) + ";$" + QByteArray::number(length, 16);
+    }
+    static Go write(qint64 address, const QByteArray &bytes)
+    {
+        const QByteArray line = "bCORE_WRITE WRAM;$" + QByteArray::number(address, 16) + ";$" +
+                                QByteArray::number(bytes.size(), 16);
+        QByteArray block(5, '\0');
+        qToBigEndian(quint32(bytes.size()), block.data() + 1);
+        return {line + '\n' + block + bytes, 1, {QString::fromUtf8(line)}};
+    }
+
+    explicit BareNwa(quint16 port)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] { receive(); });
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, &m_socket, [this] { quit(); });
+        // The stand-in's port takes the connection before its event loop accepts it.
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        if (m_socket.waitForConnected(1000)) {
+            m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            m_greeted = ask({go({"EMULATOR_INFO"})});
+        }
+    }
+    BareNwa(const BareNwa &) = delete;
+    BareNwa &operator=(const BareNwa &) = delete;
+
+    bool isOpen() const { return m_greeted; }
+
+    bool ask(const std::vector<Go> &goes)
+    {
+        m_goes = &goes;
+        m_at = 0;
+        m_watchdog.start(1000);
+        sendOn();
+        if (m_at < goes.size()) {
+            QEventLoop loop;
+            m_loop = &loop;
+            loop.exec();
+            m_loop = nullptr;
+        }
+        m_watchdog.stop();
+        const bool whole = m_at == goes.size();
+        m_goes = nullptr;
+        return whole;
+    }
+
+private:
+    // The length of the reply at the start of in, or -1 while it has not come whole.
+    static qsizetype replyLength(const QByteArray &in)
+    {
+        if (in.isEmpty())
+            return -1;
+        if (in[0] == '\0') {
+            if (in.size() < 5)
+                return -1;
+            const qsizetype length = 5 + qsizetype(qFromBigEndian<quint32>(in.constData() + 1));
+            return in.size() >= length ? length : -1;
+        }
+        const qsizetype end = in.indexOf("\n\n");
+        return end < 0 ? -1 : end + 2;
+    }
+    void receive()
+    {
+        m_in += m_socket.readAll();
+        while (m_goes && m_at < m_goes->size()) {
+            const qsizetype length = replyLength(m_in);
+            if (length < 0)
+                return;
+            m_in.remove(0, length);
+            if (--m_left == 0) {
+                ++m_at;
+                sendOn();
+            }
+        }
+    }
+    void sendOn()
+    {
+        if (m_at == m_goes->size()) {
+            quit();
+            return;
+        }
+        m_left = (*m_goes)[m_at].replies;
+        m_socket.write((*m_goes)[m_at].out);
+        m_socket.flush();
+    }
+    void quit()
+    {
+        if (m_loop)
+            m_loop->quit();
+    }
+
+    QTcpSocket m_socket;
+    QTimer m_watchdog;
+    QEventLoop *m_loop = nullptr;
+    bool m_greeted = false;
+    QByteArray m_in;
+    const std::vector<Go> *m_goes = nullptr;
+    size_t m_at = 0;
+    qsizetype m_left = 0;
+};
+
+// What a floor sends, as the stand-ins note requests.
+QStringList notedOf(const std::vector<BareUsb2Snes::Request> &requests)
+{
+    QStringList noted;
+    for (const BareUsb2Snes::Request &request : requests)
+        noted << request.noted;
+    return noted;
+}
+
+QStringList notedOf(const std::vector<BareNwa::Go> &goes)
+{
+    QStringList noted;
+    for (const BareNwa::Go &go : goes)
+        noted += go.noted;
+    return noted;
+}
+
+// Whether a floor of every request sends what the port's pass sends, request for request,
+// as the stand-in noted them on the pass run once more; skips the benchmark, saying what
+// differs, when not. pass runs once unmeasured first (a save's first keeps a snapshot).
+bool sendsWhatThePassSends(benchmark::State &state, StoodInGames &games, Server server,
+                           const std::function<bool()> &pass, const QStringList &floor)
+{
+    if (!pass())
+        return false;
+    games.forgetNotes();
+    if (!pass())
+        return false;
+    const QStringList sent = games.noted(server);
+    if (sent == floor)
+        return true;
+    state.SkipWithError(
+        qPrintable(QStringLiteral("the floor sends \"%1\", the pass \"%2\"")
+                       .arg(floor.join(QStringLiteral(", ")), sent.join(QStringLiteral(", ")))));
+    return false;
+}
+
+// A save as saveInto makes it, once, outside the measure; its baseline is read first, and
+// the stand-ins' notes are forgotten after that read, so that they hold the save alone.
+bool saveOnceInto(benchmark::State &state, LiveGame &game, StoodInGames &games)
+{
+    const auto &fields = characterPassFields();
+    const std::optional<std::vector<int>> now = game.read(fields);
+    games.forgetNotes();
+    const FieldChange change{0, now ? (*now)[0] ^ 1 : 0};
+    if (!now || game.write(fields, *now, {&change, 1}) != StatePass::WriteOutcome::Written) {
+        state.SkipWithError(qPrintable(game.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void standInFill(benchmark::State &state, Server server)
+{
+    if (StoodInGames *games = startedStandIns(state, server))
+        fillFrom(state, *games->games[server], [games] { games->trimNotes(); });
+}
+
+void standInSave(benchmark::State &state, Server server)
+{
+    if (StoodInGames *games = startedStandIns(state, server))
+        saveInto(state, *games->games[server], [games] { games->trimNotes(); });
+}
+
+// A usb2snes write has no reply: its floor is the write and the read after it.
+std::string writeFloor(Server server)
+{
+    return server == Usb2Snes ? "the write and its fence" : "the write";
+}
+
+// The floors over the stand-ins, as RetroArch's: the reads of a fill bare, or every
+// request it sends (what runs first, then the reads); the write of a save bare (over
+// usb2snes with the read that follows it, since a write has no reply and that read's reply
+// is how the server tells it did it), or every request of the save: the check (what runs
+// and the fields read again), the pause and its statuses where the port pauses (NWA), what
+// runs before the write, the write, its read back (over usb2snes also the port's own), and
+// the resume. NWA's requests go in the goes the port sends them in.
+void usb2snesFillFloor(benchmark::State &state, bool everyRequest)
+{
+    StoodInGames *games = startedStandIns(state, Usb2Snes);
+    if (!games)
+        return;
+    std::vector<BareUsb2Snes::Request> requests;
+    if (everyRequest)
+        requests.push_back(BareUsb2Snes::info());
+    for (const LiveGame::Span &span : LiveGame::spansOf(StateValues::places()))
+        BareUsb2Snes::addReads(span, &requests);
+    LiveGame &game = *games->games[Usb2Snes];
+    if (everyRequest && !sendsWhatThePassSends(
+                            state, *games, Usb2Snes,
+                            [&] { return game.read(StateValues::places()).has_value(); }, notedOf(requests)))
+        return;
+    BareUsb2Snes bare(games->usb2snes.port());
+    for (auto _ : state) {
+        if (!bare.isOpen() || !bare.ask(requests)) {
+            state.SkipWithError("the usb2snes stand-in did not answer");
+            break;
+        }
+        games->trimNotes();
+    }
+}
+
+void usb2snesSaveFloor(benchmark::State &state, bool everyRequest)
+{
+    StoodInGames *games = startedStandIns(state, Usb2Snes);
+    if (!games)
+        return;
+    const auto &fields = characterPassFields();
+    const LiveGame::Span field{fields[0].offset - StateFormats::ZsnesWram, 2};
+    // The bytes the field holds, written again and again, so that the game's HP stays what
+    // it was.
+    const auto requestsNow = [&] {
+        std::vector<BareUsb2Snes::Request> requests;
+        if (everyRequest) {
+            requests.push_back(BareUsb2Snes::info());
+            for (const LiveGame::Span &span : LiveGame::spansOf(fields))
+                BareUsb2Snes::addReads(span, &requests);
+            requests.push_back(BareUsb2Snes::info());
+        }
+        requests.push_back(BareUsb2Snes::write(field.address, games->usb2snes.wram.mid(field.address, 2)));
+        requests.push_back(BareUsb2Snes::read(field.address, 1));
+        if (everyRequest)
+            requests.insert(requests.end(), {BareUsb2Snes::read(field.address, 2), BareUsb2Snes::info(),
+                                             BareUsb2Snes::read(field.address, 2)});
+        return requests;
+    };
+    LiveGame &game = *games->games[Usb2Snes];
+    if (everyRequest && !sendsWhatThePassSends(
+                            state, *games, Usb2Snes, [&] { return saveOnceInto(state, game, *games); },
+                            notedOf(requestsNow())))
+        return;
+    const std::vector<BareUsb2Snes::Request> requests = requestsNow();
+    BareUsb2Snes bare(games->usb2snes.port());
+    for (auto _ : state) {
+        if (!bare.isOpen() || !bare.ask(requests)) {
+            state.SkipWithError("the usb2snes stand-in did not answer");
+            break;
+        }
+        games->trimNotes();
+    }
+}
+
+void nwaFillFloor(benchmark::State &state, bool everyRequest)
+{
+    StoodInGames *games = startedStandIns(state, Nwa);
+    if (!games)
+        return;
+    QByteArrayList lines;
+    if (everyRequest)
+        lines << "EMULATION_STATUS";
+    for (const LiveGame::Span &span : LiveGame::spansOf(StateValues::places()))
+        lines << BareNwa::read(span.address, span.length);
+    const std::vector<BareNwa::Go> goes{BareNwa::go(lines)};
+    LiveGame &game = *games->games[Nwa];
+    if (everyRequest &&
+        !sendsWhatThePassSends(
+            state, *games, Nwa, [&] { return game.read(StateValues::places()).has_value(); }, notedOf(goes)))
+        return;
+    BareNwa bare(games->nwa.port());
+    for (auto _ : state) {
+        if (!bare.isOpen() || !bare.ask(goes)) {
+            state.SkipWithError("the NWA stand-in did not answer");
+            break;
+        }
+        games->trimNotes();
+    }
+}
+
+void nwaSaveFloor(benchmark::State &state, bool everyRequest)
+{
+    StoodInGames *games = startedStandIns(state, Nwa);
+    if (!games)
+        return;
+    const auto &fields = characterPassFields();
+    const LiveGame::Span field{fields[0].offset - StateFormats::ZsnesWram, 2};
+    const auto goesNow = [&] {
+        const BareNwa::Go write = BareNwa::write(field.address, games->nwa.wram.mid(field.address, 2));
+        if (!everyRequest)
+            return std::vector<BareNwa::Go>{write};
+        QByteArrayList check{"EMULATION_STATUS"};
+        for (const LiveGame::Span &span : LiveGame::spansOf(fields))
+            check << BareNwa::read(span.address, span.length);
+        const BareNwa::Go status = BareNwa::go({"EMULATION_STATUS"});
+        return std::vector<BareNwa::Go>{
+            BareNwa::go(check),
+            status,
+            BareNwa::go({"EMULATION_PAUSE"}),
+            status,
+            status,
+            write,
+            BareNwa::go({"EMULATION_STATUS", BareNwa::read(field.address, field.length)}),
+            status,
+            BareNwa::go({"EMULATION_RESUME"}),
+            status};
+    };
+    LiveGame &game = *games->games[Nwa];
+    if (everyRequest &&
+        !sendsWhatThePassSends(
+            state, *games, Nwa, [&] { return saveOnceInto(state, game, *games); }, notedOf(goesNow())))
+        return;
+    const std::vector<BareNwa::Go> goes = goesNow();
+    BareNwa bare(games->nwa.port());
+    for (auto _ : state) {
+        if (!bare.isOpen() || !bare.ask(goes)) {
+            state.SkipWithError("the NWA stand-in did not answer");
+            break;
+        }
+        games->trimNotes();
     }
 }
 
@@ -722,6 +1293,25 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("live save floor/every request", liveSaveFloor, true)
         ->Unit(benchmark::kMicrosecond);
+    // The same passes through the usb2snes and NWA ports, against the tests' stand-ins for a
+    // usb2snes server and an NWA emulator, beside the bare requests a minimal client sends.
+    for (const Server server : {Usb2Snes, Nwa}) {
+        const std::string name = server == Usb2Snes ? "live usb2snes " : "live NWA ";
+        benchmark::RegisterBenchmark((name + "fill/every value").c_str(), standInFill, server)
+            ->Unit(benchmark::kMicrosecond);
+        const auto fillFloor = server == Usb2Snes ? usb2snesFillFloor : nwaFillFloor;
+        benchmark::RegisterBenchmark((name + "fill floor/the reads").c_str(), fillFloor, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "fill floor/every request").c_str(), fillFloor, true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "save/one field").c_str(), standInSave, server)
+            ->Unit(benchmark::kMicrosecond);
+        const auto saveFloor = server == Usb2Snes ? usb2snesSaveFloor : nwaSaveFloor;
+        benchmark::RegisterBenchmark((name + "save floor/" + writeFloor(server)).c_str(), saveFloor, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "save floor/every request").c_str(), saveFloor, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
 
     // Colours only for a terminal, so that a saved report reads cleanly.
     ResultCollector results(isatty(STDOUT_FILENO) ? ResultCollector::OO_ColorTabular
@@ -755,6 +1345,17 @@ int main(int argc, char **argv)
                     "live save floor/the write", 2.0);
     printComparison(results, "live save vs every request it sends, bare", "live save/one field",
                     "live save floor/every request", 2.0);
+    for (const Server server : {Usb2Snes, Nwa}) {
+        const std::string name = server == Usb2Snes ? "live usb2snes" : "live NWA";
+        printComparison(results, (name + " fill vs the same reads, bare").c_str(), name + " fill/every value",
+                        name + " fill floor/the reads", 2.0);
+        printComparison(results, (name + " fill vs every request, bare").c_str(), name + " fill/every value",
+                        name + " fill floor/every request", 2.0);
+        printComparison(results, (name + " save vs " + writeFloor(server) + ", bare").c_str(),
+                        name + " save/one field", name + " save floor/" + writeFloor(server), 2.0);
+        printComparison(results, (name + " save vs every request, bare").c_str(), name + " save/one field",
+                        name + " save floor/every request", 2.0);
+    }
     if (const auto full = results.result("show/main window + 5 editors"),
         bare = results.result("show/bare QMainWindow");
         full && bare) {
@@ -777,6 +1378,7 @@ int main(int argc, char **argv)
     }
     benchmark::Shutdown();
     runningGame().reset();
+    stoodInGames().reset();
     QDir(Backups::folder()).removeRecursively();
     return results.anyError() || none < 0 || bare < 0 || program < 0 ? 1 : 0;
 }

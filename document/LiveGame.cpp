@@ -43,7 +43,7 @@ QByteArray bytesOf(int value, Width width)
 } // namespace
 
 LiveGame::LiveGame(std::unique_ptr<GameMemory> port, GameMemory::Content content)
-    : m_port(std::move(port)), m_content(std::move(content)), m_lastAnswer(QDateTime::currentDateTime())
+    : m_port(std::move(port)), m_content(std::move(content)), m_lastAnswer(QDateTime::currentDateTimeUtc())
 {
     //: The running game as the editor names it in its title; %1 = the game's name, %2 = the emulator
     m_name = tr("%1 (%2)").arg(m_content.name, m_port->emulator());
@@ -96,12 +96,13 @@ void LiveGame::noteAnswer(bool answered)
 {
     m_lost = !answered && m_port->unanswered();
     if (answered)
-        m_lastAnswer = QDateTime::currentDateTime();
+        // In UTC: local time looks the time zone up again (a stat of /etc/localtime) each time.
+        m_lastAnswer = QDateTime::currentDateTimeUtc();
 }
 
 QString LiveGame::lastAnswered() const
 {
-    return QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat);
+    return QLocale().toString(m_lastAnswer.toLocalTime().time(), QLocale::ShortFormat);
 }
 
 QString LiveGame::stoppedAnswering(LostAt at) const

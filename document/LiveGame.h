@@ -113,6 +113,6 @@ private:
     QString m_backupMade;
     QString m_note;
     QString m_error;
-    QDateTime m_lastAnswer; // the game answered at least until then
+    QDateTime m_lastAnswer; // the game answered at least until then, in UTC
     bool m_lost = false;
 };

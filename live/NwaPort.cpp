@@ -92,7 +92,8 @@ QString NwaPort::silence() const
     if (m_lastAnswer.isValid())
         //: %1 = the emulator, %2 = its host and port, %3 = the time of its last answer ("14:02")
         return tr("%1 at %2 stopped answering (it answered until %3).")
-            .arg(emulator(), address(), QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat));
+            .arg(emulator(), address(),
+                 QLocale().toString(m_lastAnswer.toLocalTime().time(), QLocale::ShortFormat));
     //: %1 = the host and port asked ("127.0.0.1:48879"), %2 = the port NWA emulators open first
     return tr("No NWA emulator answers at %1. Start the emulator (bsnes-plus-nwa, snes9x-nwa and others open "
               "their NWA port by themselves: %2, or one of the nine after it when that one was taken) with "
@@ -197,7 +198,8 @@ NwaPort::Answer NwaPort::awaitReplies(qsizetype count, std::vector<Reply> *repli
             }
             waitUntil(due);
         }
-        m_lastAnswer = QDateTime::currentDateTime();
+        // In UTC: local time looks the time zone up again (a stat of /etc/localtime) each time.
+        m_lastAnswer = QDateTime::currentDateTimeUtc();
         replies->push_back(std::move(reply));
     }
     return Answer::Replied;

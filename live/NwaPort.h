@@ -157,7 +157,7 @@ private:
     QString m_platform;
     QByteArray m_wram = "WRAM";
     std::optional<QString> m_game; // the game first reported
-    QDateTime m_lastAnswer;        // invalid until the emulator first answered
+    QDateTime m_lastAnswer;        // in UTC; invalid until the emulator first answered
     bool m_unanswered = false;
     QString m_error;
 };

@@ -99,7 +99,7 @@ QString RetroArchPort::silence() const
     if (m_lastAnswer.isValid())
         //: %1 = the host and port asked ("127.0.0.1:55355"), %2 = the time of its last answer ("14:02")
         return tr("RetroArch at %1 stopped answering (it answered until %2).")
-            .arg(where(), QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat));
+            .arg(where(), QLocale().toString(m_lastAnswer.toLocalTime().time(), QLocale::ShortFormat));
     //: %1 = the host and port asked ("127.0.0.1:55355")
     return tr("RetroArch does not answer at %1. In RetroArch, turn on Settings, Network, Network Commands "
               "(network_cmd_enable = \"true\" in retroarch.cfg) with the port %2, start the game, and try "
@@ -183,7 +183,8 @@ RetroArchPort::Answer RetroArchPort::exchange(std::span<Request> requests, int w
                 if (!request.answered && request.matches(datagram.data())) {
                     request.reply = datagram.data().trimmed();
                     request.answered = true;
-                    m_lastAnswer = QDateTime::currentDateTime();
+                    // In UTC: local time looks the time zone up again (a stat of /etc/localtime) each time.
+                    m_lastAnswer = QDateTime::currentDateTimeUtc();
                     ++answered;
                     --unanswered;
                     // A long read takes as long as it needs, each request within its own time.

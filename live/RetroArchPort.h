@@ -137,7 +137,7 @@ private:
     QUdpSocket m_socket;
     bool m_waiting = false;
     QElapsedTimer m_call;   // since the public call began
-    QDateTime m_lastAnswer; // invalid until RetroArch first answered
+    QDateTime m_lastAnswer; // in UTC; invalid until RetroArch first answered
     bool m_unanswered = false;
     QString m_error;
 };

@@ -310,7 +310,7 @@ void Usb2SnesPort::drop()
 
 QString Usb2SnesPort::lastAnswer() const
 {
-    return QLocale().toString(m_lastAnswer.time(), QLocale::ShortFormat);
+    return QLocale().toString(m_lastAnswer.toLocalTime().time(), QLocale::ShortFormat);
 }
 
 Usb2SnesPort::Answer Usb2SnesPort::settle(Exchange outcome, const QString &request)
@@ -320,7 +320,8 @@ Usb2SnesPort::Answer Usb2SnesPort::settle(Exchange outcome, const QString &reque
         // A connection that opens tells nothing: the WebSocket library accepts it before the
         // server reads a request.
         if (!request.isEmpty())
-            m_lastAnswer = QDateTime::currentDateTime();
+            // In UTC: local time looks the time zone up again (a stat of /etc/localtime) each time.
+            m_lastAnswer = QDateTime::currentDateTimeUtc();
         return Answer::Replied;
     }
     const QString detail = m_channel ? m_channel->detail() : QString();

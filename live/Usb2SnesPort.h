@@ -139,7 +139,7 @@ private:
     std::optional<QString> m_game;      // what Info named as the game at the last call
     bool m_attaching = false;           // until the first reply after Attach
     bool m_waiting = false;
-    QDateTime m_lastAnswer; // invalid until the server first answered
+    QDateTime m_lastAnswer; // in UTC; invalid until the server first answered
     bool m_unanswered = false;
     QString m_error;
 };
