@@ -27,8 +27,17 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Fixture;
 
@@ -38,18 +47,21 @@ using Scenario = std::function<std::function<void()>(MainForm &form)>;
 Q_DECLARE_METATYPE(Scenario)
 
 // Unsaved values when the program is told to end: a real process with unsaved values in
-// the main window and a side editor gets a signal, and the next start offers them.
+// the main window and a side editor is told to end as the system tells it (a signal on
+// Linux; the end of the session or Ctrl+C in its console on Windows), and the next start
+// offers them.
 //
-// This program runs without Qt's test mode, in data and settings folders of its own, so
-// that the recovery folder is the one the real program uses and the README names.
+// This program runs without Qt's test mode, in data and settings folders of its own (on
+// Windows, its own user's profile, which the run gives each test), so that the recovery
+// folder is the one the real program uses and the README names.
 class TestSessionRecovery final : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
 
-    void signalKeepsUnsavedValues_data();
-    void signalKeepsUnsavedValues();
+    void toldToEndKeepsUnsavedValues_data();
+    void toldToEndKeepsUnsavedValues();
     void twoCopiesEndedTogether_data();
     void twoCopiesEndedTogether();
     void offeredAtLoad_data();
@@ -80,10 +92,134 @@ void setProgramNames()
     QCoreApplication::setApplicationName(ApplicationNames::application());
 }
 
-// The folder the README names: $XDG_DATA_HOME/Lumenward/Lumenward Save State Editor/recovery.
+// The folder the README names: $XDG_DATA_HOME/Lumenward/Lumenward Save State Editor/recovery,
+// on Windows %APPDATA%\Lumenward\Lumenward Save State Editor\recovery.
 QString readmeRecoveryFolder(const QString &dataHome)
 {
     return dataHome + QStringLiteral("/Lumenward/Lumenward Save State Editor/recovery");
+}
+
+QString readmeRecoveryFolder()
+{
+#ifdef Q_OS_WIN
+    return readmeRecoveryFolder(QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")));
+#else
+    return readmeRecoveryFolder(qEnvironmentVariable("XDG_DATA_HOME"));
+#endif
+}
+
+// How the system tells a running copy of the program to end: a signal (code is its
+// number), or on Windows the end of the session (code holds WM_QUERYENDSESSION's
+// ENDSESSION_* flags), Ctrl+C in the console the copy shares with this test, or that
+// console closed.
+enum class Ending { Signal, SessionEnd, ConsoleCtrlC, ConsoleClosed };
+
+#ifdef Q_OS_WIN
+// The top-level windows of a process, hidden ones too, as Windows finds them at the end of
+// the session.
+std::vector<HWND> topLevelWindowsOf(qint64 processId)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } windows{DWORD(processId), {}};
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            auto *search = reinterpret_cast<Search *>(found);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search->process)
+                search->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows.found;
+}
+
+// The end of the session as Windows makes it: WM_QUERYENDSESSION to every top-level window
+// of the processes, each answering whether the session may end, then WM_ENDSESSION to
+// each; after that Windows ends the processes, which the caller does (QProcess::kill is
+// TerminateProcess). So whatever a copy keeps, it keeps before its answers. Windows names
+// a program that takes more than about 5 s to answer as holding up the end; a question
+// would never answer here at all, so the wait is longer, for a busy machine.
+void endSession(const std::vector<qint64> &processes, LPARAM reason)
+{
+    constexpr UINT Wait = 20000;
+    for (const qint64 process : processes) {
+        const std::vector<HWND> windows = topLevelWindowsOf(process);
+        QVERIFY2(!windows.empty(), qPrintable(QStringLiteral("process %1 has no window").arg(process)));
+        for (const HWND window : windows) {
+            DWORD_PTR mayEnd = FALSE;
+            QVERIFY2(SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, reason, SMTO_NORMAL, Wait, &mayEnd),
+                     "WM_QUERYENDSESSION got no answer");
+            QVERIFY2(mayEnd == TRUE, "the program refused the end of the session");
+        }
+    }
+    for (const qint64 process : processes) {
+        // A copy may end by itself at its first WM_ENDSESSION, its windows gone with it.
+        for (const HWND window : topLevelWindowsOf(process)) {
+            DWORD_PTR answer = 0;
+            QVERIFY2(SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, reason, SMTO_NORMAL, Wait, &answer) ||
+                         !IsWindow(window),
+                     "WM_ENDSESSION got no answer: the program held up the end of the session");
+        }
+    }
+}
+
+// This test's console, which the copies it starts share (main() makes it): Ctrl+C there
+// reaches every process of the console. The test itself lets it pass.
+BOOL WINAPI letCtrlCPass(DWORD event)
+{
+    return event == CTRL_C_EVENT ? TRUE : FALSE;
+}
+
+void pressCtrlC()
+{
+    QVERIFY2(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0), qPrintable(qt_error_string(int(GetLastError()))));
+}
+#endif
+
+// Tells the copies of the program in processes to end and, where the system ends them at
+// once afterwards (the end of a Windows session), ends them. Returns the exit code each
+// copy ends with by itself, or nothing when the system ends it.
+std::optional<int> tellToEnd(const std::vector<QProcess *> &processes, Ending ending, int code)
+{
+#ifdef Q_OS_WIN
+    if (ending == Ending::ConsoleCtrlC) {
+        pressCtrlC();
+        return SessionGuard::exitCodeFor(SIGINT);
+    }
+    if (ending != Ending::SessionEnd) {
+        QTest::qFail("Windows sends no signals, and a console cannot be closed from here", __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    std::vector<qint64> ids;
+    for (const QProcess *process : processes)
+        ids.push_back(process->processId());
+    endSession(ids, LPARAM(code));
+    for (QProcess *process : processes) {
+        process->kill();
+        process->waitForFinished(20000);
+    }
+    return std::nullopt;
+#else
+    if (ending != Ending::Signal) {
+        QTest::qFail("Linux tells a program to end by a signal", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    for (const QProcess *process : processes) {
+        if (::kill(pid_t(process->processId()), code) != 0)
+            QTest::qFail(qPrintable(qt_error_string(errno)), __FILE__, __LINE__);
+    }
+    return SessionGuard::exitCodeFor(code);
+#endif
+}
+
+// A path as the program's messages show it (with backslashes on Windows).
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 QStringList filesIn(const QString &folder)
@@ -118,7 +254,7 @@ QString ownFileFor(const QString &path)
 }
 
 // Starts the test's own executable as a child on the state at path, with the edits
-// runChild names, and waits until it is ready for a signal.
+// runChild names, and waits until it is ready to be told to end.
 void startChild(QProcess &child, const QString &path, const QString &edits)
 {
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path, edits});
@@ -129,9 +265,10 @@ void startChild(QProcess &child, const QString &path, const QString &edits)
     QVERIFY2(output.contains("ready"), child.readAllStandardError().constData());
 }
 
-// The child: the program's main window on the state, with the program's own signal
-// handling; with "edits", unsaved values in the main window (HP 321) and the Item Editor
-// (first amount 77); with "other-edits", other ones (Max HP 654, second amount 88).
+// The child: the program's main window on the state, with the program's own handling of
+// signals and of the end of the session; with "edits", unsaved values in the main window
+// (HP 321) and the Item Editor (first amount 77); with "other-edits", other ones (Max HP
+// 654, second amount 88).
 int runChild(int argc, char *argv[])
 {
     if (argc != 4)
@@ -159,29 +296,56 @@ int runChild(int argc, char *argv[])
 
 } // namespace
 
+Q_DECLARE_METATYPE(Ending)
+
 void TestSessionRecovery::init()
 {
     QDir(Recovery::folder()).removeRecursively();
 }
 
-void TestSessionRecovery::signalKeepsUnsavedValues_data()
+void TestSessionRecovery::toldToEndKeepsUnsavedValues_data()
 {
-    QTest::addColumn<int>("signal");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<int>("code");
     QTest::addColumn<bool>("edits");
     QTest::addColumn<bool>("changedSince"); // another program changes the amount afterwards
 
-    QTest::newRow("SIGTERM") << SIGTERM << true << false;
-    QTest::newRow("SIGHUP") << SIGHUP << true << false;
-    QTest::newRow("SIGINT") << SIGINT << true << false;
-    QTest::newRow("SIGTERM, the amount changed in the file since") << SIGTERM << true << true;
-    QTest::newRow("SIGTERM, no unsaved values") << SIGTERM << false << false;
+#ifdef Q_OS_WIN
+    // A logoff, and a shutdown or restart (no flag).
+    QTest::newRow("logoff") << Ending::SessionEnd << int(ENDSESSION_LOGOFF) << true << false;
+    QTest::newRow("shutdown") << Ending::SessionEnd << 0 << true << false;
+    QTest::newRow("Ctrl+C") << Ending::ConsoleCtrlC << 0 << true << false;
+    QTest::newRow("logoff, the amount changed in the file since")
+        << Ending::SessionEnd << int(ENDSESSION_LOGOFF) << true << true;
+    QTest::newRow("logoff, no unsaved values")
+        << Ending::SessionEnd << int(ENDSESSION_LOGOFF) << false << false;
+    QTest::newRow("Ctrl+C, no unsaved values") << Ending::ConsoleCtrlC << 0 << false << false;
+    // CTRL_CLOSE_EVENT. (CTRL_LOGOFF_EVENT and CTRL_SHUTDOWN_EVENT reach only console
+    // programs that load no user32.dll: this one learns of a logoff by the messages above.)
+    QTest::newRow("console closed") << Ending::ConsoleClosed << 0 << true << false;
+#else
+    QTest::newRow("SIGTERM") << Ending::Signal << SIGTERM << true << false;
+    QTest::newRow("SIGHUP") << Ending::Signal << SIGHUP << true << false;
+    QTest::newRow("SIGINT") << Ending::Signal << SIGINT << true << false;
+    QTest::newRow("SIGTERM, the amount changed in the file since")
+        << Ending::Signal << SIGTERM << true << true;
+    QTest::newRow("SIGTERM, no unsaved values") << Ending::Signal << SIGTERM << false << false;
+#endif
 }
 
-void TestSessionRecovery::signalKeepsUnsavedValues()
+void TestSessionRecovery::toldToEndKeepsUnsavedValues()
 {
-    QFETCH(int, signal);
+    QFETCH(Ending, ending);
+    QFETCH(int, code);
     QFETCH(bool, edits);
     QFETCH(bool, changedSince);
+#ifdef Q_OS_WIN
+    if (ending == Ending::ConsoleClosed)
+        QSKIP("Wine's console ends the processes in it when it is closed, without CTRL_CLOSE_EVENT, and "
+              "GenerateConsoleCtrlEvent sends only Ctrl+C and Ctrl+Break: the program's console handler "
+              "takes CTRL_CLOSE_EVENT as the end of the session and waits until the values are kept, "
+              "within the 5 s Windows gives it");
+#endif
 
     QTemporaryDir dir;
     QByteArray bytes = startingState();
@@ -191,16 +355,21 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     startChild(child, path, edits ? QStringLiteral("edits") : QStringLiteral("none"));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-    QVERIFY(child.waitForFinished(20000));
+    const std::optional<int> exitCode = tellToEnd({&child}, ending, code);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(20000));
     const QByteArray errors = child.readAllStandardError();
 
-    // It ended by itself, at once, with no question, and wrote nothing into the state.
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(child.exitCode() == 128 + signal, errors.constData());
-    QCOMPARE(child.exitCode(), SessionGuard::exitCodeFor(signal));
+    // It ended by itself, at once, with no question (or at the end of a Windows session
+    // held nothing up before Windows ended it), and wrote nothing into the state.
+    if (exitCode) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == *exitCode, errors.constData());
+    }
     COMPARE_BYTES(read(path), bytes);
-    const QString folder = readmeRecoveryFolder(qEnvironmentVariable("XDG_DATA_HOME"));
+    const QString folder = readmeRecoveryFolder();
+    QCOMPARE(folder, Recovery::folder());
     if (!edits) {
         QCOMPARE(filesIn(folder), QStringList());
         QCOMPARE(errors, QByteArray());
@@ -211,10 +380,14 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
         return;
     }
     QCOMPARE(filesIn(folder).size(), 1);
+#ifndef Q_OS_WIN
+    // Readable by the user alone. (On Windows the folder is in the user's own profile, which
+    // others cannot read by its access list.)
     const QString file = folder + u'/' + filesIn(folder).front();
     struct stat info = {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0600u);
+#endif
 
     QByteArray expected = bytes;
     putWord(expected, HpOfFirst, 321);
@@ -235,7 +408,7 @@ void TestSessionRecovery::signalKeepsUnsavedValues()
     const ShownMessage &offer = messages.messages.front();
     QCOMPARE(withoutMnemonics(offer.buttons),
              (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
-    QVERIFY2(offer.text.contains(QStringLiteral("unsaved values of \"%1\"").arg(path)),
+    QVERIFY2(offer.text.contains(QStringLiteral("unsaved values of \"%1\"").arg(shown(path))),
              qPrintable(offer.text));
     const QString hp = QStringLiteral("- Main window, %1's HP: 321").arg(Lists::text(Lists::Characters[0]));
     const QString amount = QStringLiteral("- Item Editor, Slot 1 amount: 77");
@@ -298,24 +471,32 @@ void TestSessionRecovery::twoCopiesEndedTogether()
              0},
     };
     std::array<QProcess, 2> processes;
-    // Both run at once, then both get SIGTERM.
+    // Both run at once, then both are told to end: SIGTERM, or on Windows the logoff.
     for (size_t i = 0; i < copies.size(); ++i) {
         startChild(processes[i], path, copies[i].edits);
         if (QTest::currentTestFailed())
             return;
         copies[i].processId = processes[i].processId();
     }
-    for (const Copy &copy : copies)
-        QCOMPARE(::kill(pid_t(copy.processId), SIGTERM), 0);
+#ifdef Q_OS_WIN
+    const std::optional<int> exitCode =
+        tellToEnd({&processes[0], &processes[1]}, Ending::SessionEnd, ENDSESSION_LOGOFF);
+#else
+    const std::optional<int> exitCode = tellToEnd({&processes[0], &processes[1]}, Ending::Signal, SIGTERM);
+#endif
+    if (QTest::currentTestFailed())
+        return;
     for (QProcess &process : processes) {
-        QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(process.exitCode() == 128 + SIGTERM, process.readAllStandardError().constData());
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(20000));
+        if (exitCode) {
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process.exitCode() == *exitCode, process.readAllStandardError().constData());
+        }
     }
     COMPARE_BYTES(read(path), bytes);
 
     // Two files, each holding one copy's values and naming that copy.
-    const QString folder = readmeRecoveryFolder(qEnvironmentVariable("XDG_DATA_HOME"));
+    const QString folder = readmeRecoveryFolder();
     QCOMPARE(filesIn(folder).size(), 2);
     QCOMPARE(Recovery::filesFor(path).size(), 2);
     for (const QString &file : Recovery::filesFor(path)) {
@@ -349,7 +530,7 @@ void TestSessionRecovery::twoCopiesEndedTogether()
         const ShownMessage &offer = messages.messages[i];
         QCOMPARE(withoutMnemonics(offer.buttons),
                  (QStringList{"Apply", "Put Into the Windows", "Discard", "Decide Later"}));
-        QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(path)),
+        QVERIFY2(offer.text.contains(QStringLiteral("kept unsaved values of \"%1\"").arg(shown(path))),
                  qPrintable(offer.text));
         const auto keeper = std::find_if(copies.begin(), copies.end(), [&](const Copy &copy) {
             return offer.text.contains(QStringLiteral("(process %1)").arg(copy.processId));
@@ -436,7 +617,8 @@ void TestSessionRecovery::offeredAtLoad()
         const QString &text = messages.messages.back().text;
         QVERIFY2(text.contains(QStringLiteral("cannot be opened for writing")), qPrintable(text));
         QVERIFY2(
-            text.contains(QStringLiteral("The recovery file \"%1\" is kept").arg(Recovery::fileFor(record))),
+            text.contains(
+                QStringLiteral("The recovery file \"%1\" is kept").arg(shown(Recovery::fileFor(record)))),
             qPrintable(text));
     } else {
         QCOMPARE(messages.messages.size(), size_t(answer >= 0 ? 1 : 0));
@@ -621,6 +803,12 @@ void TestSessionRecovery::damagedRecoveryFile()
     QFETCH(bool, othersMayWrite);
     QFETCH(QString, reason);
     QFETCH(QString, suffix);
+#ifdef Q_OS_WIN
+    if (othersMayWrite)
+        QSKIP("Windows keeps no permission bits for others: the program refuses a recovery file that "
+              "another user owns (by its owner's SID) instead, and wine reports every file as owned by "
+              "the user running it, even after SetNamedSecurityInfo gave it another owner");
+#endif
     QTemporaryDir dir;
     const QByteArray bytes = startingState();
     const QString path = write(dir, QStringLiteral("game.zs1"), bytes);
@@ -635,7 +823,9 @@ void TestSessionRecovery::damagedRecoveryFile()
              {{{HpOfFirst, Width::Word}, QStringLiteral("Corra's HP"), QStringLiteral("321"), 100, 321}}});
         QString error;
         QVERIFY2(Recovery::write(record, &error), qPrintable(error));
-        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther));
     } else {
         QVERIFY(QDir().mkpath(Recovery::folder()));
         QFile damaged(file);
@@ -654,9 +844,9 @@ void TestSessionRecovery::damagedRecoveryFile()
     QCOMPARE(messages.messages.size(), size_t(1));
     const ShownMessage &message = messages.messages.front();
     QCOMPARE(message.icon, QMessageBox::Warning);
-    QVERIFY2(message.text.startsWith(QStringLiteral("The recovery file \"%1\" %2").arg(file, reason)),
+    QVERIFY2(message.text.startsWith(QStringLiteral("The recovery file \"%1\" %2").arg(shown(file), reason)),
              qPrintable(message.text));
-    QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1%2\"").arg(file, suffix)),
+    QVERIFY2(message.text.contains(QStringLiteral("renamed to \"%1%2\"").arg(shown(file), suffix)),
              qPrintable(message.text));
     QVERIFY(QFileInfo::exists(file + suffix));
     QVERIFY(!QFileInfo::exists(file));
@@ -813,8 +1003,9 @@ void TestSessionRecovery::recordHoldsWhatSaveWrites()
     QCOMPARE(messages.messages.size(), size_t(refused || asksWhose ? 1 : 0));
 }
 
-// When the recovery file cannot be written, the signal does not end the program: the
-// ordinary question about unsaved values comes, and Cancel keeps everything open.
+// When the recovery file cannot be written, the signal (on Windows Ctrl+C) does not end the
+// program: the ordinary question about unsaved values comes, and Cancel keeps everything
+// open.
 void TestSessionRecovery::valuesThatCannotBeKeptGetTheQuestion()
 {
     QTemporaryDir dir;
@@ -831,7 +1022,11 @@ void TestSessionRecovery::valuesThatCannotBeKeptGetTheQuestion()
     typeInto(form.findChild<QLineEdit *>(QStringLiteral("txtHP")), QStringLiteral("321"));
     {
         SessionGuard guard(form);
+#ifdef Q_OS_WIN
+        pressCtrlC();
+#else
         QCOMPARE(::raise(SIGTERM), 0);
+#endif
         QTRY_COMPARE(messages.messages.size(), size_t(1));
     }
     QCOMPARE(withoutMnemonics(messages.messages.front().buttons), (QStringList{"Save", "Discard", "Cancel"}));
@@ -841,12 +1036,22 @@ void TestSessionRecovery::valuesThatCannotBeKeptGetTheQuestion()
     QVERIFY(QFile::remove(Recovery::folder()));
 }
 
-// The real program looks in the folder the README names at its start, and a signal ends
-// it even while the message it shows there waits for an answer.
+// The real program looks in the folder the README names at its start, and a signal (on
+// Windows the end of the session) ends it even while the message it shows there waits
+// for an answer.
 void TestSessionRecovery::realProgramOffersFromReadmeFolder()
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    // The program's profile is this test's own: %APPDATA% is the same for both.
+    const QString folder = readmeRecoveryFolder();
+#else
     QTemporaryDir home;
     const QString folder = readmeRecoveryFolder(home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/recovery-%1.json").arg(QString(64, u'a'));
     QFile damaged(file);
@@ -854,10 +1059,6 @@ void TestSessionRecovery::realProgramOffersFromReadmeFolder()
     damaged.write("not a recovery file");
     damaged.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(LUMENWARD_EXECUTABLE), QStringList());
@@ -865,20 +1066,39 @@ void TestSessionRecovery::realProgramOffersFromReadmeFolder()
     // It sets the damaged file aside before its message says so.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file + QStringLiteral(".damaged")), 20000);
     QCOMPARE(program.state(), QProcess::Running);
-    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+#ifdef Q_OS_WIN
+    const std::optional<int> exitCode = tellToEnd({&program}, Ending::SessionEnd, ENDSESSION_LOGOFF);
+#else
+    const std::optional<int> exitCode = tellToEnd({&program}, Ending::Signal, SIGTERM);
+#endif
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+    if (exitCode) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), *exitCode);
+    }
 }
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
+#ifdef Q_OS_WIN
+    // A console of the test's own, which the children share, for Ctrl+C: the one a test
+    // program has when started without a terminal takes no console events.
+    FreeConsole();
+    if (!AllocConsole()) {
+        std::fprintf(stderr, "no console: %s\n", qPrintable(qt_error_string(int(GetLastError()))));
+        return 1;
+    }
+    SetConsoleCtrlHandler(letCtrlCPass, TRUE);
+#else
     // The real program's folders, inside folders of this run; the children share them.
     QTemporaryDir folders;
     qputenv("XDG_DATA_HOME", QFile::encodeName(folders.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath(QStringLiteral("config"))));
+#endif
     QStandardPaths::setTestModeEnabled(false);
     QApplication app(argc, argv);
     setProgramNames();

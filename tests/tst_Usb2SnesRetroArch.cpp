@@ -43,7 +43,9 @@ private slots:
 
 void TestUsb2SnesRetroArch::initTestCase()
 {
-    // Nothing is skipped: a machine without RetroArch fails here with the reason.
+#ifndef Q_OS_WIN
+    // Nothing is skipped: a machine without RetroArch fails here with the reason. Under
+    // wine the fixture that starts RetroArch fails so instead.
     QStringList missing;
     if (QStandardPaths::findExecutable(QStringLiteral("retroarch")).isEmpty())
         missing << QStringLiteral("retroarch");
@@ -54,6 +56,7 @@ void TestUsb2SnesRetroArch::initTestCase()
     if (!missing.isEmpty())
         QFAIL(qPrintable(QStringLiteral("tools/ensure-packages --test installs what this test runs: %1")
                              .arg(missing.join(u' '))));
+#endif
 }
 
 // The fields a save changes, and nothing else of all 128 KiB of work RAM (our test program
