@@ -153,10 +153,11 @@ int copyWithoutReplacing(const QByteArray &from, const QByteArray &to, Placement
         bytes.size() == qint64(info.st_size) && written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
     reached(PassMoment::CopyFilled);
     // The owner first: a change of owner clears the set-user-ID bits the mode sets. A
-    // file system that keeps no owners (FAT) refuses a change to the owner it shows.
+    // file system that keeps no owners (FAT) refuses a change to the owner it shows. The
+    // mode after the attributes, whose ACL would change it (TwinFile::make).
     const bool finished =
         error == 0 && (calls.fchown(out, info.st_uid, info.st_gid) == 0 || errno == EPERM) &&
-        calls.fchmod(out, info.st_mode & 07777) == 0 && copyAttributes(in, out) && flushData(out);
+        copyAttributes(in, out) && calls.fchmod(out, info.st_mode & 07777) == 0 && flushData(out);
     if (error == 0 && !finished)
         error = errno != 0 ? errno : EIO;
     calls.close(in);

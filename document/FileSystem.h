@@ -143,6 +143,11 @@ namespace FileSystem
 QByteArray encodeName(const QString &path);
 QString decodeName(const QByteArray &path);
 
+// The system's words for error, an errno that a call of the table gave, for a message
+// (strerror's on POSIX). On Windows, the system's own message for the Windows error that
+// the errno stands for, in the user's language.
+QString reasonOf(int error);
+
 // The user running the program, as st_uid names owners (geteuid; on Windows 0, which
 // FileStatus gives the files this user owns).
 uid_t thisUser();

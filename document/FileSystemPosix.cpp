@@ -126,8 +126,12 @@ uid_t thisUser()
 QString inexactPart(const QString &path)
 {
     // A name without U+FFFD gives back its bytes exactly (relative to the working folder,
-    // whatever that folder's name).
-    if (!path.contains(QChar::ReplacementCharacter))
+    // whatever that folder's name), unless no bytes give it at all: text that is not valid
+    // UTF-16 (a lone surrogate) is encoded as U+FFFD, which is another name's.
+    const auto noBytesGive = [](const QString &text) {
+        return QFile::decodeName(QFile::encodeName(text)) != text;
+    };
+    if (!path.contains(QChar::ReplacementCharacter) && !noBytesGive(path))
         return QString();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QStringList parts = absolute.split(u'/');
@@ -136,6 +140,8 @@ QString inexactPart(const QString &path)
         if (part.isEmpty())
             continue;
         const QString here = above == u"/" ? above + part : above + u'/' + part;
+        if (noBytesGive(part))
+            return here;
         if (part.contains(QChar::ReplacementCharacter)) {
             // Exactly one name in the folder reads as part, and it is the bytes part gives.
             QList<QByteArray> names;
@@ -156,6 +162,11 @@ QString inexactPart(const QString &path)
         above = here;
     }
     return QString();
+}
+
+QString reasonOf(int error)
+{
+    return qt_error_string(error);
 }
 
 bool copyAttributes(int from, int to)

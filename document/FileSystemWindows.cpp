@@ -3,10 +3,17 @@
 // same code on both systems. What each call promises, and why the Windows calls keep it:
 //
 // - A descriptor stands for a handle opened with FILE_SHARE_READ | FILE_SHARE_WRITE |
-//   FILE_SHARE_DELETE: an emulator may read, write, rename or delete the state while a
-//   pass holds it, as on POSIX, and the program holds it only for the pass.
+//   FILE_SHARE_DELETE: while a pass holds the state an emulator may open it for reading
+//   and writing (the C runtime shares those two), rename it or delete it, as on POSIX; a
+//   rename of another file over it holds only with POSIX semantics (NTFS), as a classic
+//   rename cannot replace a file that any handle holds. The program holds it only for the
+//   pass. An emulator that holds the state without sharing its deletion keeps a pass from
+//   moving it aside: that save fails (EBUSY, a sharing violation), the file as it was.
 // - O_NOFOLLOW opens with FILE_FLAG_OPEN_REPARSE_POINT and refuses (ELOOP) what is then a
-//   reparse point: a symbolic link, a junction or anything else that would lead elsewhere.
+//   reparse point that leads to another name (its tag a name surrogate): a symbolic link,
+//   a junction, a mount point. Other reparse points are files of their own (OneDrive's
+//   files in the cloud, compressed or deduplicated files): such a file is opened again
+//   as files are, for its data, and fstat and lstat call it a regular file.
 // - pread and pwrite are ReadFile and WriteFile at the OVERLAPPED offset; on a descriptor
 //   opened with O_APPEND a write goes to the end of the file, whatever the offset
 //   (offset 0xFFFFFFFFFFFFFFFF: "write to the end of file", atomically, as Microsoft
@@ -61,6 +68,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -138,8 +146,10 @@ int errnoOf(DWORD error)
     case ERROR_BAD_NET_NAME:
     case ERROR_DELETE_PENDING:
         return ENOENT;
-    case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
+        // Another program holds the file open and shares less than this call asks for.
+        return EBUSY;
+    case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
     case ERROR_CURRENT_DIRECTORY:
         return EACCES;
@@ -179,6 +189,58 @@ int errnoOf(DWORD error)
         return ENOMEM;
     default:
         return EIO;
+    }
+}
+
+// The Windows error an errno of this table stands for, for its message: the one errnoOf
+// gives it, or the nearest; ERROR_SUCCESS for one that none stands for.
+DWORD windowsErrorOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+        return ERROR_ACCESS_DENIED;
+    case EBUSY:
+        return ERROR_SHARING_VIOLATION;
+    case EPERM:
+        return ERROR_PRIVILEGE_NOT_HELD;
+    case EWOULDBLOCK:
+        return ERROR_LOCK_VIOLATION;
+    case EEXIST:
+        return ERROR_FILE_EXISTS;
+    case ENOSPC:
+        return ERROR_DISK_FULL;
+    case EXDEV:
+        return ERROR_NOT_SAME_DEVICE;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
+    case ENOTDIR:
+        return ERROR_DIRECTORY;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
+    case EINVAL:
+        return ERROR_INVALID_PARAMETER;
+    case ENOTSUP:
+        return ERROR_NOT_SUPPORTED;
+    case ENOSYS:
+        return ERROR_CALL_NOT_IMPLEMENTED;
+    case EMLINK:
+        return ERROR_TOO_MANY_LINKS;
+    case ELOOP:
+        return ERROR_CANT_RESOLVE_FILENAME;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case EIO:
+        return ERROR_IO_DEVICE;
+    case EROFS:
+        return ERROR_WRITE_PROTECT;
+    case EFBIG:
+        return ERROR_FILE_TOO_LARGE;
+    default:
+        return ERROR_SUCCESS;
     }
 }
 
@@ -266,6 +328,40 @@ uid_t ownerOf(HANDLE handle)
     return found;
 }
 
+// Whether the file open on handle, whose attributes are given, leads to another name: a
+// reparse point whose tag says it stands in for another name (a symbolic link, a junction,
+// a mount point). Every other reparse point is the file's own, standing for its data: a
+// file that OneDrive keeps in the cloud (which programs see by default), one compressed
+// by the system (WOF) or deduplicated. One whose tag cannot be read counts as a link.
+bool leadsElsewhere(HANDLE handle, DWORD attributes)
+{
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return !GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
+           IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+// The volume's serial number and the file's id (two halves), as fstat gives them.
+bool identityOf(HANDLE handle, quint64 identity[3])
+{
+    FILE_ID_INFO id{};
+    if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+        static_assert(sizeof(quint64) * 2 == sizeof id.FileId.Identifier);
+        identity[0] = id.VolumeSerialNumber;
+        memcpy(identity + 1, id.FileId.Identifier, sizeof id.FileId.Identifier);
+        return true;
+    }
+    // Older systems and some file systems answer only the 64-bit index.
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (!GetFileInformationByHandle(handle, &file))
+        return false;
+    identity[0] = file.dwVolumeSerialNumber;
+    identity[1] = (quint64(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
+    identity[2] = 0;
+    return true;
+}
+
 int describe(HANDLE handle, FileStatus *info)
 {
     *info = FileStatus();
@@ -281,23 +377,13 @@ int describe(HANDLE handle, FileStatus *info)
     if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) ||
         !GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard))
         return failed();
-    FILE_ID_INFO id{};
-    if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
-        info->st_dev = id.VolumeSerialNumber;
-        quint64 halves[2] = {};
-        static_assert(sizeof halves == sizeof id.FileId.Identifier);
-        memcpy(halves, id.FileId.Identifier, sizeof halves);
-        info->st_ino = halves[0];
-        info->st_inoHigh = halves[1];
-    } else {
-        // Older systems and some file systems answer only the 64-bit index.
-        BY_HANDLE_FILE_INFORMATION file{};
-        if (!GetFileInformationByHandle(handle, &file))
-            return failed();
-        info->st_dev = file.dwVolumeSerialNumber;
-        info->st_ino = (quint64(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
-    }
-    if (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    quint64 identity[3] = {};
+    if (!identityOf(handle, identity))
+        return failed();
+    info->st_dev = identity[0];
+    info->st_ino = identity[1];
+    info->st_inoHigh = identity[2];
+    if (leadsElsewhere(handle, basic.FileAttributes))
         info->st_mode = S_IFLNK | 0600;
     else if (standard.Directory)
         info->st_mode = S_IFDIR | 0700;
@@ -313,6 +399,24 @@ int describe(HANDLE handle, FileStatus *info)
 }
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// A reparse point that is the file's own, opened as itself (FILE_FLAG_OPEN_REPARSE_POINT),
+// bypasses the file system's filter that gives its data (a compressed file would read as
+// zeros): it is opened again as files are, and kept only when that opened the very same
+// file, not a link put at its name meanwhile. INVALID_HANDLE_VALUE otherwise.
+HANDLE reopenWithItsData(HANDLE itself, const std::wstring &name, DWORD access, DWORD attributes)
+{
+    const HANDLE data = CreateFileW(name.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
+                                    attributes & ~DWORD(FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
+    if (data == INVALID_HANDLE_VALUE)
+        return data;
+    quint64 expected[3] = {};
+    quint64 found[3] = {};
+    if (identityOf(itself, expected) && identityOf(data, found) && std::equal(found, found + 3, expected))
+        return data;
+    CloseHandle(data);
+    return INVALID_HANDLE_VALUE;
+}
 
 int openFile(const char *path, int flags, bool creating)
 {
@@ -364,9 +468,16 @@ int openFile(const char *path, int flags, bool creating)
     if (GetFileInformationByHandleEx(file.handle, FileAttributeTagInfo, &tag, sizeof tag)) {
         file.folder = (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if ((flags & O_NOFOLLOW) && (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            const HANDLE data =
+                disposition == OPEN_EXISTING && !leadsElsewhere(file.handle, tag.FileAttributes)
+                    ? reopenWithItsData(file.handle, name, access, attributes)
+                    : INVALID_HANDLE_VALUE;
             CloseHandle(file.handle);
-            errno = ELOOP;
-            return -1;
+            if (data == INVALID_HANDLE_VALUE) {
+                errno = ELOOP;
+                return -1;
+            }
+            file.handle = data;
         }
     }
     if ((flags & O_DIRECTORY) && !file.folder) {
@@ -749,6 +860,26 @@ QByteArray encodeName(const QString &path)
 QString decodeName(const QByteArray &path)
 {
     return QString::fromUtf8(path);
+}
+
+QString reasonOf(int error)
+{
+    // Not qt_error_string: on Windows it takes its argument for a Windows error, and an
+    // errno names another one there (ENOSPC, 28, is ERROR_OUT_OF_PAPER).
+    if (const DWORD code = windowsErrorOf(error); code != ERROR_SUCCESS) {
+        wchar_t *text = nullptr;
+        const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                                FORMAT_MESSAGE_IGNORE_INSERTS,
+                                            nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+        QString message = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed() : QString();
+        LocalFree(text);
+        // A sentence of its own; the program's messages end theirs.
+        if (message.endsWith(u'.'))
+            message.chop(1);
+        if (!message.isEmpty())
+            return message;
+    }
+    return QString::fromLocal8Bit(strerror(error));
 }
 
 uid_t thisUser()

@@ -66,9 +66,11 @@ TwinFile::Made TwinFile::make(int original)
         }
     }
     FileSystem::holdWhileInUse(m_fd, m_name);
-    // The owner first: a change of owner clears the set-user-ID bits the mode sets.
-    if (calls.fchown(m_fd, info.st_uid, info.st_gid) != 0 || calls.fchmod(m_fd, info.st_mode & 07777) != 0 ||
-        !FileSystem::copyAttributes(original, m_fd)) {
+    // The owner first: a change of owner clears the set-user-ID bits the mode sets. The
+    // mode last: an ACL stands for the mode's bits too (a POSIX ACL holds them; wine keeps
+    // a Windows ACL as the Unix mode, read-only flag and all), so giving it changes them.
+    if (calls.fchown(m_fd, info.st_uid, info.st_gid) != 0 || !FileSystem::copyAttributes(original, m_fd) ||
+        calls.fchmod(m_fd, info.st_mode & 07777) != 0) {
         m_error = errno;
         FileSystem::discard(m_fd, m_name);
         m_fd = -1;

@@ -3,14 +3,21 @@
 #include "Backups.h"
 #include "UnusualValues.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sched.h>
 #include <sys/mount.h>
 #endif
@@ -108,6 +115,102 @@ bool openDocument(StateDocument &document, const QString &path)
         return false;
     document.open(path, pass, {}, {});
     return true;
+}
+
+bool underWine()
+{
+#ifdef Q_OS_WIN
+    // Wine's own library answers its version; Windows' has no such export.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+namespace
+{
+
+const QString ChildRoleVariable = QStringLiteral("LUMENWARD_TEST_CHILD");
+// The exit code of a child that ended itself by force (Windows) or returned unkilled.
+constexpr int KilledExitCode = 77;
+constexpr int NotKilledExitCode = 78;
+
+} // namespace
+
+QString childRole()
+{
+    return qEnvironmentVariable(qPrintable(ChildRoleVariable));
+}
+
+QString childArgument(int index)
+{
+    return qEnvironmentVariable(qPrintable(ChildRoleVariable + u'_' + QString::number(index)));
+}
+
+void killThisProcess()
+{
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), KilledExitCode);
+#else
+    ::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
+void endChildNotKilled()
+{
+    std::_Exit(NotKilledExitCode);
+}
+
+QString runKilledChild(const QString &role, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ChildRoleVariable, role);
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        environment.insert(ChildRoleVariable + u'_' + QString::number(i), arguments[i]);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The set-up, which comes first, hands over to the role.
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForFinished(120000))
+        return QStringLiteral("the child did not end: ") + child.errorString();
+#ifdef Q_OS_WIN
+    const bool killed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == KilledExitCode;
+#else
+    // After a crash, QProcess gives the signal as the exit code.
+    const bool killed = child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
+#endif
+    if (killed)
+        return {};
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == NotKilledExitCode
+               ? QStringLiteral("the child was never killed: its pass did not come to the moment")
+               : QStringLiteral("the child ended otherwise (exit code %1)").arg(child.exitCode());
+}
+
+QString makeSymbolicLink(const QString &target, const QString &link)
+{
+#ifdef Q_OS_WIN
+    const std::wstring at = QDir::toNativeSeparators(link).toStdWString();
+    // Without the right to make links, Developer Mode lets a user make them.
+    constexpr DWORD Unprivileged = 0x2; // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    if (!CreateSymbolicLinkW(at.c_str(), QDir::toNativeSeparators(target).toStdWString().c_str(),
+                             Unprivileged))
+        return QStringLiteral("no symbolic link can be made here (it takes Developer Mode or the right "
+                              "to make them): ") +
+               qt_error_string(int(GetLastError()));
+    const DWORD made = GetFileAttributesW(at.c_str());
+    if (made == INVALID_FILE_ATTRIBUTES || !(made & FILE_ATTRIBUTE_REPARSE_POINT))
+        return QStringLiteral("this system makes no symbolic links: CreateSymbolicLinkW answers success "
+                              "and makes none (wine)");
+    return {};
+#else
+    if (!QFile::link(target, link))
+        return QStringLiteral("no symbolic link can be made here: ") + qt_error_string(errno);
+    return {};
+#endif
 }
 
 bool intoBackupsFolder(int fd)

@@ -68,6 +68,26 @@ struct FileFaults {
 // returns the reason when it cannot, an empty string when it did.
 QString enterPrivateMountNamespace();
 
+// Whether this Windows program runs under wine, whose file semantics are the building
+// machine's where they differ from NTFS; false elsewhere.
+bool underWine();
+
+// A program ended by force in the middle of a pass, as SIGKILL or TerminateProcess end
+// one, with no chance to clean up: the test program runs itself again as a child that
+// does one thing (its role, with its arguments) and ends itself by force at the chosen
+// moment. A test program's initTestCase hands over to its role when childRole() names
+// one; runKilledChild runs a child and answers an empty string when the child was ended
+// by force, else what became of it.
+QString childRole();
+QString childArgument(int index);
+[[noreturn]] void killThisProcess();
+// Ends a child whose role returned without being killed.
+[[noreturn]] void endChildNotKilled();
+QString runKilledChild(const QString &role, const QStringList &arguments);
+
+// Makes link a symbolic link to target; the reason when this system cannot, or empty.
+QString makeSymbolicLink(const QString &target, const QString &link);
+
 // Whether fd is open on a file in the backups folder.
 bool intoBackupsFolder(int fd);
 class ScopedFailingDevice final

@@ -14,13 +14,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
+#include <cerrno>
 #include <ctime>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Fixture;
 
@@ -51,12 +48,12 @@ Saved saveNextValue(const QString &path)
 
 std::optional<QString> makeBackupOf(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = systemFileCalls().open(FileSystem::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        *error = qt_error_string(errno);
+        *error = FileSystem::reasonOf(errno);
         return std::nullopt;
     }
-    const auto closeAtEnd = qScopeGuard([fd] { ::close(fd); });
+    const auto closeAtEnd = qScopeGuard([fd] { systemFileCalls().close(fd); });
     const Backups::Copy copy = Backups::makeBackup(fd, path);
     *error = copy.error;
     if (copy.outcome != Backups::Copy::Outcome::Made)
@@ -129,32 +126,31 @@ int fail()
 
 bool isFolderFd(int fd)
 {
-    struct stat info {
-    };
-    return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    FileStatus info{};
+    return systemFileCalls().fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void installFailingCalls()
 {
     FileSystemCalls &calls = fileSystemCalls();
-    calls.mkdir = [](const char *path, mode_t mode) {
+    calls.mkdir = [](const char *path, FileMode mode) {
         return failingStep == Step::Folder ? fail() : systemFileCalls().mkdir(path, mode);
     };
-    calls.create = [](const char *path, int flags, mode_t mode) {
+    calls.create = [](const char *path, int flags, FileMode mode) {
         if (failingStep == Step::Create)
             return fail();
         createdFd = systemFileCalls().create(path, flags, mode);
         return createdFd;
     };
-    calls.pwrite = [](int fd, const void *buffer, size_t length, off_t offset) -> ssize_t {
+    calls.pwrite = [](int fd, const void *buffer, size_t length, FileOffset offset) -> ssize_t {
         if (failingStep == Step::Write && intoBackupsFolder(fd))
             return fail();
         return systemFileCalls().pwrite(fd, buffer, length, offset);
     };
-    calls.ftruncate = [](int fd, off_t length) {
+    calls.ftruncate = [](int fd, FileOffset length) {
         return failingStep == Step::Length ? fail() : systemFileCalls().ftruncate(fd, length);
     };
-    calls.fchmod = [](int fd, mode_t mode) {
+    calls.fchmod = [](int fd, FileMode mode) {
         return failingStep == Step::Mode ? fail() : systemFileCalls().fchmod(fd, mode);
     };
     calls.futimens = [](int fd, const struct timespec times[2]) {
@@ -185,28 +181,37 @@ int backupWrites = 0;
 void installKillingCalls()
 {
     FileSystemCalls &calls = fileSystemCalls();
-    calls.pwrite = [](int fd, const void *buffer, size_t length, off_t offset) {
+    calls.pwrite = [](int fd, const void *buffer, size_t length, FileOffset offset) {
         const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
         if (intoBackupsFolder(fd)) {
             ++backupWrites;
             if ((killAt == KillAt::Write1 && backupWrites == 1) ||
                 (killAt == KillAt::Write2 && backupWrites == 2) ||
                 (killAt == KillAt::Write3 && backupWrites == 3))
-                ::raise(SIGKILL);
+                killThisProcess();
         }
         return written;
     };
     calls.fsync = [](int fd) {
         const bool folder = isFolderFd(fd);
         if ((killAt == KillAt::Flush && !folder) || (killAt == KillAt::FolderFlush && folder))
-            ::raise(SIGKILL);
+            killThisProcess();
         return systemFileCalls().fsync(fd);
     };
     calls.renameNoReplace = [](const char *from, const char *to) {
         if (killAt == KillAt::Name)
-            ::raise(SIGKILL);
+            killThisProcess();
         return systemFileCalls().renameNoReplace(from, to);
     };
+}
+
+// In a child run to be killed: a backup of path, killed at the step named by at.
+void backUpThenDie(const QString &path, int at)
+{
+    killAt = static_cast<KillAt>(at);
+    installKillingCalls();
+    QString error;
+    makeBackupOf(path, &error);
 }
 
 // What planting at the last moment does to the name the store is about to take.
@@ -215,7 +220,7 @@ int plantThenRename(const char *from, const char *to)
 {
     if (!plantedAtLastMoment) {
         plantedAtLastMoment = true;
-        plant(QFile::decodeName(to), QByteArrayLiteral("another process's backup"));
+        plant(FileSystem::decodeName(to), QByteArrayLiteral("another process's backup"));
     }
     return systemFileCalls().renameNoReplace(from, to);
 }
@@ -223,7 +228,7 @@ int plantThenCannotRename(const char *to)
 {
     if (!plantedAtLastMoment) {
         plantedAtLastMoment = true;
-        plant(QFile::decodeName(to), QByteArrayLiteral("another process's backup"));
+        plant(FileSystem::decodeName(to), QByteArrayLiteral("another process's backup"));
     }
     errno = EINVAL; // a file system without RENAME_NOREPLACE
     return -1;
@@ -235,6 +240,7 @@ class TestBackups final : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void namesFindingAndPruning_data();
     void namesFindingAndPruning();
     void copyKeepsBytesTimeModeAndHoles_data();
@@ -248,6 +254,14 @@ private slots:
     void oneBackupPerFileAndRun_data();
     void oneBackupPerFileAndRun();
 };
+
+void TestBackups::initTestCase()
+{
+    if (childRole() == u"backup") {
+        backUpThenDie(childArgument(0), childArgument(1).toInt());
+        endChildNotKilled();
+    }
+}
 
 void TestBackups::namesFindingAndPruning_data()
 {
@@ -291,17 +305,24 @@ void TestBackups::namesFindingAndPruning()
     QFETCH(bool, shortened);
     QFETCH(bool, timeZoneStepsBack);
     QFETCH(bool, otherProgramSaves);
+#ifdef _WIN32
+    if (state.contains(u'*'))
+        QSKIP("Windows allows no * or ? in a file name");
+#endif
     clearBackups();
     QTemporaryDir dir;
     const QByteArray zone = qgetenv("TZ");
     const auto restoreZone = qScopeGuard([&] { setTimeZone(zone.constData()); });
 
-    // Two backups of each neighbour first, so that they are the oldest in the folder.
+    // Two backups of each neighbour first, so that they are the oldest in the folder. Each
+    // in a folder of its own: names that differ only in case name one file on Windows.
     std::vector<std::pair<QString, QStringList>> neighbourBackups;
     for (const QString &name : neighbours) {
         QByteArray bytes = patterned();
         bytes.append(name.toUtf8());
-        const QString path = write(dir, name, bytes);
+        const QString folder = QString::number(neighbourBackups.size());
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const QString path = write(dir, folder + u'/' + name, bytes);
         QStringList made;
         for (int i = 0; i < 2; ++i) {
             QString error;
@@ -353,10 +374,11 @@ void TestBackups::namesFindingAndPruning()
         if (other) {
             backup = Backups::keepOtherSave(path, bytes);
         } else {
-            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            const int fd =
+                systemFileCalls().open(FileSystem::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
             QVERIFY(fd >= 0);
             backup = Backups::makeBackup(fd, path);
-            ::close(fd);
+            systemFileCalls().close(fd);
         }
         QVERIFY2(backup.outcome == Backups::Copy::Outcome::Made, qPrintable(backup.error));
         versions.emplace_back(bytes, other);
@@ -373,7 +395,7 @@ void TestBackups::namesFindingAndPruning()
         stem = cut.captured(1);
     }
     for (const QString &name : madeNames) {
-        const QByteArray encoded = QFile::encodeName(name);
+        const QByteArray encoded = FileSystem::encodeName(name);
         QVERIFY2(encoded.size() <= 255, encoded.constData());
         QCOMPARE(QString::fromUtf8(encoded), name);
         QVERIFY2(!name.contains(QChar::ReplacementCharacter), qPrintable(name));
@@ -425,6 +447,8 @@ void TestBackups::copyKeepsBytesTimeModeAndHoles_data()
     QTest::newRow("0600, for its owner only") << 0600;
     QTest::newRow("0640") << 0640;
     QTest::newRow("0644") << 0644;
+    // On Windows the mode says only this: whether the read-only flag is set.
+    QTest::newRow("0444, read-only") << 0444;
 }
 
 void TestBackups::copyKeepsBytesTimeModeAndHoles()
@@ -442,33 +466,47 @@ void TestBackups::copyKeepsBytesTimeModeAndHoles()
         QVERIFY(file.write(patterned(65536)) == 65536);
         QVERIFY(file.resize(8 << 20));
     }
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    const FileSystemCalls calls = systemFileCalls();
     const struct timespec times[2] = {{1600000000, 123456789}, {1500000000, 987654321}};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    {
+        const int fd = calls.open(FileSystem::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(calls.futimens(fd, times), 0);
+        QCOMPARE(calls.fchmod(fd, FileMode(mode)), 0);
+        QCOMPARE(calls.close(fd), 0);
+    }
+#ifdef _WIN32
+    const FileMode expectedMode = mode & 0200 ? 0600 : 0400;
+#else
+    const FileMode expectedMode = FileMode(mode);
+#endif
 
     QString error;
     const std::optional<QString> backup = makeBackupOf(path, &error);
     QVERIFY2(backup, qPrintable(error));
     COMPARE_BYTES(read(*backup), read(path));
-    struct stat original {
-    };
-    struct stat copy {
-    };
-    struct stat folder {
-    };
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &original), 0);
-    QCOMPARE(::stat(QFile::encodeName(*backup).constData(), &copy), 0);
-    QCOMPARE(::stat(QFile::encodeName(Backups::folder()).constData(), &folder), 0);
-    QCOMPARE(copy.st_mode & 07777, mode_t(mode));
-    QCOMPARE(folder.st_mode & 07777, mode_t(0700));
-    QCOMPARE(copy.st_mtim.tv_sec, times[1].tv_sec);
-    QCOMPARE(copy.st_mtim.tv_nsec, times[1].tv_nsec);
+    FileStatus original{};
+    FileStatus copy{};
+    FileStatus folder{};
+    QCOMPARE(calls.stat(FileSystem::encodeName(path).constData(), &original), 0);
+    QCOMPARE(calls.stat(FileSystem::encodeName(*backup).constData(), &copy), 0);
+    QCOMPARE(calls.stat(FileSystem::encodeName(Backups::folder()).constData(), &folder), 0);
+    QCOMPARE(original.st_mode & 07777, expectedMode);
+    QCOMPARE(copy.st_mode & 07777, expectedMode);
+    QCOMPARE(folder.st_mode & 07777, FileMode(0700));
+    // The time to the system's step (100 nanoseconds on Windows).
+    QCOMPARE(original.st_mtim.tv_sec, times[1].tv_sec);
+    QVERIFY(qAbs(original.st_mtim.tv_nsec - times[1].tv_nsec) < 100);
+    QCOMPARE(copy.st_mtim.tv_sec, original.st_mtim.tv_sec);
+    QCOMPARE(copy.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
     QCOMPARE(copy.st_size, original.st_size);
+#ifndef _WIN32
     // The holes stay holes: the copy takes no more room than the state.
     QVERIFY2(original.st_blocks < 1024, "the file system of the test's folder made no holes");
     QVERIFY2(
         copy.st_blocks <= original.st_blocks + 16,
         qPrintable(QStringLiteral("%1 blocks, the state %2").arg(copy.st_blocks).arg(original.st_blocks)));
+#endif
 }
 
 void TestBackups::aTakenNameIsNeverReplaced_data()
@@ -564,19 +602,8 @@ void TestBackups::killedDuringTheCopy()
     }
     const QByteArray bytes = read(path);
 
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        killAt = static_cast<KillAt>(at);
-        installKillingCalls();
-        QString error;
-        makeBackupOf(path, &error);
-        ::_exit(0); // not reached: the backup is killed
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
-             "the process making the backup was not killed");
+    const QString killed = runKilledChild(QStringLiteral("backup"), {path, QString::number(at)});
+    QVERIFY2(killed.isEmpty(), qPrintable(killed));
 
     // No file named as a backup holds anything but the whole state.
     const QStringList backups = namedAsBackups(QStringLiteral("killed"), QStringLiteral(".zs1"));
@@ -601,7 +628,12 @@ void TestBackups::failureAtEveryStep_data()
     QTest::newRow("the folder cannot be made") << int(Step::Folder) << EACCES << 0;
     QTest::newRow("a file where a folder above it belongs") << int(Step::ParentIsAFile) << ENOTDIR << 0;
     QTest::newRow("a file where the folder belongs") << int(Step::FolderIsAFile) << ENOTDIR << 0;
+#ifdef EDQUOT
     QTest::newRow("no new file in the folder") << int(Step::Create) << EDQUOT << 0;
+#else
+    // Windows' C library names no quota error.
+    QTest::newRow("no new file in the folder") << int(Step::Create) << ENOSPC << 0;
+#endif
     QTest::newRow("the copy's write") << int(Step::Write) << ENOSPC << 0;
     QTest::newRow("the copy's length") << int(Step::Length) << EFBIG << 0;
     QTest::newRow("the copy's mode") << int(Step::Mode) << EPERM << 0;
@@ -653,7 +685,7 @@ void TestBackups::failureAtEveryStep()
                  QStringLiteral("Nothing was saved into \"%1\": a backup of it could not be made first: ")
                      .arg(path)),
              qPrintable(saved.error));
-    QVERIFY2(saved.error.contains(qt_error_string(error)), qPrintable(saved.error));
+    QVERIFY2(saved.error.contains(FileSystem::reasonOf(error)), qPrintable(saved.error));
     if (!inTheWay.isEmpty())
         QVERIFY2(saved.error.contains(QStringLiteral("\"%1\" is a file, not a folder").arg(inTheWay)),
                  qPrintable(saved.error));
@@ -706,7 +738,9 @@ void TestBackups::oneBackupPerFileAndRun()
     // Another program puts a new file at the path: that file gets its own backup.
     QByteArray theirs = read(path);
     const QString elsewhere = write(dir, QStringLiteral("emulator.tmp"), theirs);
-    QCOMPARE(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()), 0);
+    QCOMPARE(systemFileCalls().rename(FileSystem::encodeName(elsewhere).constData(),
+                                      FileSystem::encodeName(path).constData()),
+             0);
     const Saved saved = saveNextValue(path);
     QVERIFY2(saved.outcome == SaveStateFile::WriteOutcome::Written, qPrintable(saved.error));
     QVERIFY(!saved.backup.isEmpty());

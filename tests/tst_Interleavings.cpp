@@ -5,7 +5,8 @@
 // state is written (a ZSNES state in place, a packed state through a new file swapped
 // in, a packed state in place), with what must come of it: the outcome, what the file
 // holds, what is kept in the backups folder and the message. No row depends on how
-// fast anything runs.
+// fast anything runs. Windows has no exchange of names: there the rows of an exchange are
+// skipped, and those without one run the system's own path.
 
 #include "Backups.h"
 #include "CharacterTable.h"
@@ -28,8 +29,9 @@
 #include <functional>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace FormatFixtures;
 using Outcome = SaveStateFile::WriteOutcome;
@@ -103,25 +105,77 @@ QByteArray wramOf(const QByteArray &file)
     return state ? state->stream.mid(state->wram, StateFormats::WramSize) : QByteArray();
 }
 
+// The other program's own calls are the system's, which no replacement in the table and
+// no interleave reaches. Where it keeps the file open from one moment of the pass to
+// another, it shares it as POSIX programs do (on Windows, the table's handles share
+// reading, writing and deleting).
+
+// A path as the table takes it.
+QByteArray nameOf(const QString &path)
+{
+    return FileSystem::encodeName(path);
+}
+
+// Writes bytes at offset into the file open on fd, as the other program.
+void writeAt(int fd, const QByteArray &bytes, qint64 offset)
+{
+    QCOMPARE(systemFileCalls().pwrite(fd, bytes.constData(), size_t(bytes.size()), FileOffset(offset)),
+             ssize_t(bytes.size()));
+}
+
 void rewriteInPlace(const QString &path, const QByteArray &bytes)
 {
     // As emulators do: a file that is not there (moved aside a moment ago) is made anew.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    QCOMPARE(::close(fd), 0);
+    // Through QFile, which opens as the C runtime's fopen does on Windows: sharing reading
+    // and writing (not deleting) with whatever holds the file open.
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    QCOMPARE(file.error(), QFileDevice::NoError);
 }
 
-void renameIn(const QString &path, const QByteArray &bytes)
+// 0, or the errno of the rename that did not replace the file at path.
+int renameIn(const QString &path, const QByteArray &bytes)
 {
     const QString fresh = path + QStringLiteral(".emulator");
     QFile file(fresh);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("the other program's save cannot be written beside the state");
     file.close();
-    QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+    if (systemFileCalls().rename(nameOf(fresh).constData(), nameOf(path).constData()) == 0)
+        return 0;
+    const int error = errno;
+    QFile::remove(fresh);
+    return error;
 }
+
+// Whether the system cannot show a rename of the other program that was refused with
+// error: under wine, whose renames cannot replace a file that any handle holds open (it has
+// no POSIX renames, FileRenameInfoEx), as Windows' classic renames cannot either. On NTFS
+// a rename with POSIX semantics replaces it.
+bool renameCannotBeShown(int error)
+{
+#ifdef _WIN32
+    return error == EACCES && underWine();
+#else
+    Q_UNUSED(error);
+    return false;
+#endif
+}
+
+// Fails the row when the other program's rename was refused, or skips it where the system
+// cannot show that step.
+#define VERIFY_RENAMED_IN(error)                                                                             \
+    do {                                                                                                     \
+        if (const int refused = (error); refused != 0) {                                                     \
+            if (renameCannotBeShown(refused))                                                                \
+                QSKIP(                                                                                       \
+                    "wine cannot rename a file over one this program holds open: it has no POSIX renames");  \
+            QFAIL(qPrintable(QStringLiteral("the other program's rename failed: ") +                         \
+                             FileSystem::reasonOf(refused)));                                                \
+        }                                                                                                    \
+    } while (false)
 
 // Runs step on path once, at moment; a stalled step writes at the moment after.
 class OtherProgram final
@@ -137,15 +191,19 @@ public:
     OtherProgram &operator=(const OtherProgram &) = delete;
 
     bool tookItsStep() const { return m_done; }
+    // 0, or why its rename did not replace the state.
+    int renameError() const { return m_renameError; }
+    // Whether the pass came to moment.
+    bool came(PassMoment moment) const { return m_seen.contains(moment); }
 
 private:
     void onMoment(PassMoment reached)
     {
+        m_seen << reached;
         if (m_slowWaits > 0 && reached == PassMoment::SettleWait && --m_slowWaits == 0) {
             // Into the file it opened, wherever that is now.
-            QCOMPARE(::write(m_slowFile, m_theirs.constData(), size_t(m_theirs.size())),
-                     ssize_t(m_theirs.size()));
-            QCOMPARE(::close(m_slowFile), 0);
+            writeAt(m_slowFile, m_theirs, 0);
+            QCOMPARE(systemFileCalls().close(m_slowFile), 0);
             return;
         }
         if (m_stalled) {
@@ -158,7 +216,7 @@ private:
         m_done = true;
         switch (m_step) {
         case Step::RenameIn:
-            renameIn(m_path, m_theirs);
+            m_renameError = renameIn(m_path, m_theirs);
             break;
         case Step::RewriteInPlace:
         case Step::OwnField:
@@ -172,7 +230,7 @@ private:
             m_stalled = true;
             break;
         case Step::SlowWrite:
-            m_slowFile = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            m_slowFile = systemFileCalls().open(nameOf(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             QVERIFY(m_slowFile >= 0);
             m_slowWaits = 3;
             break;
@@ -187,21 +245,41 @@ private:
     bool m_stalled = false;
     int m_slowWaits = 0;
     int m_slowFile = -1;
+    int m_renameError = 0;
+    QList<PassMoment> m_seen;
 };
 
+#ifndef _WIN32
 int noExchange(const char *, const char *)
 {
     errno = EINVAL;
     return -1;
+}
+#endif
+
+// A file system without an exchange of names. Windows has none: the system's own call
+// fails there (ENOSYS), and the row runs the path the program takes on Windows. Elsewhere
+// this test's call stands in for FAT's.
+void withoutExchange()
+{
+#ifndef _WIN32
+    fileSystemCalls().exchange = noExchange;
+#endif
+}
+
+// Whether a pass of the row swaps names with an exchange: a packed state's save where
+// the file system has one, and every restore but those where it has none.
+bool exchanges(bool restore, Way way)
+{
+    return way == Way::PackedSwapped || (restore && way == Way::ZsnesInPlace);
 }
 
 // As a FUSE file system that knows no flags of rename: a rename that must not replace
 // fails at once when the name is taken, and is refused otherwise.
 int renameNoReplaceRefused(const char *, const char *to)
 {
-    struct stat info {
-    };
-    errno = ::lstat(to, &info) == 0 ? EEXIST : EINVAL;
+    FileStatus info{};
+    errno = systemFileCalls().lstat(to, &info) == 0 ? EEXIST : EINVAL;
     return -1;
 }
 
@@ -277,7 +355,7 @@ public:
     {
         fileSystemCalls().interleave = nullptr;
         if (m_fd >= 0)
-            ::close(m_fd);
+            systemFileCalls().close(m_fd);
     }
     InPlaceWriter(const InPlaceWriter &) = delete;
     InPlaceWriter &operator=(const InPlaceWriter &) = delete;
@@ -289,7 +367,8 @@ private:
     // Writes the emulator's bytes from..to at its own file position, as write(2) does.
     void put(qint64 from, qint64 to)
     {
-        QCOMPARE(::write(m_fd, m_theirs.constData() + from, size_t(to - from)), ssize_t(to - from));
+        writeAt(m_fd, m_theirs.mid(from, to - from), m_position);
+        m_position += to - from;
     }
 
     void onMoment(PassMoment reached)
@@ -308,7 +387,8 @@ private:
         if (m_steps > 0 || reached != m_moment)
             return;
         ++m_steps;
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        m_fd = systemFileCalls().create(nameOf(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                        0644);
         QVERIFY(m_fd >= 0);
         if (m_writer == Writer::AtOnce)
             put(0, m_theirs.size());
@@ -322,6 +402,7 @@ private:
     QByteArray m_theirs;
     int m_steps = 0;
     int m_fd = -1;
+    qint64 m_position = 0;
 };
 
 // Work RAM with noise in 0x10000 and the noise bytes after it, where no field of the
@@ -381,6 +462,8 @@ private slots:
     void restoreKeepsTheBackupItRestores();
     void bsnesSavesItsArchiveDuringOurSave_data();
     void bsnesSavesItsArchiveDuringOurSave();
+    void anotherProgramOpensTheStateDuringAPass_data();
+    void anotherProgramOpensTheStateDuringAPass();
 
 private:
     QTemporaryDir m_exfatFolder;
@@ -641,6 +724,33 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
          {}},
         {"no exchange, after the swap, renamed in", Way::NoExchange, M::AfterSwap, Step::RenameIn,
          Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
+        // The moments the exchange rows above prove, on the path Windows takes.
+        {"no exchange, before the check, rewritten",
+         Way::NoExchange,
+         M::BeforeStampCheck,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::TheirsAndOurs,
+         Kept::None,
+         {}},
+        {"no exchange, before the check, own field",
+         Way::NoExchange,
+         M::BeforeStampCheck,
+         Step::OwnField,
+         Outcome::Conflict,
+         Holds::TheirOwnField,
+         Kept::None,
+         {}},
+        {"no exchange, after the swap, rewritten", Way::NoExchange, M::AfterSwap, Step::RewriteInPlace,
+         Outcome::Failed, Holds::Theirs, Kept::None, tookOurPlace},
+        {"no exchange, during the backup, rewritten",
+         Way::NoExchange,
+         M::BackupCopy,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::TheirsAndOurs,
+         Kept::None,
+         {}},
         {"copy only, saved",
          Way::CopyOnly,
          M::AfterRead,
@@ -701,9 +811,23 @@ void TestInterleavings::anotherProgramsStepAtEachMoment_data()
         {"restore, before the swap, written slowly", Way::PackedSwapped, M::BeforeSwap, Step::SlowWrite,
          Outcome::Written, Holds::Ours, Kept::InBackups,
          QStringLiteral("the backup took the place of that save")},
+        {"restore, no exchange, after the read, rewritten",
+         Way::NoExchange,
+         M::AfterRead,
+         Step::RewriteInPlace,
+         Outcome::Written,
+         Holds::Ours,
+         Kept::None,
+         {}},
         {"restore, no exchange, before the swap, renamed in", Way::NoExchange, M::BeforeSwap, Step::RenameIn,
          Outcome::Written, Holds::Ours, Kept::InBackups,
          QStringLiteral("the backup took the place of that save")},
+        {"restore, no exchange, before the swap, written slowly", Way::NoExchange, M::BeforeSwap,
+         Step::SlowWrite, Outcome::Written, Holds::Ours, Kept::InBackups,
+         QStringLiteral("the backup took the place of that save")},
+        {"restore, no exchange, after the swap, rewritten", Way::NoExchange, M::AfterSwap,
+         Step::RewriteInPlace, Outcome::Failed, Holds::Theirs, Kept::None,
+         QStringLiteral("The backup was not restored")},
         {"restore, no exchange, moved aside, renamed in",
          Way::NoExchange,
          M::AfterMoveAside,
@@ -730,6 +854,10 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     QFETCH(Kept, kept);
     QFETCH(QString, message);
 
+#ifdef _WIN32
+    if (exchanges(restore, way))
+        QSKIP("an exchange of names, which Windows does not have: the rows without one prove its path");
+#endif
     if (way == Way::RealExfat) {
         if (!m_exfatSkipped.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no real exFAT: ") + m_exfatSkipped));
@@ -742,8 +870,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     const QByteArray original = stateOf(way, patternedWram());
     const QString path = Fixture::write(dir, name, original);
     if (way == Way::PackedInPlace)
-        QCOMPARE(::link(QFile::encodeName(path).constData(),
-                        QFile::encodeName(dir.filePath("second")).constData()),
+        QCOMPARE(systemFileCalls().link(nameOf(path).constData(), nameOf(dir.filePath("second")).constData()),
                  0);
     const QByteArray theirs =
         stateOf(way, step == Step::OwnField ? wramWith({{HpOfCorra, TheirHp}, {Neighbour, TheirNeighbour}})
@@ -763,7 +890,7 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
     {
         OtherProgram other(moment, step, path, theirs);
         if (way == Way::NoExchange || way == Way::CopyOnly)
-            fileSystemCalls().exchange = noExchange;
+            withoutExchange();
         if (way == Way::CopyOnly) {
             fileSystemCalls().renameNoReplace = renameNoReplaceRefused;
             fileSystemCalls().link = noLinks;
@@ -771,6 +898,11 @@ void TestInterleavings::anotherProgramsStepAtEachMoment()
         ended = restore ? document.restore(backup, fields) : document.write(fields, *baseline, {&change, 1});
         fileSystemCalls() = systemFileCalls();
         QVERIFY2(other.tookItsStep(), "the pass never reached the row's moment");
+        VERIFY_RENAMED_IN(other.renameError());
+        // The way the new version took the path: by an exchange, or with the file moved
+        // aside first.
+        if (other.came(PassMoment::BeforeSwap))
+            QCOMPARE(other.came(PassMoment::AfterMoveAside), !exchanges(restore, way));
     }
     const StatePass &pass = document.lastPass();
     QVERIFY2(ended == outcome, qPrintable(QStringLiteral("outcome %1, expected %2: %3")
@@ -936,8 +1068,8 @@ void TestInterleavings::inPlaceWriterDuringTheCopy()
     {
         InPlaceWriter other(moment, writer, path, theirs);
         if (!realExfat) {
-            copyOnlyFolder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
-            fileSystemCalls().exchange = noExchange;
+            copyOnlyFolder = nameOf(QFileInfo(dir.path()).canonicalFilePath());
+            withoutExchange();
             fileSystemCalls().renameNoReplace = renameNoReplaceRefusedThere;
             fileSystemCalls().link = noLinksThere;
         }
@@ -980,11 +1112,30 @@ void TestInterleavings::inPlaceWriterDuringTheCopy()
 namespace
 {
 
-// Reads of the file a swap set aside (named ".game.state.…" beside the state) fail.
-ssize_t failingReadOfSetAside(int fd, void *buffer, size_t length, off_t offset)
+// The folder of the state whose set-aside file cannot be read.
+QByteArray setAsideFolder;
+
+// Whether fd is open on a file that a name in folder starting with start leads to.
+bool openOnFileNamed(int fd, const QByteArray &folder, const QByteArray &start)
 {
-    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
-    if (QFileInfo(opened).fileName().startsWith(QStringLiteral(".game.state."))) {
+    const FileSystemCalls calls = systemFileCalls();
+    FileStatus open{};
+    QList<QByteArray> names;
+    if (calls.fstat(fd, &open) != 0 || !calls.listFolder(folder.constData(), &names))
+        return false;
+    for (const QByteArray &name : names) {
+        FileStatus named{};
+        if (name.startsWith(start) && calls.lstat((folder + '/' + name).constData(), &named) == 0 &&
+            stampOf(named).identity == stampOf(open).identity)
+            return true;
+    }
+    return false;
+}
+
+// Reads of the file a swap set aside (named ".game.state.…" beside the state) fail.
+ssize_t failingReadOfSetAside(int fd, void *buffer, size_t length, FileOffset offset)
+{
+    if (openOnFileNamed(fd, setAsideFolder, ".game.state.")) {
         errno = EIO;
         return -1;
     }
@@ -1009,6 +1160,10 @@ void TestInterleavings::unreadableFileSetAside()
     // kept as another program's; changed, it is kept as it is beside the state.
     QFETCH(Way, way);
     QFETCH(bool, rewritten);
+#ifdef _WIN32
+    if (exchanges(false, way))
+        QSKIP("an exchange of names, which Windows does not have: the row without one proves its path");
+#endif
     QTemporaryDir dir;
     const QString path = Fixture::write(dir, QStringLiteral("game.state"), stateOf(way, patternedWram()));
     const QByteArray theirs = stateOf(way, wramWith({{Neighbour, TheirNeighbour}}));
@@ -1024,7 +1179,8 @@ void TestInterleavings::unreadableFileSetAside()
         if (rewritten)
             other.emplace(PassMoment::BeforeSwap, Step::RewriteInPlace, path, theirs);
         if (way == Way::NoExchange)
-            fileSystemCalls().exchange = noExchange;
+            withoutExchange();
+        setAsideFolder = nameOf(dir.path());
         fileSystemCalls().pread = failingReadOfSetAside;
         ended = document.write(fields, *baseline, {&change, 1});
         fileSystemCalls() = systemFileCalls();
@@ -1032,7 +1188,7 @@ void TestInterleavings::unreadableFileSetAside()
     QVERIFY2(ended == Outcome::Written, qPrintable(document.lastPass().errorString()));
     COMPARE_BYTES(wramOf(Fixture::read(path)), wramWith({{HpOfCorra, OurHp}}));
     const QString note = document.lastPass().note();
-    QVERIFY2(note.contains(qt_error_string(EIO)), qPrintable(note));
+    QVERIFY2(note.contains(FileSystem::reasonOf(EIO)), qPrintable(note));
     QCOMPARE(keptSaves(path), QStringList());
     QStringList beside = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     beside.removeOne(QStringLiteral("game.state"));
@@ -1055,7 +1211,7 @@ int failingFsync(int)
     return -1;
 }
 
-ssize_t failingPwrite(int, const void *, size_t, off_t)
+ssize_t failingPwrite(int, const void *, size_t, FileOffset)
 {
     errno = ENOSPC;
     return -1;
@@ -1073,9 +1229,9 @@ void TestInterleavings::recoveryFileFaults_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("the flush fails") << "flush" << qt_error_string(EIO);
-    QTest::newRow("the write fails") << "write" << qt_error_string(ENOSPC);
-    QTest::newRow("the rename fails") << "rename" << qt_error_string(EXDEV);
+    QTest::newRow("the flush fails") << "flush" << FileSystem::reasonOf(EIO);
+    QTest::newRow("the write fails") << "write" << FileSystem::reasonOf(ENOSPC);
+    QTest::newRow("the rename fails") << "rename" << FileSystem::reasonOf(EXDEV);
 }
 
 void TestInterleavings::recoveryFileFaults()
@@ -1118,7 +1274,7 @@ namespace
 // The folder whose new files are refused, for refusingCreate.
 QByteArray refusedFolder;
 
-int refusingCreate(const char *path, int flags, mode_t mode)
+int refusingCreate(const char *path, int flags, FileMode mode)
 {
     if (QByteArray(path).startsWith(refusedFolder + '/')) {
         errno = EACCES;
@@ -1156,10 +1312,10 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     for (int i = 0; i < Backups::KeptPerName; ++i) {
         Fixture::write(dir, QStringLiteral("game.state"),
                        stateOf(Way::PackedSwapped, wramWith({{HpOfCorra, i}})));
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = systemFileCalls().open(nameOf(path).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(fd >= 0);
         const Backups::Copy made = Backups::makeBackup(fd, path);
-        ::close(fd);
+        systemFileCalls().close(fd);
         QVERIFY2(made.outcome == Backups::Copy::Outcome::Made, qPrintable(made.error));
     }
     const std::vector<Backups::Backup> before = Backups::backupsOf(path);
@@ -1171,7 +1327,7 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     StateDocument document;
     QVERIFY(openDocument(document, path));
     const std::array<FieldAt, 1> fields{HpOfCorra};
-    refusedFolder = QFile::encodeName(dir.path());
+    refusedFolder = nameOf(dir.path());
     if (fault == u"folder")
         fileSystemCalls().create = refusingCreate;
     std::optional<OtherProgram> other;
@@ -1180,8 +1336,10 @@ void TestInterleavings::restoreKeepsTheBackupItRestores()
     if (fault == u"emulator before the swap")
         other.emplace(PassMoment::BeforeSwap, Step::RenameIn, path, theirs);
     const Outcome ended = document.restore(oldest, fields);
+    const int renameError = other ? other->renameError() : 0;
     other.reset();
     fileSystemCalls() = systemFileCalls();
+    VERIFY_RENAMED_IN(renameError);
 
     QVERIFY2(QFileInfo::exists(oldest), "the backup restored is gone");
     const std::vector<Backups::Backup> after = Backups::backupsOf(path);
@@ -1279,6 +1437,99 @@ void TestInterleavings::bsnesSavesItsArchiveDuringOurSave()
     QByteArray expected = theirSlot.stream;
     qToLittleEndian<qint16>(qint16(OurHp), expected.data() + fieldAt(theirSlot));
     COMPARE_BYTES(stateIn(now, slot).stream, expected);
+}
+
+// On Windows a program that opens a file says what it lets others do with it meanwhile
+// (its share mode), and an open that asks for more than every handle already open allows
+// is refused. Emulators open their states through the C runtime, which shares reading and
+// writing, not deleting, as QFile does; while a pass holds the state (to the end of the
+// pass, the new version at the path too, by its lock), such an open still gets the file
+// for reading and writing, while one that asks for the file alone is refused, which shows
+// that the pass does hold it at that moment.
+void TestInterleavings::anotherProgramOpensTheStateDuringAPass_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<PassMoment>("moment");
+    QTest::addColumn<bool>("keepsItOpen"); // the other program closes the file only after the pass
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("message"); // in the error (Failed); empty: none
+    using M = PassMoment;
+    QTest::newRow("in place, after the read")
+        << Way::ZsnesInPlace << M::AfterRead << false << Outcome::Written << QString();
+    QTest::newRow("in place, during the backup")
+        << Way::ZsnesInPlace << M::BackupCopy << false << Outcome::Written << QString();
+    QTest::newRow("in place, after the last write")
+        << Way::ZsnesInPlace << M::AfterLastWrite << false << Outcome::Written << QString();
+    QTest::newRow("in place, kept open over the writes")
+        << Way::ZsnesInPlace << M::BeforeFirstWrite << true << Outcome::Written << QString();
+    QTest::newRow("packed, before the swap")
+        << Way::NoExchange << M::BeforeSwap << false << Outcome::Written << QString();
+    QTest::newRow("packed, after the swap")
+        << Way::NoExchange << M::AfterSwap << false << Outcome::Written << QString();
+    // The state cannot be moved aside while the other program holds it without sharing
+    // its deletion: nothing is saved, and the message gives the system's reason.
+    QTest::newRow("packed, kept open over the swap")
+        << Way::NoExchange << M::BeforeSwap << true << Outcome::Failed
+        << QStringLiteral("its new version could not take its place: %1. The file is as it was.")
+               .arg(FileSystem::reasonOf(EBUSY));
+}
+
+void TestInterleavings::anotherProgramOpensTheStateDuringAPass()
+{
+#ifndef _WIN32
+    QSKIP("share modes are Windows': no open on POSIX refuses another program's");
+#else
+    QFETCH(Way, way);
+    QFETCH(PassMoment, moment);
+    QFETCH(bool, keepsItOpen);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString name = way == Way::ZsnesInPlace ? QStringLiteral("game.zst") : QStringLiteral("game.state");
+    const QString path = Fixture::write(dir, name, stateOf(way, patternedWram()));
+    StateDocument document;
+    QVERIFY(openDocument(document, path));
+    const std::array<FieldAt, 1> fields{HpOfCorra};
+    const std::optional<std::vector<int>> baseline = document.read(fields);
+    QVERIFY(baseline);
+
+    QFile emulator(path);
+    bool reachedMoment = false;
+    DWORD aloneRefused = ERROR_SUCCESS;
+    QByteArray readThere;
+    fileSystemCalls().interleave = [&](PassMoment reached) {
+        if (reached != moment || reachedMoment)
+            return;
+        reachedMoment = true;
+        const HANDLE alone = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ,
+                                         0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        aloneRefused = alone == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (alone != INVALID_HANDLE_VALUE)
+            CloseHandle(alone);
+        if (emulator.open(QIODevice::ReadWrite))
+            readThere = emulator.readAll();
+        if (!keepsItOpen)
+            emulator.close();
+    };
+    const FieldChange change{0, OurHp};
+    const Outcome ended = document.write(fields, *baseline, {&change, 1});
+    fileSystemCalls().interleave = nullptr;
+    const QString opened = emulator.errorString();
+    emulator.close();
+
+    QVERIFY2(reachedMoment, "the pass never reached the row's moment");
+    QCOMPARE(aloneRefused, DWORD(ERROR_SHARING_VIOLATION));
+    QVERIFY2(!readThere.isEmpty(), qPrintable(opened));
+    QVERIFY2(!wramOf(readThere).isEmpty(), "what the other program read is no whole state");
+    const QString said = document.lastPass().errorString();
+    QVERIFY2(ended == outcome, qPrintable(QStringLiteral("outcome %1: %2").arg(int(ended)).arg(said)));
+    if (message.isEmpty())
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    else
+        QVERIFY2(said.contains(message), qPrintable(said));
+    COMPARE_BYTES(wramOf(Fixture::read(path)),
+                  outcome == Outcome::Written ? wramWith({{HpOfCorra, OurHp}}) : patternedWram());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestInterleavings)

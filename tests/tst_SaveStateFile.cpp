@@ -10,13 +10,17 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Fixture;
 
@@ -59,12 +63,42 @@ QStringList backups()
     return QDir(Backups::folder()).entryList(QDir::Files, QDir::Name);
 }
 
+// What the system itself says of a disk that is full (ENOSPC) or failed (EIO): strerror's
+// words on POSIX, the message of that Windows error on Windows.
+QString systemWords(int error)
+{
+#ifdef _WIN32
+    const DWORD windowsError = error == ENOSPC ? ERROR_DISK_FULL : ERROR_IO_DEVICE;
+    wchar_t *text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, windowsError, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString words = QString::fromWCharArray(text).trimmed();
+    LocalFree(text);
+    if (words.endsWith(u'.'))
+        words.chop(1);
+    return words;
+#else
+    return QString::fromLocal8Bit(std::strerror(error));
+#endif
+}
+
+// The mode the table gives a file, without its type: on Windows 0400 (read-only) or 0600.
+int modeOf(const QString &path)
+{
+    FileStatus info{};
+    return systemFileCalls().stat(FileSystem::encodeName(path).constData(), &info) == 0
+               ? int(info.st_mode & 07777)
+               : -1;
+}
+
 } // namespace
 
 class TestSaveStateFile final : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void layoutMatchesTheStateFile();
     void wordValues_data();
     void wordValues();
@@ -95,6 +129,17 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+namespace
+{
+void actAsChild(const QString &role);
+}
+
+void TestSaveStateFile::initTestCase()
+{
+    if (const QString role = childRole(); !role.isEmpty())
+        actAsChild(role);
+}
 
 void TestSaveStateFile::layoutMatchesTheStateFile()
 {
@@ -287,16 +332,23 @@ void TestSaveStateFile::badFiles_data()
     // Made up as it is read, with a size of 0 and a time of now: no emulator is writing it.
     QTest::newRow("link to /proc/self/status") << "made up"
                                                << "is no file stored on a disk";
-    QTest::newRow("symbolic link loop") << "loop"
-                                        << "Too many levels of symbolic links";
-    QTest::newRow("name longer than the system allows") << "long"
-                                                        << "File name too long";
+    QTest::newRow("symbolic link loop") << "loop" << FileSystem::reasonOf(ELOOP);
+    QTest::newRow("name longer than the system allows") << "long" << FileSystem::reasonOf(ENAMETOOLONG);
 }
 
 void TestSaveStateFile::badFiles()
 {
     QFETCH(QString, kind);
     QFETCH(QString, problem);
+#ifdef _WIN32
+    if (kind == u"fifo" || kind == u"device")
+        QSKIP("no named pipe or device has a name in a folder on Windows");
+    if (kind == u"long")
+        QSKIP("a name longer than 255 characters: NTFS calls it an invalid name and wine a missing file "
+              "(Linux's ENAMETOOLONG taken for not found), neither the reason POSIX gives");
+    if (kind == u"made up")
+        QSKIP("Windows has no file system of files made up as they are read (as /proc)");
+#endif
     QTemporaryDir dir;
     const QByteArray full = patterned();
     QString path =
@@ -316,27 +368,34 @@ void TestSaveStateFile::badFiles()
     } else if (kind == u"random") {
         QByteArray random(full.size(), '\0');
         quint32 seed = 12345;
-        for (char &byte : random) {
+        for (char &value : random) {
             seed = seed * 1103515245 + 12345;
-            byte = char(seed >> 24);
+            value = char(seed >> 24);
         }
         write(dir, QStringLiteral("bad.zst"), random);
-    } else if (kind == u"fifo")
+    }
+#ifndef _WIN32
+    else if (kind == u"fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"device")
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else if (kind == u"made up")
         QVERIFY(QFile::link(QStringLiteral("/proc/self/status"), path));
+#endif
     else if (kind == u"loop") {
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2")), path));
-        QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("loop2"))));
+        const QString made = makeSymbolicLink(dir.filePath(QStringLiteral("loop2")), path);
+        if (!made.isEmpty())
+            QSKIP(qPrintable(made));
+        QCOMPARE(makeSymbolicLink(path, dir.filePath(QStringLiteral("loop2"))), QString());
     } else if (kind == u"long")
         path = dir.filePath(QString(300, u'x'));
     const bool special = kind == u"fifo" || kind == u"device" || kind == u"made up";
     const QByteArray before = special ? QByteArray() : read(path);
+#ifndef _WIN32
     // A pass that blocked on a named pipe would hang here for good: end the test instead.
     ::alarm(20);
     const auto noAlarm = qScopeGuard([] { ::alarm(0); });
+#endif
 
     std::optional<ScopedFailingDevice> failing;
     if (kind == u"unwritable")
@@ -373,9 +432,8 @@ void TestSaveStateFile::failuresBelowTheWritePass_data()
     QTest::addColumn<int>("closeError");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("written"); // the changes reached the file before the failure
-    QTest::newRow("disk full at the first write")
-        << 0 << ENOSPC << 0 << 0 << "No space left on device" << false;
-    QTest::newRow("I/O error at the second write") << 1 << EIO << 0 << 0 << "Input/output error" << false;
+    QTest::newRow("disk full at the first write") << 0 << ENOSPC << 0 << 0 << systemWords(ENOSPC) << false;
+    QTest::newRow("I/O error at the second write") << 1 << EIO << 0 << 0 << systemWords(EIO) << false;
     QTest::newRow("flush fails") << -1 << 0 << EIO << 0 << "flushed to the disk" << true;
     QTest::newRow("close fails") << -1 << 0 << 0 << EIO << "when the file was closed" << true;
 }
@@ -419,10 +477,15 @@ void TestSaveStateFile::failuresBelowTheWritePass()
 void TestSaveStateFile::fileTheSystemRefusesToWrite()
 {
     // Besides the refusing device above: a file the operating system itself will not
-    // let this process write. Root ignores permissions, so root makes it immutable.
+    // let this process write. Root ignores permissions, so root makes it immutable. On
+    // Windows the file is read-only (its read-only flag), which no user may write.
     const QByteArray bytes = patterned();
     const QString path = write(m_dir, QStringLiteral("locked.zs5"), bytes);
+#ifdef _WIN32
+    const bool root = false;
+#else
     const bool root = ::geteuid() == 0;
+#endif
     if (root) {
         if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
             QSKIP("this file system cannot make a file immutable; the refusing device covers the case");
@@ -435,6 +498,17 @@ void TestSaveStateFile::fileTheSystemRefusesToWrite()
         else
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     });
+#ifdef _WIN32
+    const HANDLE writer =
+        CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (writer != INVALID_HANDLE_VALUE) {
+        CloseHandle(writer);
+        QVERIFY(underWine());
+        QSKIP("wine run by root writes a read-only file: it keeps the flag as the Unix mode, which root "
+              "passes by (Windows refuses every user with ERROR_ACCESS_DENIED)");
+    }
+#endif
 
     SaveStateFile file(path);
     const std::optional<CharacterTable> table = readCharacterTable(file);
@@ -498,20 +572,46 @@ void TestSaveStateFile::killedWhileSaving_data()
 namespace
 {
 int killCountdown = 0;
-ssize_t pwriteThenDie(int fd, const void *buffer, size_t length, off_t offset)
+ssize_t pwriteThenDie(int fd, const void *buffer, size_t length, FileOffset offset)
 {
     const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
     // The writes of the save itself; the backup's copy is killed in tst_Backups.
     if (!intoBackupsFolder(fd) && --killCountdown == 0)
-        ::raise(SIGKILL);
+        killThisProcess();
     return written;
 }
 int flushThenDie(int fd)
 {
     const int flushed = systemFileCalls().fdatasync(fd);
     if (!intoBackupsFolder(fd))
-        ::raise(SIGKILL);
+        killThisProcess();
     return flushed;
+}
+
+// The three word fields far apart of a killed save: three writes.
+const std::array<FieldAt, 3> KilledFields{{{1000, Width::Word}, {4000, Width::Word}, {8000, Width::Word}}};
+
+// Each new value differs from the old one in both bytes, so half a field would show.
+std::vector<FieldChange> changesOfKilledSave(const std::vector<int> &old)
+{
+    std::vector<FieldChange> changes;
+    for (size_t i = 0; i < old.size(); ++i)
+        changes.push_back({i, qint16(quint16(old[i]) ^ 0xFFFF)});
+    return changes;
+}
+
+// A save of the file at path, killed after the given write into it (0: after the flush).
+void saveThenDie(const QString &path, int killAfterWrite)
+{
+    killCountdown = killAfterWrite;
+    if (killAfterWrite > 0)
+        fileSystemCalls().pwrite = pwriteThenDie;
+    else
+        fileSystemCalls().fdatasync = flushThenDie;
+    SaveStateFile file(path);
+    const std::optional<std::vector<int>> old = file.read(KilledFields);
+    if (old)
+        file.write(KilledFields, *old, changesOfKilledSave(*old));
 }
 } // namespace
 
@@ -521,34 +621,16 @@ void TestSaveStateFile::killedWhileSaving()
     clearBackups();
     const QByteArray bytes = patterned();
     const QString path = write(m_dir, QStringLiteral("killed.zs9"), bytes);
-    // Three word fields far apart: three writes. Each new value differs from the old one
-    // in both bytes, so half a field would show.
-    const std::array<FieldAt, 3> fields{{{1000, Width::Word}, {4000, Width::Word}, {8000, Width::Word}}};
+    const auto &fields = KilledFields;
     SaveStateFile reader(path);
     const std::optional<std::vector<int>> old = reader.read(fields);
     QVERIFY(old);
-    std::vector<FieldChange> changes;
     std::vector<int> wanted;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        wanted.push_back(qint16(quint16((*old)[i]) ^ 0xFFFF));
-        changes.push_back({i, wanted.back()});
-    }
+    for (const FieldChange &change : changesOfKilledSave(*old))
+        wanted.push_back(change.value);
 
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        killCountdown = killAfterWrite;
-        if (killAfterWrite > 0)
-            fileSystemCalls().pwrite = pwriteThenDie;
-        else
-            fileSystemCalls().fdatasync = flushThenDie;
-        SaveStateFile file(path);
-        file.write(fields, *old, changes);
-        ::_exit(0); // not reached: the save is killed
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving process was not killed");
+    const QString killed = runKilledChild(QStringLiteral("save"), {path, QString::number(killAfterWrite)});
+    QVERIFY2(killed.isEmpty(), qPrintable(killed));
 
     const QByteArray after = read(path);
     const std::optional<std::vector<int>> now = reader.read(fields);
@@ -582,9 +664,9 @@ namespace
 // Bytes the passes read since the count was last cleared.
 qint64 bytesRead = 0;
 
-ssize_t countingPread(int fd, void *buffer, size_t length, off_t offset)
+ssize_t countingPread(int fd, void *buffer, size_t length, FileOffset offset)
 {
-    const ssize_t got = ::pread(fd, buffer, length, offset);
+    const ssize_t got = systemFileCalls().pread(fd, buffer, length, offset);
     if (got > 0)
         bytesRead += got;
     return got;
@@ -622,6 +704,10 @@ void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
     QFETCH(QString, kind);
     QFETCH(bool, restored);
     QFETCH(QString, problem);
+#ifdef _WIN32
+    if (kind == u"huge file")
+        QSKIP("Windows has no SEEK_DATA: the backup of a 4 GiB file would copy it whole, holes and all");
+#endif
     QDir(Backups::folder()).removeRecursively();
     QTemporaryDir dir;
     const QByteArray state = patterned();
@@ -669,12 +755,14 @@ void TestSaveStateFile::hugeFilesAreRefusedByTheirSize()
         COMPARE_BYTES(read(path), state);
         const std::vector<Backups::Backup> made = Backups::backupsOf(path);
         QCOMPARE(made.size(), size_t(1));
+#ifndef _WIN32
         struct stat info {
         };
         QCOMPARE(::stat(QFile::encodeName(made.front().path).constData(), &info), 0);
         QCOMPARE(qint64(info.st_size), FourGiB);
         QVERIFY2(qint64(info.st_blocks) * 512 < (qint64(1) << 20),
                  qPrintable(QString::number(info.st_blocks)));
+#endif
     }
     QDir(Backups::folder()).removeRecursively();
 }
@@ -683,17 +771,20 @@ void TestSaveStateFile::namesThatAreNotText_data()
 {
     QTest::addColumn<QByteArray>("latin1");    // a name in Latin-1, as another system wrote it, or empty
     QTest::addColumn<QByteArray>("lookalike"); // a name that reads as the same text, or empty
-    QTest::addColumn<QByteArray>("opened");    // the name the program holds, as bytes
+    QTest::addColumn<QString>("opened");       // the name the program holds
     QTest::addColumn<QString>("refused");      // the part named in the refusal, or empty: it opens
     const QByteArray latin1 = "caf\xE9.zst";
     const QByteArray lookalike = "caf\xEF\xBF\xBD.zst"; // U+FFFD in UTF-8
-    QTest::newRow("a Latin-1 name") << latin1 << QByteArray() << lookalike << QString::fromUtf8(lookalike);
-    QTest::newRow("a Latin-1 name beside its look-alike")
-        << latin1 << lookalike << lookalike << QString::fromUtf8(lookalike);
-    QTest::newRow("a name with U+FFFD itself") << QByteArray() << lookalike << lookalike << QString();
-    QTest::newRow("a Latin-1 folder")
-        << QByteArray("caf\xE9/state.zst") << QByteArray() << QByteArray("caf\xEF\xBF\xBD/state.zst")
-        << QStringLiteral("caf\uFFFD");
+    const QString asText = QString::fromUtf8(lookalike);
+    QTest::newRow("a Latin-1 name") << latin1 << QByteArray() << asText << asText;
+    QTest::newRow("a Latin-1 name beside its look-alike") << latin1 << lookalike << asText << asText;
+    QTest::newRow("a name with U+FFFD itself") << QByteArray() << lookalike << asText << QString();
+    QTest::newRow("a Latin-1 folder") << QByteArray("caf\xE9/state.zst") << QByteArray()
+                                      << QStringLiteral("caf\uFFFD/state.zst") << QStringLiteral("caf\uFFFD");
+    // A name no bytes give, nor valid UTF-16 (which NTFS allows): its text has a lone
+    // surrogate, and its look-alike's bytes are those of U+FFFD.
+    const QString lone = QStringLiteral("caf") + QChar(0xD800) + QStringLiteral(".zst");
+    QTest::newRow("a name with a lone surrogate") << QByteArray() << lookalike << lone << lone;
 }
 
 void TestSaveStateFile::namesThatAreNotText()
@@ -703,17 +794,24 @@ void TestSaveStateFile::namesThatAreNotText()
     // is never opened, backed up or written in its place.
     QFETCH(QByteArray, latin1);
     QFETCH(QByteArray, lookalike);
-    QFETCH(QByteArray, opened);
+    QFETCH(QString, opened);
     QFETCH(QString, refused);
+#ifdef _WIN32
+    if (!latin1.isEmpty())
+        QSKIP("names are UTF-16 on Windows: none is bytes in another encoding");
+#endif
     QDir(Backups::folder()).removeRecursively();
     QTemporaryDir dir;
-    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    // Qt cannot name these files to remove them either.
+    // The names as the system's bytes: Qt cannot name these files to remove them either.
+    const QByteArray folder = FileSystem::encodeName(dir.path()) + '/';
+    const FileSystemCalls calls = systemFileCalls();
     const auto removeByBytes = qScopeGuard([&] {
         for (const QByteArray &name : {latin1, lookalike}) {
-            ::unlink((folder + name).constData());
+            calls.unlink((folder + name).constData());
+#ifndef _WIN32
             if (name.contains('/'))
                 ::rmdir((folder + name.left(name.indexOf('/'))).constData());
+#endif
         }
     });
     QByteArray state = patterned();
@@ -721,16 +819,17 @@ void TestSaveStateFile::namesThatAreNotText()
         if (name.isEmpty())
             continue;
         if (name.contains('/'))
-            QCOMPARE(::mkdir((folder + name.left(name.indexOf('/'))).constData(), 0700), 0);
+            QCOMPARE(calls.mkdir((folder + name.left(name.indexOf('/'))).constData(), 0700), 0);
         state[100] = char(name.size());
-        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd =
+            calls.create((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
-        QCOMPARE(::write(fd, state.constData(), size_t(state.size())), ssize_t(state.size()));
-        QCOMPARE(::close(fd), 0);
+        QCOMPARE(writeFully(fd, state.constData(), state.size(), 0), state.size());
+        QCOMPARE(calls.close(fd), 0);
     }
-    const QString path = QFile::decodeName(folder + opened);
+    const QString path = QDir(dir.path()).filePath(opened);
     const QByteArray lookalikeBefore =
-        lookalike.isEmpty() ? QByteArray() : read(QFile::decodeName(folder + lookalike));
+        lookalike.isEmpty() ? QByteArray() : read(FileSystem::decodeName(folder + lookalike));
     SaveStateFile file(path);
     const std::array<FieldAt, 1> fields{FieldAt{100, Width::Byte}};
     const std::optional<std::vector<int>> values = file.read(fields);
@@ -749,26 +848,42 @@ void TestSaveStateFile::namesThatAreNotText()
                  said.contains(QDir(dir.path()).filePath(refused)),
              qPrintable(said));
     if (!lookalike.isEmpty())
-        COMPARE_BYTES(read(QFile::decodeName(folder + lookalike)), lookalikeBefore);
+        COMPARE_BYTES(read(FileSystem::decodeName(folder + lookalike)), lookalikeBefore);
     QVERIFY(Backups::backupsOf(path).empty());
 }
 
 namespace
 {
 
-// Set in the child that is killed: the state file's name, whose first write kills.
-QByteArray killedAtWriteInto;
+// Set in the child that is killed: the state file, whose first write kills.
+FileIdentity killedAtWriteInto;
 
-ssize_t pwriteIntoStateThenDie(int fd, const void *buffer, size_t length, off_t offset)
+ssize_t pwriteIntoStateThenDie(int fd, const void *buffer, size_t length, FileOffset offset)
 {
     const ssize_t written = systemFileCalls().pwrite(fd, buffer, length, offset);
-    char link[64];
-    char target[4096];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t size = ::readlink(link, target, sizeof target - 1);
-    if (size > 0 && QByteArray(target, size) == killedAtWriteInto)
-        ::raise(SIGKILL);
+    FileStatus info{};
+    if (systemFileCalls().fstat(fd, &info) == 0 && stampOf(info).identity == killedAtWriteInto)
+        killThisProcess();
     return written;
+}
+
+// A restore of chosen over the file at path, killed before its first write into it, at
+// that write, or after the last one (killedAt "before", "write", "cut").
+void restoreThenDie(const QString &path, const QString &chosen, const QString &killedAt)
+{
+    FileStatus info{};
+    if (systemFileCalls().stat(FileSystem::encodeName(path).constData(), &info) != 0)
+        return;
+    killedAtWriteInto = stampOf(info).identity;
+    if (killedAt == u"write")
+        fileSystemCalls().pwrite = pwriteIntoStateThenDie;
+    else
+        fileSystemCalls().interleave = [killedAt](PassMoment moment) {
+            if (moment == (killedAt == u"before" ? PassMoment::BeforeFirstWrite : PassMoment::AfterLastWrite))
+                killThisProcess();
+        };
+    SaveStateFile file(path);
+    file.restore(chosen, std::array<FieldAt, 1>{FieldAt{Region::characterBlockOffset(1), Width::Word}});
 }
 
 } // namespace
@@ -797,41 +912,24 @@ void TestSaveStateFile::killedWhileOverwritingInPlace()
     clearBackups();
     QByteArray noisy = FormatFixtures::patternedWram();
     quint32 seed = 99;
-    for (char &byte : noisy) {
+    for (char &value : noisy) {
         seed = seed * 1103515245 + 12345;
-        byte = char(seed >> 24);
+        value = char(seed >> 24);
     }
     const QByteArray old = FormatFixtures::gzip(FormatFixtures::snes9xStream(noisy));
     const QByteArray restored =
         FormatFixtures::gzip(FormatFixtures::snes9xStream(FormatFixtures::patternedWram()));
     QVERIFY(restored.size() < old.size());
     const QString path = write(m_dir, QStringLiteral("killed.000"), old);
-    QCOMPARE(::link(QFile::encodeName(path).constData(),
-                    QFile::encodeName(m_dir.filePath("second.000")).constData()),
+    QCOMPARE(systemFileCalls().link(FileSystem::encodeName(path).constData(),
+                                    FileSystem::encodeName(m_dir.filePath("second.000")).constData()),
              0);
     const auto unlinkSecond = qScopeGuard([&] { QFile::remove(m_dir.filePath("second.000")); });
     const QString chosen = write(m_dir, QStringLiteral("chosen.000"), restored);
     const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
 
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        killedAtWriteInto = QFile::encodeName(QFileInfo(path).canonicalFilePath());
-        if (killedAt == u"write")
-            fileSystemCalls().pwrite = pwriteIntoStateThenDie;
-        else
-            fileSystemCalls().interleave = [&](PassMoment moment) {
-                if (moment ==
-                    (killedAt == u"before" ? PassMoment::BeforeFirstWrite : PassMoment::AfterLastWrite))
-                    ::raise(SIGKILL);
-            };
-        SaveStateFile file(path);
-        file.restore(chosen, fields);
-        ::_exit(0); // not reached: the restore is killed
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the restoring process was not killed");
+    const QString killed = runKilledChild(QStringLiteral("restore"), {path, chosen, killedAt});
+    QVERIFY2(killed.isEmpty(), qPrintable(killed));
 
     SaveStateFile reader(path);
     const bool loads = reader.read(fields).has_value();
@@ -849,10 +947,43 @@ void TestSaveStateFile::killedWhileOverwritingInPlace()
 namespace
 {
 
+#ifndef _WIN32
 int noExchange(const char *, const char *)
 {
     errno = EINVAL;
     return -1;
+}
+#endif
+
+// A save of the packed state at path where names cannot be exchanged (on Windows, the
+// system's own), killed once the state is moved aside.
+void swapThenDie(const QString &path)
+{
+#ifndef _WIN32
+    fileSystemCalls().exchange = noExchange;
+#endif
+    fileSystemCalls().interleave = [](PassMoment moment) {
+        if (moment == PassMoment::AfterMoveAside)
+            killThisProcess();
+    };
+    const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
+    SaveStateFile file(path);
+    const std::optional<std::vector<int>> old = file.read(fields);
+    if (!old)
+        return;
+    const FieldChange change{0, (*old)[0] ^ 1};
+    file.write(fields, *old, {&change, 1});
+}
+
+void actAsChild(const QString &role)
+{
+    if (role == u"save")
+        saveThenDie(childArgument(0), childArgument(1).toInt());
+    else if (role == u"restore")
+        restoreThenDie(childArgument(0), childArgument(1), childArgument(2));
+    else if (role == u"swap")
+        swapThenDie(childArgument(0));
+    endChildNotKilled();
 }
 
 } // namespace
@@ -869,23 +1000,8 @@ void TestSaveStateFile::leftoversOfKilledSaves()
     const QString path = write(dir, QStringLiteral("left.000"), state);
     const std::array<FieldAt, 1> fields{FieldAt{Region::characterBlockOffset(1), Width::Word}};
 
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        fileSystemCalls().exchange = noExchange;
-        fileSystemCalls().interleave = [](PassMoment moment) {
-            if (moment == PassMoment::AfterMoveAside)
-                ::raise(SIGKILL);
-        };
-        SaveStateFile file(path);
-        const std::optional<std::vector<int>> old = file.read(fields);
-        const FieldChange change{0, old ? (*old)[0] ^ 1 : 0};
-        file.write(fields, *old, {&change, 1});
-        ::_exit(0); // not reached: the save is killed
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving process was not killed");
+    const QString killed = runKilledChild(QStringLiteral("swap"), {path});
+    QVERIFY2(killed.isEmpty(), qPrintable(killed));
     QVERIFY(!QFileInfo::exists(path));
     SaveStateFile reader(path);
     const std::optional<std::vector<int>> values = reader.read(fields);
@@ -896,9 +1012,9 @@ void TestSaveStateFile::leftoversOfKilledSaves()
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left.size(), 2);
     const QString held = write(dir, QStringLiteral(".left.000.held01"), "in use");
-    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    const int holder = systemFileCalls().open(FileSystem::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(holder >= 0);
-    FileSystem::holdWhileInUse(holder, QFile::encodeName(held));
+    FileSystem::holdWhileInUse(holder, FileSystem::encodeName(held));
     QVERIFY(QDir().mkpath(Backups::folder()));
     const QString copy = QDir(Backups::folder()).filePath(QStringLiteral(".incomplete-backup-abcdefghijkl"));
     {
@@ -910,8 +1026,8 @@ void TestSaveStateFile::leftoversOfKilledSaves()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral(".left.000.held01"), QStringLiteral("left.000")}));
     QVERIFY(!QFileInfo::exists(copy));
-    FileSystem::letGo(QFile::encodeName(held));
-    ::close(holder);
+    FileSystem::letGo(FileSystem::encodeName(held));
+    systemFileCalls().close(holder);
 }
 
 void TestSaveStateFile::restoreOnlyInPlaceOfTheState_data()
@@ -937,47 +1053,69 @@ void TestSaveStateFile::restoreOnlyInPlaceOfTheState()
 {
     // A restore writes only in the place of the state file itself: never into the file a
     // link at its path leads to, never into a pipe, a device or a folder; where nothing is,
-    // the backup is put back with the mode the backups folder kept of the state.
+    // the backup is put back with the mode the backups folder kept of the state (on
+    // Windows, its read-only flag).
     QFETCH(QString, kind);
     QFETCH(QString, problem);
+#ifdef _WIN32
+    if (kind == u"fifo" || kind == u"device")
+        QSKIP("no named pipe or device has a name in a folder on Windows");
+#endif
     clearBackups();
     QTemporaryDir dir;
     const QByteArray state = patterned();
     QString path = write(dir, QStringLiteral("state.zst"), state);
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     QByteArray changed = state;
     putWord(changed, fieldOffset(1, "HP"), 4321);
     write(dir, QStringLiteral("state.zst"), changed);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+#ifdef _WIN32
+    constexpr int Mode = 0400;
+#else
+    constexpr int Mode = 0644;
+#endif
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                      (Mode & 0200 ? QFileDevice::WriteOwner : QFileDevice::Permissions())));
+    QCOMPARE(modeOf(path), Mode);
+    const QByteArray name = FileSystem::encodeName(path);
+    const int fd = systemFileCalls().open(name.constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0);
     const Backups::Copy backup = Backups::makeBackup(fd, path);
-    ::close(fd);
+    systemFileCalls().close(fd);
     QVERIFY2(backup.outcome == Backups::Copy::Outcome::Made, qPrintable(backup.error));
-    QVERIFY(QFile::remove(path));
+    QCOMPARE(systemFileCalls().unlink(name.constData()), 0);
 
     const QString notes = write(dir, QStringLiteral("notes.txt"), QByteArray("the player's own notes\n"));
-    const QByteArray name = QFile::encodeName(path);
     QString target;
     if (kind == u"link") {
         target = notes;
     } else if (kind == u"dangling") {
         target = dir.filePath(QStringLiteral("gone.zst"));
-    } else if (kind == u"fifo") {
+    }
+#ifndef _WIN32
+    else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (kind == u"device") {
         QVERIFY2(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0,
                  qPrintable(QStringLiteral("a device node (the null device) cannot be made: ") +
                             qt_error_string(errno)));
-    } else if (kind == u"folder") {
+    }
+#endif
+    else if (kind == u"folder") {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("state.zst")));
     } else if (kind == u"no folder") {
         path = dir.filePath(QStringLiteral("gone/state.zst"));
     }
-    if (!target.isEmpty())
-        QVERIFY(QFile::link(target, path));
+    if (!target.isEmpty()) {
+        const QString made = makeSymbolicLink(target, path);
+        if (!made.isEmpty())
+            QSKIP(qPrintable(made));
+    }
+#ifndef _WIN32
     // A pass that blocked on the pipe would hang here for good: end the test instead.
     ::alarm(20);
     const auto noAlarm = qScopeGuard([] { ::alarm(0); });
+#endif
 
     SaveStateFile file(path);
     QCOMPARE(file.restoreProblem().isEmpty(), problem.isEmpty());
@@ -985,13 +1123,8 @@ void TestSaveStateFile::restoreOnlyInPlaceOfTheState()
     if (problem.isEmpty()) {
         QVERIFY2(ended == Outcome::Written, qPrintable(file.errorString()));
         COMPARE_BYTES(read(path), changed);
-        const auto modeOf = [](const QString &named) {
-            struct stat info {
-            };
-            return ::stat(QFile::encodeName(named).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-        };
-        QCOMPARE(modeOf(backup.path), 0644);
-        QCOMPARE(modeOf(path), 0644);
+        QCOMPARE(modeOf(backup.path), Mode);
+        QCOMPARE(modeOf(path), Mode);
     } else {
         QCOMPARE(ended, Outcome::Failed);
         const QString expected = problem.arg(target);

@@ -1,7 +1,8 @@
 // What a save keeps of the file it saves into, and how a pass meets a file that an
 // emulator is writing at that moment. Real files and real processes: another user is
 // a child process that gives up root, an emulator half way through its save a child
-// that writes the file in two steps.
+// that writes the file in two steps. On Windows a file carries its read-only flag and
+// its ACL, and no owner or group a player could give it.
 
 #include "CharacterTable.h"
 #include "DocumentTestSupport.h"
@@ -9,16 +10,24 @@
 #include "RegionIndex.h"
 #include "StateFormats.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#else
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 using namespace FormatFixtures;
 
@@ -26,6 +35,73 @@ namespace
 {
 
 const FieldAt WillOfCorra{Region::characterBlockOffset(1) + 19, Width::Byte};
+
+FileStatus statusOf(const QString &path)
+{
+    FileStatus info{};
+    if (systemFileCalls().stat(FileSystem::encodeName(path).constData(), &info) != 0)
+        info.st_mode = 0;
+    return info;
+}
+
+// The outcome of a save of Will = value into path by this process, or -1 with the reason
+// in *error.
+int saveWill(const QString &path, int value, QString *error)
+{
+    const std::array<FieldAt, 1> fields{WillOfCorra};
+    SaveStateFile pass(path);
+    const std::optional<std::vector<int>> values = pass.read(fields);
+    if (!values) {
+        *error = pass.errorString();
+        return -1;
+    }
+    const FieldChange change{0, value};
+    const auto outcome = pass.write(fields, *values, {&change, 1});
+    *error = pass.errorString();
+    return int(outcome);
+}
+
+#ifdef _WIN32
+// The file's own ACL (its DACL) in the security descriptor language, or the reason it
+// cannot be read.
+QString aclOf(const QString &path)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD error =
+        GetNamedSecurityInfoW(QDir::toNativeSeparators(path).toStdWString().c_str(), SE_FILE_OBJECT,
+                              DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr, &descriptor);
+    if (error != ERROR_SUCCESS)
+        return QStringLiteral("no ACL: ") + qt_error_string(int(error));
+    wchar_t *text = nullptr;
+    QString acl;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                             DACL_SECURITY_INFORMATION, &text, nullptr))
+        acl = QString::fromWCharArray(text);
+    LocalFree(text);
+    LocalFree(descriptor);
+    return acl;
+}
+
+// Gives the file an ACL of its own, inheriting nothing: the user may do anything, everyone
+// else may read; 0, or the Windows error.
+DWORD setOwnAcl(const QString &path)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)(A;;FR;;;WD)", SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return GetLastError();
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL acl = nullptr;
+    GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted);
+    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD error = SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                              nullptr, nullptr, acl, nullptr);
+    LocalFree(descriptor);
+    return error;
+}
+#else
 constexpr uid_t OtherOwner = 2000;
 constexpr uid_t Saver = 2001;
 constexpr gid_t SharedGroup = 3000;
@@ -73,18 +149,8 @@ QByteArray attribute(const QString &path, const char *name)
 int saveWill(const QString &path, int value, bool asOtherUser, QString *error)
 {
     const std::array<FieldAt, 1> fields{WillOfCorra};
-    if (!asOtherUser) {
-        SaveStateFile pass(path);
-        const std::optional<std::vector<int>> values = pass.read(fields);
-        if (!values) {
-            *error = pass.errorString();
-            return -1;
-        }
-        const FieldChange change{0, value};
-        const auto outcome = pass.write(fields, *values, {&change, 1});
-        *error = pass.errorString();
-        return int(outcome);
-    }
+    if (!asOtherUser)
+        return saveWill(path, value, error);
     QTemporaryDir home;
     ::chown(QFile::encodeName(home.path()).constData(), Saver, Saver);
     const pid_t child = ::fork();
@@ -109,6 +175,7 @@ int saveWill(const QString &path, int value, bool asOtherUser, QString *error)
     }
     return WEXITSTATUS(status);
 }
+#endif
 
 } // namespace
 
@@ -126,8 +193,10 @@ private slots:
 
 void TestSaveTransaction::initTestCase()
 {
+#ifndef _WIN32
     if (::geteuid() != 0)
         QFAIL("these cases give files to other users and run as another user: run them as root");
+#endif
 }
 
 void TestSaveTransaction::saveKeepsWhatTheFileCarries_data()
@@ -136,7 +205,7 @@ void TestSaveTransaction::saveKeepsWhatTheFileCarries_data()
     QTest::addColumn<QString>("carries");
     for (const bool packed : {true, false}) {
         const char *format = packed ? "RetroArch RZIP" : "ZSNES";
-        for (const char *carries : {"mode 0600", "another owner and group", "group member saves",
+        for (const char *carries : {"mode 0600", "read-only", "another owner and group", "group member saves",
                                     "extended attribute", "ACL", "hard link"})
             QTest::addRow("%s, %s", format, carries) << packed << QString::fromLatin1(carries);
     }
@@ -146,17 +215,33 @@ void TestSaveTransaction::saveKeepsWhatTheFileCarries()
 {
     QFETCH(bool, packed);
     QFETCH(QString, carries);
+#ifdef _WIN32
+    if (carries.contains(u"owner") || carries.contains(u"group"))
+        QSKIP("owners and groups: a file on Windows is its maker's, and a player cannot give it another");
+    if (carries == u"extended attribute")
+        QSKIP("extended attributes: on Windows a save keeps the file's ACL and read-only flag, not NTFS's "
+              "extended attributes");
+#endif
     QTemporaryDir dir;
+#ifndef _WIN32
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+#endif
     const QByteArray bytes = packed ? rzip(snes9xStream(patternedWram())) : zsnesState(patternedWram());
     const QString path =
         Fixture::write(dir, packed ? QStringLiteral("game.state") : QStringLiteral("game.zst"), bytes);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileSystem::encodeName(path);
     const QString link = dir.filePath(QStringLiteral("second-name"));
-    bool asOtherUser = false;
+    [[maybe_unused]] bool asOtherUser = false;
     if (carries == u"mode 0600") {
-        QCOMPARE(::chmod(name.constData(), 0600), 0);
-    } else if (carries == u"another owner and group") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    } else if (carries == u"read-only") {
+        // On Windows, the read-only flag.
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+        QCOMPARE(statusOf(path).st_mode & 0222, FileMode(0));
+    }
+#ifndef _WIN32
+    else if (carries == u"another owner and group") {
         QCOMPARE(::chown(name.constData(), OtherOwner, SharedGroup), 0);
         QCOMPARE(::chmod(name.constData(), 0640), 0);
     } else if (carries == u"group member saves") {
@@ -171,32 +256,75 @@ void TestSaveTransaction::saveKeepsWhatTheFileCarries()
         if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) !=
             0)
             QFAIL(qPrintable(QStringLiteral("setting an ACL: ") + qt_error_string(errno)));
-    } else if (carries == u"hard link") {
-        QCOMPARE(::link(name.constData(), QFile::encodeName(link).constData()), 0);
     }
-    struct stat before {
-    };
-    QCOMPARE(::stat(name.constData(), &before), 0);
+#else
+    else if (carries == u"ACL") {
+        if (const DWORD error = setOwnAcl(path); error != ERROR_SUCCESS)
+            QFAIL(qPrintable(QStringLiteral("setting an ACL: ") + qt_error_string(int(error))));
+        if (!aclOf(path).contains(QStringLiteral("(A;;FR;;;WD)"))) {
+            QVERIFY2(underWine(),
+                     qPrintable(QStringLiteral("the ACL given is not the file's: ") + aclOf(path)));
+            QSKIP("wine keeps no ACL as it is given: it answers one made from the file's Unix mode");
+        }
+    }
+#endif
+    else if (carries == u"hard link") {
+        QCOMPARE(systemFileCalls().link(name.constData(), FileSystem::encodeName(link).constData()), 0);
+    }
+    const FileStatus before = statusOf(path);
+    QVERIFY(before.st_mode != 0);
+#ifdef _WIN32
+    const QString aclBefore = aclOf(path);
+    const DWORD attributesBefore = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+#else
     const QByteArray attributeBefore = attribute(path, "user.lumenward.note");
     const QByteArray aclBefore = attribute(path, "system.posix_acl_access");
+#endif
+    // A read-only file is refused where this process cannot write it (Windows lets no
+    // user write one); root passes by the mode on POSIX, as does wine run by root, which
+    // keeps the flag as the Unix mode: the save then keeps it.
+    bool refused = false;
+    if (carries == u"read-only") {
+        const int probe = systemFileCalls().open(name.constData(), O_RDWR | O_CLOEXEC);
+        refused = probe < 0;
+        if (probe >= 0)
+            systemFileCalls().close(probe);
+#ifdef _WIN32
+        QVERIFY2(refused || underWine(), "Windows let this process write a read-only file");
+#endif
+    }
 
     QString error;
+#ifdef _WIN32
+    const int outcome = saveWill(path, 99, &error);
+#else
     const int outcome = saveWill(path, 99, asOtherUser, &error);
-    QVERIFY2(outcome == int(SaveStateFile::WriteOutcome::Written), qPrintable(error));
+#endif
+    if (refused) {
+        QCOMPARE(outcome, int(SaveStateFile::WriteOutcome::Failed));
+        QVERIFY2(error.contains(QStringLiteral("cannot be opened for writing")), qPrintable(error));
+        COMPARE_BYTES(Fixture::read(path), bytes);
+    } else {
+        QVERIFY2(outcome == int(SaveStateFile::WriteOutcome::Written), qPrintable(error));
+    }
 
-    struct stat after {
-    };
-    QCOMPARE(::stat(name.constData(), &after), 0);
+    const FileStatus after = statusOf(path);
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_nlink, before.st_nlink);
+#ifdef _WIN32
+    QCOMPARE(aclOf(path), aclBefore);
+    const DWORD attributesAfter = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+    QCOMPARE(attributesAfter & FILE_ATTRIBUTE_READONLY, attributesBefore & FILE_ATTRIBUTE_READONLY);
+#else
     QCOMPARE(attribute(path, "user.lumenward.note"), attributeBefore);
     QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
+#endif
     SaveStateFile check(path);
     const std::optional<std::vector<int>> values = check.read(std::array<FieldAt, 1>{WillOfCorra});
     QVERIFY2(values, qPrintable(check.errorString()));
-    QCOMPARE(values->front(), 99);
+    QCOMPARE(values->front() == 99, !refused);
     if (carries == u"hard link") {
         // Both names still lead to one file, which holds the change.
         QCOMPARE(Fixture::read(link), Fixture::read(path));
@@ -245,9 +373,10 @@ void TestSaveTransaction::loadWaitsForAFileBeingWritten()
                        : writer == u"whole"  ? bytes
                                              : bytes.left(100));
     if (writer == u"old") {
-        const QByteArray name = QFile::encodeName(path);
-        const struct timespec longAgo[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
-        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), longAgo, 0), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
     }
     int waits = 0;
     fileSystemCalls().interleave = [&](PassMoment moment) {

@@ -1491,8 +1491,15 @@ void TestStateFormats::passesReadAndSaveEveryFormat()
     QTemporaryDir dir;
     // The name says nothing: the bytes tell the format.
     const QString path = Fixture::write(dir, QStringLiteral("state.zs1"), file);
+    // Not the mode a new file gets (0644 or 0600 as the umask has it). On Windows the
+    // permissions say only that the file is not read-only.
     QVERIFY(QFile::setPermissions(path,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+#ifndef _WIN32
+    QCOMPARE(permissions, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+#endif
 
     const std::vector<FieldAt> fields = windowFields();
     SaveStateFile pass(path);
@@ -1524,9 +1531,7 @@ void TestStateFormats::passesReadAndSaveEveryFormat()
     QCOMPARE(now->name, name);
     // The file keeps its permissions; the backup is the file as it was; no new file is
     // left beside it.
-    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ReadGroup | QFileDevice::ReadUser |
-                                           QFileDevice::WriteUser);
+    QCOMPARE(QFile::permissions(path), permissions);
     QVERIFY(!pass.backupMade().isEmpty());
     QVERIFY(Fixture::read(pass.backupMade()) == file);
     QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("state.zs1")});
