@@ -19,6 +19,7 @@
 #include "Places.h"
 #include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
+#include "SaveBatch.h"
 #include "SaveFlow.h"
 #include "ScrollingPanel.h"
 #include "SideEditors.h"
@@ -947,100 +948,66 @@ SaveResult MainForm::saveEveryWindow()
     if (refuseInvalidBox())
         return SaveResult::Cancelled;
 
-    // Every window's part of the one pass: its fields, the values it last read there and
-    // its changes, one after the other.
-    struct Part {
-        SideEditor *editor = nullptr; // null for this window's statistics
-        size_t first = 0;
-        size_t count = 0;
-    };
-    std::vector<Part> parts;
-    std::vector<FieldAt> fields;
+    // Every window's part of the one pass, one after the other; a window that refuses
+    // drops the batch, and the windows before it hear that nothing was written.
+    SaveBatch batch;
     std::vector<NamedField> names;
-    std::vector<int> baseline;
-    std::vector<FieldChange> changes;
-    auto add = [&](SideEditor *editor, std::span<const FieldAt> partFields,
-                   std::span<const NamedField> partNames, std::span<const int> partBaseline,
-                   std::span<const FieldChange> partChanges) {
-        parts.push_back({editor, fields.size(), partFields.size()});
-        for (FieldChange change : partChanges) {
-            change.field += fields.size();
-            changes.push_back(change);
-        }
-        fields.insert(fields.end(), partFields.begin(), partFields.end());
-        names.insert(names.end(), partNames.begin(), partNames.end());
-        baseline.insert(baseline.end(), partBaseline.begin(), partBaseline.end());
-    };
-    // Windows that planned a save and wait for its end.
-    auto abandon = [&parts] {
-        for (const Part &part : parts) {
-            if (part.editor)
-                part.editor->finishSave(std::nullopt);
-        }
-    };
-
     const std::vector<FieldChange> characterChangesNow = characterChanges(m_baseline, m_table);
-    if (!characterChangesNow.empty())
-        add(nullptr, characterPassFields(), characterFieldNames(), characterValuesOf(m_baseline),
-            characterChangesNow);
+    if (!characterChangesNow.empty()) {
+        batch.add(characterPassFields(), characterValuesOf(m_baseline), characterChangesNow,
+                  [this](const std::optional<std::vector<int>> &stored) {
+                      if (stored)
+                          showStoredTable(characterTableOf(*stored));
+                  });
+        const std::vector<NamedField> characterNames = characterFieldNames();
+        names.insert(names.end(), characterNames.begin(), characterNames.end());
+    }
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (!editor || !editor->hasUnsavedValues())
             continue;
         const std::optional<SideEditor::SavePlan> plan = editor->planSave();
-        if (!plan) {
-            abandon();
+        if (!plan)
             return SaveResult::Cancelled;
-        }
         if (plan->changes.empty()) {
             // Changed only in form ("05" for 5): the window shows the values stored.
             if (!plan->fields.empty())
                 editor->finishSave(plan->baseline);
             continue;
         }
-        add(editor, plan->fields, plan->names, plan->baseline, plan->changes);
+        SideEditor *planned = editor;
+        batch.add(plan->fields, plan->baseline, plan->changes,
+                  [planned](const std::optional<std::vector<int>> &stored) { planned->finishSave(stored); });
+        names.insert(names.end(), plan->names.begin(), plan->names.end());
     }
-    if (changes.empty()) {
-        m_allowStore = false;
-        fillBoxes(m_characterTabs->currentIndex() + 1);
-        m_allowStore = true;
-        updateModified();
+    if (batch.changes().empty()) {
+        showStoredTable(m_table);
         showNotice(tr("Nothing to save: no window holds a changed value."));
         return SaveResult::Saved;
     }
 
-    const SaveResult result =
-        saveWithQuestion(this, m_document, fields, names, baseline, changes, parts.size());
-    switch (result) {
-    case SaveResult::Saved: {
+    const SaveResult result = saveWithQuestion(this, m_document, batch.fields(), names, batch.baseline(),
+                                               batch.changes(), batch.partCount());
+    if (result == SaveResult::Saved) {
         const StatePass &file = m_document.lastPass();
-        const std::vector<int> stored = valuesAfterSave(file.found(), changes);
-        for (const Part &part : parts) {
-            std::vector<int> values(stored.begin() + qsizetype(part.first),
-                                    stored.begin() + qsizetype(part.first + part.count));
-            if (part.editor) {
-                part.editor->finishSave(values);
-                continue;
-            }
-            m_table = m_baseline = characterTableOf(values);
-            m_allowStore = false;
-            fillBoxes(m_characterTabs->currentIndex() + 1);
-            m_allowStore = true;
-            updateModified();
-        }
-        showNotice(savedNotice(file, changes.size(), parts.size()), file.backupMade());
+        batch.finish(valuesAfterSave(file.found(), batch.changes()));
+        showNotice(savedNotice(file, batch.changes().size(), batch.partCount()), file.backupMade());
         markSavedIfNothingUnsaved();
         return SaveResult::Saved;
     }
-    case SaveResult::Reload:
-        abandon();
+    batch.abandon();
+    if (result == SaveResult::Reload)
         readEveryWindowAgain();
-        return SaveResult::Reload;
-    case SaveResult::Cancelled:
-    case SaveResult::Failed:
-        break;
-    }
-    abandon();
     return result;
+}
+
+// The table as the state holds it, shown in the boxes of the character shown.
+void MainForm::showStoredTable(const CharacterTable &table)
+{
+    m_table = m_baseline = table;
+    m_allowStore = false;
+    fillBoxes(m_characterTabs->currentIndex() + 1);
+    m_allowStore = true;
+    updateModified();
 }
 
 void MainForm::markSavedIfNothingUnsaved()

@@ -130,6 +130,7 @@ private:
     // Save All's pass; Cancelled also when a window refused it first (its message named
     // the box), Failed when the file or game did not take the values.
     SaveResult saveEveryWindow();
+    void showStoredTable(const CharacterTable &table);
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
     // The status bar names a running game that stopped answering as lost.
