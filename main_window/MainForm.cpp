@@ -7,15 +7,9 @@
 #include "AboutBox.h"
 #include "Announcement.h"
 #include "Backups.h"
-#include "CharacterTabBar.h"
-#include "FieldInput.h"
+#include "CharacterView.h"
 #include "HelpWindow.h"
-#include "LimitedLineEdit.h"
-#include "Lists.h"
 #include "Messages.h"
-#include "NumberBox.h"
-#include "NumberRules.h"
-#include "Pictures.h"
 #include "Places.h"
 #include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
@@ -37,8 +31,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFontMetricsF>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +39,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -56,33 +47,18 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
-#include <tuple>
 
 #include <sys/stat.h>
 
 namespace
 {
 
-// A name the program uses as it is, in every language: an objectName, a field key.
-QString untranslated(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
 QAction *addItemTo(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1StringView(name));
     return action;
-}
-
-QLabel *namedLabel(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 // Extra Stuff's menu item follows its own rule (it needs the secret character's byte).
@@ -103,24 +79,6 @@ std::vector<FieldAt> loadFields()
     const std::vector<FieldAt> &checked = UnusualValues::fields();
     fields.insert(fields.end(), checked.begin(), checked.end());
     return fields;
-}
-
-// The main window's name for each field of characterPassFields(), as every list of
-// values names it.
-std::vector<NamedField> characterFieldNames()
-{
-    //: The main window's name in the list of values kept when the program ended.
-    const QString window = QCoreApplication::translate("MainForm", "Main window");
-    std::vector<NamedField> names;
-    for (size_t i = 0; i < characterPassFields().size(); ++i) {
-        const size_t character = i / CharacterFieldCount;
-        //: A character's value in the list of kept values: "Corra's HP". %1 is
-        //: the character's name, %2 the value's label.
-        names.push_back({window, QCoreApplication::translate("MainForm", "%1's %2")
-                                     .arg(Lists::text(Lists::Characters[character]),
-                                          fieldLabel(CharacterFields[i % CharacterFieldCount]))});
-    }
-    return names;
 }
 
 // The line that shows the way in while nothing is open. It asks for no room of its own:
@@ -184,7 +142,6 @@ MainForm::MainForm(QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
     createCharacterView();
-    createCharacterKeys();
     updateTitle();
 
     // The message takes the room the format leaves it; no message is ever painted over
@@ -210,7 +167,6 @@ MainForm::MainForm(QWidget *parent)
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
     // While the file is gone its folder is watched, to notice it coming back.
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainForm::onFileChangedOnDisk);
-    connect(&m_document, &StateDocument::changed, this, &MainForm::followDocument);
     connect(&m_document, &StateDocument::connectionChanged, this, &MainForm::showConnection);
     setAcceptDrops(true);
 
@@ -377,133 +333,9 @@ void MainForm::createCharacterView()
 
     // The tabs and the character's boxes scroll where the screen is too small for them;
     // the bar above stays in view.
-    auto *characterView = new QWidget(central);
-    auto *characterLayout = new QVBoxLayout(characterView);
-    characterLayout->setContentsMargins(0, 0, 0, 0);
-    characterLayout->setSpacing(0);
-    centralLayout->addWidget(new ScrollingPanel(characterView, central));
-
-    m_characterTabs = new CharacterTabBar(characterView);
-    m_characterTabs->setObjectName(QStringLiteral("tbsOptions"));
-    m_characterTabs->setAccessibleName(tr("Character"));
-    m_characterTabs->setFocusPolicy(Qt::StrongFocus);
-    m_characterTabs->setUsesScrollButtons(false); // all seven characters stay in view
-    for (int i = 0; i < Region::CharacterCount; ++i) {
-        // ImageList1: one small picture per tab.
-        m_characterTabs->addTab(Pictures::icon(QStringLiteral("tab%1").arg(i)),
-                                Lists::text(Lists::Characters[i]));
-    }
-    characterLayout->addWidget(m_characterTabs);
-
-    m_characterPanel = new QWidget(characterView);
-    m_characterPanel->setObjectName(QStringLiteral("Picture1"));
-    characterLayout->addWidget(m_characterPanel);
-    auto *panelLayout = new QVBoxLayout(m_characterPanel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *characterFrame = new QGroupBox(tr("Character's Stuff"), m_characterPanel);
-    characterFrame->setObjectName(QStringLiteral("fmeCharacter3"));
-    panelLayout->addWidget(characterFrame);
-    auto *grid = new QGridLayout(characterFrame);
-
-    // The statistic boxes, named, limited and labelled from the field table.
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        const CharacterField &field = CharacterFields[i];
-        auto *box = new LimitedLineEdit(this);
-        box->setObjectName(untranslated(field.box));
-        box->setAccessibleName(fieldLabel(field));
-        box->setTypingLimit(field.typingLimit);
-        NumberBox::install(box, fieldMeaning(field), acceptedMinimum(field), acceptedMaximum(field),
-                           [&field](const QString &text) {
-                               return wholeNumberValue(text, fieldMinimum(field), fieldMaximum(field));
-                           });
-        m_boxes[i] = box;
-        connect(box, &QLineEdit::textChanged, this, [this, i] { onStatisticChanged(i); });
-    }
-
-    // Top left: picture and name of the character, HP and MP as current / maximum.
-    auto *hpMpFrame = new QGroupBox(tr("HP && MP"), characterFrame);
-    hpMpFrame->setObjectName(QStringLiteral("Frame3"));
-    auto *hpMpLayout = new QGridLayout(hpMpFrame);
-    for (int i = 0; i < Region::CharacterCount; ++i) {
-        m_characterPictures[i] = namedLabel(QStringLiteral("imgPic%1").arg(i), QString(), hpMpFrame);
-        m_characterPictures[i]->setPixmap(Pictures::pixmap(QStringLiteral("portrait%1").arg(i),
-                                                           m_characterPictures[i]->devicePixelRatioF()));
-        m_characterPictures[i]->setFixedSize(84, 74);
-        m_characterPictures[i]->setAccessibleName(Lists::text(Lists::Characters[i]));
-        m_characterNames[i] =
-            namedLabel(QStringLiteral("lblCharaName%1").arg(i), Lists::text(Lists::Characters[i]), hpMpFrame);
-        QFont bold = m_characterNames[i]->font();
-        bold.setBold(true);
-        m_characterNames[i]->setFont(bold);
-        m_characterNames[i]->setAlignment(Qt::AlignHCenter);
-        hpMpLayout->addWidget(m_characterPictures[i], 0, 0, 3, 1, Qt::AlignTop);
-        hpMpLayout->addWidget(m_characterNames[i], 3, 0, 2, 1, Qt::AlignTop);
-        m_characterPictures[i]->setVisible(i == 0);
-        m_characterNames[i]->setVisible(i == 0);
-    }
-    // The "/" between a current value and its maximum.
-    hpMpLayout->addWidget(namedLabel(QStringLiteral("Line1"), QStringLiteral("/"), hpMpFrame), 1, 2);
-    hpMpLayout->addWidget(namedLabel(QStringLiteral("lineCorraMP"), QStringLiteral("/"), hpMpFrame), 3, 2);
-    hpMpLayout->setRowStretch(4, 1);
-    grid->addWidget(hpMpFrame, 0, 0);
-
-    // Top right: the levels.
-    auto *levelsFrame = new QGroupBox(tr("Levels"), characterFrame);
-    levelsFrame->setObjectName(QStringLiteral("Frame4"));
-    auto *levelsLayout = new QGridLayout(levelsFrame);
-    levelsLayout->setRowStretch(4, 1);
-    grid->addWidget(levelsFrame, 0, 1);
-
-    // Bottom left: the status values in three columns.
-    auto *status = new QGroupBox(tr("Status"), characterFrame);
-    status->setObjectName(QStringLiteral("fmeCorraStatus"));
-    auto *statusLayout = new QGridLayout(status);
-    grid->addWidget(status, 1, 0);
-
-    // Bottom right: weapon and armour levels; the notes point to the README.
-    auto *equipmentFrame = new QGroupBox(tr("Weapons/Armour"), characterFrame);
-    equipmentFrame->setObjectName(QStringLiteral("Frame5"));
-    auto *equipmentLayout = new QGridLayout(equipmentFrame);
-    equipmentLayout->addWidget(namedLabel(QStringLiteral("SybelLabels15"), tr("Weapon"), equipmentFrame), 0,
-                               0);
-    equipmentLayout->addWidget(namedLabel(QStringLiteral("Label1"), tr("*see readme"), equipmentFrame), 1, 0);
-    equipmentLayout->addWidget(namedLabel(QStringLiteral("SybelLabels16"), tr("Armour"), equipmentFrame), 0,
-                               1);
-    equipmentLayout->addWidget(namedLabel(QStringLiteral("Label2"), tr("*see readme"), equipmentFrame), 1, 1);
-    grid->addWidget(equipmentFrame, 1, 1);
-
-    // Each box under its label, where the field table places it. HP's and MP's labels
-    // stand over the current value, the "/" and the maximum.
-    const std::array<QGridLayout *, 4> groupLayouts{hpMpLayout, levelsLayout, statusLayout, equipmentLayout};
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        const CharacterField &field = CharacterFields[i];
-        QGridLayout *layout = groupLayouts[size_t(field.group)];
-        if (!field.labelName.empty()) {
-            QLabel *label =
-                namedLabel(untranslated(field.labelName), fieldLabel(field), layout->parentWidget());
-            label->setBuddy(m_boxes[i]);
-            layout->addWidget(label, field.row, field.column, 1,
-                              field.group == CharacterFieldGroup::HpMp ? 3 : 1);
-        }
-        layout->addWidget(m_boxes[i], field.row + 1, field.column);
-    }
-
-    // Reading order for the keyboard: frame by frame, row by row, left to right.
-    std::array<int, CharacterFieldCount> focusOrder{};
-    std::iota(focusOrder.begin(), focusOrder.end(), 0);
-    std::stable_sort(focusOrder.begin(), focusOrder.end(), [](int a, int b) {
-        const CharacterField &x = CharacterFields[a];
-        const CharacterField &y = CharacterFields[b];
-        return std::tuple(x.group, x.row, x.column) < std::tuple(y.group, y.row, y.column);
-    });
-    QWidget *previous = m_characterTabs;
-    for (int field : focusOrder) {
-        setTabOrder(previous, m_boxes[field]);
-        previous = m_boxes[field];
-    }
-
-    connect(m_characterTabs, &QTabBar::currentChanged, this, &MainForm::showSelectedCharacter);
+    m_view = new CharacterView(
+        m_document, *this, [this] { updateModified(); }, central);
+    centralLayout->addWidget(new ScrollingPanel(m_view, central));
     setCentralWidget(central);
 }
 
@@ -519,8 +351,7 @@ void MainForm::setFileDependentEnabled(bool enabled)
         if (kind != ExtraStuffEditor)
             m_editorActions[kind]->setEnabled(enabled);
     }
-    m_characterPanel->setEnabled(enabled);
-    m_characterTabs->setEnabled(enabled);
+    m_view->setStateOpen(enabled);
     m_editorActions[ExtraStuffEditor]->setEnabled(enabled);
 }
 
@@ -592,7 +423,7 @@ bool MainForm::confirmUnusualValues(const QString &source, std::span<const int> 
 
 void MainForm::showOpenedState(std::span<const int> all)
 {
-    showTable(characterTableOf(all.first(characterPassFields().size())));
+    m_view->showRead(characterTableOf(all.first(characterPassFields().size())));
     m_fileFormat = m_document.formatName();
     setFileDependentEnabled(true);
     watchCurrentFile();
@@ -694,8 +525,8 @@ void MainForm::disconnectFromGame()
         m_restoreWindow->close();
     const QString name = m_document.path();
     m_document.close();
-    showTable(CharacterTable());
-    clearBoxes();
+    m_view->showRead(CharacterTable());
+    m_view->clear();
     m_fileFormat.clear();
     setFileDependentEnabled(false);
     watchCurrentFile();
@@ -776,73 +607,25 @@ bool MainForm::readCharacters(const QString &path)
         Messages::warning(this, Messages::Topic::NotOpened, m_document.lastPass().errorString());
         return false;
     }
-    showTable(characterTableOf(*values));
+    m_view->showRead(characterTableOf(*values));
     return true;
-}
-
-void MainForm::showTable(const CharacterTable &table)
-{
-    m_table = table;
-    m_baseline = table;
-
-    // Every load shows character 1 under its own tab. When tab 1 is already
-    // selected, selecting it raises no notification, so fill the boxes here.
-    if (m_characterTabs->currentIndex() != 0) {
-        m_characterTabs->setCurrentIndex(0);
-    } else {
-        m_allowStore = false;
-        fillBoxes(1);
-    }
-    m_allowStore = true;
-    updateModified();
 }
 
 bool MainForm::hasUnsavedValues() const
 {
-    return m_table != m_baseline || std::any_of(m_boxes.begin(), m_boxes.end(),
-                                                [](const QLineEdit *box) { return isMarkedInvalid(box); });
-}
-
-bool MainForm::refuseInvalidBox()
-{
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        if (!isMarkedInvalid(m_boxes[i]))
-            continue;
-        const CharacterField &field = CharacterFields[i];
-        const int character = m_characterTabs->currentIndex();
-        //: %1 is a statistic's label ("Level"), %2 a character's name, %3 the text in the box, %4 and
-        //: %5 the lowest and highest number.
-        // One arg() for all, so that a "%1" typed into the box stays as typed.
-        const QString text =
-            tr("%1 of %2: \"%3\" is not a whole number from %4 to %5. Nothing was saved.")
-                .arg(fieldLabel(field), Lists::text(Lists::Characters[size_t(character)]), m_boxes[i]->text(),
-                     QString::number(acceptedMinimum(field)), QString::number(acceptedMaximum(field)));
-        Messages::warning(this, Messages::Topic::NotSaved, text);
-        raise();
-        activateWindow();
-        m_boxes[i]->setFocus(Qt::OtherFocusReason);
-        m_boxes[i]->selectAll();
-        return true;
-    }
-    return false;
+    return m_view->hasUnsavedValues();
 }
 
 bool MainForm::saveFile()
 {
     // Text that stands for no value was never stored: saving now would write what the
     // box no longer shows.
-    if (refuseInvalidBox())
+    if (m_view->refuseInvalidBox())
         return false;
-    const std::vector<FieldChange> changes = characterChanges(m_baseline, m_table);
+    const std::vector<FieldChange> changes = m_view->changes();
     // Every box shows the value stored ("2.5" becomes "2"), saved or unchanged.
-    auto showStoredValues = [this] {
-        m_allowStore = false;
-        fillBoxes(m_characterTabs->currentIndex() + 1);
-        m_allowStore = true;
-    };
     if (changes.empty()) {
-        showStoredValues();
-        updateModified();
+        m_view->showStoredValues();
         // Unsaved values elsewhere are Save All's: say where they are.
         const QStringList elsewhere = windowsWithUnsavedValues();
         const QString saveAllKeys = m_mnuSaveAll->shortcut().toString(QKeySequence::NativeText);
@@ -865,16 +648,12 @@ bool MainForm::saveFile()
         return true;
     }
     const auto &fields = characterPassFields();
-    switch (saveWithQuestion(this, m_document, fields, characterFieldNames(), characterValuesOf(m_baseline),
+    switch (saveWithQuestion(this, m_document, fields, CharacterView::fieldNames(), m_view->baselineValues(),
                              changes)) {
     case SaveResult::Saved: {
         const StatePass &file = m_document.lastPass();
         // Fields that only another program changed now show its values.
-        const CharacterTable saved = characterTableOf(valuesAfterSave(file.found(), changes));
-        m_table = saved;
-        m_baseline = saved;
-        showStoredValues();
-        updateModified();
+        m_view->showStored(characterTableOf(valuesAfterSave(file.found(), changes)));
         showNotice(savedNotice(file, changes.size()), file.backupMade());
         markSavedIfNothingUnsaved();
         return true;
@@ -945,21 +724,21 @@ SaveResult MainForm::saveEveryWindow()
 {
     if (!m_document.isOpen())
         return SaveResult::Saved;
-    if (refuseInvalidBox())
+    if (m_view->refuseInvalidBox())
         return SaveResult::Cancelled;
 
     // Every window's part of the one pass, one after the other; a window that refuses
     // drops the batch, and the windows before it hear that nothing was written.
     SaveBatch batch;
     std::vector<NamedField> names;
-    const std::vector<FieldChange> characterChangesNow = characterChanges(m_baseline, m_table);
+    const std::vector<FieldChange> characterChangesNow = m_view->changes();
     if (!characterChangesNow.empty()) {
-        batch.add(characterPassFields(), characterValuesOf(m_baseline), characterChangesNow,
+        batch.add(characterPassFields(), m_view->baselineValues(), characterChangesNow,
                   [this](const std::optional<std::vector<int>> &stored) {
                       if (stored)
-                          showStoredTable(characterTableOf(*stored));
+                          m_view->showStored(characterTableOf(*stored));
                   });
-        const std::vector<NamedField> characterNames = characterFieldNames();
+        const std::vector<NamedField> characterNames = CharacterView::fieldNames();
         names.insert(names.end(), characterNames.begin(), characterNames.end());
     }
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -980,7 +759,7 @@ SaveResult MainForm::saveEveryWindow()
         names.insert(names.end(), plan->names.begin(), plan->names.end());
     }
     if (batch.changes().empty()) {
-        showStoredTable(m_table);
+        m_view->showStoredValues();
         showNotice(tr("Nothing to save: no window holds a changed value."));
         return SaveResult::Saved;
     }
@@ -998,16 +777,6 @@ SaveResult MainForm::saveEveryWindow()
     if (result == SaveResult::Reload)
         readEveryWindowAgain();
     return result;
-}
-
-// The table as the state holds it, shown in the boxes of the character shown.
-void MainForm::showStoredTable(const CharacterTable &table)
-{
-    m_table = m_baseline = table;
-    m_allowStore = false;
-    fillBoxes(m_characterTabs->currentIndex() + 1);
-    m_allowStore = true;
-    updateModified();
 }
 
 void MainForm::markSavedIfNothingUnsaved()
@@ -1177,12 +946,7 @@ bool MainForm::readEveryWindowAgain()
         Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
         return false;
     }
-    m_table = m_baseline =
-        characterTableOf(std::span<const int>(*values).first(characterPassFields().size()));
-    m_allowStore = false;
-    fillBoxes(m_characterTabs->currentIndex() + 1);
-    m_allowStore = true;
-    updateModified();
+    m_view->showStored(characterTableOf(std::span<const int>(*values).first(characterPassFields().size())));
     m_fileFormat = m_document.formatName();
     watchCurrentFile();
     updateTitle();
@@ -1225,31 +989,6 @@ void MainForm::reloadChangedFile()
 {
     if (!m_fileChooser.fileName().isEmpty())
         loadChosenFile(m_fileChooser.fileName());
-}
-
-// A pass of any window read or wrote the state: fields shown here that the user did
-// not change show what it found.
-void MainForm::followDocument()
-{
-    const auto &fields = characterPassFields();
-    std::vector<int> baseline = characterValuesOf(m_baseline);
-    std::vector<int> table = characterValuesOf(m_table);
-    bool news = false;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const std::optional<int> stored = m_document.storedValue(fields[i]);
-        if (stored && table[i] == baseline[i] && *stored != baseline[i]) {
-            baseline[i] = table[i] = *stored;
-            news = true;
-        }
-    }
-    if (!news)
-        return;
-    m_baseline = characterTableOf(baseline);
-    m_table = characterTableOf(table);
-    m_allowStore = false;
-    fillBoxes(m_characterTabs->currentIndex() + 1);
-    m_allowStore = true;
-    updateModified();
 }
 
 void MainForm::onFileChangedOnDisk()
@@ -1324,93 +1063,14 @@ void MainForm::dropEvent(QDropEvent *event)
     loadChosenFile(urls.front().toLocalFile());
 }
 
-void MainForm::showSelectedCharacter()
-{
-    for (int i = 0; i < m_characterTabs->count(); ++i) {
-        const int selected = m_characterTabs->currentIndex() + 1;
-        if (i == selected - 1) {
-            m_characterPictures[i]->setVisible(true);
-            m_characterNames[i]->setVisible(true);
-            m_allowStore = false;
-            fillBoxes(selected);
-            m_allowStore = true;
-        } else {
-            m_characterPictures[i]->setVisible(false);
-            m_characterNames[i]->setVisible(false);
-        }
-    }
-}
-
-void MainForm::fillBoxes(int characterNumber)
-{
-    const CharacterRecord &record = m_table.record(characterNumber);
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        m_boxes[i]->setText(QString::number(record.values[i]));
-        markInvalidInput(m_boxes[i], false);
-    }
-}
-
-void MainForm::clearBoxes()
-{
-    m_allowStore = false;
-    for (LimitedLineEdit *box : m_boxes) {
-        box->clear();
-        markInvalidInput(box, false);
-    }
-    m_allowStore = true;
-}
-
-void MainForm::onStatisticChanged(int field)
-{
-    QString before = std::exchange(m_shownTexts[size_t(field)], m_boxes[field]->text());
-    if (!m_allowStore)
-        return;
-    // The player's change is a step of the history, recorded before the input rule's own
-    // change of the text (which joins it).
-    const int character = m_characterTabs->currentIndex();
-    History::of(m_document)
-        .record({objectName(), m_boxes[field]->objectName(), character,
-                 tr("%1's %2").arg(Lists::text(Lists::Characters[size_t(character)]),
-                                   fieldLabel(CharacterFields[field])),
-                 std::move(before), m_boxes[field]->text(), true});
-    if (const std::optional<int> maximum = CharacterFields[field].inputRuleMaximum)
-        applyInputRule(m_boxes[field], *maximum);
-    storeStatistic(static_cast<quint8>(character + 1), untranslated(CharacterFields[field].key));
-    updateModified();
-}
-
 void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
 {
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        const CharacterField &field = CharacterFields[i];
-        if (fieldKey != untranslated(field.key))
-            continue;
-        if (characterNumber < 1 || characterNumber > Region::CharacterCount)
-            return;
-        // Text that is no whole number in the field's range keeps the last valid
-        // value in the record; the box is marked until it holds one again.
-        const std::optional<int> value =
-            wholeNumberValue(m_boxes[i]->text(), fieldMinimum(field), fieldMaximum(field));
-        markInvalidInput(m_boxes[i], !value, acceptedMinimum(field), acceptedMaximum(field));
-        if (value)
-            m_table.record(characterNumber).values[i] = *value;
-    }
+    m_view->storeStatistic(characterNumber, fieldKey);
 }
 
 void MainForm::showChange(const QString &control, int context, const QVariant &state)
 {
-    if (context < 0 || context >= m_characterTabs->count())
-        return;
-    for (int i = 0; i < CharacterFieldCount; ++i) {
-        if (m_boxes[i]->objectName() != control)
-            continue;
-        // The step's character is shown first; its box then takes the value as typed.
-        if (m_characterTabs->currentIndex() != context)
-            m_characterTabs->setCurrentIndex(context);
-        m_boxes[i]->setText(state.toString());
-        m_boxes[i]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    m_view->showChange(control, context, state);
 }
 
 void MainForm::showUnsavedChanges()
@@ -1436,17 +1096,7 @@ void MainForm::showUnsavedChanges()
 void MainForm::goToValue(const QString &window, const FieldAt &field)
 {
     if (window == objectName()) {
-        const auto &fields = characterPassFields();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].offset != field.offset)
-                continue;
-            m_characterTabs->setCurrentIndex(int(i / CharacterFieldCount));
-            raise();
-            activateWindow();
-            m_boxes[i % CharacterFieldCount]->setFocus(Qt::OtherFocusReason);
-            m_boxes[i % CharacterFieldCount]->selectAll();
-            return;
-        }
+        m_view->focusField(field);
         return;
     }
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -1455,33 +1105,6 @@ void MainForm::goToValue(const QString &window, const FieldAt &field)
             return;
         }
     }
-}
-
-// Ctrl+Tab and Ctrl+PgDown show the next character, Ctrl+PgUp the one before, wherever
-// the focus is in this window. On the tab strip itself only Ctrl+Tab changes the tab,
-// as it always did there.
-void MainForm::createCharacterKeys()
-{
-    auto addKey = [this](QKeySequence keys, int by, const char *name) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setObjectName(QLatin1StringView(name));
-        connect(shortcut, &QShortcut::activated, this, [this, by] {
-            if (by < 0 && m_characterTabs->hasFocus())
-                return;
-            stepCharacter(by);
-        });
-    };
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1, "keyNextCharacter");
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1, "keyNextCharacterPage");
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1, "keyPreviousCharacter");
-}
-
-void MainForm::stepCharacter(int by)
-{
-    if (!m_characterTabs->isEnabled())
-        return;
-    const int count = m_characterTabs->count();
-    m_characterTabs->setCurrentIndex((m_characterTabs->currentIndex() + by + count) % count);
 }
 
 // Beside this window, never over it where the screen has room, else where it covers the
@@ -1603,14 +1226,7 @@ Recovery::Record MainForm::unsavedRecord() const
     record.stateEntry = m_document.entry();
     record.written = QDateTime::currentDateTimeUtc();
 
-    // The main window: the character fields its Save would write.
-    const std::vector<int> baseline = characterValuesOf(m_baseline);
-    const std::vector<NamedField> names = characterFieldNames();
-    Recovery::Window main{objectName(), names.front().window, {}};
-    for (const FieldChange &change : characterChanges(m_baseline, m_table)) {
-        main.values.push_back({characterPassFields()[change.field], names[change.field].field,
-                               QString::number(change.value), baseline[change.field], change.value});
-    }
+    Recovery::Window main = m_view->unsavedValues();
     if (!main.values.empty())
         record.windows.push_back(std::move(main));
 
@@ -1629,27 +1245,10 @@ Recovery::Record MainForm::unsavedRecord() const
 // windows, opened where they are closed. Nothing is written.
 size_t MainForm::putIntoWindows(const Recovery::Record &values)
 {
-    History &history = History::of(m_document);
-    const auto &fields = characterPassFields();
     size_t put = 0;
-    int firstCharacter = -1;
     for (const Recovery::Window &window : values.windows) {
         if (window.id == objectName()) {
-            for (const Recovery::Value &value : window.values) {
-                const auto place = std::find_if(fields.begin(), fields.end(), [&value](const FieldAt &at) {
-                    return at.offset == value.at.offset;
-                });
-                if (place == fields.end())
-                    continue;
-                const int index = int(place - fields.begin());
-                const int character = index / CharacterFieldCount;
-                m_characterTabs->setCurrentIndex(character);
-                m_boxes[index % CharacterFieldCount]->setText(QString::number(value.value));
-                history.seal();
-                if (firstCharacter < 0)
-                    firstCharacter = character;
-                ++put;
-            }
+            put += m_view->putValues(window.values);
             continue;
         }
         for (int kind = 0; kind < EditorCount; ++kind) {
@@ -1659,8 +1258,6 @@ size_t MainForm::putIntoWindows(const Recovery::Record &values)
                 put += editor->putValues(window.values);
         }
     }
-    if (firstCharacter >= 0)
-        m_characterTabs->setCurrentIndex(firstCharacter);
     updateModified();
     return put;
 }

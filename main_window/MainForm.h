@@ -2,7 +2,7 @@
 
 #include "LiveConnection.h"
 
-#include "CharacterTable.h"
+#include "CharacterView.h"
 #include "FileChooser.h"
 #include "History.h"
 #include "Recovery.h"
@@ -19,9 +19,7 @@
 #include <utility>
 
 class AboutBox;
-class CharacterTabBar;
 class HelpWindow;
-class LimitedLineEdit;
 class QAction;
 class QFileSystemWatcher;
 class QFrame;
@@ -44,8 +42,8 @@ public:
     const FileChooser &fileChooser() const { return m_fileChooser; }
     // The open state every window reads and saves through.
     StateDocument &document() { return m_document; }
-    const CharacterTable &characterTable() const { return m_table; }
-    bool allowStore() const { return m_allowStore; }
+    const CharacterTable &characterTable() const { return m_view->table(); }
+    bool allowStore() const { return m_view->allowStore(); }
 
     // Reads the seven character blocks of path into the table and shows character 1.
     // On a file that cannot serve, shows the message and changes nothing.
@@ -125,24 +123,17 @@ private:
     // one, the user chooses first.
     void loadChosenFile(const QString &chosen, const QString &entry = {});
     void offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal);
-    void showTable(const CharacterTable &table);
     bool settleUnsavedValues();
     // Save All's pass; Cancelled also when a window refused it first (its message named
     // the box), Failed when the file or game did not take the values.
     SaveResult saveEveryWindow();
-    void showStoredTable(const CharacterTable &table);
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
     // The status bar names a running game that stopped answering as lost.
     void showConnection();
-    // Nothing open: the boxes show no number.
-    void clearBoxes();
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
     void updateTitle();
-    // The first statistic box whose text stands for no value; at a save that finds one
-    // nothing is written, the message names it and it takes the focus.
-    bool refuseInvalidBox();
     void openBackupsFolder();
     void showRestoreWindow();
     // Every window shows what the file holds now; false (with the message shown) when
@@ -157,17 +148,11 @@ private:
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
     void createEditMenu();
-    void createCharacterKeys();
-    void stepCharacter(int by);
     void watchCurrentFile();
     void onFileChangedOnDisk();
     void showFileChangedBar(const QString &text);
     void reloadChangedFile();
-    void followDocument();
     bool saveFile();
-    void showSelectedCharacter();
-    void fillBoxes(int characterNumber);
-    void onStatisticChanged(int field);
     SideEditor *showSideEditor(int kind);
     QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
@@ -177,19 +162,12 @@ private:
 
     FileChooser m_fileChooser;
     StateDocument m_document;
-    CharacterTable m_table;
-    CharacterTable m_baseline; // the table as it was last read from or written to the file
-    bool m_allowStore = false;
 
     QAction *m_mnuSave = nullptr;
     QAction *m_mnuRestoreBackup = nullptr;
     std::array<QAction *, EditorCount> m_editorActions{};
-    QWidget *m_characterPanel = nullptr;
-    CharacterTabBar *m_characterTabs = nullptr;
-    std::array<QLabel *, Region::CharacterCount> m_characterPictures{};
-    std::array<QLabel *, Region::CharacterCount> m_characterNames{};
-    std::array<LimitedLineEdit *, CharacterFieldCount> m_boxes{};
-    std::array<QString, CharacterFieldCount> m_shownTexts; // each box's text at its last change
+    // The character tabs and the fifteen boxes.
+    CharacterView *m_view = nullptr;
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
