@@ -8,6 +8,7 @@
 #include "Announcement.h"
 #include "Backups.h"
 #include "CharacterView.h"
+#include "FileWatchBar.h"
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "Places.h"
@@ -27,16 +28,12 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -48,8 +45,6 @@
 
 #include <algorithm>
 #include <string_view>
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -163,10 +158,6 @@ MainForm::MainForm(QWidget *parent)
     statusBar()->addWidget(m_cmdShowBackup);
     statusBar()->addPermanentWidget(m_lblFileFormat);
     statusBar()->setAccessibleName(QString());
-    m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainForm::onFileChangedOnDisk);
-    // While the file is gone its folder is watched, to notice it coming back.
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainForm::onFileChangedOnDisk);
     connect(&m_document, &StateDocument::connectionChanged, this, &MainForm::showConnection);
     setAcceptDrops(true);
 
@@ -291,30 +282,9 @@ void MainForm::createCharacterView()
     centralLayout->setSpacing(0);
 
     // Another program wrote the file: the whole text, and what the player can do.
-    m_fileChangedBar = new QFrame(central);
-    m_fileChangedBar->setObjectName(QStringLiteral("fmeFileChanged"));
-    m_fileChangedBar->setFrameShape(QFrame::StyledPanel);
-    m_fileChangedBar->setAutoFillBackground(true);
-    m_fileChangedBar->setBackgroundRole(QPalette::ToolTipBase);
-    m_fileChangedBar->setForegroundRole(QPalette::ToolTipText);
-    auto *barLayout = new QHBoxLayout(m_fileChangedBar);
-    m_lblFileNotice = new QLabel(m_fileChangedBar);
-    m_lblFileNotice->setObjectName(QStringLiteral("lblFileNotice"));
-    m_lblFileNotice->setTextFormat(Qt::PlainText);
-    m_lblFileNotice->setWordWrap(true);
-    barLayout->addWidget(m_lblFileNotice, 1);
-    auto *reload = new QPushButton(tr("&Reload"), m_fileChangedBar);
-    reload->setObjectName(QStringLiteral("cmdReload"));
-    connect(reload, &QPushButton::clicked, this, &MainForm::reloadChangedFile);
-    barLayout->addWidget(reload);
-    auto *dismiss = new QPushButton(tr("&Dismiss"), m_fileChangedBar);
-    dismiss->setObjectName(QStringLiteral("cmdDismiss"));
-    connect(dismiss, &QPushButton::clicked, m_fileChangedBar, &QWidget::hide);
-    barLayout->addWidget(dismiss);
-    m_fileChangedBar->hide();
-    centralLayout->addWidget(m_fileChangedBar);
-    // Reading or writing the file again puts the bar's news in the past.
-    connect(&m_document, &StateDocument::changed, m_fileChangedBar, &QWidget::hide);
+    m_watchBar = new FileWatchBar(
+        m_document, m_fileChooser, [this] { reloadChangedFile(); }, central);
+    centralLayout->addWidget(m_watchBar);
 
     // The first start shows the way in; an open state or game takes its place.
     //: The line the main window shows while no state is open.
@@ -959,29 +929,17 @@ bool MainForm::readEveryWindowAgain()
 
 void MainForm::watchCurrentFile()
 {
-    if (!m_watcher->files().isEmpty())
-        m_watcher->removePaths(m_watcher->files());
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
     m_lblFileFormat->setText(m_fileFormat);
-    // A running game has no file to watch: File, Read from Game reads it again.
     // The tooltip also says which of the format's versions were not tested, if any.
     const QString note = m_fileFormat.isEmpty() ? QString() : m_document.formatNote();
     const auto withNote = [&](const QString &text) { return note.isEmpty() ? text : text + u'\n' + note; };
     if (m_document.isLive() || m_fileChooser.fileName().isEmpty()) {
         m_lblFileFormat->setToolTip(withNote(m_fileFormat));
     } else {
-        m_watcher->addPath(m_fileChooser.fileName());
         m_lblFileFormat->setToolTip(
             withNote(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath())));
     }
-    m_fileChangedBar->hide();
-}
-
-void MainForm::showFileChangedBar(const QString &text)
-{
-    m_lblFileNotice->setText(text);
-    m_fileChangedBar->show();
+    m_watchBar->watchCurrentFile();
 }
 
 // Reads the state again as File, Load does, asking first about unsaved values.
@@ -989,55 +947,6 @@ void MainForm::reloadChangedFile()
 {
     if (!m_fileChooser.fileName().isEmpty())
         loadChosenFile(m_fileChooser.fileName());
-}
-
-void MainForm::onFileChangedOnDisk()
-{
-    const QString path = m_fileChooser.fileName();
-    if (path.isEmpty())
-        return;
-    QFileInfo info(path);
-    const bool exists = info.exists();
-    // A program that saves by replacing the file ends the watch; watch the new one.
-    if (exists && !m_watcher->files().contains(path))
-        m_watcher->addPath(path);
-    const QString folder = info.absolutePath();
-    if (exists && m_watcher->directories().contains(folder))
-        m_watcher->removePath(folder);
-    else if (!exists && !m_watcher->directories().contains(folder))
-        m_watcher->addPath(folder);
-
-    // The file as this program last read or wrote it, whichever window did.
-    const FileStamp &known = m_document.stamp();
-    enum class Happened { Nothing, Changed, Deleted, Replaced };
-    Happened happened = Happened::Nothing;
-    struct stat now = {};
-    if (!exists || ::stat(QFile::encodeName(path).constData(), &now) != 0) {
-        happened = known.size < 0 ? Happened::Nothing : Happened::Deleted;
-    } else if (known.size >= 0 && FileIdentity{quint64(now.st_dev), quint64(now.st_ino)} != known.identity) {
-        happened = Happened::Replaced;
-    } else if (info.size() != known.size ||
-               info.lastModified().toMSecsSinceEpoch() !=
-                   known.modifiedSeconds * 1000 + known.modifiedNanoseconds / 1000000) {
-        happened = Happened::Changed;
-    }
-    switch (happened) {
-    case Happened::Nothing:
-        break;
-    case Happened::Changed:
-        showFileChangedBar(
-            tr("The file changed on disk since it was last read or written here; Reload reads it "
-               "again."));
-        break;
-    case Happened::Deleted:
-        showFileChangedBar(tr("The file was deleted from the disk since it was last read or written here; "
-                              "File, Save cannot write it until it is back."));
-        break;
-    case Happened::Replaced:
-        showFileChangedBar(tr("Another program put a new file in its place since it was last read or "
-                              "written here; Reload reads it."));
-        break;
-    }
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event)

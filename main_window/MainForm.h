@@ -19,10 +19,9 @@
 #include <utility>
 
 class AboutBox;
+class FileWatchBar;
 class HelpWindow;
 class QAction;
-class QFileSystemWatcher;
-class QFrame;
 class QLabel;
 class QToolButton;
 class RecentFilesMenu;
@@ -149,8 +148,6 @@ private:
     void markSavedIfNothingUnsaved();
     void createEditMenu();
     void watchCurrentFile();
-    void onFileChangedOnDisk();
-    void showFileChangedBar(const QString &text);
     void reloadChangedFile();
     bool saveFile();
     SideEditor *showSideEditor(int kind);
@@ -194,11 +191,8 @@ private:
     QString m_lastChosenEntry;
     QAction *m_mnuReadFromGame = nullptr;
     QAction *m_mnuDisconnect = nullptr;
-    // A bar above the tabs says when another program (the emulator, say) wrote the file
-    // after this program last read or wrote it, until the program reads or writes it.
-    QFrame *m_fileChangedBar = nullptr;
-    QLabel *m_lblFileNotice = nullptr;
-    QFileSystemWatcher *m_watcher = nullptr;
+    // The bar above the tabs that says when another program wrote the file.
+    FileWatchBar *m_watchBar = nullptr;
     // With nothing open, a line says how to open a state or a game.
     QLabel *m_lblFirstStep = nullptr;
 
