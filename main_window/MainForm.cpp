@@ -10,6 +10,7 @@
 #include "CharacterView.h"
 #include "FileWatchBar.h"
 #include "HelpWindow.h"
+#include "MainMenus.h"
 #include "Messages.h"
 #include "Places.h"
 #include "RecentFilesMenu.h"
@@ -48,23 +49,6 @@
 
 namespace
 {
-
-QAction *addItemTo(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    return action;
-}
-
-// Extra Stuff's menu item follows its own rule (it needs the secret character's byte).
-constexpr int ExtraStuffEditor = [] {
-    for (size_t i = 0; i < SideEditors.size(); ++i) {
-        if (std::string_view(SideEditors[i].windowName) == "ExtraStuff")
-            return int(i);
-    }
-    return -1;
-}();
-static_assert(ExtraStuffEditor >= 0);
 
 // Every place the load reads: the character blocks, then the bytes the game's lists bound.
 std::vector<FieldAt> loadFields()
@@ -170,96 +154,61 @@ MainForm::MainForm(QWidget *parent)
 
 MainForm::~MainForm() = default;
 
-void MainForm::createMenus()
-{
-    const auto addItem = addItemTo;
+using enum MainMenu;
+using enum ItemNeeds;
 
-    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+// Every item of the menus but Misc's, in the order the menus show them, and what each does.
+const MenuItem MainForm::MenuItems[] = {
     // The desktop's order: opening and saving, then the backups, then Exit last.
-    QAction *mnuLoad = addItem(mnuFile, "mnuLoad", tr("&Load"));
-    mnuLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(mnuLoad, &QAction::triggered, this, &MainForm::loadFile);
-    createRecentFilesMenu(mnuFile);
+    {File, "mnuLoad", QT_TRANSLATE_NOOP("MainForm", "&Load"), [](MainForm &w) { w.loadFile(); }, Nothing,
+     shortcut(Qt::CTRL | Qt::Key_O)},
+    {File, "mnuOpenRecent"},
     // A running game instead of a file: RetroArch's command port, a usb2snes server or an
     // NWA emulator.
-    connect(addItem(mnuFile, "mnuConnectRetroArch", tr("Co&nnect to a Running Game…")), &QAction::triggered,
-            this, &MainForm::connectToRunningGame);
-    m_mnuReadFromGame = addItem(mnuFile, "mnuReadFromGame", tr("Read from &Game"));
-    m_mnuReadFromGame->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(m_mnuReadFromGame, &QAction::triggered, this, &MainForm::readFromGame);
-    m_mnuDisconnect = addItem(mnuFile, "mnuDisconnect", tr("&Disconnect"));
-    connect(m_mnuDisconnect, &QAction::triggered, this, &MainForm::disconnectFromGame);
-    mnuFile->addSeparator();
-    m_mnuSave = addItem(mnuFile, "mnuSave", tr("&Save"));
-    connect(m_mnuSave, &QAction::triggered, this, &MainForm::saveFile);
-    m_mnuSaveAll = addItem(mnuFile, "mnuSaveAll", tr("Save &All"));
-    m_mnuSaveAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    {File, "mnuConnectRetroArch", QT_TRANSLATE_NOOP("MainForm", "Co&nnect to a Running Game…"),
+     [](MainForm &w) { w.connectToRunningGame(); }},
+    {File, "mnuReadFromGame", QT_TRANSLATE_NOOP("MainForm", "Read from &Game"),
+     [](MainForm &w) { w.readFromGame(); }, RunningGame, shortcut(Qt::Key_F5)},
+    {File, "mnuDisconnect", QT_TRANSLATE_NOOP("MainForm", "&Disconnect"),
+     [](MainForm &w) { w.disconnectFromGame(); }, RunningGame},
+    {File},
+    {File, "mnuSave", QT_TRANSLATE_NOOP("MainForm", "&Save"), [](MainForm &w) { w.saveFile(); }, OpenState},
     // Ctrl+S saves every window from any of them.
-    m_mnuSaveAll->setShortcutContext(Qt::ApplicationShortcut);
-    connect(m_mnuSaveAll, &QAction::triggered, this, &MainForm::saveAll);
-    m_mnuRevert = addItem(mnuFile, "mnuRevert", tr("Re&vert to Saved"));
-    connect(m_mnuRevert, &QAction::triggered, this, &MainForm::revertToSaved);
-    mnuFile->addSeparator();
-    m_mnuRestoreBackup = addItem(mnuFile, "mnuRestoreBackup", tr("Res&tore from Backup…"));
-    connect(m_mnuRestoreBackup, &QAction::triggered, this, &MainForm::showRestoreWindow);
-    connect(addItem(mnuFile, "mnuOpenBackups", tr("Open &Backups Folder")), &QAction::triggered, this,
-            &MainForm::openBackupsFolder);
-    mnuFile->addSeparator();
-    QAction *mnuExit = addItem(mnuFile, "mnuExit", tr("E&xit"));
-    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-
-    createEditMenu();
-
-    QMenu *mnuMisc = menuBar()->addMenu(tr("&Misc"));
-    mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
-    for (int kind = 0; kind < EditorCount; ++kind) {
-        m_editorActions[kind] =
-            addItem(mnuMisc, SideEditors[size_t(kind)].menuItem, tr(SideEditors[size_t(kind)].caption));
-        connect(m_editorActions[kind], &QAction::triggered, this, [this, kind] { showSideEditor(kind); });
-    }
-
-    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", tr("Lumenward &Help"));
-    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    {File, "mnuSaveAll", QT_TRANSLATE_NOOP("MainForm", "Save &All"), [](MainForm &w) { w.saveAll(); },
+     OpenState, shortcut(Qt::CTRL | Qt::Key_S), Qt::ApplicationShortcut},
+    {File, "mnuRevert", QT_TRANSLATE_NOOP("MainForm", "Re&vert to Saved"),
+     [](MainForm &w) { w.revertToSaved(); }, OpenState},
+    {File},
+    {File, "mnuRestoreBackup", QT_TRANSLATE_NOOP("MainForm", "Res&tore from Backup…"),
+     [](MainForm &w) { w.showRestoreWindow(); }, OpenState},
+    {File, "mnuOpenBackups", QT_TRANSLATE_NOOP("MainForm", "Open &Backups Folder"),
+     [](MainForm &w) { w.openBackupsFolder(); }},
+    {File},
+    {File, "mnuExit", QT_TRANSLATE_NOOP("MainForm", "E&xit"), [](MainForm &w) { w.close(); }, Nothing,
+     shortcut(Qt::CTRL | Qt::Key_Q)},
+    // Edit: the history of every window's changes, and the list of what is unsaved. Undo
+    // and redo act from every window, in the window where the step was made.
+    {Edit, "mnuUndo", nullptr, [](MainForm &w) { History::of(w.m_document).stack().undo(); }, Nothing,
+     shortcut(Qt::CTRL | Qt::Key_Z), Qt::ApplicationShortcut},
+    {Edit, "mnuRedo", nullptr, [](MainForm &w) { History::of(w.m_document).stack().redo(); }, Nothing,
+     shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y), Qt::ApplicationShortcut},
+    {Edit},
+    {Edit, "mnuReview", QT_TRANSLATE_NOOP("MainForm", "Unsaved &Changes…"),
+     [](MainForm &w) { w.showUnsavedChanges(); }, OpenState},
     // F1 opens the help from any of the program's windows.
-    mnuHelpContents->setShortcutContext(Qt::ApplicationShortcut);
-    connect(mnuHelpContents, &QAction::triggered, this, &MainForm::showHelp);
-    mnuHelp->addSeparator();
-    connect(addItem(mnuHelp, "mnuAbout", tr("&About")), &QAction::triggered, this, &MainForm::showAbout);
-    connect(addItem(mnuHelp, "mnuAboutQt", tr("About &Qt")), &QAction::triggered, qApp,
-            &QApplication::aboutQt);
-}
+    {Help, "mnuHelpContents", QT_TRANSLATE_NOOP("MainForm", "Lumenward &Help"),
+     [](MainForm &w) { w.showHelp(); }, Nothing, shortcut(Qt::Key_F1), Qt::ApplicationShortcut},
+    {Help},
+    {Help, "mnuAbout", QT_TRANSLATE_NOOP("MainForm", "&About"), [](MainForm &w) { w.showAbout(); }},
+    {Help, "mnuAboutQt", QT_TRANSLATE_NOOP("MainForm", "About &Qt"),
+     [](MainForm &) { QApplication::aboutQt(); }},
+};
 
-// Edit: the history of every window's changes, and the list of what is unsaved.
-void MainForm::createEditMenu()
+void MainForm::createMenus()
 {
-    QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m_menus = std::make_unique<MainMenus>(*this, MenuItems, [this](int kind) { showSideEditor(kind); });
     History &history = History::of(m_document);
-    m_mnuUndo = mnuEdit->addAction(history.undoCaption());
-    m_mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
-    m_mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_mnuRedo = mnuEdit->addAction(history.redoCaption());
-    m_mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
-    m_mnuRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // Undo and redo act from every window, in the window where the step was made.
-    for (QAction *action : {m_mnuUndo, m_mnuRedo})
-        action->setShortcutContext(Qt::ApplicationShortcut);
-    QUndoStack &stack = history.stack();
-    connect(m_mnuUndo, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(m_mnuRedo, &QAction::triggered, &stack, &QUndoStack::redo);
-    auto showHistory = [this, &history] {
-        m_mnuUndo->setText(history.undoCaption());
-        m_mnuUndo->setEnabled(history.stack().canUndo());
-        m_mnuRedo->setText(history.redoCaption());
-        m_mnuRedo->setEnabled(history.stack().canRedo());
-    };
-    connect(&stack, &QUndoStack::indexChanged, this, showHistory);
-    showHistory();
+    m_menus->followHistory(history);
     history.setWindowFinder([this](const QString &window) -> QWidget * {
         if (window == objectName())
             return this;
@@ -269,10 +218,6 @@ void MainForm::createEditMenu()
         }
         return nullptr;
     });
-
-    mnuEdit->addSeparator();
-    m_mnuReview = addItemTo(mnuEdit, "mnuReview", tr("Unsaved &Changes…"));
-    connect(m_mnuReview, &QAction::triggered, this, &MainForm::showUnsavedChanges);
 }
 
 void MainForm::createCharacterView()
@@ -311,18 +256,8 @@ void MainForm::createCharacterView()
 
 void MainForm::setFileDependentEnabled(bool enabled)
 {
-    // Menu items, then the character view, with Extra Stuff last.
-    for (QAction *action : {m_mnuSave, m_mnuSaveAll, m_mnuRevert, m_mnuReview})
-        action->setEnabled(enabled);
-    m_mnuRestoreBackup->setEnabled(enabled);
-    m_mnuReadFromGame->setEnabled(enabled && m_document.isLive());
-    m_mnuDisconnect->setEnabled(enabled && m_document.isLive());
-    for (int kind = 0; kind < EditorCount; ++kind) {
-        if (kind != ExtraStuffEditor)
-            m_editorActions[kind]->setEnabled(enabled);
-    }
+    m_menus->setStateOpen(enabled, m_document.isLive());
     m_view->setStateOpen(enabled);
-    m_editorActions[ExtraStuffEditor]->setEnabled(enabled);
 }
 
 void MainForm::loadFile()
@@ -514,7 +449,8 @@ void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &en
     m_lastChosenEntry = entry;
     const std::vector<Backups::Backup> backups = Backups::backupsOf(chosen);
     const QString cannotRestore = SaveStateFile(chosen, entry).restoreProblem();
-    m_mnuRestoreBackup->setEnabled(m_document.isOpen() || (!backups.empty() && cannotRestore.isEmpty()));
+    m_menus->item("mnuRestoreBackup")
+        ->setEnabled(m_document.isOpen() || (!backups.empty() && cannotRestore.isEmpty()));
     if (!cannotRestore.isEmpty() && (!backups.empty() || !Backups::cutOffOverwrite(chosen).isEmpty())) {
         //: Follows a message saying why a state cannot be opened; %1 = why no backup can be put there
         Messages::warning(this, Messages::Topic::NotOpened,
@@ -598,7 +534,8 @@ bool MainForm::saveFile()
         m_view->showStoredValues();
         // Unsaved values elsewhere are Save All's: say where they are.
         const QStringList elsewhere = windowsWithUnsavedValues();
-        const QString saveAllKeys = m_mnuSaveAll->shortcut().toString(QKeySequence::NativeText);
+        const QString saveAllKeys =
+            m_menus->item("mnuSaveAll")->shortcut().toString(QKeySequence::NativeText);
         if (elsewhere.size() == 1)
             //: File, Save with no statistic changed; %1 names a window ("Item Editor"), %2 is Save All's
             //: keys ("Ctrl+S").
@@ -1084,18 +1021,10 @@ void MainForm::openFile(const QString &path)
     loadChosenFile(path);
 }
 
-// File, Open Recent, after Load.
-void MainForm::createRecentFilesMenu(QMenu *mnuFile)
-{
-    m_mnuOpenRecent = new RecentFilesMenu(this);
-    mnuFile->addMenu(m_mnuOpenRecent);
-    connect(m_mnuOpenRecent, &RecentFilesMenu::fileChosen, this, &MainForm::openFile);
-}
-
 // A loaded file goes first on File, Open Recent, and the file dialog opens in its folder.
 void MainForm::rememberLoadedFile(const QString &path)
 {
-    m_mnuOpenRecent->add(path);
+    m_menus->recentFiles()->add(path);
     Places::setLastFolder(QFileInfo(path).absolutePath());
 }
 

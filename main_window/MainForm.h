@@ -15,16 +15,18 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class AboutBox;
 class FileWatchBar;
 class HelpWindow;
+class MainMenus;
+struct MenuItem;
 class QAction;
 class QLabel;
 class QToolButton;
-class RecentFilesMenu;
 class RestoreBackupWindow;
 class SideEditor;
 class UnsavedChangesWindow;
@@ -146,7 +148,6 @@ private:
     QStringList windowsWithUnsavedValues() const;
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
-    void createEditMenu();
     void watchCurrentFile();
     void reloadChangedFile();
     bool saveFile();
@@ -154,15 +155,14 @@ private:
     QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
     void showHelp();
-    void createRecentFilesMenu(QMenu *mnuFile);
     void rememberLoadedFile(const QString &path);
 
     FileChooser m_fileChooser;
     StateDocument m_document;
 
-    QAction *m_mnuSave = nullptr;
-    QAction *m_mnuRestoreBackup = nullptr;
-    std::array<QAction *, EditorCount> m_editorActions{};
+    // The menus, built from MenuItems.
+    static const MenuItem MenuItems[];
+    std::unique_ptr<MainMenus> m_menus;
     // The character tabs and the fifteen boxes.
     CharacterView *m_view = nullptr;
 
@@ -171,12 +171,6 @@ private:
     QPointer<HelpWindow> m_helpWindow;
     QPointer<RestoreBackupWindow> m_restoreWindow;
     QPointer<UnsavedChangesWindow> m_unsavedWindow;
-    QAction *m_mnuSaveAll = nullptr;
-    QAction *m_mnuRevert = nullptr;
-    QAction *m_mnuReview = nullptr;
-    QAction *m_mnuUndo = nullptr;
-    QAction *m_mnuRedo = nullptr;
-    RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
     // The status bar says what the last action did, shortened to the room it has with
     // the whole text in its tooltip, and offers the folder of a backup just made; on its
@@ -189,8 +183,6 @@ private:
     // serves it.
     QString m_lastChosen;
     QString m_lastChosenEntry;
-    QAction *m_mnuReadFromGame = nullptr;
-    QAction *m_mnuDisconnect = nullptr;
     // The bar above the tabs that says when another program wrote the file.
     FileWatchBar *m_watchBar = nullptr;
     // With nothing open, a line says how to open a state or a game.
