@@ -1,31 +1,25 @@
 #include "MainForm.h"
 
-#include "ArchiveStateChooser.h"
 #include "ConnectGameDialog.h"
 #include "RetroArchPort.h"
 
 #include "AboutBox.h"
 #include "Announcement.h"
-#include "Backups.h"
 #include "CharacterView.h"
+#include "FileActions.h"
 #include "FileWatchBar.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
 #include "Messages.h"
 #include "Places.h"
-#include "RecentFilesMenu.h"
 #include "RestoreBackupWindow.h"
-#include "SaveBatch.h"
 #include "SaveFlow.h"
 #include "ScrollingPanel.h"
 #include "SideEditors.h"
-#include "StateValues.h"
 #include "UnsavedChangesWindow.h"
-#include "UnusualValues.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,7 +27,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
@@ -44,21 +37,8 @@
 #include <QVersionNumber>
 #include <QtMath>
 
-#include <algorithm>
-#include <string_view>
-
 namespace
 {
-
-// Every place the load reads: the character blocks, then the bytes the game's lists bound.
-std::vector<FieldAt> loadFields()
-{
-    const auto &characters = characterPassFields();
-    std::vector<FieldAt> fields(characters.begin(), characters.end());
-    const std::vector<FieldAt> &checked = UnusualValues::fields();
-    fields.insert(fields.end(), checked.begin(), checked.end());
-    return fields;
-}
 
 // The line that shows the way in while nothing is open. It asks for no room of its own:
 // showing or hiding it never changes the smallest size of the window, so that opening
@@ -115,12 +95,13 @@ MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
       m_recovery({this, &m_document,
                   [this](const QString &text, const QString &backup) { showNotice(text, backup); },
-                  [this](const QString &path, const QString &entry) { loadChosenFile(path, entry); },
+                  [this](const QString &path, const QString &entry) { m_files->loadChosenFile(path, entry); },
                   [this](const Recovery::Record &values) { return putIntoWindows(values); }})
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
     createCharacterView();
+    createFileActions();
     updateTitle();
 
     // The message takes the room the format leaves it; no message is ever painted over
@@ -134,7 +115,7 @@ MainForm::MainForm(QWidget *parent)
     m_cmdShowBackup->setAutoRaise(true);
     m_cmdShowBackup->hide();
     // Every backup is made in the backups folder.
-    connect(m_cmdShowBackup, &QToolButton::clicked, this, &MainForm::openBackupsFolder);
+    connect(m_cmdShowBackup, &QToolButton::clicked, this, [this] { m_files->openBackupsFolder(); });
     m_lblFileFormat = new QLabel(this);
     m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_lblFileFormat->setTextFormat(Qt::PlainText);
@@ -160,8 +141,8 @@ using enum ItemNeeds;
 // Every item of the menus but Misc's, in the order the menus show them, and what each does.
 const MenuItem MainForm::MenuItems[] = {
     // The desktop's order: opening and saving, then the backups, then Exit last.
-    {File, "mnuLoad", QT_TRANSLATE_NOOP("MainForm", "&Load"), [](MainForm &w) { w.loadFile(); }, Nothing,
-     shortcut(Qt::CTRL | Qt::Key_O)},
+    {File, "mnuLoad", QT_TRANSLATE_NOOP("MainForm", "&Load"), [](MainForm &w) { w.m_files->loadFile(); },
+     Nothing, shortcut(Qt::CTRL | Qt::Key_O)},
     {File, "mnuOpenRecent"},
     // A running game instead of a file: RetroArch's command port, a usb2snes server or an
     // NWA emulator.
@@ -172,17 +153,18 @@ const MenuItem MainForm::MenuItems[] = {
     {File, "mnuDisconnect", QT_TRANSLATE_NOOP("MainForm", "&Disconnect"),
      [](MainForm &w) { w.disconnectFromGame(); }, RunningGame},
     {File},
-    {File, "mnuSave", QT_TRANSLATE_NOOP("MainForm", "&Save"), [](MainForm &w) { w.saveFile(); }, OpenState},
+    {File, "mnuSave", QT_TRANSLATE_NOOP("MainForm", "&Save"), [](MainForm &w) { w.m_files->saveFile(); },
+     OpenState},
     // Ctrl+S saves every window from any of them.
     {File, "mnuSaveAll", QT_TRANSLATE_NOOP("MainForm", "Save &All"), [](MainForm &w) { w.saveAll(); },
      OpenState, shortcut(Qt::CTRL | Qt::Key_S), Qt::ApplicationShortcut},
     {File, "mnuRevert", QT_TRANSLATE_NOOP("MainForm", "Re&vert to Saved"),
-     [](MainForm &w) { w.revertToSaved(); }, OpenState},
+     [](MainForm &w) { w.m_files->revertToSaved(); }, OpenState},
     {File},
     {File, "mnuRestoreBackup", QT_TRANSLATE_NOOP("MainForm", "Res&tore from Backup…"),
      [](MainForm &w) { w.showRestoreWindow(); }, OpenState},
     {File, "mnuOpenBackups", QT_TRANSLATE_NOOP("MainForm", "Open &Backups Folder"),
-     [](MainForm &w) { w.openBackupsFolder(); }},
+     [](MainForm &w) { w.m_files->openBackupsFolder(); }},
     {File},
     {File, "mnuExit", QT_TRANSLATE_NOOP("MainForm", "E&xit"), [](MainForm &w) { w.close(); }, Nothing,
      shortcut(Qt::CTRL | Qt::Key_Q)},
@@ -220,6 +202,17 @@ void MainForm::createMenus()
     });
 }
 
+void MainForm::createFileActions()
+{
+    m_files = std::make_unique<FileActions>(FileActions::MainWindow{
+        this, &m_document, &m_fileChooser, m_view, &m_editors, &m_recovery, m_menus.get(),
+        [this](std::span<const int> all) { showOpenedState(all); }, [this] { return readEveryWindowAgain(); },
+        [this] { return showStoredValuesAgain(); }, [this] { return windowsWithUnsavedValues(); },
+        [this] { markSavedIfNothingUnsaved(); },
+        [this](const QString &text, const QString &backup) { showNotice(text, backup); },
+        [this] { showRestoreWindow(); }});
+}
+
 void MainForm::createCharacterView()
 {
     auto *central = new QWidget(this);
@@ -228,7 +221,7 @@ void MainForm::createCharacterView()
 
     // Another program wrote the file: the whole text, and what the player can do.
     m_watchBar = new FileWatchBar(
-        m_document, m_fileChooser, [this] { reloadChangedFile(); }, central);
+        m_document, m_fileChooser, [this] { m_files->reloadChangedFile(); }, central);
     centralLayout->addWidget(m_watchBar);
 
     // The first start shows the way in; an open state or game takes its place.
@@ -258,72 +251,6 @@ void MainForm::setFileDependentEnabled(bool enabled)
 {
     m_menus->setStateOpen(enabled, m_document.isLive());
     m_view->setStateOpen(enabled);
-}
-
-void MainForm::loadFile()
-{
-    const QString chosen = m_fileChooser.chooseFileToOpen(this);
-    if (chosen.isEmpty()) {
-        // A cancel after an earlier load keeps that file and everything shown.
-        if (m_fileChooser.fileName().isEmpty())
-            Messages::information(this, Messages::Topic::None, tr("You could want to open a file..."));
-        return;
-    }
-    loadChosenFile(chosen);
-}
-
-void MainForm::loadChosenFile(const QString &chosen, const QString &chosenEntry)
-{
-    // Loading replaces the values of every window.
-    if (!settleUnsavedValues())
-        return;
-    QString entry = chosenEntry;
-    if (entry.isEmpty() && !ArchiveStateChooser::choose(this, chosen, &entry))
-        return;
-    m_recovery.forgetKeptValues();
-
-    SaveStateFile file(chosen, entry);
-    const std::vector<FieldAt> fields = loadFields();
-    const std::optional<std::vector<int>> values = file.read(fields);
-    if (!values) {
-        offerRestoreAfterRefusal(chosen, entry, file.errorString());
-        return;
-    }
-    const std::span<const int> all(*values);
-    if (!confirmUnusualValues(QDir::toNativeSeparators(chosen), all))
-        return;
-    m_document.open(chosen, file, fields, all);
-    m_lastChosen = chosen;
-    m_lastChosenEntry = entry;
-    // The file is whole: a save cut off while it wrote the file over is done with.
-    Backups::endOverwrite(chosen);
-    m_fileChooser.setFileName(chosen);
-    rememberLoadedFile(chosen);
-    showOpenedState(all);
-    m_recovery.offerAtLoad(chosen, entry);
-}
-
-// Bytes outside every list hint at another game's state or a damaged one; the user
-// decides.
-bool MainForm::confirmUnusualValues(const QString &source, std::span<const int> all)
-{
-    const QStringList unusual = UnusualValues::describe(all.subspan(characterPassFields().size()));
-    if (unusual.isEmpty())
-        return true;
-    constexpr qsizetype Named = 5;
-    //: %1 is the state file's path; a list of the values follows.
-    QString text = tr("\"%1\" holds values that Lumenward's own lists do not have:").arg(source) +
-                   QStringLiteral("\n\n");
-    for (qsizetype i = 0; i < std::min(unusual.size(), Named); ++i)
-        text += QStringLiteral("- %1\n").arg(unusual[i]);
-    if (unusual.size() > Named) {
-        //: The last line of a list of unusual values; %1 is how many more there are.
-        text += tr("- and %1 more").arg(unusual.size() - Named) + QLatin1Char('\n');
-    }
-    text += QLatin1Char('\n') + tr("It may be another game's state, or damaged. Open it anyway?");
-    using Answer = Messages::Answer;
-    return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnusualValues, text,
-                         {Answer::OpenAnyway, Answer::Cancel}, Answer::Cancel) == Answer::OpenAnyway;
 }
 
 void MainForm::showOpenedState(std::span<const int> all)
@@ -375,7 +302,7 @@ bool MainForm::connectToGame(const QString &host, quint16 port)
 bool MainForm::connectToGame(const LiveConnection::Target &target)
 {
     // Connecting replaces the values of every window, as a load does.
-    if (!settleUnsavedValues())
+    if (!m_files->settleUnsavedValues())
         return false;
     QString error;
     std::unique_ptr<LiveGame> game;
@@ -386,7 +313,7 @@ bool MainForm::connectToGame(const LiveConnection::Target &target)
         if (game && cartridge && !confirmCartridge(game->path()))
             return false;
     }
-    const std::vector<FieldAt> fields = loadFields();
+    const std::vector<FieldAt> fields = FileActions::loadFields();
     const std::optional<std::vector<int>> values = game ? game->read(fields) : std::nullopt;
     if (game && !values)
         error = game->errorString();
@@ -395,13 +322,11 @@ bool MainForm::connectToGame(const LiveConnection::Target &target)
         return false;
     }
     const std::span<const int> all(*values);
-    if (!confirmUnusualValues(game->path(), all))
+    if (!m_files->confirmUnusualValues(game->path(), all))
         return false;
     m_recovery.forgetKeptValues();
     m_document.openGame(std::move(game), fields, all);
-    m_fileChooser.setFileName(QString());
-    m_lastChosen.clear();
-    m_lastChosenEntry.clear();
+    m_files->forgetChosenFile();
     showOpenedState(all);
     //: The status bar once connected; %1 is what runs ("RetroArch, running test (CRC-32 48f51227)")
     showNotice(tr("Connected: %1.").arg(m_document.formatName()));
@@ -411,7 +336,7 @@ bool MainForm::connectToGame(const LiveConnection::Target &target)
 // Every window shows the game's values again, after the usual question about unsaved ones.
 void MainForm::readFromGame()
 {
-    if (!m_document.isLive() || !settleUnsavedValues() || !showStoredValuesAgain())
+    if (!m_document.isLive() || !m_files->settleUnsavedValues() || !showStoredValuesAgain())
         return;
     //: The status bar after File, Read from Game; %1 is the game's name ("test (RetroArch)")
     showNotice(tr("Every window shows the values of %1 again.").arg(m_document.path()));
@@ -419,7 +344,7 @@ void MainForm::readFromGame()
 
 void MainForm::disconnectFromGame()
 {
-    if (!m_document.isLive() || !settleUnsavedValues())
+    if (!m_document.isLive() || !m_files->settleUnsavedValues())
         return;
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
@@ -440,173 +365,14 @@ void MainForm::disconnectFromGame()
     showNotice(tr("Disconnected from %1.").arg(name));
 }
 
-// A state that cannot be loaded may be the one that most needs a backup put back: the
-// refusal says which backup, or that there are backups, and offers to restore where a
-// restore can put one at that path.
-void MainForm::offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal)
-{
-    m_lastChosen = chosen;
-    m_lastChosenEntry = entry;
-    const std::vector<Backups::Backup> backups = Backups::backupsOf(chosen);
-    const QString cannotRestore = SaveStateFile(chosen, entry).restoreProblem();
-    m_menus->item("mnuRestoreBackup")
-        ->setEnabled(m_document.isOpen() || (!backups.empty() && cannotRestore.isEmpty()));
-    if (!cannotRestore.isEmpty() && (!backups.empty() || !Backups::cutOffOverwrite(chosen).isEmpty())) {
-        //: Follows a message saying why a state cannot be opened; %1 = why no backup can be put there
-        Messages::warning(this, Messages::Topic::NotOpened,
-                          refusal + QStringLiteral("\n\n") +
-                              tr("This state has backups, but Restore from Backup cannot put one in its "
-                                 "place: %1")
-                                  .arg(cannotRestore));
-        return;
-    }
-    const QString cutOff = Backups::cutOffOverwrite(chosen);
-    if (!cutOff.isEmpty() && QFileInfo::exists(cutOff)) {
-        //: Follows a message saying why a state cannot be opened; %1 = a backup's path
-        const QString text = refusal + QStringLiteral("\n\n") +
-                             tr("This program was ended while it wrote this file over, so the file holds "
-                                "parts of two versions. The backup \"%1\" holds the file as it was before "
-                                "that save.")
-                                 .arg(QDir::toNativeSeparators(cutOff));
-        // Putting the backup back writes the file: Enter closes.
-        if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
-                             {tr("&Put That Backup Back"), tr("&Close")}, 1) != 0)
-            return;
-        SaveStateFile file(chosen, entry);
-        if (file.restore(cutOff, loadFields()) != SaveStateFile::WriteOutcome::Written) {
-            Messages::warning(this, Messages::Topic::NotRestored, file.errorString());
-            return;
-        }
-        loadChosenFile(chosen, entry);
-        return;
-    }
-    if (backups.empty()) {
-        Messages::warning(this, Messages::Topic::NotOpened, refusal);
-        return;
-    }
-    const QString text =
-        refusal + QStringLiteral("\n\n") +
-        (backups.size() == 1
-             //: Follows a message saying why a state cannot be opened
-             ? tr("There is a backup of this state: Restore from Backup can put it back.")
-             //: Follows a message saying why a state cannot be opened; %1 = how many
-             : tr("There are %1 backups of this state: Restore from Backup can put one back.")
-                   .arg(backups.size()));
-    if (Messages::choose(this, QMessageBox::Warning, Messages::Topic::NotOpened, text,
-                         {tr("&Restore from Backup…"), tr("&Close")}) == 0)
-        showRestoreWindow();
-}
-
 bool MainForm::readCharacters(const QString &path)
 {
-    const auto &fields = characterPassFields();
-    std::optional<std::vector<int>> values;
-    if (path == m_document.path()) {
-        values = m_document.read(fields);
-    } else {
-        SaveStateFile file(path, m_document.entry());
-        values = file.read(fields);
-        if (values)
-            m_document.open(path, file, fields, *values);
-    }
-    if (!values) {
-        Messages::warning(this, Messages::Topic::NotOpened, m_document.lastPass().errorString());
-        return false;
-    }
-    m_view->showRead(characterTableOf(*values));
-    return true;
+    return m_files->readCharacters(path);
 }
 
 bool MainForm::hasUnsavedValues() const
 {
     return m_view->hasUnsavedValues();
-}
-
-bool MainForm::saveFile()
-{
-    // Text that stands for no value was never stored: saving now would write what the
-    // box no longer shows.
-    if (m_view->refuseInvalidBox())
-        return false;
-    const std::vector<FieldChange> changes = m_view->changes();
-    // Every box shows the value stored ("2.5" becomes "2"), saved or unchanged.
-    if (changes.empty()) {
-        m_view->showStoredValues();
-        // Unsaved values elsewhere are Save All's: say where they are.
-        const QStringList elsewhere = windowsWithUnsavedValues();
-        const QString saveAllKeys =
-            m_menus->item("mnuSaveAll")->shortcut().toString(QKeySequence::NativeText);
-        if (elsewhere.size() == 1)
-            //: File, Save with no statistic changed; %1 names a window ("Item Editor"), %2 is Save All's
-            //: keys ("Ctrl+S").
-            showNotice(
-                tr("No character statistics changed. Unsaved values are in the %1: File, Save All (%2) "
-                   "saves them.")
-                    .arg(elsewhere.front(), saveAllKeys));
-        else if (!elsewhere.isEmpty())
-            //: File, Save with no statistic changed; %1 is a list of windows' names, separated by
-            //: commas, %2 is Save All's keys ("Ctrl+S").
-            showNotice(tr("No character statistics changed. Unsaved values are in these windows: %1. File, "
-                          "Save All (%2) saves them.")
-                           .arg(elsewhere.join(QStringLiteral(", ")), saveAllKeys));
-        else
-            //: Put into "Nothing to save: no value was changed in %1."
-            showNotice(nothingToSaveNotice(tr("the character statistics")));
-        return true;
-    }
-    const auto &fields = characterPassFields();
-    switch (saveWithQuestion(this, m_document, fields, CharacterView::fieldNames(), m_view->baselineValues(),
-                             changes)) {
-    case SaveResult::Saved: {
-        const StatePass &file = m_document.lastPass();
-        // Fields that only another program changed now show its values.
-        m_view->showStored(characterTableOf(valuesAfterSave(file.found(), changes)));
-        showNotice(savedNotice(file, changes.size()), file.backupMade());
-        markSavedIfNothingUnsaved();
-        return true;
-    }
-    case SaveResult::Reload:
-        readCharacters(m_fileChooser.fileName());
-        return false;
-    case SaveResult::Cancelled:
-    case SaveResult::Failed:
-        break;
-    }
-    return false;
-}
-
-bool MainForm::settleUnsavedValues()
-{
-    const QStringList holders = windowsWithUnsavedValues();
-    if (holders.isEmpty())
-        return true;
-    switch (askAboutUnsaved(this, holders, m_document)) {
-    case UnsavedAnswer::Save: {
-        const SaveResult saved = saveEveryWindow();
-        if (saved != SaveResult::Failed)
-            return saved == SaveResult::Saved;
-        // The file or game did not take them (its message said why): Save was tried
-        // once; asking it again would go round in circles.
-        const QString text =
-            m_document.isLive()
-                //: After a failed save; %1 is the running game ("test (RetroArch)").
-                ? tr("The unsaved values could not be saved into the running game %1. Discard them, or "
-                     "cancel and keep them in the windows?")
-                      .arg(m_document.path())
-                //: After a failed save; %1 is the state file's path.
-                : tr("The unsaved values could not be saved into \"%1\". Discard them, or cancel and keep "
-                     "them in the windows?")
-                      .arg(QDir::toNativeSeparators(m_document.path()));
-        using Answer = Messages::Answer;
-        return Messages::ask(this, QMessageBox::Warning, Messages::Topic::UnsavedValues, text,
-                             {Answer::Discard, Answer::Cancel}, Answer::Cancel) == Answer::Discard;
-    }
-    case UnsavedAnswer::Discard:
-        return true;
-    case UnsavedAnswer::Cancel:
-        break;
-    }
-    return false;
 }
 
 QStringList MainForm::windowsWithUnsavedValues() const
@@ -624,66 +390,7 @@ QStringList MainForm::windowsWithUnsavedValues() const
 
 bool MainForm::saveAll()
 {
-    return saveEveryWindow() == SaveResult::Saved;
-}
-
-SaveResult MainForm::saveEveryWindow()
-{
-    if (!m_document.isOpen())
-        return SaveResult::Saved;
-    if (m_view->refuseInvalidBox())
-        return SaveResult::Cancelled;
-
-    // Every window's part of the one pass, one after the other; a window that refuses
-    // drops the batch, and the windows before it hear that nothing was written.
-    SaveBatch batch;
-    std::vector<NamedField> names;
-    const std::vector<FieldChange> characterChangesNow = m_view->changes();
-    if (!characterChangesNow.empty()) {
-        batch.add(characterPassFields(), m_view->baselineValues(), characterChangesNow,
-                  [this](const std::optional<std::vector<int>> &stored) {
-                      if (stored)
-                          m_view->showStored(characterTableOf(*stored));
-                  });
-        const std::vector<NamedField> characterNames = CharacterView::fieldNames();
-        names.insert(names.end(), characterNames.begin(), characterNames.end());
-    }
-    for (const QPointer<SideEditor> &editor : m_editors) {
-        if (!editor || !editor->hasUnsavedValues())
-            continue;
-        const std::optional<SideEditor::SavePlan> plan = editor->planSave();
-        if (!plan)
-            return SaveResult::Cancelled;
-        if (plan->changes.empty()) {
-            // Changed only in form ("05" for 5): the window shows the values stored.
-            if (!plan->fields.empty())
-                editor->finishSave(plan->baseline);
-            continue;
-        }
-        SideEditor *planned = editor;
-        batch.add(plan->fields, plan->baseline, plan->changes,
-                  [planned](const std::optional<std::vector<int>> &stored) { planned->finishSave(stored); });
-        names.insert(names.end(), plan->names.begin(), plan->names.end());
-    }
-    if (batch.changes().empty()) {
-        m_view->showStoredValues();
-        showNotice(tr("Nothing to save: no window holds a changed value."));
-        return SaveResult::Saved;
-    }
-
-    const SaveResult result = saveWithQuestion(this, m_document, batch.fields(), names, batch.baseline(),
-                                               batch.changes(), batch.partCount());
-    if (result == SaveResult::Saved) {
-        const StatePass &file = m_document.lastPass();
-        batch.finish(valuesAfterSave(file.found(), batch.changes()));
-        showNotice(savedNotice(file, batch.changes().size(), batch.partCount()), file.backupMade());
-        markSavedIfNothingUnsaved();
-        return SaveResult::Saved;
-    }
-    batch.abandon();
-    if (result == SaveResult::Reload)
-        readEveryWindowAgain();
-    return result;
+    return m_files->saveAll();
 }
 
 void MainForm::markSavedIfNothingUnsaved()
@@ -693,30 +400,6 @@ void MainForm::markSavedIfNothingUnsaved()
         History::of(m_document).stack().setClean();
     if (m_unsavedWindow)
         m_unsavedWindow->refresh();
-}
-
-void MainForm::revertToSaved()
-{
-    if (!m_document.isOpen())
-        return;
-    const QStringList holders = windowsWithUnsavedValues();
-    if (holders.isEmpty()) {
-        showNotice(tr("Nothing to revert: every window shows the values of the file."));
-        return;
-    }
-    //: %1 is a list of windows' names, separated by commas; %2 the state file's path.
-    const QString text =
-        tr("Throw away the unsaved values of these windows: %1, and show the values "
-           "\"%2\" holds again? Nothing is written to the file.")
-            .arg(holders.join(QStringLiteral(", ")), QDir::toNativeSeparators(m_document.path()));
-    if (Messages::choose(this, QMessageBox::Question, Messages::Topic::UnsavedValues, text,
-                         {tr("&Revert"), Messages::buttonText(Messages::Answer::Cancel)}) != 0)
-        return;
-    if (!showStoredValuesAgain())
-        return;
-    //: The status bar after File, Revert to Saved; %1 is the state file's name.
-    showNotice(
-        tr("Every window shows the values of \"%1\" again.").arg(QFileInfo(m_document.path()).fileName()));
 }
 
 // Every window reads the open state again and forgets its history: what Revert to Saved
@@ -801,43 +484,26 @@ void MainForm::updateTitle()
     setWindowTitle(tr("%1[*] — %2").arg(name, program));
 }
 
-void MainForm::openBackupsFolder()
-{
-    const QString folder = Backups::folder();
-    QString error;
-    if (!Backups::makeFolder(&error)) {
-        //: %1 is the backups folder's path, %2 the reason.
-        Messages::warning(this, Messages::Topic::BackupsFolder,
-                          tr("The backups are kept in \"%1\", but it cannot be shown: %2.")
-                              .arg(QDir::toNativeSeparators(folder), error));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        //: %1 is the backups folder's path.
-        Messages::information(this, Messages::Topic::BackupsFolder,
-                              tr("The backups are kept in \"%1\"; it could not be shown in a file "
-                                 "manager.")
-                                  .arg(QDir::toNativeSeparators(folder)));
-    }
-}
-
 void MainForm::showRestoreWindow()
 {
     if (!m_restoreWindow) {
         m_restoreWindow = new RestoreBackupWindow(
-            m_document, [this] { return settleUnsavedValues(); }, this);
+            m_document, [this] { return m_files->settleUnsavedValues(); }, this);
         connect(m_restoreWindow, &RestoreBackupWindow::restored, this, &MainForm::readEveryWindowAgain);
         connect(m_restoreWindow, &RestoreBackupWindow::notice, this, &MainForm::showNotice);
         connect(m_restoreWindow, &RestoreBackupWindow::restoredElsewhere, this, [this](const QString &path) {
             m_restoreWindow->setStatePath(QString());
-            loadChosenFile(path, m_lastChosenEntry);
+            m_files->loadChosenFile(path, m_files->lastChosenEntry());
         });
         m_restoreWindow->move(sideWindowPlace(m_restoreWindow, RestoreWindowPlace));
         Places::rememberGeometry(m_restoreWindow);
     }
     // A running game's snapshots, or the backups of the state file chosen last.
-    if (m_document.isLive() || (m_lastChosen == m_document.path() && m_lastChosenEntry == m_document.entry()))
+    if (m_document.isLive() ||
+        (m_files->lastChosen() == m_document.path() && m_files->lastChosenEntry() == m_document.entry()))
         m_restoreWindow->setStatePath(QString());
     else
-        m_restoreWindow->setStatePath(m_lastChosen, m_lastChosenEntry);
+        m_restoreWindow->setStatePath(m_files->lastChosen(), m_files->lastChosenEntry());
     m_restoreWindow->refresh();
     m_restoreWindow->show();
     m_restoreWindow->raise();
@@ -848,7 +514,7 @@ void MainForm::showRestoreWindow()
 // the state as it is now, and the character tab stays where it was.
 bool MainForm::readEveryWindowAgain()
 {
-    const std::optional<std::vector<int>> values = m_document.read(loadFields());
+    const std::optional<std::vector<int>> values = m_document.read(FileActions::loadFields());
     if (!values) {
         Messages::warning(this, Messages::Topic::NotRead, m_document.lastPass().errorString());
         return false;
@@ -879,13 +545,6 @@ void MainForm::watchCurrentFile()
     m_watchBar->watchCurrentFile();
 }
 
-// Reads the state again as File, Load does, asking first about unsaved values.
-void MainForm::reloadChangedFile()
-{
-    if (!m_fileChooser.fileName().isEmpty())
-        loadChosenFile(m_fileChooser.fileName());
-}
-
 void MainForm::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
@@ -896,17 +555,7 @@ void MainForm::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    if (urls.size() != 1) {
-        Messages::information(this, Messages::Topic::NotOpened, tr("Drop one save state file at a time."));
-        return;
-    }
-    if (!urls.front().isLocalFile()) {
-        Messages::information(this, Messages::Topic::NotOpened,
-                              tr("Only a save state file on this computer can be opened."));
-        return;
-    }
-    // A folder or a file that cannot serve gets the same message as File, Load.
-    loadChosenFile(urls.front().toLocalFile());
+    m_files->loadDropped(urls);
 }
 
 void MainForm::storeStatistic(quint8 characterNumber, const QString &fieldKey)
@@ -1018,14 +667,7 @@ void MainForm::showHelp()
 
 void MainForm::openFile(const QString &path)
 {
-    loadChosenFile(path);
-}
-
-// A loaded file goes first on File, Open Recent, and the file dialog opens in its folder.
-void MainForm::rememberLoadedFile(const QString &path)
-{
-    m_menus->recentFiles()->add(path);
-    Places::setLastFolder(QFileInfo(path).absolutePath());
+    m_files->loadChosenFile(path);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -1035,7 +677,7 @@ void MainForm::closeEvent(QCloseEvent *event)
     // values; Cancel keeps everything open.
     const bool keptForSessionEnd = qGuiApp->isSavingSession() && m_recovery.keptValuesAre(unsavedRecord());
     if (!keptForSessionEnd) {
-        if (!settleUnsavedValues()) {
+        if (!m_files->settleUnsavedValues()) {
             event->ignore();
             return;
         }

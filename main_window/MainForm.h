@@ -20,6 +20,7 @@
 #include <utility>
 
 class AboutBox;
+class FileActions;
 class FileWatchBar;
 class HelpWindow;
 class MainMenus;
@@ -108,26 +109,16 @@ private:
 
     void createMenus();
     void createCharacterView();
+    void createFileActions();
     void setFileDependentEnabled(bool enabled);
-    void loadFile();
     void connectToRunningGame();
     void readFromGame();
     void disconnectFromGame();
     bool showStoredValuesAgain();
-    // Asks whether to open values that the game's lists do not have; true to open.
-    bool confirmUnusualValues(const QString &source, std::span<const int> all);
     // Whether the player lets the program write into a game on a cartridge; game names it.
     bool confirmCartridge(const QString &game);
     // What every window shows of a newly opened state (a file, or a running game).
     void showOpenedState(std::span<const int> all);
-    // entry names the state within a file of several; when it is empty and the file is
-    // one, the user chooses first.
-    void loadChosenFile(const QString &chosen, const QString &entry = {});
-    void offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal);
-    bool settleUnsavedValues();
-    // Save All's pass; Cancelled also when a window refused it first (its message named
-    // the box), Failed when the file or game did not take the values.
-    SaveResult saveEveryWindow();
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
     // The status bar names a running game that stopped answering as lost.
@@ -135,12 +126,10 @@ private:
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
     void updateTitle();
-    void openBackupsFolder();
     void showRestoreWindow();
     // Every window shows what the file holds now; false (with the message shown) when
     // it cannot be read.
     bool readEveryWindowAgain();
-    void revertToSaved();
     void showUnsavedChanges();
     // Shows the box or list that shows field in the window named by its objectName.
     void goToValue(const QString &window, const FieldAt &field);
@@ -149,13 +138,10 @@ private:
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
     void watchCurrentFile();
-    void reloadChangedFile();
-    bool saveFile();
     SideEditor *showSideEditor(int kind);
     QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
     void showHelp();
-    void rememberLoadedFile(const QString &path);
 
     FileChooser m_fileChooser;
     StateDocument m_document;
@@ -165,6 +151,8 @@ private:
     std::unique_ptr<MainMenus> m_menus;
     // The character tabs and the fifteen boxes.
     CharacterView *m_view = nullptr;
+    // Load, Save, Save All, Revert, Reload, and restoring when a load is refused.
+    std::unique_ptr<FileActions> m_files;
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
@@ -179,10 +167,6 @@ private:
     QToolButton *m_cmdShowBackup = nullptr;
     QLabel *m_lblFileFormat = nullptr;
     QString m_fileFormat;
-    // The state the user chose last, even when its load was refused: Restore from Backup
-    // serves it.
-    QString m_lastChosen;
-    QString m_lastChosenEntry;
     // The bar above the tabs that says when another program wrote the file.
     FileWatchBar *m_watchBar = nullptr;
     // With nothing open, a line says how to open a state or a game.
