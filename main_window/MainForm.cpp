@@ -1,6 +1,5 @@
 #include "MainForm.h"
 
-#include "ConnectGameDialog.h"
 #include "RetroArchPort.h"
 
 #include "AboutBox.h"
@@ -8,6 +7,7 @@
 #include "CharacterView.h"
 #include "FileActions.h"
 #include "FileWatchBar.h"
+#include "GameConnection.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
 #include "Messages.h"
@@ -147,11 +147,11 @@ const MenuItem MainForm::MenuItems[] = {
     // A running game instead of a file: RetroArch's command port, a usb2snes server or an
     // NWA emulator.
     {File, "mnuConnectRetroArch", QT_TRANSLATE_NOOP("MainForm", "Co&nnect to a Running Game…"),
-     [](MainForm &w) { w.connectToRunningGame(); }},
+     [](MainForm &w) { w.m_game->connectToRunningGame(); }},
     {File, "mnuReadFromGame", QT_TRANSLATE_NOOP("MainForm", "Read from &Game"),
-     [](MainForm &w) { w.readFromGame(); }, RunningGame, shortcut(Qt::Key_F5)},
+     [](MainForm &w) { w.m_game->readFromGame(); }, RunningGame, shortcut(Qt::Key_F5)},
     {File, "mnuDisconnect", QT_TRANSLATE_NOOP("MainForm", "&Disconnect"),
-     [](MainForm &w) { w.disconnectFromGame(); }, RunningGame},
+     [](MainForm &w) { w.m_game->disconnect(); }, RunningGame},
     {File},
     {File, "mnuSave", QT_TRANSLATE_NOOP("MainForm", "&Save"), [](MainForm &w) { w.m_files->saveFile(); },
      OpenState},
@@ -211,6 +211,11 @@ void MainForm::createFileActions()
         [this] { markSavedIfNothingUnsaved(); },
         [this](const QString &text, const QString &backup) { showNotice(text, backup); },
         [this] { showRestoreWindow(); }});
+    m_game = std::make_unique<GameConnection>(
+        GameConnection::MainWindow{this, &m_document, m_files.get(), &m_recovery,
+                                   [this](std::span<const int> all) { showOpenedState(all); },
+                                   [this] { return showStoredValuesAgain(); }, [this] { closeState(); },
+                                   [this](const QString &text) { showNotice(text); }});
 }
 
 void MainForm::createCharacterView()
@@ -271,29 +276,6 @@ void MainForm::showOpenedState(std::span<const int> all)
         m_restoreWindow->refresh();
 }
 
-bool MainForm::confirmCartridge(const QString &game)
-{
-    //: %1 = the game and the device ("test (SD2SNES via SNI)")
-    const QString text =
-        tr("%1 runs on a cartridge in a real console. A usb2snes server may write only into the cartridge's "
-           "copy of work RAM, which the game does not read, and the read back cannot tell: a save may seem "
-           "to "
-           "hold and change nothing in the game. Connect and allow saving into it anyway?")
-            .arg(game);
-    using Answer = Messages::Answer;
-    return Messages::ask(this, QMessageBox::Warning, Messages::Topic::NotConnected, text,
-                         {Answer::OpenAnyway, Answer::Cancel}, Answer::Cancel) == Answer::OpenAnyway;
-}
-
-void MainForm::connectToRunningGame()
-{
-    ConnectGameDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (connectToGame(dialog.target()))
-        dialog.remember();
-}
-
 bool MainForm::connectToGame(const QString &host, quint16 port)
 {
     return connectToGame(LiveConnection::Target{LiveConnection::Kind::RetroArch, host, port, {}});
@@ -301,59 +283,18 @@ bool MainForm::connectToGame(const QString &host, quint16 port)
 
 bool MainForm::connectToGame(const LiveConnection::Target &target)
 {
-    // Connecting replaces the values of every window, as a load does.
-    if (!m_files->settleUnsavedValues())
-        return false;
-    QString error;
-    std::unique_ptr<LiveGame> game;
-    if (std::unique_ptr<GameMemory> port = LiveConnection::open(target, &error)) {
-        const bool cartridge = LiveConnection::isCartridge(*port);
-        game = LiveGame::connect(std::move(port), &error);
-        // A cartridge's copy of work RAM may be all a write changes: the player says so first.
-        if (game && cartridge && !confirmCartridge(game->path()))
-            return false;
-    }
-    const std::vector<FieldAt> fields = FileActions::loadFields();
-    const std::optional<std::vector<int>> values = game ? game->read(fields) : std::nullopt;
-    if (game && !values)
-        error = game->errorString();
-    if (!values) {
-        Messages::warning(this, Messages::Topic::NotConnected, error);
-        return false;
-    }
-    const std::span<const int> all(*values);
-    if (!m_files->confirmUnusualValues(game->path(), all))
-        return false;
-    m_recovery.forgetKeptValues();
-    m_document.openGame(std::move(game), fields, all);
-    m_files->forgetChosenFile();
-    showOpenedState(all);
-    //: The status bar once connected; %1 is what runs ("RetroArch, running test (CRC-32 48f51227)")
-    showNotice(tr("Connected: %1.").arg(m_document.formatName()));
-    return true;
+    return m_game->connectTo(target);
 }
 
-// Every window shows the game's values again, after the usual question about unsaved ones.
-void MainForm::readFromGame()
+void MainForm::closeState()
 {
-    if (!m_document.isLive() || !m_files->settleUnsavedValues() || !showStoredValuesAgain())
-        return;
-    //: The status bar after File, Read from Game; %1 is the game's name ("test (RetroArch)")
-    showNotice(tr("Every window shows the values of %1 again.").arg(m_document.path()));
-}
-
-void MainForm::disconnectFromGame()
-{
-    if (!m_document.isLive() || !m_files->settleUnsavedValues())
-        return;
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor)
             editor->closeDiscarding();
     }
-    // Its snapshots belong to the game disconnected from.
+    // Its snapshots belong to the state closed.
     if (m_restoreWindow)
         m_restoreWindow->close();
-    const QString name = m_document.path();
     m_document.close();
     m_view->showRead(CharacterTable());
     m_view->clear();
@@ -361,8 +302,6 @@ void MainForm::disconnectFromGame()
     setFileDependentEnabled(false);
     watchCurrentFile();
     updateTitle();
-    //: The status bar after File, Disconnect; %1 is the game's name ("test (RetroArch)")
-    showNotice(tr("Disconnected from %1.").arg(name));
 }
 
 bool MainForm::readCharacters(const QString &path)

@@ -22,6 +22,7 @@
 class AboutBox;
 class FileActions;
 class FileWatchBar;
+class GameConnection;
 class HelpWindow;
 class MainMenus;
 struct MenuItem;
@@ -111,14 +112,11 @@ private:
     void createCharacterView();
     void createFileActions();
     void setFileDependentEnabled(bool enabled);
-    void connectToRunningGame();
-    void readFromGame();
-    void disconnectFromGame();
     bool showStoredValuesAgain();
-    // Whether the player lets the program write into a game on a cartridge; game names it.
-    bool confirmCartridge(const QString &game);
     // What every window shows of a newly opened state (a file, or a running game).
     void showOpenedState(std::span<const int> all);
+    // Closes the open state: the side editors and the restore window close with it.
+    void closeState();
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
     // The status bar names a running game that stopped answering as lost.
@@ -153,6 +151,8 @@ private:
     CharacterView *m_view = nullptr;
     // Load, Save, Save All, Revert, Reload, and restoring when a load is refused.
     std::unique_ptr<FileActions> m_files;
+    // Connect to a Running Game, Read from Game, Disconnect.
+    std::unique_ptr<GameConnection> m_game;
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
