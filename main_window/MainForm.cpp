@@ -1,41 +1,32 @@
 #include "MainForm.h"
 
-#include "RetroArchPort.h"
-
 #include "AboutBox.h"
-#include "Announcement.h"
 #include "CharacterView.h"
 #include "FileActions.h"
 #include "FileWatchBar.h"
 #include "GameConnection.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
+#include "MainStatusBar.h"
 #include "Messages.h"
 #include "Places.h"
 #include "RestoreBackupWindow.h"
-#include "SaveFlow.h"
 #include "ScrollingPanel.h"
 #include "SideEditors.h"
 #include "UnsavedChangesWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QStatusBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVersionNumber>
-#include <QtMath>
 
 namespace
 {
@@ -52,45 +43,6 @@ public:
 
 } // namespace
 
-// A status bar label whose text never runs past the window's edge: it shows as much as
-// its width allows, ending in "…", and holds the whole text in its tooltip.
-class MainForm::NoticeLabel final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    void setNotice(const QString &text)
-    {
-        m_notice = text;
-        setToolTip(text);
-        showElided();
-        updateGeometry();
-    }
-
-    // The whole text when there is room; the status bar may give less.
-    QSize sizeHint() const override
-    {
-        const QSize hint = QLabel::sizeHint();
-        // Rounded up, with a pixel to spare: the elision measures in fractions.
-        const int whole =
-            qCeil(QFontMetricsF(font()).horizontalAdvance(m_notice)) + 1 + (width() - contentsRect().width());
-        return {whole, hint.height()};
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        showElided();
-    }
-
-private:
-    void showElided() { setText(fontMetrics().elidedText(m_notice, Qt::ElideRight, contentsRect().width())); }
-
-    QString m_notice;
-};
-
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
       m_recovery({this, &m_document,
@@ -104,26 +56,9 @@ MainForm::MainForm(QWidget *parent)
     createFileActions();
     updateTitle();
 
-    // The message takes the room the format leaves it; no message is ever painted over
-    // another one.
-    m_lblStatusMessage = new NoticeLabel(this);
-    m_lblStatusMessage->setObjectName(QStringLiteral("lblStatusMessage"));
-    m_lblStatusMessage->setTextFormat(Qt::PlainText);
-    m_cmdShowBackup = new QToolButton(this);
-    m_cmdShowBackup->setObjectName(QStringLiteral("cmdShowBackup"));
-    m_cmdShowBackup->setText(tr("Show &Backup"));
-    m_cmdShowBackup->setAutoRaise(true);
-    m_cmdShowBackup->hide();
     // Every backup is made in the backups folder.
-    connect(m_cmdShowBackup, &QToolButton::clicked, this, [this] { m_files->openBackupsFolder(); });
-    m_lblFileFormat = new QLabel(this);
-    m_lblFileFormat->setObjectName(QStringLiteral("lblFileFormat"));
-    m_lblFileFormat->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(m_lblStatusMessage, 1);
-    statusBar()->addWidget(m_cmdShowBackup);
-    statusBar()->addPermanentWidget(m_lblFileFormat);
-    statusBar()->setAccessibleName(QString());
-    connect(&m_document, &StateDocument::connectionChanged, this, &MainForm::showConnection);
+    m_status = std::make_unique<MainStatusBar>(*this, m_document, m_fileChooser,
+                                               [this] { m_files->openBackupsFolder(); });
     setAcceptDrops(true);
 
     // Nothing that touches the file can be used before a file is loaded.
@@ -261,10 +196,8 @@ void MainForm::setFileDependentEnabled(bool enabled)
 void MainForm::showOpenedState(std::span<const int> all)
 {
     m_view->showRead(characterTableOf(all.first(characterPassFields().size())));
-    m_fileFormat = m_document.formatName();
     setFileDependentEnabled(true);
-    watchCurrentFile();
-    updateTitle();
+    showStateFile(m_document.formatName());
     showNotice(QString());
 
     // Open side editors read again, so that no window holds values of another state.
@@ -286,6 +219,15 @@ bool MainForm::connectToGame(const LiveConnection::Target &target)
     return m_game->connectTo(target);
 }
 
+// The status bar names the open state's format, the file watch bar watches its file, and
+// the title names it.
+void MainForm::showStateFile(const QString &format)
+{
+    m_status->showFormat(format);
+    m_watchBar->watchCurrentFile();
+    updateTitle();
+}
+
 void MainForm::closeState()
 {
     for (const QPointer<SideEditor> &editor : m_editors) {
@@ -298,10 +240,8 @@ void MainForm::closeState()
     m_document.close();
     m_view->showRead(CharacterTable());
     m_view->clear();
-    m_fileFormat.clear();
     setFileDependentEnabled(false);
-    watchCurrentFile();
-    updateTitle();
+    showStateFile(QString());
 }
 
 bool MainForm::readCharacters(const QString &path)
@@ -365,36 +305,9 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainForm::showConnection()
-{
-    const LiveGame *game = m_document.game();
-    if (!game || !game->connectionLost()) {
-        m_lblFileFormat->setText(m_fileFormat);
-        m_lblFileFormat->setToolTip(m_fileFormat);
-        return;
-    }
-    //: The status bar while the running game does not answer; %1 is the emulator ("RetroArch"), %2 its
-    //: host and port ("127.0.0.1:55355").
-    const QString lost = tr("%1 at %2: connection lost").arg(game->emulator(), game->address());
-    m_lblFileFormat->setText(lost);
-    m_lblFileFormat->setToolTip(lost);
-    showNotice(lost);
-}
-
 void MainForm::showNotice(const QString &text, const QString &backupPath)
 {
-    QString whole = text;
-    if (!backupPath.isEmpty()) {
-        //: The status bar message's tooltip, after the message; %1 is the path of the backup file.
-        whole +=
-            QLatin1Char('\n') + QCoreApplication::translate("SaveFlow", "Backup of the file as it was: %1")
-                                    .arg(QDir::toNativeSeparators(backupPath));
-    }
-    m_lblStatusMessage->setNotice(text);
-    m_lblStatusMessage->setToolTip(whole);
-    m_cmdShowBackup->setVisible(!backupPath.isEmpty());
-    // A screen reader says the new message: the status bar's name is the message.
-    announce(statusBar(), whole);
+    m_status->showNotice(text, backupPath);
 }
 
 // "demo.zs1[*] — Lumenward Save State Editor"; the program's name alone with no state.
@@ -459,29 +372,12 @@ bool MainForm::readEveryWindowAgain()
         return false;
     }
     m_view->showStored(characterTableOf(std::span<const int>(*values).first(characterPassFields().size())));
-    m_fileFormat = m_document.formatName();
-    watchCurrentFile();
-    updateTitle();
+    showStateFile(m_document.formatName());
     for (const QPointer<SideEditor> &editor : m_editors) {
         if (editor && !editor->readFromState())
             editor->closeDiscarding();
     }
     return true;
-}
-
-void MainForm::watchCurrentFile()
-{
-    m_lblFileFormat->setText(m_fileFormat);
-    // The tooltip also says which of the format's versions were not tested, if any.
-    const QString note = m_fileFormat.isEmpty() ? QString() : m_document.formatNote();
-    const auto withNote = [&](const QString &text) { return note.isEmpty() ? text : text + u'\n' + note; };
-    if (m_document.isLive() || m_fileChooser.fileName().isEmpty()) {
-        m_lblFileFormat->setToolTip(withNote(m_fileFormat));
-    } else {
-        m_lblFileFormat->setToolTip(
-            withNote(QDir::toNativeSeparators(QFileInfo(m_fileChooser.fileName()).absoluteFilePath())));
-    }
-    m_watchBar->watchCurrentFile();
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event)

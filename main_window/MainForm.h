@@ -25,10 +25,10 @@ class FileWatchBar;
 class GameConnection;
 class HelpWindow;
 class MainMenus;
+class MainStatusBar;
 struct MenuItem;
 class QAction;
 class QLabel;
-class QToolButton;
 class RestoreBackupWindow;
 class SideEditor;
 class UnsavedChangesWindow;
@@ -106,7 +106,6 @@ private:
     static constexpr int UnsavedWindowPlace = EditorCount + 1;
     static constexpr int HelpWindowPlace = EditorCount + 2;
     static constexpr int SideWindowCount = EditorCount + 3;
-    class NoticeLabel;
 
     void createMenus();
     void createCharacterView();
@@ -119,8 +118,6 @@ private:
     void closeState();
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
-    // The status bar names a running game that stopped answering as lost.
-    void showConnection();
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
     void updateTitle();
@@ -135,7 +132,7 @@ private:
     QStringList windowsWithUnsavedValues() const;
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
-    void watchCurrentFile();
+    void showStateFile(const QString &format);
     SideEditor *showSideEditor(int kind);
     QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
@@ -160,13 +157,8 @@ private:
     QPointer<RestoreBackupWindow> m_restoreWindow;
     QPointer<UnsavedChangesWindow> m_unsavedWindow;
 
-    // The status bar says what the last action did, shortened to the room it has with
-    // the whole text in its tooltip, and offers the folder of a backup just made; on its
-    // right it names which emulator's state is open. The title names the file.
-    NoticeLabel *m_lblStatusMessage = nullptr;
-    QToolButton *m_cmdShowBackup = nullptr;
-    QLabel *m_lblFileFormat = nullptr;
-    QString m_fileFormat;
+    // What the last action did, and which emulator's state is open. The title names the file.
+    std::unique_ptr<MainStatusBar> m_status;
     // The bar above the tabs that says when another program wrote the file.
     FileWatchBar *m_watchBar = nullptr;
     // With nothing open, a line says how to open a state or a game.
