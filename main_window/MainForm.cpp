@@ -52,11 +52,12 @@ MainForm::MainForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     createMenus();
-    createCharacterView();
+    createCentralWidget();
     createFileActions();
+    createGameConnection();
     updateTitle();
 
-    // Every backup is made in the backups folder.
+    // Show Backup opens the backups folder: every backup is made there.
     m_status = std::make_unique<MainStatusBar>(*this, m_document, m_fileChooser,
                                                [this] { m_files->openBackupsFolder(); });
     setAcceptDrops(true);
@@ -146,6 +147,10 @@ void MainForm::createFileActions()
         [this] { markSavedIfNothingUnsaved(); },
         [this](const QString &text, const QString &backup) { showNotice(text, backup); },
         [this] { showRestoreWindow(); }});
+}
+
+void MainForm::createGameConnection()
+{
     m_game = std::make_unique<GameConnection>(
         GameConnection::MainWindow{this, &m_document, m_files.get(), &m_recovery,
                                    [this](std::span<const int> all) { showOpenedState(all); },
@@ -153,7 +158,7 @@ void MainForm::createFileActions()
                                    [this](const QString &text) { showNotice(text); }});
 }
 
-void MainForm::createCharacterView()
+void MainForm::createCentralWidget()
 {
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);

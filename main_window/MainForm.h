@@ -7,7 +7,6 @@
 #include "History.h"
 #include "Recovery.h"
 #include "RecoveryOffer.h"
-#include "SaveFlow.h"
 #include "SideEditors.h"
 #include "StateDocument.h"
 
@@ -16,8 +15,7 @@
 
 #include <array>
 #include <memory>
-#include <optional>
-#include <utility>
+#include <span>
 
 class AboutBox;
 class FileActions;
@@ -27,14 +25,18 @@ class HelpWindow;
 class MainMenus;
 class MainStatusBar;
 struct MenuItem;
-class QAction;
 class QLabel;
 class RestoreBackupWindow;
 class SideEditor;
 class UnsavedChangesWindow;
 
-// The program's main window: the menus, the character tabs and the fifteen
-// statistic boxes of the selected character.
+// The program's main window: the menus, the character tabs and the fifteen statistic
+// boxes of the selected character. It is the shell that holds its parts together, each
+// a class of its own: the menus (MainMenus, from the table MenuItems), the character view
+// (CharacterView), the file actions (FileActions), the live session (GameConnection),
+// the bar that says the file changed on disk (FileWatchBar) and the status bar
+// (MainStatusBar). Here are what concerns every window at once: opening and closing a
+// state, the windows beside this one, the title, the recovery of kept values.
 class MainForm final : public QMainWindow, public HistoryView
 {
     Q_OBJECT
@@ -108,8 +110,9 @@ private:
     static constexpr int SideWindowCount = EditorCount + 3;
 
     void createMenus();
-    void createCharacterView();
+    void createCentralWidget();
     void createFileActions();
+    void createGameConnection();
     void setFileDependentEnabled(bool enabled);
     bool showStoredValuesAgain();
     // What every window shows of a newly opened state (a file, or a running game).
@@ -132,6 +135,7 @@ private:
     QStringList windowsWithUnsavedValues() const;
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
+    // The status bar, the file watch bar and the title follow the open state.
     void showStateFile(const QString &format);
     SideEditor *showSideEditor(int kind);
     QPoint sideWindowPlace(const QWidget *window, int place) const;

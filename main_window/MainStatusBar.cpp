@@ -75,7 +75,14 @@ MainStatusBar::MainStatusBar(QMainWindow &window, const StateDocument &document,
     window.statusBar()->addWidget(m_cmdShowBackup);
     window.statusBar()->addPermanentWidget(m_lblFileFormat);
     window.statusBar()->setAccessibleName(QString());
-    QObject::connect(&m_document, &StateDocument::connectionChanged, &window, [this] { showConnection(); });
+    m_followsConnection = QObject::connect(&m_document, &StateDocument::connectionChanged, &window,
+                                           [this] { showConnection(); });
+}
+
+// The labels outlive this (the window deletes them): the connection's news must not.
+MainStatusBar::~MainStatusBar()
+{
+    QObject::disconnect(m_followsConnection);
 }
 
 void MainStatusBar::showNotice(const QString &text, const QString &backupPath)

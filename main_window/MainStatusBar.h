@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     // Fills window's status bar; showBackup is what Show Backup does.
     MainStatusBar(QMainWindow &window, const StateDocument &document, const FileChooser &chooser,
                   std::function<void()> showBackup);
+    MainStatusBar(const MainStatusBar &) = delete;
+    MainStatusBar &operator=(const MainStatusBar &) = delete;
+    ~MainStatusBar();
 
     // Shows what happened; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
@@ -44,4 +48,5 @@ private:
     QToolButton *m_cmdShowBackup = nullptr;
     QLabel *m_lblFileFormat = nullptr;
     QString m_fileFormat;
+    QMetaObject::Connection m_followsConnection;
 };
