@@ -4,6 +4,7 @@
 #include "CharacterView.h"
 #include "FileActions.h"
 #include "FileWatchBar.h"
+#include "FirstStepLabel.h"
 #include "GameConnection.h"
 #include "HelpWindow.h"
 #include "MainMenus.h"
@@ -21,27 +22,11 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVersionNumber>
-
-namespace
-{
-
-// The line that shows the way in while nothing is open. It asks for no room of its own:
-// showing or hiding it never changes the smallest size of the window, so that opening
-// a state leaves the window's size alone.
-class FirstStepLabel final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, 0}; }
-};
-
-} // namespace
 
 MainForm::MainForm(QWidget *parent)
     : QMainWindow(parent),
@@ -170,19 +155,7 @@ void MainForm::createCentralWidget()
     centralLayout->addWidget(m_watchBar);
 
     // The first start shows the way in; an open state or game takes its place.
-    //: The line the main window shows while no state is open.
-    const QString firstStep = tr("Open a save state with File, Load (Ctrl+O), drop one here, or connect to a "
-                                 "running game with File, Connect to a Running Game.");
-    m_lblFirstStep = new FirstStepLabel(firstStep, central);
-    m_lblFirstStep->setObjectName(QStringLiteral("lblFirstStep"));
-    m_lblFirstStep->setAccessibleName(firstStep);
-    m_lblFirstStep->setTextFormat(Qt::PlainText);
-    m_lblFirstStep->setWordWrap(true);
-    m_lblFirstStep->setAlignment(Qt::AlignCenter);
-    m_lblFirstStep->setMargin(6);
-    centralLayout->addWidget(m_lblFirstStep);
-    connect(&m_document, &StateDocument::replaced, m_lblFirstStep,
-            [this] { m_lblFirstStep->setVisible(!m_document.isOpen()); });
+    centralLayout->addWidget(new FirstStepLabel(m_document, central));
 
     // The tabs and the character's boxes scroll where the screen is too small for them;
     // the bar above stays in view.

@@ -25,7 +25,6 @@ class HelpWindow;
 class MainMenus;
 class MainStatusBar;
 struct MenuItem;
-class QLabel;
 class RestoreBackupWindow;
 class SideEditor;
 class UnsavedChangesWindow;
@@ -165,8 +164,6 @@ private:
     std::unique_ptr<MainStatusBar> m_status;
     // The bar above the tabs that says when another program wrote the file.
     FileWatchBar *m_watchBar = nullptr;
-    // With nothing open, a line says how to open a state or a game.
-    QLabel *m_lblFirstStep = nullptr;
 
     // Values kept when the program was ended, and the offer of them.
     RecoveryOffer m_recovery;
