@@ -126,21 +126,35 @@ void MainForm::createMenus()
 void MainForm::createFileActions()
 {
     m_files = std::make_unique<FileActions>(FileActions::MainWindow{
-        this, &m_document, &m_fileChooser, m_view, &m_editors, &m_recovery, m_menus.get(),
-        [this](std::span<const int> all) { showOpenedState(all); }, [this] { return readEveryWindowAgain(); },
-        [this] { return showStoredValuesAgain(); }, [this] { return windowsWithUnsavedValues(); },
-        [this] { markSavedIfNothingUnsaved(); },
-        [this](const QString &text, const QString &backup) { showNotice(text, backup); },
-        [this] { showRestoreWindow(); }});
+        .parent = this,
+        .document = &m_document,
+        .chooser = &m_fileChooser,
+        .view = m_view,
+        .editors = &m_editors,
+        .recovery = &m_recovery,
+        .menus = m_menus.get(),
+        .showOpenedState = [this](std::span<const int> all) { showOpenedState(all); },
+        .readEveryWindowAgain = [this] { return readEveryWindowAgain(); },
+        .showStoredValuesAgain = [this] { return showStoredValuesAgain(); },
+        .windowsWithUnsavedValues = [this] { return windowsWithUnsavedValues(); },
+        .markSaved = [this] { markSavedIfNothingUnsaved(); },
+        .showNotice = [this](const QString &text, const QString &backup) { showNotice(text, backup); },
+        .showRestoreWindow = [this] { showRestoreWindow(); },
+    });
 }
 
 void MainForm::createGameConnection()
 {
-    m_game = std::make_unique<GameConnection>(
-        GameConnection::MainWindow{this, &m_document, m_files.get(), &m_recovery,
-                                   [this](std::span<const int> all) { showOpenedState(all); },
-                                   [this] { return showStoredValuesAgain(); }, [this] { closeState(); },
-                                   [this](const QString &text) { showNotice(text); }});
+    m_game = std::make_unique<GameConnection>(GameConnection::MainWindow{
+        .parent = this,
+        .document = &m_document,
+        .files = m_files.get(),
+        .recovery = &m_recovery,
+        .showOpenedState = [this](std::span<const int> all) { showOpenedState(all); },
+        .showStoredValuesAgain = [this] { return showStoredValuesAgain(); },
+        .closeState = [this] { closeState(); },
+        .showNotice = [this](const QString &text) { showNotice(text); },
+    });
 }
 
 void MainForm::createCentralWidget()
