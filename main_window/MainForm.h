@@ -2,12 +2,11 @@
 
 #include "LiveConnection.h"
 
-#include "CharacterTable.h"
+#include "CharacterView.h"
 #include "FileChooser.h"
 #include "History.h"
 #include "Recovery.h"
 #include "RecoveryOffer.h"
-#include "SaveFlow.h"
 #include "SideEditors.h"
 #include "StateDocument.h"
 
@@ -15,25 +14,28 @@
 #include <QPointer>
 
 #include <array>
-#include <optional>
-#include <utility>
+#include <memory>
+#include <span>
 
 class AboutBox;
-class CharacterTabBar;
+class FileActions;
+class FileWatchBar;
+class GameConnection;
 class HelpWindow;
-class LimitedLineEdit;
-class QAction;
-class QFileSystemWatcher;
-class QFrame;
-class QLabel;
-class QToolButton;
-class RecentFilesMenu;
+class MainMenus;
+class MainStatusBar;
+struct MenuItem;
 class RestoreBackupWindow;
 class SideEditor;
 class UnsavedChangesWindow;
 
-// The program's main window: the menus, the character tabs and the fifteen
-// statistic boxes of the selected character.
+// The program's main window: the menus, the character tabs and the fifteen statistic
+// boxes of the selected character. It is the shell that holds its parts together, each
+// a class of its own: the menus (MainMenus, from the table MenuItems), the character view
+// (CharacterView), the file actions (FileActions), the live session (GameConnection),
+// the bar that says the file changed on disk (FileWatchBar) and the status bar
+// (MainStatusBar). Here are what concerns every window at once: opening and closing a
+// state, the windows beside this one, the title, the recovery of kept values.
 class MainForm final : public QMainWindow, public HistoryView
 {
     Q_OBJECT
@@ -44,8 +46,8 @@ public:
     const FileChooser &fileChooser() const { return m_fileChooser; }
     // The open state every window reads and saves through.
     StateDocument &document() { return m_document; }
-    const CharacterTable &characterTable() const { return m_table; }
-    bool allowStore() const { return m_allowStore; }
+    const CharacterTable &characterTable() const { return m_view->table(); }
+    bool allowStore() const { return m_view->allowStore(); }
 
     // Reads the seven character blocks of path into the table and shows character 1.
     // On a file that cannot serve, shows the message and changes nothing.
@@ -105,49 +107,26 @@ private:
     static constexpr int UnsavedWindowPlace = EditorCount + 1;
     static constexpr int HelpWindowPlace = EditorCount + 2;
     static constexpr int SideWindowCount = EditorCount + 3;
-    class NoticeLabel;
 
     void createMenus();
-    void createCharacterView();
+    void createCentralWidget();
+    void createFileActions();
+    void createGameConnection();
     void setFileDependentEnabled(bool enabled);
-    void loadFile();
-    void connectToRunningGame();
-    void readFromGame();
-    void disconnectFromGame();
     bool showStoredValuesAgain();
-    // Asks whether to open values that the game's lists do not have; true to open.
-    bool confirmUnusualValues(const QString &source, std::span<const int> all);
-    // Whether the player lets the program write into a game on a cartridge; game names it.
-    bool confirmCartridge(const QString &game);
     // What every window shows of a newly opened state (a file, or a running game).
     void showOpenedState(std::span<const int> all);
-    // entry names the state within a file of several; when it is empty and the file is
-    // one, the user chooses first.
-    void loadChosenFile(const QString &chosen, const QString &entry = {});
-    void offerRestoreAfterRefusal(const QString &chosen, const QString &entry, const QString &refusal);
-    void showTable(const CharacterTable &table);
-    bool settleUnsavedValues();
-    // Save All's pass; Cancelled also when a window refused it first (its message named
-    // the box), Failed when the file or game did not take the values.
-    SaveResult saveEveryWindow();
+    // Closes the open state: the side editors and the restore window close with it.
+    void closeState();
     // The title's mark: set while any window holds unsaved values.
     void updateModified();
-    // The status bar names a running game that stopped answering as lost.
-    void showConnection();
-    // Nothing open: the boxes show no number.
-    void clearBoxes();
     // Shows what happened in the status bar; backupPath names the backup a save made.
     void showNotice(const QString &text, const QString &backupPath = QString());
     void updateTitle();
-    // The first statistic box whose text stands for no value; at a save that finds one
-    // nothing is written, the message names it and it takes the focus.
-    bool refuseInvalidBox();
-    void openBackupsFolder();
     void showRestoreWindow();
     // Every window shows what the file holds now; false (with the message shown) when
     // it cannot be read.
     bool readEveryWindowAgain();
-    void revertToSaved();
     void showUnsavedChanges();
     // Shows the box or list that shows field in the window named by its objectName.
     void goToValue(const QString &window, const FieldAt &field);
@@ -155,73 +134,36 @@ private:
     QStringList windowsWithUnsavedValues() const;
     // After a save, the history marks the point where nothing is unsaved.
     void markSavedIfNothingUnsaved();
-    void createEditMenu();
-    void createCharacterKeys();
-    void stepCharacter(int by);
-    void watchCurrentFile();
-    void onFileChangedOnDisk();
-    void showFileChangedBar(const QString &text);
-    void reloadChangedFile();
-    void followDocument();
-    bool saveFile();
-    void showSelectedCharacter();
-    void fillBoxes(int characterNumber);
-    void onStatisticChanged(int field);
+    // The status bar, the file watch bar and the title follow the open state.
+    void showStateFile(const QString &format);
     SideEditor *showSideEditor(int kind);
     QPoint sideWindowPlace(const QWidget *window, int place) const;
     void showAbout();
     void showHelp();
-    void createRecentFilesMenu(QMenu *mnuFile);
-    void rememberLoadedFile(const QString &path);
 
     FileChooser m_fileChooser;
     StateDocument m_document;
-    CharacterTable m_table;
-    CharacterTable m_baseline; // the table as it was last read from or written to the file
-    bool m_allowStore = false;
 
-    QAction *m_mnuSave = nullptr;
-    QAction *m_mnuRestoreBackup = nullptr;
-    std::array<QAction *, EditorCount> m_editorActions{};
-    QWidget *m_characterPanel = nullptr;
-    CharacterTabBar *m_characterTabs = nullptr;
-    std::array<QLabel *, Region::CharacterCount> m_characterPictures{};
-    std::array<QLabel *, Region::CharacterCount> m_characterNames{};
-    std::array<LimitedLineEdit *, CharacterFieldCount> m_boxes{};
-    std::array<QString, CharacterFieldCount> m_shownTexts; // each box's text at its last change
+    // The menus, built from MenuItems.
+    static const MenuItem MenuItems[];
+    std::unique_ptr<MainMenus> m_menus;
+    // The character tabs and the fifteen boxes.
+    CharacterView *m_view = nullptr;
+    // Load, Save, Save All, Revert, Reload, and restoring when a load is refused.
+    std::unique_ptr<FileActions> m_files;
+    // Connect to a Running Game, Read from Game, Disconnect.
+    std::unique_ptr<GameConnection> m_game;
 
     std::array<QPointer<SideEditor>, EditorCount> m_editors;
     QPointer<AboutBox> m_aboutBox;
     QPointer<HelpWindow> m_helpWindow;
     QPointer<RestoreBackupWindow> m_restoreWindow;
     QPointer<UnsavedChangesWindow> m_unsavedWindow;
-    QAction *m_mnuSaveAll = nullptr;
-    QAction *m_mnuRevert = nullptr;
-    QAction *m_mnuReview = nullptr;
-    QAction *m_mnuUndo = nullptr;
-    QAction *m_mnuRedo = nullptr;
-    RecentFilesMenu *m_mnuOpenRecent = nullptr;
 
-    // The status bar says what the last action did, shortened to the room it has with
-    // the whole text in its tooltip, and offers the folder of a backup just made; on its
-    // right it names which emulator's state is open. The title names the file.
-    NoticeLabel *m_lblStatusMessage = nullptr;
-    QToolButton *m_cmdShowBackup = nullptr;
-    QLabel *m_lblFileFormat = nullptr;
-    QString m_fileFormat;
-    // The state the user chose last, even when its load was refused: Restore from Backup
-    // serves it.
-    QString m_lastChosen;
-    QString m_lastChosenEntry;
-    QAction *m_mnuReadFromGame = nullptr;
-    QAction *m_mnuDisconnect = nullptr;
-    // A bar above the tabs says when another program (the emulator, say) wrote the file
-    // after this program last read or wrote it, until the program reads or writes it.
-    QFrame *m_fileChangedBar = nullptr;
-    QLabel *m_lblFileNotice = nullptr;
-    QFileSystemWatcher *m_watcher = nullptr;
-    // With nothing open, a line says how to open a state or a game.
-    QLabel *m_lblFirstStep = nullptr;
+    // What the last action did, and which emulator's state is open. The title names the file.
+    std::unique_ptr<MainStatusBar> m_status;
+    // The bar above the tabs that says when another program wrote the file.
+    FileWatchBar *m_watchBar = nullptr;
 
     // Values kept when the program was ended, and the offer of them.
     RecoveryOffer m_recovery;
