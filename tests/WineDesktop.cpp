@@ -4,15 +4,16 @@
 //
 // The desktop is named by LUMENWARD_WINE_DESKTOP (the test's name) and is 1280 x 800, the
 // screen the window tests are written for. Wine draws a virtual desktop as one X window
-// and manages the windows on it itself, so a test's windows are shown, activated and
-// closed at once, without the window manager that the bare X display of a test run
-// lacks (wine would wait for it at every window it shows or hides), and every desktop
-// has its own foreground window: tests running side by side never take each other's
-// focus. Programs the test starts run on its desktop too.
+// and manages the windows on it itself: a test's windows are shown, activated and closed
+// at once, where on the bare X display of a test run, which has no window manager, wine
+// takes about two seconds for each window it shows and hides. And every desktop has its
+// own foreground window: tests running side by side never take each other's focus.
+// Programs the test starts run on its desktop too.
 //
 // The exit code is the program's own.
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
 
