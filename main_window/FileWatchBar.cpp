@@ -1,6 +1,7 @@
 #include "FileWatchBar.h"
 
 #include "FileChooser.h"
+#include "FileSystem.h"
 #include "StateDocument.h"
 
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
-#include <sys/stat.h>
 
 FileWatchBar::FileWatchBar(const StateDocument &document, const FileChooser &chooser,
                            std::function<void()> reload, QWidget *parent)
@@ -84,14 +83,15 @@ void FileWatchBar::onFileChangedOnDisk()
     const FileStamp &known = m_document.stamp();
     enum class Happened { Nothing, Changed, Deleted, Replaced };
     Happened happened = Happened::Nothing;
-    struct stat now = {};
-    if (!exists || ::stat(QFile::encodeName(path).constData(), &now) != 0) {
+    // Through the system-call table, as the passes stamp the file: on Windows the C
+    // library's stat has no file id (st_ino is 0), which the table's stat reads.
+    FileStatus now{};
+    if (!exists || fileSystemCalls().stat(FileSystem::encodeName(path).constData(), &now) != 0) {
         happened = known.size < 0 ? Happened::Nothing : Happened::Deleted;
-    } else if (known.size >= 0 && FileIdentity{quint64(now.st_dev), quint64(now.st_ino)} != known.identity) {
+    } else if (const FileStamp seen = stampOf(now); known.size >= 0 && seen.identity != known.identity) {
         happened = Happened::Replaced;
-    } else if (info.size() != known.size ||
-               info.lastModified().toMSecsSinceEpoch() !=
-                   known.modifiedSeconds * 1000 + known.modifiedNanoseconds / 1000000) {
+    } else if (seen.size != known.size || seen.modifiedSeconds != known.modifiedSeconds ||
+               seen.modifiedNanoseconds != known.modifiedNanoseconds) {
         happened = Happened::Changed;
     }
     switch (happened) {

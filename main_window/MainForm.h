@@ -40,6 +40,11 @@ class MainForm final : public QMainWindow, public HistoryView
 {
     Q_OBJECT
 public:
+    static constexpr int EditorCount = int(SideEditors.size());
+    // The windows opened beside this one, in one cascade (Places::besideMainWindow): the
+    // side editors, the backups, the unsaved changes and the help.
+    static constexpr int SideWindowCount = EditorCount + 3;
+
     explicit MainForm(QWidget *parent = nullptr);
     ~MainForm() override;
 
@@ -100,13 +105,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    static constexpr int EditorCount = int(SideEditors.size());
     // The places of the windows opened beside this one, in their cascade: the side
     // editors' (by kind), then these.
     static constexpr int RestoreWindowPlace = EditorCount;
     static constexpr int UnsavedWindowPlace = EditorCount + 1;
     static constexpr int HelpWindowPlace = EditorCount + 2;
-    static constexpr int SideWindowCount = EditorCount + 3;
 
     void createMenus();
     void createCentralWidget();

@@ -1,13 +1,26 @@
 # The tests of a Windows build, run under wine on the building machine: CTest starts
 # each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR), in a wine prefix of its
 # own under this build tree, made fresh by the first test of every run (wine_prefix).
-# Included from tests/CMakeLists.txt; changes test_environment for the tests after it,
-# and every test gets LUMENWARD_WINE_ENVIRONMENT.
+# Every test runs on a virtual desktop of its own (WineDesktop.cpp): shown and hidden at
+# once, and with a foreground window that no test running beside it can take.
+# Included from tests/CMakeLists.txt; changes test_environment and the emulator for the
+# tests after it, and every test gets LUMENWARD_WINE_ENVIRONMENT.
 #
 # Windows paths are wine's Z: drive, which is the building machine's whole file system.
 
 set(LUMENWARD_WINE_PREFIX "${PROJECT_BINARY_DIR}/wine-prefix")
 find_program(LUMENWARD_WINESERVER wineserver REQUIRED)
+set(wine ${CMAKE_CROSSCOMPILING_EMULATOR})
+
+# Each test program is started by wine through the desktop launcher, which every test
+# target depends on (tests/CMakeLists.txt).
+add_executable(wine_desktop WineDesktop.cpp)
+set_target_properties(wine_desktop PROPERTIES OUTPUT_NAME WineDesktop AUTOMOC OFF
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_compile_options(wine_desktop PRIVATE -municode)
+target_link_options(wine_desktop PRIVATE -municode -static)
+target_link_libraries(wine_desktop PRIVATE project_options)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${wine} ${CMAKE_CURRENT_BINARY_DIR}/WineDesktop.exe)
 
 # The DLLs every test program loads: Qt's, and MinGW's runtime (libstdc++, libgcc_s,
 # libwinpthread) and zlib, from the compiler's own folders.
@@ -33,20 +46,26 @@ set(LUMENWARD_WINE_ENVIRONMENT
     "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" "WINEDEBUG=-all"
     # No prompts for wine's .NET and HTML engines when the prefix is made.
     "WINEDLLOVERRIDES=mscoree,mshtml="
-    "QT_PLUGIN_PATH=Z:${qt_plugins}")
+    "QT_PLUGIN_PATH=Z:${qt_plugins}"
+    # Qt Test writes to the debugger (OutputDebugString), not to its standard output,
+    # when it finds no console window, as under CTest.
+    "QT_FORCE_STDERR_LOGGING=1")
 
-# Qt's windows platform, drawn by wine on the X display the run gives (tools/build-windows
-# starts a virtual one, 1280 x 800): Qt's offscreen platform finds no fonts under wine.
+# Qt's windows platform, drawn by wine on the test's virtual desktop of 1280 x 800, a
+# window of the X display the run gives (tools/windows/test-under-wine starts a virtual
+# one): Qt's offscreen platform finds no fonts under wine.
 set(test_environment
     "QT_QPA_PLATFORM=windows;QT_LOGGING_RULES=qt.qpa.*=false;LANGUAGE=en;LC_ALL=C.UTF-8"
     "QTEST_FUNCTION_TIMEOUT=${qt_function_timeout}")
 
 add_test(NAME wine_prefix
-         COMMAND ${CMAKE_COMMAND} "-DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DWINESERVER=${LUMENWARD_WINESERVER}"
+         COMMAND ${CMAKE_COMMAND} "-DWINE=${wine}" "-DWINESERVER=${LUMENWARD_WINESERVER}"
                  "-DPREFIX=${LUMENWARD_WINE_PREFIX}" -P ${CMAKE_CURRENT_SOURCE_DIR}/make-wine-prefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT ${LUMENWARD_TEST_TIMEOUT}
     LABELS build)
-# The prefix's wine server ends with the run.
-add_test(NAME wine_prefix_end COMMAND ${LUMENWARD_WINESERVER} -k)
+# The prefix's wine server, kept running for the run by wine_prefix, ends with the run;
+# "wineserver -k" fails when none runs, "-w" then returns once none does.
+add_test(NAME wine_prefix_end
+         COMMAND sh -c "\"$0\" -k 2>/dev/null; exec \"$0\" -w" ${LUMENWARD_WINESERVER})
 set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix
-    ENVIRONMENT "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" LABELS build)
+    ENVIRONMENT "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" TIMEOUT ${LUMENWARD_TEST_TIMEOUT} LABELS build)

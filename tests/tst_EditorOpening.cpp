@@ -1,4 +1,5 @@
 #include "MainForm.h"
+#include "Places.h"
 #include "RegionIndex.h"
 #include "SideEditor.h"
 #include "SideEditors.h"
@@ -261,8 +262,11 @@ void TestEditorOpening::editorsOpenWithinTheScreen()
                                                        .arg(placed.height())
                                                        .arg(area.width())
                                                        .arg(area.height())));
-        // To the right of the main window when it fits there.
-        if (!atRightEdge && m_form->frameGeometry().right() + placed.width() < area.right())
+        // To the right of the main window when the whole cascade of windows beside it, at
+        // this one's width, fits there (which depends on the desktop's fonts and frames).
+        const int right = m_form->frameGeometry().right() + 1 + Places::GapBeside;
+        if (!atRightEdge && right + placed.width() + Places::CascadeStep * (MainForm::SideWindowCount - 1) <=
+                                area.x() + area.width())
             QVERIFY2(placed.left() > m_form->frameGeometry().right(), name);
         places.insert({placed.x(), placed.y()});
     }

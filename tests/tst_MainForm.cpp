@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <cstdio>
+#include <filesystem>
 #include <map>
 
 using namespace Fixture;
@@ -891,14 +891,14 @@ void TestMainForm::formatLabelSaysAVersionWasNotTested()
              QStringLiteral("Snes9x state, version 99 (newer than those tested), compressed"));
     const QStringList tip = format->toolTip().split(u'\n');
     QCOMPARE(tip.size(), 2);
-    QCOMPARE(tip[0], QFileInfo(newer).absoluteFilePath());
+    QCOMPARE(tip[0], QDir::toNativeSeparators(QFileInfo(newer).absoluteFilePath()));
     QVERIFY2(
         tip[1].startsWith(QStringLiteral(
             "Snes9x snapshot version 99 is newer than the versions this program was tested with (1–14).")),
         qPrintable(tip[1]));
     load(m_path);
     QCOMPARE(format->text(), QStringLiteral("ZSNES state"));
-    QCOMPARE(format->toolTip(), QFileInfo(m_path).absoluteFilePath());
+    QCOMPARE(format->toolTip(), QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()));
 }
 
 void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
@@ -911,7 +911,7 @@ void TestMainForm::statusBarNamesFileAndNoticesOtherWriters()
     // The title names the state, the format label its format and whole path.
     QCOMPARE(m_form->windowTitle(), QStringLiteral("state.zs1[*] — Lumenward Save State Editor"));
     QCOMPARE(format->text(), QStringLiteral("ZSNES state"));
-    QCOMPARE(format->toolTip(), QFileInfo(m_path).absoluteFilePath());
+    QCOMPARE(format->toolTip(), QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()));
     QVERIFY(!bar->isVisible());
 
     // The program's own saves are no news; let the change notifications arrive.
@@ -1010,10 +1010,13 @@ void TestMainForm::fileNoticeSaysWhatHappened()
     } else if (happening == u"deleted") {
         QVERIFY(QFile::remove(m_path));
     } else {
-        // Another file, same length, renamed over the path.
+        // Another file, same length, renamed over the path (std::rename of Windows' C
+        // library replaces no file; std::filesystem's does, as on POSIX).
         const QString newer = write(*m_dir, QStringLiteral("newer.tmp"), other);
-        QVERIFY(std::rename(QFile::encodeName(newer).constData(), QFile::encodeName(m_path).constData()) ==
-                0);
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(newer.toStdU16String()),
+                                std::filesystem::path(m_path.toStdU16String()), error);
+        QVERIFY2(!error, error.message().c_str());
     }
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(notice->text(), expected);

@@ -2,6 +2,7 @@
 #include "SideEditors.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSet>
@@ -41,6 +42,7 @@ private:
     QString state(const QString &name) const { return write(*m_dir, name, patterned()); }
     QAction *action(const QString &name) const { return m_form->findChild<QAction *>(name); }
     QStringList shownRecentFiles() const;
+    static QStringList shown(QStringList paths);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -73,6 +75,14 @@ void TestPlaces::cleanup()
     m_messages.reset();
     m_dir.reset();
     QSettings().clear();
+}
+
+// The menu shows paths as the system writes them (backslashes on Windows).
+QStringList TestPlaces::shown(QStringList paths)
+{
+    for (QString &path : paths)
+        path = QDir::toNativeSeparators(path);
+    return paths;
 }
 
 QStringList TestPlaces::shownRecentFiles() const
@@ -116,7 +126,7 @@ void TestPlaces::latestFirstWithoutRepeats()
                   c = state(QStringLiteral("c.zst"));
     for (const QString &path : {a, b, c, b})
         loadThroughMenu(*m_form, path);
-    QCOMPARE(shownRecentFiles(), (QStringList{b, c, a}));
+    QCOMPARE(shownRecentFiles(), shown({b, c, a}));
     QVERIFY(action(QStringLiteral("mnuOpenRecent"))->isEnabled());
     // Another window of the program sees the same list.
     MainForm other;
@@ -131,7 +141,7 @@ void TestPlaces::keepsAtMostEight()
         loaded.prepend(state(QStringLiteral("s%1.zs1").arg(i)));
         loadThroughMenu(*m_form, loaded.front());
     }
-    QCOMPARE(shownRecentFiles(), loaded.mid(0, 8));
+    QCOMPARE(shownRecentFiles(), shown(loaded.mid(0, 8)));
     QCOMPARE(Places::recentFiles(), loaded.mid(0, 8));
 }
 
@@ -143,7 +153,7 @@ void TestPlaces::choosingAnItemLoadsIt()
     action(QStringLiteral("mnuRecentFile1"))->trigger();
     QVERIFY(m_messages->messages.empty());
     QCOMPARE(m_form->fileChooser().fileName(), a);
-    QCOMPARE(shownRecentFiles(), (QStringList{a, b}));
+    QCOMPARE(shownRecentFiles(), shown({a, b}));
 }
 
 void TestPlaces::missingFileIsTakenOff()
@@ -155,9 +165,10 @@ void TestPlaces::missingFileIsTakenOff()
     action(QStringLiteral("mnuRecentFile1"))->trigger();
 
     QCOMPARE(m_messages->messages.size(), size_t(1));
-    QVERIFY2(m_messages->messages.front().text.contains(a), qPrintable(m_messages->messages.front().text));
+    QVERIFY2(m_messages->messages.front().text.contains(QDir::toNativeSeparators(a)),
+             qPrintable(m_messages->messages.front().text));
     QCOMPARE(m_form->fileChooser().fileName(), b);
-    QCOMPARE(shownRecentFiles(), QStringList{b});
+    QCOMPARE(shownRecentFiles(), shown({b}));
     QCOMPARE(Places::recentFiles(), QStringList{b});
 }
 
@@ -168,7 +179,7 @@ void TestPlaces::refusedFileIsNotAdded()
     loadThroughMenu(*m_form, a);
     loadThroughMenu(*m_form, tooShort);
     QCOMPARE(m_messages->messages.size(), size_t(1));
-    QCOMPARE(shownRecentFiles(), QStringList{a});
+    QCOMPARE(shownRecentFiles(), shown({a}));
 }
 
 void TestPlaces::clearEmptiesTheList()

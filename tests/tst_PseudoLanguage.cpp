@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,9 @@ void TestPseudoLanguage::everyWindowShowsItsTextsWhole()
 
     Findings findings;
     findings.userData = {Backups::folder(), path, QFileInfo(path).absolutePath(), QFileInfo(path).fileName()};
+    // The windows show paths as the system writes them (backslashes on Windows).
+    for (const QString &data : QStringList(findings.userData))
+        findings.userData.append(QDir::toNativeSeparators(data));
     QStringList checked;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || qobject_cast<QMenu *>(window))

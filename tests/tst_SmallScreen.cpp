@@ -3,11 +3,13 @@
 // (tst_SmallScreen, _150 and _200) with QT_SCALE_FACTOR 1, 1.5 and 2, on an offscreen screen of 1280 x 800
 // device pixels that tests/screens/1280x800.json describes to Qt's offscreen platform.
 
+#include "ScrollingPanel.h"
 #include "TestSupport.h"
 #include "Translations.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -29,6 +31,8 @@ private slots:
     void rememberedPlaceStaysOnScreen();
     void everyControlComesIntoView_data();
     void everyControlComesIntoView();
+    void focusedBoxComesWhollyIntoView_data();
+    void focusedBoxComesWhollyIntoView();
 
 private:
     QWidget *openWindow(MainForm &form, const QString &menuItem, const QString &window);
@@ -271,6 +275,46 @@ void TestSmallScreen::everyControlComesIntoView()
         QCoreApplication::processEvents();
         QVERIFY2(wholeInView(*control), qPrintable((*control)->objectName()));
     }
+}
+
+void TestSmallScreen::focusedBoxComesWhollyIntoView_data()
+{
+    QTest::addColumn<bool>("belowTheView");
+    QTest::newRow("its lower edge below the view") << true;
+    QTest::newRow("its right edge beside the view") << false;
+}
+
+// A box that takes the focus while a few pixels of it are out of the panel's view, its
+// text cursor in view, comes wholly into view: bringing the cursor alone into view, as
+// QScrollArea does for a box, would leave its edge cut off.
+void TestSmallScreen::focusedBoxComesWhollyIntoView()
+{
+    QFETCH(bool, belowTheView);
+    QWidget window;
+    auto *content = new QWidget;
+    content->setFixedSize(900, 900);
+    auto *box = new QLineEdit(content);
+    box->setObjectName(QStringLiteral("txtPartlyInView"));
+    box->resize(100, 24);
+    auto *panel = new ScrollingPanel(content, &window, Qt::Horizontal | Qt::Vertical);
+    panel->resize(300, 200);
+    // The focus is elsewhere first.
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(0, 210, 100, 24);
+    window.resize(300, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+    const QSize view = panel->viewport()->size();
+    box->move(belowTheView ? QPoint(10, view.height() - box->height() + 3)
+                           : QPoint(view.width() - box->width() + 3, 10));
+    QVERIFY(!wholeInView(box));
+
+    box->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(wholeInView(box));
 }
 
 QTEST_MAIN(TestSmallScreen)

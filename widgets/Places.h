@@ -52,7 +52,9 @@ void resizeWithinScreen(QWidget *window, const QSize &preferred);
 // main window where it has room, else towards its middle. Always wholly within the area
 // where the window fits it.
 // outer is the window's size with its frame.
+constexpr int CascadeStep = 24; // the cascade's step, down and across
+constexpr int GapBeside = 16;   // between the main window and the first window beside it
 QPoint besideMainWindow(const QRect &mainFrame, const QSize &outer, const QRect &area, int index, int count,
-                        int cascade = 24, int gap = 16);
+                        int cascade = CascadeStep, int gap = GapBeside);
 
 } // namespace Places

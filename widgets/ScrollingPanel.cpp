@@ -11,12 +11,21 @@ ScrollingPanel::ScrollingPanel(QWidget *content, QWidget *parent, Qt::Orientatio
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
-    // Tab already brings its control into view (QScrollArea::focusNextPrevChild); so
-    // does any other way a control takes the focus: a click, a save that shows the box
-    // it refuses.
+    // Whichever way a control takes the focus (Tab, a click, a save that shows the box it
+    // refuses), all of it comes into view. QScrollArea::ensureWidgetVisible, which Tab
+    // calls, brings only a box's text cursor into view, and can leave the rest of the box
+    // out of it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && widget() && widget()->isAncestorOf(now))
-            ensureWidgetVisible(now);
+        if (!now || !widget() || !widget()->isAncestorOf(now))
+            return;
+        // With room around it, as QScrollArea leaves, where the view has that room.
+        constexpr int Margin = 50;
+        const QRect place(now->mapTo(widget(), QPoint(0, 0)), now->size());
+        const QSize room = viewport()->size();
+        const int aside = std::clamp((room.width() - place.width()) / 2, 0, Margin);
+        const int around = std::clamp((room.height() - place.height()) / 2, 0, Margin);
+        ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + aside,
+                      place.height() / 2 + around);
     });
 }
 
