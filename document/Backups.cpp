@@ -48,7 +48,7 @@ constexpr int CopyAttempts = 3;
 
 QString systemReason(int error)
 {
-    return qt_error_string(error);
+    return FileSystem::reasonOf(error);
 }
 
 // The file at each state path that this run backed up last (or put there itself after

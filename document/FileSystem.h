@@ -143,6 +143,11 @@ namespace FileSystem
 QByteArray encodeName(const QString &path);
 QString decodeName(const QByteArray &path);
 
+// The system's reason for errno error, as the table's calls set it, for a message.
+// (Qt's qt_error_string takes the number for a Windows error code there: EIO would read
+// "Access denied.")
+QString reasonOf(int error);
+
 // The user running the program, as st_uid names owners (geteuid; on Windows 0, which
 // FileStatus gives the files this user owns).
 uid_t thisUser();

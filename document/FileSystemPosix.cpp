@@ -118,6 +118,11 @@ QString decodeName(const QByteArray &path)
     return QFile::decodeName(path);
 }
 
+QString reasonOf(int error)
+{
+    return qt_error_string(error);
+}
+
 uid_t thisUser()
 {
     return ::geteuid();

@@ -61,6 +61,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -140,9 +141,10 @@ int errnoOf(DWORD error)
         return ENOENT;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-    case ERROR_WRITE_PROTECT:
     case ERROR_CURRENT_DIRECTORY:
         return EACCES;
+    case ERROR_WRITE_PROTECT: // a write-protected medium or a volume mounted read-only
+        return EROFS;
     case ERROR_LOCK_VIOLATION:
         return EWOULDBLOCK;
     case ERROR_FILE_EXISTS:
@@ -751,6 +753,22 @@ QString decodeName(const QByteArray &path)
     return QString::fromUtf8(path);
 }
 
+QString reasonOf(int error)
+{
+    // The C runtime's texts, in the words POSIX systems use; it has none for the few
+    // numbers that MinGW's errno.h adds and the backend sets.
+    switch (error) {
+    case ELOOP:
+        return QStringLiteral("Too many levels of symbolic links");
+    case ENOTSUP:
+        return QStringLiteral("Operation not supported");
+    case EWOULDBLOCK:
+        return QStringLiteral("Resource temporarily unavailable");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
 uid_t thisUser()
 {
     return 0;
@@ -799,13 +817,19 @@ bool copyAttributes(int from, int to)
     const SECURITY_INFORMATION what =
         DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
                                                                    : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    // The read-only flag the copy was given (fchmod, before this) is an attribute, which
+    // NTFS keeps apart from the ACL; wine keeps both in the host file's mode, where a new
+    // ACL clears the flag. So the flag is set again after the ACL.
+    FILE_BASIC_INFO basic{};
+    const bool readOnly = GetFileInformationByHandleEx(copy.handle, FileBasicInfo, &basic, sizeof basic) &&
+                          (basic.FileAttributes & FILE_ATTRIBUTE_READONLY);
     error = SetSecurityInfo(copy.handle, SE_FILE_OBJECT, what, nullptr, nullptr, acl, nullptr);
     LocalFree(descriptor);
     if (error != ERROR_SUCCESS) {
         errno = errnoOf(error);
         return false;
     }
-    return true;
+    return !readOnly || systemFchmod(to, 0400) == 0;
 }
 
 bool isMadeUpBySystem(int)

@@ -43,7 +43,7 @@ constexpr qint64 PlacesEnd = Region::enemyMaxHpOffset(Region::EnemyCount - 1) + 
 
 QString systemReason(int error)
 {
-    return qt_error_string(error);
+    return FileSystem::reasonOf(error);
 }
 
 // The part of a recovery file's name that stands for the state: a digest of the file's

@@ -169,15 +169,16 @@ int SaveStateFile::openChecked(bool forWriting, qint64 *size, FileStamp *stamp)
         else if (error == EISDIR)
             fail(tr("\"%1\" is a folder, not a save state file.").arg(m_path));
         else if (forWriting)
-            fail(tr("The file \"%1\" cannot be opened for writing: %2.").arg(m_path, qt_error_string(error)));
+            fail(tr("The file \"%1\" cannot be opened for writing: %2.")
+                     .arg(m_path, FileSystem::reasonOf(error)));
         else
-            fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, qt_error_string(error)));
+            fail(tr("The file \"%1\" cannot be opened: %2.").arg(m_path, FileSystem::reasonOf(error)));
         return -1;
     }
     FileStatus info{};
     const QString problem =
         fileSystemCalls().fstat(fd, &info) != 0
-            ? tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(errno))
+            ? tr("The file \"%1\" cannot be examined: %2.").arg(m_path, FileSystem::reasonOf(errno))
             : kindProblem(info);
     const QString madeUp =
         problem.isEmpty() && FileSystem::isMadeUpBySystem(fd)
@@ -255,7 +256,7 @@ bool SaveStateFile::readAt(int fd, qint64 length, QByteArray &bytes, bool *ended
             return fail(tr("Reading \"%1\" failed: the file ended early.").arg(m_path));
         }
         //: %1 = the file's path, %2 = the system's reason
-        return fail(tr("Reading \"%1\" failed: %2.").arg(m_path, qt_error_string(errno)));
+        return fail(tr("Reading \"%1\" failed: %2.").arg(m_path, FileSystem::reasonOf(errno)));
     }
     return true;
 }
@@ -623,7 +624,7 @@ QString SaveStateFile::restoreProblem() const
     FileStatus above{};
     if (error != ENOENT) {
         //: %1 = the file's path, %2 = the system's reason
-        return tr("The file \"%1\" cannot be examined: %2.").arg(m_path, qt_error_string(error));
+        return tr("The file \"%1\" cannot be examined: %2.").arg(m_path, FileSystem::reasonOf(error));
     }
     // Nothing is there: a deleted state is made anew in its folder.
     if (calls.stat(FileSystem::encodeName(folder).constData(), &above) != 0 || !S_ISDIR(above.st_mode)) {
@@ -761,7 +762,7 @@ SaveStateFile::Attempt SaveStateFile::writeInPlace(Opened &pass, std::span<const
             //: saying what the file holds now
             return failAndClose(
                 tr("Writing \"%1\" failed at byte %2: %3.\n%4")
-                    .arg(m_path, QString::number(place.offset), qt_error_string(errno), incomplete));
+                    .arg(m_path, QString::number(place.offset), FileSystem::reasonOf(errno), incomplete));
         }
     }
     reached(PassMoment::AfterLastWrite);
@@ -769,12 +770,12 @@ SaveStateFile::Attempt SaveStateFile::writeInPlace(Opened &pass, std::span<const
     if (!FileSystem::flushData(pass.fd)) {
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when its data was flushed to the disk: %2.\n%3")
-                                .arg(m_path, qt_error_string(errno), incomplete));
+                                .arg(m_path, FileSystem::reasonOf(errno), incomplete));
     }
     if (pass.close() != 0) {
         //: %1 = the file's path, %2 = the system's reason, %3 = a sentence saying what the file holds now
         return failAndClose(tr("Writing \"%1\" failed when the file was closed: %2.\n%3")
-                                .arg(m_path, qt_error_string(errno), incomplete));
+                                .arg(m_path, FileSystem::reasonOf(errno), incomplete));
     }
     reached(PassMoment::BeforeReadBack);
     return readBackInPlace(pass, fields, after, changed);
@@ -874,7 +875,7 @@ SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByte
     FileStatus original{};
     const QString target = replacedTarget();
     if (fileSystemCalls().fstat(pass.fd, &original) != 0 || target.isEmpty()) {
-        const QString reason = qt_error_string(errno);
+        const QString reason = FileSystem::reasonOf(errno);
         pass.close();
         //: %1 = the file's path, %2 = the system's reason
         fail(tr("Nothing was saved into \"%1\": it cannot be examined: %2.").arg(m_path, reason));
@@ -917,7 +918,7 @@ SaveStateFile::Attempt SaveStateFile::writeReplacement(Opened &pass, const QByte
 SaveStateFile::Attempt SaveStateFile::failReplacing(Opened &pass, const QString &message, int error)
 {
     pass.close();
-    fail(message.arg(m_path, qt_error_string(error)));
+    fail(message.arg(m_path, FileSystem::reasonOf(error)));
     return Attempt::Failed;
 }
 
@@ -930,7 +931,7 @@ bool SaveStateFile::fillTwin(Opened &pass, TwinFile &twin, const QByteArray &fil
     if (filled == TwinFile::Filled::Done)
         return true;
     pass.close();
-    const QString reason = qt_error_string(twin.error());
+    const QString reason = FileSystem::reasonOf(twin.error());
     if (m_restoring) {
         //: %1 = the file's path, %2 = the system's reason
         return fail(tr("Nothing was restored into \"%1\": the backup could not be written into a new "
@@ -1008,7 +1009,7 @@ SaveStateFile::Attempt SaveStateFile::failSwapping(Opened &pass, const TwinFile 
     }
     pass.close();
     const QString stranded = FileSystem::decodeName(twin.displacedName());
-    const QString reason = qt_error_string(twin.error());
+    const QString reason = FileSystem::reasonOf(twin.error());
     //: %1 = the file's path, %2 = the system's reason, %3 = the path the file is at now
     fail(tr("Nothing was written into \"%1\": the new file could not take its place (%2), and "
             "the file as it was could not be put back. The file as it was is whole, in \"%3\"; "
@@ -1214,7 +1215,7 @@ SaveStateFile::Attempt SaveStateFile::overwriteWhole(Opened &pass, const QByteAr
             .arg(m_backupMade);
     // message takes the file's path as %1, the system's reason as %2 and incomplete as %3.
     const auto failAndClose = [&](const QString &message) {
-        const QString reason = qt_error_string(errno);
+        const QString reason = FileSystem::reasonOf(errno);
         pass.close();
         fail(message.arg(m_path, reason, incomplete));
         return Attempt::Failed;
@@ -1317,7 +1318,7 @@ void SaveStateFile::noteKeptSave()
                     "the new version took its place, could not be read: %2. Its size and modification "
                     "time were as this program had read it, so it held no other program's save; it was "
                     "removed.")
-                     .arg(m_path, qt_error_string(m_displacedReadError));
+                     .arg(m_path, FileSystem::reasonOf(m_displacedReadError));
         return;
     }
     if (m_displacedReadError != 0) {
@@ -1326,7 +1327,7 @@ void SaveStateFile::noteKeptSave()
         m_note = tr("Another program (the emulator, say) wrote \"%1\" while this program was writing it, "
                     "and the new version took the place of what that program wrote. That could not be "
                     "read (%3), so it is kept as it is in \"%2\".")
-                     .arg(m_path, m_keptOtherSave, qt_error_string(m_displacedReadError));
+                     .arg(m_path, m_keptOtherSave, FileSystem::reasonOf(m_displacedReadError));
         return;
     }
     if (m_keptOtherSave.isEmpty())
