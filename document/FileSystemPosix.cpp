@@ -118,6 +118,11 @@ QString decodeName(const QByteArray &path)
     return QFile::decodeName(path);
 }
 
+QString reasonOf(int error)
+{
+    return qt_error_string(error);
+}
+
 uid_t thisUser()
 {
     return ::geteuid();
@@ -162,11 +167,6 @@ QString inexactPart(const QString &path)
         above = here;
     }
     return QString();
-}
-
-QString reasonOf(int error)
-{
-    return qt_error_string(error);
 }
 
 bool copyAttributes(int from, int to)

@@ -150,9 +150,10 @@ int errnoOf(DWORD error)
         // Another program holds the file open and shares less than this call asks for.
         return EBUSY;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
     case ERROR_CURRENT_DIRECTORY:
         return EACCES;
+    case ERROR_WRITE_PROTECT: // a write-protected medium or a volume mounted read-only
+        return EROFS;
     case ERROR_LOCK_VIOLATION:
         return EWOULDBLOCK;
     case ERROR_FILE_EXISTS:
@@ -879,7 +880,18 @@ QString reasonOf(int error)
         if (!message.isEmpty())
             return message;
     }
-    return QString::fromLocal8Bit(strerror(error));
+    // The C runtime's texts otherwise, in the words POSIX systems use; it has none for the
+    // few numbers that MinGW's errno.h adds.
+    switch (error) {
+    case ELOOP:
+        return QStringLiteral("Too many levels of symbolic links");
+    case ENOTSUP:
+        return QStringLiteral("Operation not supported");
+    case EWOULDBLOCK:
+        return QStringLiteral("Resource temporarily unavailable");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 uid_t thisUser()
@@ -930,13 +942,19 @@ bool copyAttributes(int from, int to)
     const SECURITY_INFORMATION what =
         DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
                                                                    : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    // The read-only flag the copy was given (fchmod, before this) is an attribute, which
+    // NTFS keeps apart from the ACL; wine keeps both in the host file's mode, where a new
+    // ACL clears the flag. So the flag is set again after the ACL.
+    FILE_BASIC_INFO basic{};
+    const bool readOnly = GetFileInformationByHandleEx(copy.handle, FileBasicInfo, &basic, sizeof basic) &&
+                          (basic.FileAttributes & FILE_ATTRIBUTE_READONLY);
     error = SetSecurityInfo(copy.handle, SE_FILE_OBJECT, what, nullptr, nullptr, acl, nullptr);
     LocalFree(descriptor);
     if (error != ERROR_SUCCESS) {
         errno = errnoOf(error);
         return false;
     }
-    return true;
+    return !readOnly || systemFchmod(to, 0400) == 0;
 }
 
 bool isMadeUpBySystem(int)

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <set>
 
 #include <fcntl.h>
 #ifdef Q_OS_WIN
@@ -324,6 +325,123 @@ ScopedFailingDevice::~ScopedFailingDevice()
 const std::vector<std::pair<qint64, qint64>> &ScopedFailingDevice::completedWrites() const
 {
     return writesDone;
+}
+
+namespace
+{
+
+FileSystemCalls belowReadOnlyFolder;
+QString readOnlyFolder;
+std::set<int> openInReadOnlyFolder;
+
+bool inReadOnlyFolder(const char *path)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity Case = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity Case = Qt::CaseSensitive;
+#endif
+    const QString named = QDir::cleanPath(QFileInfo(FileSystem::decodeName(path)).absoluteFilePath());
+    return named.compare(readOnlyFolder, Case) == 0 || named.startsWith(readOnlyFolder + u'/', Case);
+}
+
+int readOnly()
+{
+    errno = EROFS;
+    return -1;
+}
+
+int openInFolder(const char *path, int flags)
+{
+    const bool there = inReadOnlyFolder(path);
+    if (there && ((flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC))))
+        return readOnly();
+    const int fd = belowReadOnlyFolder.open(path, flags);
+    if (fd >= 0 && there)
+        openInReadOnlyFolder.insert(fd);
+    return fd;
+}
+
+bool openThere(int fd)
+{
+    return openInReadOnlyFolder.count(fd) != 0;
+}
+
+void installReadOnlyFolder(FileSystemCalls &calls)
+{
+    calls.open = openInFolder;
+    calls.create = [](const char *path, int flags, FileMode mode) {
+        return inReadOnlyFolder(path) ? readOnly() : belowReadOnlyFolder.create(path, flags, mode);
+    };
+    calls.close = [](int fd) {
+        openInReadOnlyFolder.erase(fd);
+        return belowReadOnlyFolder.close(fd);
+    };
+    calls.duplicate = [](int fd) {
+        const int copy = belowReadOnlyFolder.duplicate(fd);
+        if (copy >= 0 && openThere(fd))
+            openInReadOnlyFolder.insert(copy);
+        return copy;
+    };
+    calls.pwrite = [](int fd, const void *buffer, size_t length, FileOffset offset) -> ssize_t {
+        return openThere(fd) ? readOnly() : belowReadOnlyFolder.pwrite(fd, buffer, length, offset);
+    };
+    calls.ftruncate = [](int fd, FileOffset length) {
+        return openThere(fd) ? readOnly() : belowReadOnlyFolder.ftruncate(fd, length);
+    };
+    calls.fchmod = [](int fd, FileMode mode) {
+        return openThere(fd) ? readOnly() : belowReadOnlyFolder.fchmod(fd, mode);
+    };
+    calls.fchown = [](int fd, uid_t owner, gid_t group) {
+        return openThere(fd) ? readOnly() : belowReadOnlyFolder.fchown(fd, owner, group);
+    };
+    calls.futimens = [](int fd, const struct timespec times[2]) {
+        return openThere(fd) ? readOnly() : belowReadOnlyFolder.futimens(fd, times);
+    };
+    calls.rename = [](const char *from, const char *to) {
+        return inReadOnlyFolder(from) || inReadOnlyFolder(to) ? readOnly()
+                                                              : belowReadOnlyFolder.rename(from, to);
+    };
+    calls.exchange = [](const char *from, const char *to) {
+        return inReadOnlyFolder(from) || inReadOnlyFolder(to) ? readOnly()
+                                                              : belowReadOnlyFolder.exchange(from, to);
+    };
+    calls.renameNoReplace = [](const char *from, const char *to) {
+        return inReadOnlyFolder(from) || inReadOnlyFolder(to) ? readOnly()
+                                                              : belowReadOnlyFolder.renameNoReplace(from, to);
+    };
+    calls.link = [](const char *from, const char *to) {
+        return inReadOnlyFolder(to) ? readOnly() : belowReadOnlyFolder.link(from, to);
+    };
+    calls.unlink = [](const char *path) {
+        return inReadOnlyFolder(path) ? readOnly() : belowReadOnlyFolder.unlink(path);
+    };
+    calls.mkdir = [](const char *path, FileMode mode) {
+        if (!inReadOnlyFolder(path))
+            return belowReadOnlyFolder.mkdir(path, mode);
+        // As on a read-only mount, a folder that is there already is named so first.
+        FileStatus info{};
+        if (belowReadOnlyFolder.stat(path, &info) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return readOnly();
+    };
+}
+
+} // namespace
+
+ScopedReadOnlyFolder::ScopedReadOnlyFolder(const QString &folder)
+{
+    belowReadOnlyFolder = fileSystemCalls();
+    readOnlyFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    openInReadOnlyFolder.clear();
+    installReadOnlyFolder(fileSystemCalls());
+}
+
+ScopedReadOnlyFolder::~ScopedReadOnlyFolder()
+{
+    fileSystemCalls() = belowReadOnlyFolder;
 }
 
 // Backups made by tests go to a folder of the test's own, never the user's.

@@ -85,7 +85,24 @@ QString childArgument(int index);
 [[noreturn]] void endChildNotKilled();
 QString runKilledChild(const QString &role, const QStringList &arguments);
 
-// Makes link a symbolic link to target; the reason when this system cannot, or empty.
+// Makes the file system refuse, while it lives, every change in folder and below it, as
+// a read-only volume does (EROFS: a read-only mount on Linux, a write-protected medium
+// on Windows, whose ERROR_WRITE_PROTECT the table gives as EROFS): opening for writing,
+// making files and folders, renaming into or out of it, linking, deleting, and changing
+// a file opened there. Through the table, over the calls it holds now: on Windows, which
+// has no mount namespaces, this is how a test makes a folder read-only.
+class ScopedReadOnlyFolder final
+{
+public:
+    explicit ScopedReadOnlyFolder(const QString &folder);
+    ~ScopedReadOnlyFolder();
+    ScopedReadOnlyFolder(const ScopedReadOnlyFolder &) = delete;
+    ScopedReadOnlyFolder &operator=(const ScopedReadOnlyFolder &) = delete;
+};
+
+// Makes a symbolic link at link to target; the reason when none could be made. On
+// Windows CreateSymbolicLinkW makes one only for an administrator or in developer mode,
+// and wine 8 answers that it made one and makes none: a test there skips with the reason.
 QString makeSymbolicLink(const QString &target, const QString &link);
 
 // Whether fd is open on a file in the backups folder.

@@ -7,6 +7,8 @@
 // The faults are made below the passes: real files, a read-only bind mount and a full
 // tmpfs in a private mount namespace of this test, and failing system calls (write,
 // flush, close, the backup's write) through the table every pass calls them through.
+// Windows has no mount namespaces: there the read-only volume and the full one are made
+// through the table too, answering as the Windows backend does on such a volume.
 
 #include "BattleEditor.h"
 #include "ExtraStuff.h"
@@ -30,10 +32,11 @@
 #include <cerrno>
 #include <functional>
 
-#include <sched.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Fixture;
 
@@ -62,6 +65,42 @@ bool onlyForWrites(Fault fault)
     return fault >= Fault::ReadOnlyMount;
 }
 
+// The page of the state on which a full file system has no room: every field but the last
+// enemy's is there.
+constexpr qint64 HoleStart = 4096;
+constexpr qint64 HoleEnd = 8192;
+
+#ifdef _WIN32
+// The state on a full volume, where its fields' range has no clusters (a sparse file's
+// range never written): a write there gets ERROR_DISK_FULL, which the table gives as
+// ENOSPC; writes elsewhere, the backup's among them, go through.
+FileIdentity stateOnFullVolume;
+
+ssize_t writeOnFullVolume(int fd, const void *buffer, size_t length, FileOffset offset)
+{
+    FileStatus info{};
+    if (systemFileCalls().fstat(fd, &info) == 0 && stampOf(info).identity == stateOnFullVolume &&
+        offset < HoleEnd && offset + FileOffset(length) > HoleStart) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return systemFileCalls().pwrite(fd, buffer, length, offset);
+}
+
+// The volume is full while this lives.
+class ScopedFullVolume final
+{
+public:
+    explicit ScopedFullVolume(FileIdentity state)
+    {
+        stateOnFullVolume = state;
+        fileSystemCalls().pwrite = writeOnFullVolume;
+    }
+    ~ScopedFullVolume() { fileSystemCalls().pwrite = systemFileCalls().pwrite; }
+    ScopedFullVolume(const ScopedFullVolume &) = delete;
+    ScopedFullVolume &operator=(const ScopedFullVolume &) = delete;
+};
+#else
 // Set when this test could not make its own mount namespace, with the reason.
 QString namespaceProblem;
 
@@ -95,8 +134,6 @@ void unmount(const QString &where)
 // there is no room for.
 bool writeOverHoleAndFill(const QString &dir, const QString &name, const QByteArray &bytes)
 {
-    constexpr qint64 HoleStart = 4096;
-    constexpr qint64 HoleEnd = 8192;
     QFile state(dir + u'/' + name);
     if (!state.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         state.write(bytes.left(HoleStart)) != HoleStart || !state.seek(HoleEnd) ||
@@ -111,6 +148,7 @@ bool writeOverHoleAndFill(const QString &dir, const QString &name, const QByteAr
     }
     return true;
 }
+#endif
 
 struct Pass {
     const char *name;
@@ -359,23 +397,31 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     const std::vector<Pass> all = passes();
     const Pass &p = all[size_t(pass)];
     const auto kind = static_cast<Fault>(fault);
+#ifdef _WIN32
+    if (kind == Fault::Fifo)
+        QSKIP("No named pipe in a folder on Windows: pipes there live under \\\\.\\pipe\\ alone");
+#endif
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+#ifndef _WIN32
     const bool mounts = kind == Fault::ReadOnlyMount || kind == Fault::DiskFull;
     if (mounts)
         QVERIFY2(namespaceProblem.isEmpty(),
                  qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     if (kind == Fault::DiskFull)
         QVERIFY2(mountTmpfs(dir.path(), "64k"), qPrintable(qt_error_string(errno)));
     const auto unmountAtEnd = qScopeGuard([&] {
         if (mounts)
             unmount(dir.path());
     });
+#endif
     const QByteArray bytes = soundState();
     const QString good = write(dir, Good, bytes);
+#ifndef _WIN32
     if (kind == Fault::DiskFull)
         QVERIFY(writeOverHoleAndFill(dir.path(), Good, bytes));
+#endif
     // A load reads the file it is given; every other pass reads or writes the
     // file loaded before.
     const bool isLoad = p.menuItem == nullptr && !p.writes;
@@ -407,6 +453,10 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     }
 
     std::optional<ScopedFailingDevice> failing;
+#ifdef _WIN32
+    std::optional<ScopedReadOnlyFolder> readOnly;
+    std::optional<ScopedFullVolume> full;
+#endif
     switch (kind) {
     case Fault::Missing:
         QFile::remove(target);
@@ -425,14 +475,26 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
         break;
     }
     case Fault::Fifo:
+#ifndef _WIN32
         QFile::remove(target);
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+#endif
         break;
     case Fault::ReadOnlyMount:
+#ifdef _WIN32
+        readOnly.emplace(dir.path());
+#else
         QVERIFY2(mountReadOnlyOverItself(dir.path()), qPrintable(qt_error_string(errno)));
+#endif
         break;
-    case Fault::DiskFull:
+    case Fault::DiskFull: {
+#ifdef _WIN32
+        FileStatus info{};
+        QCOMPARE(systemFileCalls().stat(FileSystem::encodeName(good).constData(), &info), 0);
+        full.emplace(stampOf(info).identity);
+#endif
         break;
+    }
     case Fault::WriteFails:
         failing.emplace(FileFaults{false, 0, EIO, 0, 0});
         break;
@@ -448,10 +510,16 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     }
     const QByteArray onDisk = kind == Fault::Fifo ? QByteArray() : read(target);
 
+#ifdef _WIN32
+    p.run(form);
+    full.reset();
+    readOnly.reset();
+#else
     // A pass that blocked on the named pipe would hang here for good: end the test.
     ::alarm(30);
     p.run(form);
     ::alarm(0);
+#endif
     failing.reset();
 
     // One message, naming the file and the problem.
@@ -488,10 +556,12 @@ void TestFaultMatrix::everyPassAgainstEveryFault()
     QCOMPARE(snapshot(form), before);
 
     // Usable: with the file back, the same action works without a message.
+#ifndef _WIN32
     if (kind == Fault::ReadOnlyMount)
         unmount(dir.path());
     if (kind == Fault::DiskFull)
         QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+#endif
     if (kind == Fault::Folder)
         QVERIFY(QDir().rmdir(target));
     if (kind == Fault::Fifo)

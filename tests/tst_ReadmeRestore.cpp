@@ -1,11 +1,14 @@
 // The README's backups and recovery folders and its restore command, tried for real: the program's own
 // names, outside Qt's test mode, a home folder of this test's own, a real save that
 // makes the backup, and the README's command block run as it stands by /bin/sh.
+// On Windows the README names the folders under %APPDATA%, which are tried against the
+// profile the test runs in (under wine, the test's own profile in the run's prefix).
 //
 // This test links no test_support, which would put every path in Qt's test mode.
 
 #include "ApplicationNames.h"
 #include "Backups.h"
+#include "FileSystem.h"
 #include "Recovery.h"
 #include "SaveStateFile.h"
 
@@ -18,9 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace
 {
@@ -100,17 +100,37 @@ void TestReadmeRestore::readmeNamesTheFolders_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("dataHomeSet");
+#ifdef _WIN32
+    QTest::newRow("backups, %APPDATA%") << "backups" << false;
+    QTest::newRow("recovery, %APPDATA%") << "recovery" << false;
+#else
     QTest::newRow("backups, ~") << "backups" << false;
     QTest::newRow("backups, $XDG_DATA_HOME") << "backups" << true;
     QTest::newRow("recovery, ~") << "recovery" << false;
     QTest::newRow("recovery, $XDG_DATA_HOME") << "recovery" << true;
+#endif
 }
 
 void TestReadmeRestore::readmeNamesTheFolders()
 {
-    // Each folder the README names, in both its forms, is the one the program uses.
+    // Each folder the README names, in each of its forms, is the one the program uses.
     QFETCH(QString, folder);
     QFETCH(bool, dataHomeSet);
+#ifdef _WIN32
+    // The README's Windows section names each folder under %APPDATA%, as the user's
+    // environment holds it (Explorer and cmd expand it so).
+    Q_UNUSED(dataHomeSet);
+    const QString used = folder == u"backups" ? Backups::folder() : Recovery::folder();
+    const QString appData = qEnvironmentVariable("APPDATA");
+    QVERIFY2(!appData.isEmpty(), "APPDATA is not set");
+    const QRegularExpression windows(QStringLiteral("`(%APPDATA%\\\\[^`]*\\\\%1\\\\)`").arg(folder));
+    const QRegularExpressionMatch named = windows.match(m_readme);
+    QVERIFY2(named.hasMatch(), qPrintable(folder));
+    const QString path = named.captured(1).replace(QStringLiteral("%APPDATA%"), appData);
+    // Windows' names are the same in any case.
+    QVERIFY2(QDir::cleanPath(QDir::fromNativeSeparators(path)).compare(used, Qt::CaseInsensitive) == 0,
+             qPrintable(path + QStringLiteral(" is not ") + used));
+#else
     const QString dataHome = m_home.filePath(QStringLiteral("elsewhere/data"));
     if (dataHomeSet)
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
@@ -143,17 +163,30 @@ void TestReadmeRestore::readmeNamesTheFolders()
         path.replace(0, 1, m_home.path());
     }
     QCOMPARE(QDir::cleanPath(path), used);
+#endif
 }
 
 void TestReadmeRestore::readmeCommandRestoresTheNewestBackup()
 {
+#ifdef _WIN32
+    // The README gives it for a POSIX shell; for Windows it names the folders alone
+    // (readmeNamesTheFolders) and says to copy a backup over the state by its name.
+    QSKIP("The README's restore command is for a POSIX shell; on Windows it names the backups folder "
+          "alone");
+#endif
     const QString states = m_home.filePath(QStringLiteral("states"));
     QVERIFY(QDir().mkpath(states));
     const QString demo = states + QStringLiteral("/demo.zs1");
     const QByteArray original = zsnesState(1);
     QVERIFY(writeFile(demo, original));
     const struct timespec then[2] = {{1700000000, 0}, {1700000000, 250000000}};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(demo).constData(), then, 0), 0);
+    const FileSystemCalls &calls = fileSystemCalls();
+    const int fd = calls.open(FileSystem::encodeName(demo).constData(), O_RDWR);
+    QVERIFY2(fd >= 0, qPrintable(FileSystem::reasonOf(errno)));
+    const bool timed = calls.futimens(fd, then) == 0;
+    const int error = errno;
+    QCOMPARE(calls.close(fd), 0);
+    QVERIFY2(timed, qPrintable(FileSystem::reasonOf(error)));
 
     // An older backup of demo.zs1 that must not be taken.
     QVERIFY(QDir().mkpath(Backups::folder()));
@@ -196,9 +229,8 @@ void TestReadmeRestore::readmeCommandRestoresTheNewestBackup()
 
     // The state holds the backup's bytes again, with its time.
     QCOMPARE(readFile(demo), original);
-    struct stat restored {
-    };
-    QCOMPARE(::stat(QFile::encodeName(demo).constData(), &restored), 0);
+    FileStatus restored{};
+    QCOMPARE(calls.stat(FileSystem::encodeName(demo).constData(), &restored), 0);
     QCOMPARE(restored.st_mtim.tv_sec, then[1].tv_sec);
     QCOMPARE(restored.st_mtim.tv_nsec, then[1].tv_nsec);
 }

@@ -7,12 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using Recovery::Standing;
 
@@ -129,8 +127,10 @@ void TestRecovery::roundTrip()
     // Only the finished file: no temporary one is left beside it.
     QCOMPARE(QDir(Recovery::folder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(file).fileName()});
-    struct stat info = {};
-    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    // Only the user may read it (on Windows, where the mode is the read-only flag, the
+    // folder's ACL says so).
+    FileStatus info{};
+    QCOMPARE(fileSystemCalls().stat(FileSystem::encodeName(file).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0600u);
 
     std::optional<Recovery::Record> back = Recovery::read(file, &error);
@@ -276,7 +276,7 @@ void TestRecovery::damagedFile()
     QString error;
     Recovery::Refusal refusal = Recovery::Refusal::NotTheUsers;
     QVERIFY(!Recovery::read(file, &error, &refusal));
-    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(file)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(file))), qPrintable(error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(refusal, Recovery::Refusal::Damaged);
     const std::optional<QString> aside = Recovery::setAside(file, refusal, &error);
@@ -305,18 +305,32 @@ void TestRecovery::notTheUsersOwn()
     QFETCH(bool, otherOwner);
     QFETCH(int, mode);
     QFETCH(QString, reason);
+#ifdef _WIN32
+    // A file's mode there has only the read-only flag (FileStatus): who else may write
+    // into it is its ACL's. And giving a file to another owner takes a privilege
+    // (SeRestorePrivilege) that a player's account does not hold.
+    if (otherOwner || (mode & 022) != 0)
+        QSKIP("No group or other write bits, nor another owner, on Windows: the mode holds only the "
+              "read-only flag, and giving a file away takes a privilege");
+#endif
     QString error;
     QVERIFY2(Recovery::write(sample(), &error), qPrintable(error));
-    const QByteArray file = QFile::encodeName(Recovery::fileFor(sample()));
+    const QString file = Recovery::fileFor(sample());
+    const FileSystemCalls &calls = fileSystemCalls();
+    const int fd = calls.open(FileSystem::encodeName(file).constData(), O_RDWR);
+    QVERIFY2(fd >= 0, qPrintable(FileSystem::reasonOf(errno)));
+    auto closeAtEnd = qScopeGuard([&] { calls.close(fd); });
     if (otherOwner) {
-        if (::geteuid() != 0)
+        if (FileSystem::thisUser() != 0)
             QFAIL("Giving the recovery file to another user needs root; this test runs as another user.");
-        QVERIFY2(::chown(file.constData(), 65534, 65534) == 0, qPrintable(qt_error_string(errno)));
+        QVERIFY2(calls.fchown(fd, 65534, 65534) == 0, qPrintable(FileSystem::reasonOf(errno)));
     }
-    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+    QVERIFY2(calls.fchmod(fd, FileMode(mode)) == 0, qPrintable(FileSystem::reasonOf(errno)));
+    QCOMPARE(calls.close(fd), 0);
+    closeAtEnd.dismiss();
 
     Recovery::Refusal refusal = Recovery::Refusal::Damaged;
-    const std::optional<Recovery::Record> record = Recovery::read(QFile::decodeName(file), &error, &refusal);
+    const std::optional<Recovery::Record> record = Recovery::read(file, &error, &refusal);
     if (reason.isEmpty()) {
         QVERIFY2(record, qPrintable(error));
         QVERIFY(Recovery::sameValues(*record, sample()));
@@ -325,9 +339,9 @@ void TestRecovery::notTheUsersOwn()
     QVERIFY(!record);
     QCOMPARE(refusal, Recovery::Refusal::NotTheUsers);
     QCOMPARE(error, QStringLiteral("The recovery file \"%1\" is not offered as your own unsaved values: %2.")
-                        .arg(QFile::decodeName(file), reason));
-    const std::optional<QString> aside = Recovery::setAside(QFile::decodeName(file), refusal, &error);
-    QCOMPARE(aside.value_or(QString()), QFile::decodeName(file) + QStringLiteral(".not-yours"));
+                        .arg(QDir::toNativeSeparators(file), reason));
+    const std::optional<QString> aside = Recovery::setAside(file, refusal, &error);
+    QCOMPARE(aside.value_or(QString()), file + QStringLiteral(".not-yours"));
     QVERIFY(QFileInfo::exists(*aside));
     QCOMPARE(Recovery::files(), QStringList());
 }

@@ -23,9 +23,10 @@
 
 #include <cerrno>
 
-#include <sched.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Fixture;
 
@@ -56,6 +57,7 @@ QStringList rowsOf(const QTreeWidget *list)
     return rows;
 }
 
+#ifndef _WIN32
 // Set when this test could not make its own mount namespace, with the reason.
 QString namespaceProblem;
 
@@ -65,6 +67,29 @@ void enterOwnMountNamespace()
     namespaceProblem = enterPrivateMountNamespace();
 }
 Q_CONSTRUCTOR_FUNCTION(enterOwnMountNamespace)
+#endif
+
+// The state's mode bits as the table gives them (on Windows: 0400 or 0600, the
+// read-only flag).
+FileMode modeOf(const QString &path)
+{
+    FileStatus info{};
+    return fileSystemCalls().stat(FileSystem::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                                        : 0;
+}
+
+// Gives the file at path the mode, through the table; the system's reason when it cannot.
+QString changeMode(const QString &path, FileMode mode)
+{
+    const FileSystemCalls &calls = fileSystemCalls();
+    const int fd = calls.open(FileSystem::encodeName(path).constData(), O_RDWR);
+    if (fd < 0)
+        return FileSystem::reasonOf(errno);
+    const bool changed = calls.fchmod(fd, mode) == 0;
+    const int error = errno;
+    calls.close(fd);
+    return changed ? QString() : FileSystem::reasonOf(error);
+}
 
 } // namespace
 
@@ -214,8 +239,10 @@ void TestRestoreBackup::restoreThroughTheWindow()
 
 void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
 {
+#ifndef _WIN32
     QVERIFY2(namespaceProblem.isEmpty(),
              qPrintable(QStringLiteral("no mount namespace: ") + namespaceProblem));
+#endif
     QByteArray state = patterned();
     putWord(state, CorraHp.offset, 300);
     const QString path = write(*m_dir, QStringLiteral("state.zs1"), state);
@@ -234,12 +261,17 @@ void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
 
     // The backups folder turns read-only: the backup of the file as it is now fails.
+#ifdef _WIN32
+    // No mount namespaces there: the folder's volume is write-protected through the table.
+    const ScopedReadOnlyFolder readOnly(Backups::folder());
+#else
     const QByteArray folder = QFile::encodeName(Backups::folder());
     QVERIFY2(::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0,
              qPrintable(qt_error_string(errno)));
     const auto unmount = qScopeGuard([&] { ::umount2(folder.constData(), MNT_DETACH); });
     QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0,
              qPrintable(qt_error_string(errno)));
+#endif
 
     recorder.answers = {0}; // Restore
     control<QAbstractButton>(window, QStringLiteral("cmdRestore"))->click();
@@ -251,7 +283,7 @@ void TestRestoreBackup::nothingIsRestoredWithoutABackupOfTheFile()
                                        "could not be made first")
                             .arg(path)),
         qPrintable(text));
-    QVERIFY2(text.contains(qt_error_string(EROFS)), qPrintable(text));
+    QVERIFY2(text.contains(FileSystem::reasonOf(EROFS)), qPrintable(text));
     COMPARE_BYTES(read(path), edited);
     QCOMPARE(hp->text(), QStringLiteral("123"));
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstBackups"))->topLevelItemCount(), 1);
@@ -378,7 +410,12 @@ void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
     QByteArray state = patterned();
     putWord(state, CorraHp.offset, 300);
     const QString path = write(*m_dir, QStringLiteral("state.zs1"), state);
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+#ifndef _WIN32
+    // The mode the backup keeps and a restore gives back.
+    constexpr FileMode Kept = 0640;
+    const QString refused = changeMode(path, Kept);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+#endif
     const QString notes = write(*m_dir, QStringLiteral("notes.txt"), QByteArray("the player's own notes\n"));
     MainForm form;
     form.show();
@@ -388,14 +425,31 @@ void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
     form.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
     QVERIFY2(recorder.messages.empty(), firstOf(recorder).constData());
     QCOMPARE(Backups::backupsOf(path).size(), size_t(1));
+#ifdef _WIN32
+    // A mode there is the read-only flag alone, and a state that has it cannot be saved
+    // to make its backup: the backup gets it, as a backup of a read-only state has it.
+    constexpr FileMode Kept = 0400;
+    const QString refused = changeMode(Backups::backupsOf(path).front().path, Kept);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+#endif
 
     QVERIFY(QFile::remove(path));
-    if (kind == u"link")
-        QVERIFY(QFile::link(notes, path));
-    else if (kind == u"fifo")
+    if (kind == u"link") {
+        const QString unmade = makeSymbolicLink(notes, path);
+#ifdef _WIN32
+        if (!unmade.isEmpty())
+            QSKIP(qPrintable(unmade));
+#endif
+        QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
+    } else if (kind == u"fifo") {
+#ifdef _WIN32
+        QSKIP("No named pipe in a folder on Windows: pipes there live under \\\\.\\pipe\\ alone");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == u"folder")
+#endif
+    } else if (kind == u"folder") {
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("state.zs1")));
+    }
     // Restore from Backup at the refusal, then Restore at the restore's own question.
     recorder.answers = {0, 0};
     loadThroughMenu(form, path);
@@ -411,9 +465,7 @@ void TestRestoreBackup::theRefusalOffersRestoreOnlyWhereItCanAct()
         QVERIFY2(recorder.messages.back().text.startsWith(QStringLiteral("Restore the backup made ")),
                  qPrintable(recorder.messages.back().text));
         COMPARE_BYTES(read(path), state);
-        QCOMPARE(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                    QFileDevice::ReadGroup);
+        QCOMPARE(modeOf(path), Kept);
         QCOMPARE(control<QLineEdit>(&form, QStringLiteral("txtHP"))->text(), QStringLiteral("300"));
     } else {
         // Told why, with no button that would lead to a restore that cannot act.
@@ -480,7 +532,7 @@ int backupsOpened = 0;
 
 int countingOpen(const char *path, int flags)
 {
-    if (QByteArray(path).startsWith(QFile::encodeName(Backups::folder()) + '/') &&
+    if (QByteArray(path).startsWith(FileSystem::encodeName(Backups::folder()) + '/') &&
         !QByteArray(path).endsWith(".origin"))
         ++backupsOpened;
     return systemFileCalls().open(path, flags);

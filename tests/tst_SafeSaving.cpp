@@ -40,10 +40,10 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include <cstdio>
-
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Fixture;
 
@@ -212,16 +212,22 @@ void TestSafeSaving::otherProgramChangedTheFile()
     QByteArray theirs = m_bytes;
     putWord(theirs, statOffset(1, "HP"), 4321);
     putByte(theirs, Region::itemIdOffset(0), 9);
-    const QByteArray mainPath = QFile::encodeName(m_path);
     if (change == u"rewritten in place") {
         write(*m_dir, QStringLiteral("state.zs1"), theirs);
     } else if (change == u"another state renamed over it") {
         const QString other = write(*m_dir, QStringLiteral("new.zs1"), theirs);
-        QCOMPARE(std::rename(QFile::encodeName(other).constData(), mainPath.constData()), 0);
+        QVERIFY2(systemFileCalls().rename(FileSystem::encodeName(other).constData(),
+                                          FileSystem::encodeName(m_path).constData()) == 0,
+                 qPrintable(FileSystem::reasonOf(errno)));
     } else if (change == u"symbolic link to another state") {
         const QString other = write(*m_dir, QStringLiteral("elsewhere.zs1"), theirs);
         QVERIFY(QFile::remove(m_path));
-        QVERIFY(QFile::link(other, m_path));
+        const QString unmade = makeSymbolicLink(other, m_path);
+#ifdef _WIN32
+        if (!unmade.isEmpty())
+            QSKIP(qPrintable(unmade));
+#endif
+        QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
     } else {
         QVERIFY(QFile::resize(m_path, 100));
         QFile grown(m_path);
@@ -242,7 +248,8 @@ void TestSafeSaving::otherProgramChangedTheFile()
     QCOMPARE(
         withoutMnemonics(recorder.messages[0].buttons),
         (QStringList{QStringLiteral("Save My Changes"), QStringLiteral("Reload"), QStringLiteral("Cancel")}));
-    QVERIFY2(recorder.messages[0].text.contains(m_path), qPrintable(recorder.messages[0].text));
+    QVERIFY2(recorder.messages[0].text.contains(QDir::toNativeSeparators(m_path)),
+             qPrintable(recorder.messages[0].text));
     QByteArray expected = theirs;
     if (answer == 0)
         putByte(expected, mine, 77);
@@ -359,7 +366,8 @@ void TestSafeSaving::conflictQuestionNamesTheValues()
                              "they were read here, or put another file in its place:")
             : QStringLiteral("Another program changed %1 of this window's values in \"%2\" "
                              "since they were read here:");
-    QVERIFY2(text.startsWith(what.arg(changed).arg(m_path) + QStringLiteral("\n\n") + lines + u'\n'),
+    QVERIFY2(text.startsWith(what.arg(changed).arg(QDir::toNativeSeparators(m_path)) +
+                             QStringLiteral("\n\n") + lines + u'\n'),
              qPrintable(text));
     COMPARE_BYTES(read(m_path), theirs);
 }
@@ -466,10 +474,18 @@ void TestSafeSaving::refusedFiles()
     } else if (kind == u"header") {
         junk.replace(0, SaveStateFile::Header.size(), SaveStateFile::Header);
         write(*m_dir, QStringLiteral("bad.zs3"), junk);
-    } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bad));
+#ifdef _WIN32
+        // A named pipe there lives under \\.\pipe\, never in a folder of files, and a
+        // device at a state's path would take a symbolic link, which Windows gives only
+        // to administrators and in developer mode.
+        QSKIP("No named pipe or device in a folder on Windows");
+#else
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bad));
+#endif
     }
     const bool regular = kind != u"fifo" && kind != u"zero";
     const QByteArray badBefore = regular ? read(bad) : QByteArray();
@@ -479,14 +495,21 @@ void TestSafeSaving::refusedFiles()
     const QString current = m_form->fileChooser().fileName();
 
     MessageRecorder recorder;
+#ifndef _WIN32
     // A load that blocked on the named pipe would hang here for good: end the test.
     ::alarm(20);
+#endif
     loadThroughMenu(*m_form, bad);
+#ifndef _WIN32
     ::alarm(0);
+#endif
 
     QCOMPARE(recorder.messages.size(), size_t(1));
     QVERIFY2(recorder.messages[0].text.contains(problem), qPrintable(recorder.messages[0].text));
-    QVERIFY2(recorder.messages[0].text.contains(bad), qPrintable(recorder.messages[0].text));
+    // A pass's refusal names the path as it was given; the question about unusual
+    // values names it as the system writes paths.
+    const QString named = kind == u"header" ? QDir::toNativeSeparators(bad) : bad;
+    QVERIFY2(recorder.messages[0].text.contains(named), qPrintable(recorder.messages[0].text));
     QCOMPARE(m_form->fileChooser().fileName(), current);
     QCOMPARE(action("mnuSave")->isEnabled(), loadedBefore);
     for (const char *item :
@@ -985,8 +1008,14 @@ void TestSafeSaving::statusMessageIsReadable()
 
 void TestSafeSaving::messagesShowFileNamesAsText()
 {
-    // A file name that reads as markup, and a save that fails on it.
-    const QString path = write(*m_dir, QStringLiteral("<b>x<!--.zs1"), m_bytes);
+    // A file name that reads as markup, and a save that fails on it. Windows allows no
+    // < or > in a name: there the markup is entities.
+#ifdef _WIN32
+    const QString name = QStringLiteral("&lt;b&gt;x&amp;.zs1");
+#else
+    const QString name = QStringLiteral("<b>x<!--.zs1");
+#endif
+    const QString path = write(*m_dir, name, m_bytes);
     loadThroughMenu(*m_form, path);
     statBox("txtWill")->setText(QStringLiteral("9"));
     QVERIFY(QFile::remove(path));
@@ -1010,7 +1039,7 @@ void TestSafeSaving::messagesShowFileNamesAsText()
     });
     action("mnuSave")->trigger();
     QCOMPARE(format, Qt::PlainText);
-    QVERIFY2(text.contains(QStringLiteral("<b>x<!--.zs1\" does not exist")), qPrintable(text));
+    QVERIFY2(text.contains(name + QStringLiteral("\" does not exist")), qPrintable(text));
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblStatusMessage"))->textFormat(), Qt::PlainText);
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("lblFileNotice"))->textFormat(), Qt::PlainText);
 }
@@ -1037,7 +1066,8 @@ void TestSafeSaving::savesAreReportedAndBackedUp()
     // The message is short; the backup's path is in its tooltip, and the status bar
     // offers its folder.
     const QString notice = statusMessage(*m_form);
-    QVERIFY2(notice.startsWith(QStringLiteral("Saved 1 value; backup made.")) && notice.contains(backup),
+    QVERIFY2(notice.startsWith(QStringLiteral("Saved 1 value; backup made.")) &&
+                 notice.contains(QDir::toNativeSeparators(backup)),
              qPrintable(notice));
     QVERIFY(m_form->findChild<QToolButton *>(QStringLiteral("cmdShowBackup"))->isVisibleTo(m_form.get()));
 
@@ -1096,7 +1126,9 @@ void TestSafeSaving::packedStateSavedTwice()
 
     // Another state renamed over it is still noticed.
     const QString other = write(*m_dir, QStringLiteral("other.state"), read(path));
-    QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    QVERIFY2(systemFileCalls().rename(FileSystem::encodeName(other).constData(),
+                                      FileSystem::encodeName(path).constData()) == 0,
+             qPrintable(FileSystem::reasonOf(errno)));
     statBox("txtWill")->setText(QStringLiteral("11"));
     action("mnuSave")->trigger();
     QCOMPARE(recorder.messages.size(), size_t(1));
