@@ -35,7 +35,7 @@ if(BUILD_TESTING)
     # The install tree holds the program, a valid desktop entry, the icon, the state file
     # type and valid metainfo.
     add_test(NAME install_tree
-             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install-tree.sh
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/build/install-tree.sh
                      ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${LUMENWARD_ICON_SIZE}
                      ${CMAKE_CURRENT_SOURCE_DIR}/samples/demo.zs1)
     set_tests_properties(install_tree PROPERTIES TIMEOUT ${LUMENWARD_TEST_TIMEOUT} LABELS "build;slow")
@@ -71,6 +71,6 @@ include(CPack)
 if(BUILD_TESTING)
     # The package's control data: its dependencies and its description.
     add_test(NAME debian_package
-             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian-package.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR})
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/build/debian-package.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR})
     set_tests_properties(debian_package PROPERTIES TIMEOUT ${LUMENWARD_TEST_TIMEOUT} LABELS "build;slow")
 endif()

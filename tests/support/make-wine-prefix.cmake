@@ -1,5 +1,5 @@
-# Makes a fresh wine prefix for the Windows tests (tests/WineTests.cmake): WINE is the
-# wine command, WINESERVER its server, PREFIX the prefix's folder, removed first.
+# Makes a fresh wine prefix for the Windows tests (WineTests.cmake beside this file): WINE
+# is the wine command, WINESERVER its server, PREFIX the prefix's folder, removed first.
 if(EXISTS "${PREFIX}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env "WINEPREFIX=${PREFIX}" ${WINESERVER} -k
                     OUTPUT_QUIET ERROR_QUIET)

@@ -3,8 +3,8 @@
 # own under this build tree, made fresh by the first test of every run (wine_prefix).
 # Every test runs on a virtual desktop of its own (WineDesktop.cpp): shown and hidden at
 # once, and with a foreground window that no test running beside it can take.
-# Included from tests/CMakeLists.txt; changes test_environment and the emulator for the
-# tests after it, and every test gets LUMENWARD_WINE_ENVIRONMENT.
+# Included from tests/CMakeLists.txt before the test folders; changes test_environment and
+# the emulator for the tests in them, and every test gets LUMENWARD_WINE_ENVIRONMENT.
 #
 # Windows paths are wine's Z: drive, which is the building machine's whole file system.
 
@@ -13,8 +13,8 @@ find_program(LUMENWARD_WINESERVER wineserver REQUIRED)
 set(wine ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # Each test program is started by wine through the desktop launcher, which every test
-# target depends on (tests/CMakeLists.txt).
-add_executable(wine_desktop WineDesktop.cpp)
+# target depends on (lumenward_add_test_folder in tests/CMakeLists.txt).
+add_executable(wine_desktop ${CMAKE_CURRENT_LIST_DIR}/WineDesktop.cpp)
 set_target_properties(wine_desktop PROPERTIES OUTPUT_NAME WineDesktop AUTOMOC OFF
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 target_compile_options(wine_desktop PRIVATE -municode)
@@ -40,7 +40,8 @@ endforeach()
 list(REMOVE_DUPLICATES dll_folders)
 list(TRANSFORM dll_folders PREPEND "Z:")
 # WINEPATH separates its folders with ";", which a CTest environment entry must escape;
-# tests/CMakeLists.txt adds it to each test on its own, as the escape holds only there.
+# lumenward_test_homes (tests/CMakeLists.txt) adds it to each test on its own, as the
+# escape holds only there.
 list(JOIN dll_folders "\\;" LUMENWARD_WINE_PATH)
 set(LUMENWARD_WINE_ENVIRONMENT
     "WINEPREFIX=${LUMENWARD_WINE_PREFIX}" "WINEDEBUG=-all"
@@ -60,7 +61,7 @@ set(test_environment
 
 add_test(NAME wine_prefix
          COMMAND ${CMAKE_COMMAND} "-DWINE=${wine}" "-DWINESERVER=${LUMENWARD_WINESERVER}"
-                 "-DPREFIX=${LUMENWARD_WINE_PREFIX}" -P ${CMAKE_CURRENT_SOURCE_DIR}/make-wine-prefix.cmake)
+                 "-DPREFIX=${LUMENWARD_WINE_PREFIX}" -P ${CMAKE_CURRENT_LIST_DIR}/make-wine-prefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT ${LUMENWARD_TEST_TIMEOUT}
     LABELS build)
 # The prefix's wine server, kept running for the run by wine_prefix, ends with the run;

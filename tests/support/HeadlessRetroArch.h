@@ -9,8 +9,8 @@
 // but hands back no process that follows it: QProcess sees it start and never end, reads
 // none of its output, and the process id it gets is wine's own, so RetroArch could be
 // neither waited for nor ended from the test. There CTest starts RetroArch before the
-// test and ends it afterwards (tests/headless-retroarch, the fixture headless_retroarch),
-// and the test reads the port from the file the fixture names in
+// test and ends it afterwards (headless-retroarch beside this file, the fixture
+// headless_retroarch), and the test reads the port from the file the fixture names in
 // LUMENWARD_HEADLESS_RETROARCH. The command port is a UDP port on the loopback interface,
 // which a Windows program under wine reaches as it reaches a Windows one.
 
@@ -170,7 +170,7 @@ public:
         QFile config(m_folder.filePath(QStringLiteral("retroarch.cfg")));
         if (!m_folder.mkpath(QStringLiteral("states")) || !config.open(QIODevice::WriteOnly))
             return QStringLiteral("cannot set RetroArch up in %1").arg(m_folder.path());
-        // The fixture for the Windows build (tests/headless-retroarch) writes the same.
+        // The fixture for the Windows build (headless-retroarch) writes the same.
         const QList<std::pair<const char *, QString>> settings{
             {"video_driver", QStringLiteral("null")},
             {"audio_driver", QStringLiteral("null")},

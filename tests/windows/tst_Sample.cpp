@@ -69,7 +69,7 @@ private:
 
 void TestSample::initTestCase()
 {
-    const QString path = QFINDTESTDATA("../samples/demo.zs1");
+    const QString path = QFINDTESTDATA("../../samples/demo.zs1");
     QVERIFY2(!path.isEmpty(), "samples/demo.zs1 not found");
     m_sample = Fixture::read(path);
     QVERIFY(!m_sample.isEmpty());

@@ -1,6 +1,6 @@
 # Makes the home folder of each test and the data, settings, cache and runtime folders in
-# it (tests/CMakeLists.txt); HOMES lists the homes, separated by "|". The runtime folder is
-# its owner's alone, as the desktop's is.
+# it (lumenward_test_homes in tests/CMakeLists.txt); HOMES lists the homes, separated by
+# "|". The runtime folder is its owner's alone, as the desktop's is.
 string(REPLACE "|" ";" homes "${HOMES}")
 foreach(home IN LISTS homes)
     file(MAKE_DIRECTORY "${home}/.local/share" "${home}/.config" "${home}/.cache" "${home}/runtime")
