@@ -12,6 +12,7 @@
 
 #include "BattleEditor.h"
 #include "ExtraStuff.h"
+#include "FileSystem.h"
 #include "ItemEditor.h"
 #include "MagicEditor.h"
 #include "PartyEditor.h"
@@ -348,15 +349,17 @@ QString problemOf(Fault fault)
         return QStringLiteral("is not a ZSNES save state");
     case Fault::Fifo:
         return QStringLiteral("is not a regular file");
+    // The system's own words for the errno the fault gives ("Read-only file system" on
+    // Linux, "Write protected" on Windows).
     case Fault::ReadOnlyMount:
-        return QStringLiteral("Read-only file system");
+        return FileSystem::reasonOf(EROFS);
     case Fault::DiskFull:
-        return QStringLiteral("No space left on device");
+        return FileSystem::reasonOf(ENOSPC);
     case Fault::WriteFails:
     case Fault::FlushFails:
     case Fault::CloseFails:
     case Fault::BackupFails:
-        return QStringLiteral("Input/output error");
+        return FileSystem::reasonOf(EIO);
     }
     return {};
 }
