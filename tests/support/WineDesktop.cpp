@@ -10,12 +10,19 @@
 // own foreground window: tests running side by side never take each other's focus.
 // Programs the test starts run on its desktop too.
 //
+// The test runs in its own Windows profile, C:\users\<user>, of the user wine runs it as
+// (USER, which the tests set to the test's name): this launcher sets the profile's
+// variables for it and the programs it starts (profileEnvironment).
+//
 // The exit code is the program's own.
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -36,6 +43,62 @@ const wchar_t *afterFirstArgument(const wchar_t *line)
     return line;
 }
 
+// The known folder's path, made if it is missing; empty if there is none.
+std::wstring knownFolder(REFKNOWNFOLDERID folder)
+{
+    PWSTR path = nullptr;
+    std::wstring found;
+    if (SUCCEEDED(SHGetKnownFolderPath(folder, KF_FLAG_CREATE, nullptr, &path)))
+        found = path;
+    CoTaskMemFree(path);
+    return found;
+}
+
+// Sets the variables that name the user and the profile (USERNAME, USERPROFILE,
+// HOMEDRIVE, HOMEPATH, APPDATA, LOCALAPPDATA, TEMP, TMP) to this process's user's, as
+// Windows gives them at logon, and makes the folders; false if one cannot be.
+//
+// Wine gives a process started from the building machine's side the user's own name
+// (GetUserNameW, from USER), and shell32 and userenv the folders of that name's profile
+// (SHGetKnownFolderPath: Qt's writable locations), but those variables it takes from the
+// registry's Volatile Environment, which wineboot writes for whoever started the wine
+// server. The run's server is started by the prefix's set-up, for the whole run
+// (make-wine-prefix.cmake), so without this every test would find the profile of the
+// user who made the prefix in %APPDATA%, %USERPROFILE% and %TEMP% (QDir::tempPath, every
+// QTemporaryDir), shared by all tests, while its own settings, backups and recovery
+// files are in its own profile.
+bool profileEnvironment()
+{
+    wchar_t user[256];
+    DWORD userLength = 256;
+    if (!GetUserNameW(user, &userLength))
+        return false;
+    const std::wstring profile = knownFolder(FOLDERID_Profile);
+    const std::wstring roaming = knownFolder(FOLDERID_RoamingAppData);
+    const std::wstring local = knownFolder(FOLDERID_LocalAppData);
+    if (profile.size() < 3 || profile[1] != L':' || roaming.empty() || local.empty())
+        return false;
+    // Where wine keeps the temporary files of the prefix's own user.
+    const std::wstring temporary = profile + L"\\Temp";
+    if (!CreateDirectoryW(temporary.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    const std::pair<const wchar_t *, std::wstring> variables[] = {
+        {L"USERNAME", user},
+        {L"USERPROFILE", profile},
+        {L"HOMEDRIVE", profile.substr(0, 2)},
+        {L"HOMEPATH", profile.substr(2)},
+        {L"APPDATA", roaming},
+        {L"LOCALAPPDATA", local},
+        {L"TEMP", temporary},
+        {L"TMP", temporary},
+    };
+    for (const auto &[name, value] : variables) {
+        if (!SetEnvironmentVariableW(name, value.c_str()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int wmain()
@@ -49,6 +112,10 @@ int wmain()
     std::wstring command = afterFirstArgument(GetCommandLineW());
     if (command.empty()) {
         std::fputws(L"WineDesktop: no program to run\n", stderr);
+        return 125;
+    }
+    if (!profileEnvironment()) {
+        std::fputws(L"WineDesktop: the user's profile could not be set up\n", stderr);
         return 125;
     }
     // Wine makes a desktop virtual when its size is registered for its name.

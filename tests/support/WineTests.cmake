@@ -2,7 +2,8 @@
 # each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR), in a wine prefix of its
 # own under this build tree, made fresh by the first test of every run (wine_prefix).
 # Every test runs on a virtual desktop of its own (WineDesktop.cpp): shown and hidden at
-# once, and with a foreground window that no test running beside it can take.
+# once, and with a foreground window that no test running beside it can take; and in a
+# Windows profile of its own, which the launcher sets up.
 # Included from tests/CMakeLists.txt before the test folders; changes test_environment and
 # the emulator for the tests in them, and every test gets LUMENWARD_WINE_ENVIRONMENT.
 #
@@ -19,7 +20,7 @@ set_target_properties(wine_desktop PROPERTIES OUTPUT_NAME WineDesktop AUTOMOC OF
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 target_compile_options(wine_desktop PRIVATE -municode)
 target_link_options(wine_desktop PRIVATE -municode -static)
-target_link_libraries(wine_desktop PRIVATE project_options)
+target_link_libraries(wine_desktop PRIVATE project_options shell32 ole32 uuid)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine} ${CMAKE_CURRENT_BINARY_DIR}/WineDesktop.exe)
 
 # The DLLs every test program loads: Qt's, and MinGW's runtime (libstdc++, libgcc_s,
