@@ -1057,7 +1057,23 @@ std::string writeFloor(Server server)
 // is how the server tells it did it), or every request of the save: the check (what runs
 // and the fields read again), the pause and its statuses where the port pauses (NWA), what
 // runs before the write, the write, its read back (over usb2snes also the port's own), and
-// the resume. NWA's requests go in the goes the port sends them in.
+// the resume. NWA's requests go in the same writes ("goes") as the port sends them.
+
+// Measures a bare client's sending of requests over and over; the stand-in's notes of
+// what came are cut after each round.
+template <typename Bare, typename Requests>
+void measureBare(benchmark::State &state, StoodInGames &games, Bare &bare, const Requests &requests,
+                 const char *notAnswered)
+{
+    for (auto _ : state) {
+        if (!bare.isOpen() || !bare.ask(requests)) {
+            state.SkipWithError(notAnswered);
+            break;
+        }
+        games.trimNotes();
+    }
+}
+
 void usb2snesFillFloor(benchmark::State &state, bool everyRequest)
 {
     StoodInGames *games = startedStandIns(state, Usb2Snes);
@@ -1074,13 +1090,7 @@ void usb2snesFillFloor(benchmark::State &state, bool everyRequest)
                             [&] { return game.read(StateValues::places()).has_value(); }, notedOf(requests)))
         return;
     BareUsb2Snes bare(games->usb2snes.port());
-    for (auto _ : state) {
-        if (!bare.isOpen() || !bare.ask(requests)) {
-            state.SkipWithError("the usb2snes stand-in did not answer");
-            break;
-        }
-        games->trimNotes();
-    }
+    measureBare(state, *games, bare, requests, "the usb2snes stand-in did not answer");
 }
 
 void usb2snesSaveFloor(benchmark::State &state, bool everyRequest)
@@ -1114,13 +1124,7 @@ void usb2snesSaveFloor(benchmark::State &state, bool everyRequest)
         return;
     const std::vector<BareUsb2Snes::Request> requests = requestsNow();
     BareUsb2Snes bare(games->usb2snes.port());
-    for (auto _ : state) {
-        if (!bare.isOpen() || !bare.ask(requests)) {
-            state.SkipWithError("the usb2snes stand-in did not answer");
-            break;
-        }
-        games->trimNotes();
-    }
+    measureBare(state, *games, bare, requests, "the usb2snes stand-in did not answer");
 }
 
 void nwaFillFloor(benchmark::State &state, bool everyRequest)
@@ -1140,13 +1144,7 @@ void nwaFillFloor(benchmark::State &state, bool everyRequest)
             state, *games, Nwa, [&] { return game.read(StateValues::places()).has_value(); }, notedOf(goes)))
         return;
     BareNwa bare(games->nwa.port());
-    for (auto _ : state) {
-        if (!bare.isOpen() || !bare.ask(goes)) {
-            state.SkipWithError("the NWA stand-in did not answer");
-            break;
-        }
-        games->trimNotes();
-    }
+    measureBare(state, *games, bare, goes, "the NWA stand-in did not answer");
 }
 
 void nwaSaveFloor(benchmark::State &state, bool everyRequest)
@@ -1183,13 +1181,7 @@ void nwaSaveFloor(benchmark::State &state, bool everyRequest)
         return;
     const std::vector<BareNwa::Go> goes = goesNow();
     BareNwa bare(games->nwa.port());
-    for (auto _ : state) {
-        if (!bare.isOpen() || !bare.ask(goes)) {
-            state.SkipWithError("the NWA stand-in did not answer");
-            break;
-        }
-        games->trimNotes();
-    }
+    measureBare(state, *games, bare, goes, "the NWA stand-in did not answer");
 }
 
 void printComparison(const ResultCollector &results, const char *what, const std::string &measured,
